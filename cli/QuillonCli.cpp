@@ -1,0 +1,249 @@
+#include "cli/QuillonCli.h"
+
+#include "model/AnsiCodePage.h"
+#include "model/CodeNotation.h"
+#include "settings/MemorySettingsStore.h"
+#include "settings/QuillonDoc.h"
+#include "sound/CodeTiming.h"
+#include "sound/CodeWaveGen.h"
+
+#include <charconv>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+namespace {
+
+constexpr const char* kProgram = "quillon-cli";
+
+const char* const kMainHelp =
+    "Usage: quillon-cli COMMAND [OPTION]... [TEXT]...\n"
+    "Morse code from the command line, with the Quillon tutor's own timing.\n"
+    "\n"
+    "Commands:\n"
+    "  encode     print the dot-dash notation of a text\n"
+    "  decode     print the text of a dot-dash notation\n"
+    "  estimate   print how long a text takes to send\n"
+    "  wav        write the Morse code of a text into a WAV file\n"
+    "\n"
+    "Text comes from the arguments, joined by blanks, or else from standard input,\n"
+    "taken whole (line breaks are characters of the text). It is read as UTF-8.\n"
+    "Run 'quillon-cli COMMAND --help' for the options of a command.\n";
+
+struct SCommandHelp {
+    const char* pszUsage;
+    const char* pszText;
+};
+
+const std::map<std::string, SCommandHelp> kCommandHelp{
+    {"encode",
+     {"Usage: quillon-cli encode [--double-space] [TEXT]...\n",
+      "Print the dot-dash notation of TEXT: \" .-\" for A, \" /\" for a space.\n"
+      "\n"
+      "      --double-space   one more blank after every character\n"
+      "  -h, --help           show this help and exit\n"}},
+    {"decode",
+     {"Usage: quillon-cli decode [CODE]...\n",
+      "Print the text of a dot-dash notation; \"/\" stands for a space and pieces\n"
+      "without a character are dropped.\n"
+      "\n"
+      "  -h, --help           show this help and exit\n"}},
+    {"estimate",
+     {"Usage: quillon-cli estimate [--wpm N] [--farnsworth F] [--units] [TEXT]...\n",
+      "Print the time TEXT takes to send as HH:MM:SS.\n"
+      "\n"
+      "      --wpm N          speed in words per minute, 1 to 999 (default 15)\n"
+      "      --farnsworth F   Farnsworth factor, 0 to 99 (default 0)\n"
+      "      --units          also print the unit count on a second line\n"
+      "  -h, --help           show this help and exit\n"}},
+    {"wav",
+     {"Usage: quillon-cli wav -o FILE [--wpm N] [--farnsworth F] [TEXT]...\n",
+      "Write the Morse code of TEXT into FILE: 11025 Hz, 16-bit mono WAV.\n"
+      "An existing FILE is replaced.\n"
+      "\n"
+      "  -o, --output FILE    the file to write\n"
+      "      --wpm N          speed in words per minute, 1 to 999 (default 15)\n"
+      "      --farnsworth F   Farnsworth factor, 0 to 99 (default 0)\n"
+      "  -h, --help           show this help and exit\n"}},
+};
+
+bool ParseInt(const std::string& text, int low, int high, int& value) {
+    int parsed = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, parsed);
+    if (ec != std::errc() || ptr != end || parsed < low || parsed > high)
+        return false;
+    value = parsed;
+    return true;
+}
+
+std::string Join(const std::vector<std::string>& words) {
+    std::string joined;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            joined += ' ';
+        joined += words[i];
+    }
+    return joined;
+}
+
+} // namespace
+
+struct CQuillonCli::SOptions {
+    std::string strCommand;
+    bool bHelp = false;
+    bool bDoubleSpace = false;
+    bool bUnits = false;
+    int nWPM = 15;
+    int nFarnsworth = 0;
+    std::string strOutput;
+    std::vector<std::string> words;
+};
+
+int CQuillonCli::Usage(const std::string& message) {
+    m_err << kProgram << ": " << message << "\n";
+    m_err << "Try 'quillon-cli --help' for more information.\n";
+    return 2;
+}
+
+bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std::string>& args,
+                               SOptions& options) {
+    options.strCommand = command;
+    const bool timed = command == "estimate" || command == "wav";
+    bool onlyWords = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        // Code such as "-.-" or "--" (M) looks like an option: decode takes only --help.
+        const bool isCode = command == "decode" && arg != "-h" && arg != "--help";
+        if (onlyWords || isCode || arg.size() < 2 || arg[0] != '-') {
+            options.words.push_back(arg);
+            continue;
+        }
+        std::string value;
+        bool hasValue = false;
+        if (const auto equals = arg.find('='); arg.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+            arg.resize(equals);
+            hasValue = true;
+        }
+        const auto takeValue = [&](std::string& out) {
+            if (hasValue) {
+                out = value;
+                return true;
+            }
+            if (i + 1 >= args.size()) {
+                Usage("option '" + arg + "' needs a value");
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        if (arg == "--") {
+            onlyWords = true;
+        } else if (arg == "-h" || arg == "--help") {
+            options.bHelp = true;
+        } else if (arg == "--double-space" && command == "encode") {
+            options.bDoubleSpace = true;
+        } else if (arg == "--units" && command == "estimate") {
+            options.bUnits = true;
+        } else if ((arg == "-o" || arg == "--output") && command == "wav") {
+            if (!takeValue(options.strOutput))
+                return false;
+        } else if (arg == "--wpm" && timed) {
+            std::string text;
+            if (!takeValue(text))
+                return false;
+            if (!ParseInt(text, 1, 999, options.nWPM)) {
+                Usage("--wpm takes a whole number from 1 to 999, not '" + text + "'");
+                return false;
+            }
+        } else if (arg == "--farnsworth" && timed) {
+            std::string text;
+            if (!takeValue(text))
+                return false;
+            if (!ParseInt(text, 0, 99, options.nFarnsworth)) {
+                Usage("--farnsworth takes a whole number from 0 to 99, not '" + text + "'");
+                return false;
+            }
+        } else {
+            Usage("unknown option '" + arg + "' for " + command);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string CQuillonCli::TakeText(const SOptions& options) {
+    const std::string utf8 = options.words.empty()
+                                 ? std::string(std::istreambuf_iterator<char>(m_in), {})
+                                 : Join(options.words);
+    return CAnsiCodePage::FromUtf8(utf8);
+}
+
+int CQuillonCli::Run(const std::vector<std::string>& args) {
+    if (args.empty())
+        return Usage("a command is needed: encode, decode, estimate or wav");
+    const std::string& command = args.front();
+    if (command == "-h" || command == "--help") {
+        m_out << kMainHelp;
+        return 0;
+    }
+    const auto help = kCommandHelp.find(command);
+    if (help == kCommandHelp.end())
+        return Usage("unknown command '" + command + "'");
+    SOptions options;
+    if (!ParseOptions(command, std::vector<std::string>(args.begin() + 1, args.end()), options))
+        return 2;
+    if (options.bHelp) {
+        m_out << help->second.pszUsage << help->second.pszText;
+        return 0;
+    }
+    if (command == "encode")
+        return Encode(options);
+    if (command == "decode")
+        return Decode(options);
+    if (command == "estimate")
+        return Estimate(options);
+    return Wav(options);
+}
+
+int CQuillonCli::Encode(SOptions& options) {
+    CMemorySettingsStore store;
+    CQuillonDoc document(store);
+    document.Settings().SetDblSpace(options.bDoubleSpace ? 1 : 0);
+    m_out << document.TranslateText(TakeText(options)) << "\n";
+    return 0;
+}
+
+int CQuillonCli::Decode(SOptions& options) {
+    m_out << CAnsiCodePage::ToUtf8(CCodeNotation::CodeToText(TakeText(options))) << "\n";
+    return 0;
+}
+
+int CQuillonCli::Estimate(SOptions& options) {
+    const std::string text = CCodeTiming::UpperCase(TakeText(options));
+    const std::uint32_t units = CCodeTiming::CountUnits(text, options.nFarnsworth);
+    const double seconds =
+        CCodeTiming::GetPlayTime(CCodeTiming::GetDotSeconds(options.nWPM), units);
+    m_out << CCodeTiming::FormatCompletionTime(seconds) << "\n";
+    if (options.bUnits)
+        m_out << units << "\n";
+    return 0;
+}
+
+int CQuillonCli::Wav(SOptions& options) {
+    if (options.strOutput.empty())
+        return Usage("wav needs an output file: -o FILE");
+    CCodeWaveGen generator;
+    generator.SetText(TakeText(options));
+    generator.SetWPM(options.nWPM);
+    generator.SetFarnsworth(options.nFarnsworth);
+    generator.SetFolder(QString());
+    generator.SetFileName(QString::fromLocal8Bit(options.strOutput.c_str()));
+    if (generator.Generate() != CCodeWaveGen::EResult::Written) {
+        m_err << kProgram << ": " << generator.GetLastError().toStdString() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "settings/SettingsStore.h"
+
+#include <QHash>
+#include <QVariant>
+
+// A store that lives in memory only, for tests and tools that must not touch the user's settings.
+class CMemorySettingsStore : public ISettingsStore {
+public:
+    int GetProfileInt(const QString& section, const QString& value, int nDefault) override;
+    void WriteProfileInt(const QString& section, const QString& value, int nValue) override;
+    QString GetProfileString(const QString& section, const QString& value,
+                             const QString& strDefault) override;
+    void WriteProfileString(const QString& section, const QString& value,
+                            const QString& strValue) override;
+
+    bool Contains(const QString& section, const QString& value) const;
+    int WriteCount() const { return m_nWriteCount; }
+
+private:
+    static QString Key(const QString& section, const QString& value);
+    QHash<QString, QVariant> m_values;
+    int m_nWriteCount = 0;
+};

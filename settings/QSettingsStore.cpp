@@ -1,0 +1,60 @@
+#include "settings/QSettingsStore.h"
+
+CQSettingsStore::CQSettingsStore()
+    : m_pSettings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                              kOrganization, kApplication)) {}
+
+CQSettingsStore::CQSettingsStore(const QString& iniFilePath)
+    : m_pSettings(std::make_unique<QSettings>(iniFilePath, QSettings::IniFormat)) {}
+
+CQSettingsStore::~CQSettingsStore() = default;
+
+QString CQSettingsStore::EncodeValueName(const QString& value) {
+    QString encoded;
+    encoded.reserve(value.size());
+    for (QChar ch : value) {
+        if (ch == u'/')
+            encoded += QStringLiteral("%slash");
+        else if (ch == u'\\')
+            encoded += QStringLiteral("%backslash");
+        else
+            encoded += ch;
+    }
+    return encoded;
+}
+
+QString CQSettingsStore::Key(const QString& section, const QString& value) const {
+    return section + u'/' + EncodeValueName(value);
+}
+
+int CQSettingsStore::GetProfileInt(const QString& section, const QString& value, int nDefault) {
+    const QVariant data = m_pSettings->value(Key(section, value));
+    if (!data.isValid())
+        return nDefault;
+    bool ok = false;
+    const int n = data.toInt(&ok);
+    return ok ? n : nDefault;
+}
+
+void CQSettingsStore::WriteProfileInt(const QString& section, const QString& value, int nValue) {
+    Write(Key(section, value), nValue);
+}
+
+QString CQSettingsStore::GetProfileString(const QString& section, const QString& value,
+                                          const QString& strDefault) {
+    const QVariant data = m_pSettings->value(Key(section, value));
+    return data.isValid() ? data.toString() : strDefault;
+}
+
+void CQSettingsStore::WriteProfileString(const QString& section, const QString& value,
+                                         const QString& strValue) {
+    Write(Key(section, value), strValue);
+}
+
+void CQSettingsStore::Write(const QString& key, const QVariant& data) {
+    m_pSettings->setValue(key, data);
+    m_pSettings->sync();
+    m_bLastWriteOk = m_pSettings->status() == QSettings::NoError;
+}
+
+QString CQSettingsStore::FileName() const { return m_pSettings->fileName(); }

@@ -1,0 +1,23 @@
+#include "settings/QuillonDoc.h"
+
+#include "model/CodeNotation.h"
+#include "model/CodeTable.h"
+
+std::string CQuillonDoc::TextToCode(std::string text) const {
+    std::string code = CCodeNotation::TextToCode(text, false);
+    if (m_settings.GetDblSpace() != 0)
+        code += ' ';
+    return code;
+}
+
+std::string CQuillonDoc::CodeToText(std::string code, bool proSigns) const {
+    return CCodeTable::CodeToText(code, proSigns);
+}
+
+std::string CQuillonDoc::TranslateText(std::string_view text) const {
+    std::string notation;
+    notation.reserve(text.size() * 6);
+    for (char ch : text)
+        notation += TextToCode(std::string(1, ch));
+    return notation;
+}

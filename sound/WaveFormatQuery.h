@@ -1,0 +1,15 @@
+#pragma once
+
+#include "sound/WaveFormat.h"
+
+#include <cstdint>
+
+// Asks an input device whether it would open with a format, without opening it.
+class IWaveFormatQuery {
+public:
+    // The platform's default input device.
+    static constexpr std::uint32_t kWaveMapper = 0xFFFFFFFFu;
+
+    virtual ~IWaveFormatQuery() = default;
+    virtual bool IsInputFormat(std::uint32_t deviceNumber, const SWaveFormat& format) = 0;
+};
