@@ -31,8 +31,10 @@ int CQSettingsStore::GetProfileInt(const QString& section, const QString& value,
     const QVariant data = m_pSettings->value(Key(section, value));
     if (!data.isValid())
         return nDefault;
+    // The INI file holds text: a value that is not a 32-bit number reads as the default
+    // (QVariant::toInt would cut an oversized number to its low bits instead).
     bool ok = false;
-    const int n = data.toInt(&ok);
+    const int n = data.toString().trimmed().toInt(&ok);
     return ok ? n : nDefault;
 }
 

@@ -14,6 +14,8 @@ class CWave {
 public:
     CWave() = default;
     virtual ~CWave();
+    CWave(CWave&&) noexcept = default;
+    CWave& operator=(CWave&&) noexcept = default;
 
     // Sets a PCM format and empties the buffer.
     void BuildFormat(std::uint16_t channels, std::uint32_t samplesPerSec, std::uint16_t bitsPerSample);

@@ -1,1 +1,123 @@
+#include "cli/QuillonCli.h"
+
+#include "TestSupport.h"
+#include "sound/CodeWaveGen.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+struct SOutcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+SOutcome RunCli(std::vector<std::string> args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    CQuillonCli cli(in, out, err);
+    const int status = cli.Run(args);
+    return {status, out.str(), err.str()};
+}
+
+TEST(QuillonCli, CommandsPrintTheirResult) {
+    const struct {
+        std::vector<std::string> args;
+        const char* input;
+        const char* out;
+    } kCases[] = {
+        {{"encode", "AB", "C"}, "", " .- -... / -.-.\n"},
+        {{"encode", "--double-space", "AB C"}, "", " .-  -...  /  -.-. \n"},
+        {{"encode"}, "hi\n", " .... ..\n"}, // standard input whole: the line feed has no code
+        {{"encode", "--double-space"}, "E\n", " .  \n"},
+        {{"encode", "caf\xc3\xa9"}, "", " -.-. .- ..-.\n"},
+        {{"encode", "--", "--double-space"}, "", " -....- -....- -.. --- ..- -... .-.. . -....- ... .--. .- -.-. .\n"},
+        {{"decode", " .... . .-.. .-.. ---"}, "", "HELLO\n"},
+        {{"decode", "--", "---"}, "", "MO\n"},
+        {{"decode", "-.-", "/", "-.-."}, "", "K C\n"},
+        {{"decode"}, ".-.-.-\n", ".\n"},
+        {{"estimate", "--wpm", "12", "A B"}, "", "00:00:02\n"},
+        {{"estimate", "--wpm=12", "--units", "EEE"}, "", "00:00:00\n9\n"},
+        {{"estimate", "--units", "--farnsworth", "3", " "}, "", "00:00:00\n12\n"},
+        {{"estimate", "--units"}, "", "00:00:00\n0\n"},
+        // 41 units a "PARIS" and 8 a space: 56.88 s at 5 wpm.
+        {{"estimate", "--wpm", "5", "--units", "PARIS PARIS PARIS PARIS PARIS"}, "",
+         "00:00:56\n237\n"},
+    };
+    for (const auto& c : kCases) {
+        std::string label;
+        for (const std::string& arg : c.args)
+            label += "[" + arg + "]";
+        SCOPED_TRACE(label);
+        const SOutcome outcome = RunCli(c.args, c.input);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, c.out);
+    }
+}
+
+TEST(QuillonCli, UsageErrorsExitWithTwo) {
+    const std::vector<std::vector<std::string>> kCases = {
+        {},
+        {"play-it"},
+        {"encode", "--wpm", "12"},
+        {"estimate", "--wpm"},
+        {"estimate", "--wpm", "0"},
+        {"estimate", "--wpm", "12x"},
+        {"estimate", "--farnsworth", "-1"},
+        {"estimate", "--farnsworth", "100"},
+        {"wav", "E"},
+        {"wav", "--units", "-o", "x.wav"},
+    };
+    for (const auto& args : kCases) {
+        const SOutcome outcome = RunCli(args);
+        EXPECT_EQ(outcome.status, 2) << (args.empty() ? "" : args.back());
+        EXPECT_TRUE(outcome.out.empty());
+        EXPECT_EQ(outcome.err.rfind("quillon-cli: ", 0), 0u) << outcome.err;
+    }
+}
+
+TEST(QuillonCli, HelpForEveryCommand) {
+    for (const char* command : {"encode", "decode", "estimate", "wav"}) {
+        const SOutcome outcome = RunCli({command, "--help"});
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out.rfind(std::string("Usage: quillon-cli ") + command, 0), 0u);
+    }
+    EXPECT_NE(RunCli({"--help"}).out.find("estimate"), std::string::npos);
+}
+
+TEST(QuillonCli, WavWritesTheGeneratorsBytes) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("paris.wav").toStdString();
+    const SOutcome outcome = RunCli({"wav", "-o", path, "--wpm", "20", "--farnsworth", "2", "paris"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    CCodeWaveGen generator;
+    generator.SetText("PARIS");
+    generator.SetWPM(20);
+    generator.SetFarnsworth(2);
+    EXPECT_EQ(ReadFileBytes(QString::fromStdString(path)), generator.BuildFile());
+
+    const SOutcome failed = RunCli({"wav", "-o", dir.filePath("no/such/folder.wav").toStdString(), "E"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.err.find("folder.wav"), std::string::npos) << failed.err;
+}
+
+TEST(QuillonCli, TheProgramReadsStandardInputWhole) {
+    QProcess cli;
+    cli.start(QUILLON_CLI_PATH, {"encode"});
+    ASSERT_TRUE(cli.waitForStarted());
+    cli.write("SOS\r\nSOS");
+    cli.closeWriteChannel();
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitCode(), 0);
+    EXPECT_EQ(cli.readAllStandardOutput(), " ... --- ... ... --- ...\n");
+
+    cli.start(QUILLON_CLI_PATH, {"estimate", "--bogus"});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitCode(), 2);
+}
+
+} // namespace
