@@ -5,8 +5,13 @@
 #include "settings/MemorySettingsStore.h"
 #include "settings/QuillonDoc.h"
 #include "sound/CodeTiming.h"
+#include "sound/CodeSoundGen.h"
 #include "sound/CodeWaveGen.h"
+#include "sound/MessageQueue.h"
+#include "sound/PlayerMessages.h"
+#include "sound/pulse/PulseAudioOutput.h"
 
+#include <chrono>
 #include <charconv>
 #include <iostream>
 #include <iterator>
@@ -26,6 +31,7 @@ const char* const kMainHelp =
     "  decode     print the text of a dot-dash notation\n"
     "  estimate   print how long a text takes to send\n"
     "  wav        write the Morse code of a text into a WAV file\n"
+    "  play       play a text as Morse code on the default sound output\n"
     "\n"
     "Text comes from the arguments, joined by blanks, or else from standard input,\n"
     "taken whole (line breaks are characters of the text). It is read as UTF-8.\n"
@@ -56,6 +62,17 @@ const std::map<std::string, SCommandHelp> kCommandHelp{
       "      --wpm N          speed in words per minute, 1 to 999 (default 15)\n"
       "      --farnsworth F   Farnsworth factor, 0 to 99 (default 0)\n"
       "      --units          also print the unit count on a second line\n"
+      "  -h, --help           show this help and exit\n"}},
+    {"play",
+     {"Usage: quillon-cli play [--wpm N] [--tone HZ] [--farnsworth F] [--events] [TEXT]...\n",
+      "Play TEXT as Morse code on the sound server's default output and return when\n"
+      "it has been heard. Ctrl+C stops it after the character that is playing.\n"
+      "\n"
+      "      --wpm N          speed in words per minute, 1 to 999 (default 15)\n"
+      "      --tone HZ        pitch in hertz, 0 (silent) to 20000 (default 1000)\n"
+      "      --farnsworth F   Farnsworth factor, 0 to 99 (default 0)\n"
+      "      --events         print every message of the player with the milliseconds\n"
+      "                       since the start\n"
       "  -h, --help           show this help and exit\n"}},
     {"wav",
      {"Usage: quillon-cli wav -o FILE [--wpm N] [--farnsworth F] [TEXT]...\n",
@@ -95,6 +112,8 @@ struct CQuillonCli::SOptions {
     bool bHelp = false;
     bool bDoubleSpace = false;
     bool bUnits = false;
+    bool bEvents = false;
+    int nTone = 1000;
     int nWPM = 15;
     int nFarnsworth = 0;
     std::string strOutput;
@@ -110,7 +129,7 @@ int CQuillonCli::Usage(const std::string& message) {
 bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std::string>& args,
                                SOptions& options) {
     options.strCommand = command;
-    const bool timed = command == "estimate" || command == "wav";
+    const bool timed = command == "estimate" || command == "wav" || command == "play";
     bool onlyWords = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
@@ -145,6 +164,16 @@ bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std
             options.bHelp = true;
         } else if (arg == "--double-space" && command == "encode") {
             options.bDoubleSpace = true;
+        } else if (arg == "--events" && command == "play") {
+            options.bEvents = true;
+        } else if (arg == "--tone" && command == "play") {
+            std::string text;
+            if (!takeValue(text))
+                return false;
+            if (!ParseInt(text, 0, 20000, options.nTone)) {
+                Usage("--tone takes a whole number from 0 to 20000, not '" + text + "'");
+                return false;
+            }
         } else if (arg == "--units" && command == "estimate") {
             options.bUnits = true;
         } else if ((arg == "-o" || arg == "--output") && command == "wav") {
@@ -183,7 +212,7 @@ std::string CQuillonCli::TakeText(const SOptions& options) {
 
 int CQuillonCli::Run(const std::vector<std::string>& args) {
     if (args.empty())
-        return Usage("a command is needed: encode, decode, estimate or wav");
+        return Usage("a command is needed: encode, decode, estimate, wav or play");
     const std::string& command = args.front();
     if (command == "-h" || command == "--help") {
         m_out << kMainHelp;
@@ -205,6 +234,8 @@ int CQuillonCli::Run(const std::vector<std::string>& args) {
         return Decode(options);
     if (command == "estimate")
         return Estimate(options);
+    if (command == "play")
+        return Play(options);
     return Wav(options);
 }
 
@@ -246,4 +277,55 @@ int CQuillonCli::Wav(SOptions& options) {
         return 1;
     }
     return 0;
+}
+
+std::string CQuillonCli::DescribeMessage(unsigned message) {
+    switch (message) {
+    case QuillonMessage::kPlayFinished: return "WM_APP+1 play finished";
+    case QuillonMessage::kNextChar: return "WM_APP+2 next character";
+    case QuillonMessage::kToneOff: return "WM_APP+3 tone off";
+    case QuillonMessage::kToneOn: return "WM_APP+4 tone on";
+    default:
+        if (message == CCodeSoundGen::WorkFinishedMessage())
+            return QuillonMessage::kWorkFinishedName;
+        return "message " + std::to_string(message);
+    }
+}
+
+int CQuillonCli::Play(SOptions& options) {
+    const std::string text = TakeText(options);
+    if (text.empty())
+        return 0;
+    std::string error;
+    if (!CPulseAudioOutput::Probe(error))
+        m_err << kProgram << ": no sound server (" << error << "); playing silently\n";
+    CPulseAudioOutput output;
+    CMessageQueue queue;
+    CCodeSoundGen player(&output);
+    player.SetText(text);
+    player.SetWPM(options.nWPM);
+    player.SetTone(options.nTone);
+    player.SetFarnsworth(options.nFarnsworth);
+    player.SetNotifyWnd(&queue);
+    const auto start = std::chrono::steady_clock::now();
+    if (player.Toggle() == 0) {
+        m_err << kProgram << ": the player could not be started\n";
+        return 1;
+    }
+    bool stopped = false;
+    for (;;) {
+        if (m_pInterrupted && m_pInterrupted->load() && !stopped) {
+            player.Toggle();
+            stopped = true;
+        }
+        const auto message = queue.Take(std::chrono::milliseconds(20));
+        if (!message)
+            continue;
+        if (options.bEvents) {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(message->posted - start);
+            m_out << ms.count() << " " << DescribeMessage(message->nMessage) << "\n" << std::flush;
+        }
+        if (message->nMessage == QuillonMessage::kPlayFinished)
+            return 0;
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ public:
         : m_in(in), m_out(out), m_err(err) {}
 
     int Run(const std::vector<std::string>& args);
+    // Set from a signal handler: play stops as Stop does.
+    void SetInterruptFlag(const std::atomic<bool>* pInterrupted) { m_pInterrupted = pInterrupted; }
+    static std::string DescribeMessage(unsigned message);
 
 private:
     struct SOptions;
@@ -20,6 +24,7 @@ private:
     int Decode(SOptions& options);
     int Estimate(SOptions& options);
     int Wav(SOptions& options);
+    int Play(SOptions& options);
 
     bool ParseOptions(const std::string& command, const std::vector<std::string>& args,
                       SOptions& options);
@@ -29,4 +34,5 @@ private:
     std::istream& m_in;
     std::ostream& m_out;
     std::ostream& m_err;
+    const std::atomic<bool>* m_pInterrupted = nullptr;
 };

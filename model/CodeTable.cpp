@@ -1,6 +1,7 @@
 #include "model/CodeTable.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace {
 
@@ -89,10 +90,6 @@ constexpr std::array<SProSign, 25> kProSigns{{
     {"...---...", "SOS"},
 }};
 
-char ToUpperAscii(char ch) {
-    return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
-}
-
 } // namespace
 
 std::span<const SCodeRow> CCodeTable::Rows() { return kRows; }
@@ -106,12 +103,18 @@ std::span<const SCodeRow> CCodeTable::Punctuation() {
 }
 
 const SCodeRow* CCodeTable::FindRow(char ch) {
-    const char upper = ToUpperAscii(ch);
-    for (const SCodeRow& row : kRows) {
-        if (row.chCharacter == upper)
-            return &row;
-    }
-    return nullptr;
+    // Indexed by byte: every character of every text goes through here.
+    static const std::array<const SCodeRow*, 256> rowOfByte = [] {
+        std::array<const SCodeRow*, 256> rows{};
+        for (const SCodeRow& row : kRows) {
+            const auto upper = static_cast<unsigned char>(row.chCharacter);
+            rows[upper] = &row;
+            if (upper >= 'A' && upper <= 'Z')
+                rows[upper - 'A' + 'a'] = &row;
+        }
+        return rows;
+    }();
+    return rowOfByte[static_cast<unsigned char>(ch)];
 }
 
 std::string_view CCodeTable::CodeOf(char ch) {
@@ -119,25 +122,43 @@ std::string_view CCodeTable::CodeOf(char ch) {
     return row ? std::string_view(row->pszCode) : std::string_view();
 }
 
+namespace {
+
+using CDecodeMap = std::unordered_map<std::string_view, std::string_view>;
+
+// The lookups in their matching order; emplace keeps the first entry of a code.
+CDecodeMap BuildDecodeMap(bool proSigns) {
+    CDecodeMap decode;
+    static const std::string kCharacters = [] {
+        std::string characters;
+        for (const SCodeRow& row : kRows)
+            characters += row.chCharacter;
+        return characters;
+    }();
+    const auto addRow = [&](const SCodeRow& row) {
+        const std::size_t at = kCharacters.find(row.chCharacter);
+        decode.emplace(row.pszCode, std::string_view(kCharacters).substr(at, 1));
+    };
+    for (const SCodeRow& row : CCodeTable::Digits())
+        addRow(row);
+    for (const SCodeRow& row : CCodeTable::Letters())
+        addRow(row);
+    if (proSigns) {
+        for (const SProSign& sign : kProSigns)
+            decode.emplace(sign.pszCode, sign.pszLetters);
+    } else {
+        for (char ch : kPunctuationMatchOrder)
+            addRow(*CCodeTable::FindRow(ch));
+    }
+    return decode;
+}
+
+} // namespace
+
 std::string CCodeTable::CodeToText(std::string_view code, bool proSigns) {
-    for (const SCodeRow& row : Digits()) {
-        if (code == row.pszCode)
-            return std::string(1, row.chCharacter);
-    }
-    for (const SCodeRow& row : Letters()) {
-        if (code == row.pszCode)
-            return std::string(1, row.chCharacter);
-    }
-    if (!proSigns) {
-        for (char ch : kPunctuationMatchOrder) {
-            if (code == CodeOf(ch))
-                return std::string(1, ch);
-        }
-        return {};
-    }
-    for (const SProSign& sign : kProSigns) {
-        if (code == sign.pszCode)
-            return sign.pszLetters;
-    }
-    return {};
+    static const CDecodeMap punctuation = BuildDecodeMap(false);
+    static const CDecodeMap signs = BuildDecodeMap(true);
+    const CDecodeMap& decode = proSigns ? signs : punctuation;
+    const auto it = decode.find(code);
+    return it == decode.end() ? std::string() : std::string(it->second);
 }

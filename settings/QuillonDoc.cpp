@@ -15,9 +15,7 @@ std::string CQuillonDoc::CodeToText(std::string code, bool proSigns) const {
 }
 
 std::string CQuillonDoc::TranslateText(std::string_view text) const {
-    std::string notation;
-    notation.reserve(text.size() * 6);
-    for (char ch : text)
-        notation += TextToCode(std::string(1, ch));
-    return notation;
+    // The same as TextToCode character by character, with the setting read once: the
+    // store is not touched a million times for a long text.
+    return CCodeNotation::TextToCode(text, m_settings.GetDblSpace() != 0);
 }

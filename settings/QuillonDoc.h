@@ -18,7 +18,8 @@ public:
     // at a time, so the double-spacing blank follows every character.
     std::string TextToCode(std::string text) const;
     std::string CodeToText(std::string code, bool proSigns) const;
-    // The whole text written character by character, as the translate command does.
+    // The whole text written as TextToCode writes each of its characters, as the
+    // translate command does.
     std::string TranslateText(std::string_view text) const;
 
 private:

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "sound/SonnelSyncPlay.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+class INotifyTarget;
+class IProgressStep;
+
+// The live code player: plays a text as Morse code on a worker thread of its own and
+// tells the notify target as it goes (next character, key down, key up, the end).
+// Every operation is called on the user-interface thread; the worker reads the dot
+// length, Farnsworth value and tone afresh for every element, so changes made during a
+// playback apply from the next element on.
+class CCodeSoundGen {
+public:
+    explicit CCodeSoundGen(IAudioOutput* pOutput);
+    virtual ~CCodeSoundGen();
+    CCodeSoundGen(const CCodeSoundGen&) = delete;
+    CCodeSoundGen& operator=(const CCodeSoundGen&) = delete;
+
+    // The registered message posted at the end of every playback, before kPlayFinished.
+    static unsigned WorkFinishedMessage();
+
+    void SetText(std::string_view text);
+    void SetWPM(int wordsPerMinute) { m_nWPM = wordsPerMinute; }
+    void SetTone(int hz) { m_nTone = hz; }
+    void SetFarnsworth(int farnsworth) { m_nFarnsworth = farnsworth; }
+    void SetProgress(IProgressStep* pProgress) { m_pProgress = pProgress; }
+    void SetNotifyWnd(INotifyTarget* pNotify);
+
+    // Starts a playback (1, or 0 when no worker could be started; an empty text starts
+    // nothing and gives 1), or stops the one that runs (0).
+    int Toggle();
+    bool IsRunning() const { return m_nRunning.load() != 0; }
+
+    std::uint32_t CountUnits() const;
+    // Stores the dot length of the current speed and returns the text's duration in seconds.
+    double GetPlayTime();
+
+    const CSonnelSyncPlay& GetPlayer() const { return m_player; }
+
+private:
+    void Work(std::shared_ptr<std::thread> previous, std::string text, std::uint64_t generation);
+
+    std::atomic<int> m_nStop{0};
+    std::atomic<int> m_nRunning{0};
+    CSonnelSyncPlay m_player;
+    INotifyTarget* m_pNotify = nullptr;
+    std::atomic<float> m_fDot{0.1f};
+    std::atomic<int> m_nFarnsworth{0};
+    std::string m_strText;
+    std::atomic<IProgressStep*> m_pProgress{nullptr};
+    std::atomic<int> m_nTone{750};
+    int m_nWPM = 12;
+
+    std::thread m_worker; // the newest worker; it joins the one before it
+    std::mutex m_stateMutex; // a start and a worker's end agree on which playback is current
+    std::uint64_t m_nGeneration = 0;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "sound/AudioOutput.h"
+#include "sound/WaveFormat.h"
+
+#include <cstdint>
+#include <deque>
+#include <mutex>
+
+class INotifyTarget;
+
+// The tone player of a live playback: renders tones and silences into one continuous
+// output stream and posts key-down and key-up when the tone's first and last samples
+// are heard. Every call but SetNotifyWnd comes from the playback's worker thread.
+class CSonnelSyncPlay : public IMarkSink {
+public:
+    // Without an output (null) every Open fails, as on a machine without a sound device.
+    explicit CSonnelSyncPlay(IAudioOutput* pOutput);
+    ~CSonnelSyncPlay() override;
+
+    void Open();
+    // 0 when the device is not usable (no message, no time taken); else 1 once the tone
+    // is queued, at most a few tens of milliseconds ahead of what is heard.
+    int PlayTone(double hz, double seconds);
+    // Silence in the stream; a real wait when the device is not usable.
+    void PlaySilence(int milliseconds);
+    // Posts the message when everything queued so far has been heard (at once without a device).
+    void PostWhenPlayed(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+    // Returns when everything queued has been heard.
+    void Drain();
+    void Close();
+
+    int GetLastResult() const { return m_nLastResult; }
+    std::string GetLastErrorText() const;
+    const SWaveFormat& GetFormat() const { return m_format; }
+    // Written by the owner on the user-interface thread before a playback starts.
+    void SetNotifyWnd(INotifyTarget* pNotify) { m_pNotify = pNotify; }
+
+    void OnMarkPlayed(std::uint64_t token) override;
+
+private:
+    struct SPending {
+        std::uint64_t token;
+        unsigned nMessage;
+        std::uintptr_t wParam;
+        std::intptr_t lParam;
+    };
+    void Post(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+    void Fail();
+
+    SWaveFormat m_format{1, 1, 96000, 96000, 1, 8, 0};
+    int m_nLastResult = 0;
+    INotifyTarget* m_pNotify = nullptr;
+    IAudioOutput* m_pOutput;
+    bool m_bOpen = false;
+    double m_dDuration = 0;
+    double m_dFrequency = 0;
+    int m_nSampleRate = 96000;
+
+    std::mutex m_pendingMutex; // the worker adds, the output's thread delivers
+    std::deque<SPending> m_pending;
+    std::uint64_t m_nNextToken = 0;
+};
