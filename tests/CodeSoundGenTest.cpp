@@ -8,6 +8,7 @@
 #include "sound/ToneSynthesis.h"
 
 #include <functional>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +55,13 @@ struct SPlayer {
 };
 
 const unsigned kWork = CCodeSoundGen::WorkFinishedMessage();
+
+// The worker closes the player right after posting its end messages.
+bool EventuallyClosed(const CFakeAudioOutput& output) {
+    for (int i = 0; i < 1000 && output.CloseCount() != output.OpenCount(); ++i)
+        std::this_thread::sleep_for(5ms);
+    return output.CloseCount() == output.OpenCount();
+}
 
 std::vector<std::uint8_t> Silence(int ms) {
     return std::vector<std::uint8_t>(std::size_t(ms) * 96, CToneSynthesis::kSilence);
@@ -156,6 +164,7 @@ TEST(CodeSoundGen, StopFinishesTheCharacterThenEnds) {
     // The dot in progress sounds to its end, then its element gap and the character end.
     EXPECT_EQ(p.output.Samples(),
               Concat({CToneSynthesis::SynthesizeTone(750, 0.100000001f), Silence(100), Silence(100)}));
+    EXPECT_TRUE(EventuallyClosed(p.output));
     EXPECT_EQ(p.output.CloseCount(), 1);
 }
 
@@ -209,7 +218,7 @@ TEST(CodeSoundGen, AStormOfTogglesLeavesNoWorkerBehind) {
     EXPECT_EQ(starts, 500);
     EXPECT_FALSE(p.output.Overlapped());
     EXPECT_FALSE(p.player.IsRunning());
-    EXPECT_EQ(p.output.OpenCount(), p.output.CloseCount());
+    EXPECT_TRUE(EventuallyClosed(p.output));
 }
 
 TEST(CodeSoundGen, EstimateUsesTheCurrentSpeedAndSpacing) {

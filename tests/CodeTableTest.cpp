@@ -144,8 +144,9 @@ TEST(CodeTable, ProSignLettersOfEveryPunctuationRow) {
 TEST(CodeTable, CodesAreUniqueApartFromCaretAndK) {
     std::set<std::string> codes;
     for (const SCodeRow& row : CCodeTable::Rows()) {
-        if (row.chCharacter != '^')
+        if (row.chCharacter != '^') {
             EXPECT_TRUE(codes.insert(row.pszCode).second) << row.chCharacter;
+        }
     }
 }
 

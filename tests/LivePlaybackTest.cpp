@@ -1,1 +1,92 @@
+#include "MonitorCapture.h"
+#include "ToneRuns.h"
+#include "sound/CodeSoundGen.h"
+#include "sound/MessageQueue.h"
+#include "sound/PlayerMessages.h"
+#include "sound/pulse/PulseAudioOutput.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The test command starts a private PulseAudio server with a null sink; without it these
+// tests fail rather than skip, so a broken set-up cannot pass unnoticed.
+class LivePlaybackTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(CPulseAudioOutput::Probe(error))
+            << "no sound server (" << error << "): run the tests with scripts/test.sh";
+    }
+};
+
+// Plays a text and returns the capture of what the sink played.
+std::vector<std::int16_t> PlayAndCapture(const char* text, int wpm, int toneHz,
+                                         std::vector<unsigned>* pMessages = nullptr) {
+    CMonitorCapture capture;
+    QString error;
+    EXPECT_TRUE(capture.Start(error)) << error.toStdString();
+    CPulseAudioOutput output;
+    CMessageQueue queue;
+    CCodeSoundGen player(&output);
+    player.SetNotifyWnd(&queue);
+    player.SetText(text);
+    player.SetWPM(wpm);
+    player.SetTone(toneHz);
+    EXPECT_EQ(player.Toggle(), 1);
+    while (const auto message = queue.Take(20s)) {
+        if (pMessages)
+            pMessages->push_back(message->nMessage);
+        if (message->nMessage == QuillonMessage::kPlayFinished)
+            break;
+    }
+    EXPECT_EQ(player.GetPlayer().GetLastResult(), 0) << player.GetPlayer().GetLastErrorText();
+    return capture.Stop();
+}
+
+TEST_F(LivePlaybackTest, TheSinkPlaysTheScheduleToTheSample) {
+    std::vector<unsigned> messages;
+    const auto samples = PlayAndCapture("PARIS", 20, 1000, &messages);
+    const auto heard = CToneRuns::Find(samples, 96000, 1000);
+    const auto expected = CToneRuns::Expected("PARIS", 20, 0, 1000);
+    ASSERT_EQ(heard.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "run " << i << (expected[i].bTone ? " (tone)" : " (gap)"));
+        EXPECT_EQ(heard[i].bTone, expected[i].bTone);
+        // Tones are whole buffers and cannot stretch; a gap could only grow if the worker
+        // fell more than the queue behind, which a loaded machine may rarely cause.
+        const double tolerance = expected[i].bTone ? 2.0 : 96.0;
+        EXPECT_NEAR(heard[i].dLength, expected[i].dLength, tolerance);
+    }
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), QuillonMessage::kToneOn), 14);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), QuillonMessage::kToneOff), 14);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), QuillonMessage::kNextChar), 5);
+}
+
+TEST_F(LivePlaybackTest, OutputReportsAServerThatIsNotThere) {
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/quillon/native");
+    CPulseAudioOutput output;
+    CMessageQueue queue;
+    CCodeSoundGen player(&output);
+    player.SetNotifyWnd(&queue);
+    player.SetText("E");
+    player.SetWPM(40);
+    ASSERT_EQ(player.Toggle(), 1);
+    std::vector<unsigned> messages;
+    while (const auto message = queue.Take(10s)) {
+        messages.push_back(message->nMessage);
+        if (message->nMessage == QuillonMessage::kPlayFinished)
+            break;
+    }
+    EXPECT_EQ(messages, (std::vector<unsigned>{QuillonMessage::kNextChar,
+                                               CCodeSoundGen::WorkFinishedMessage(),
+                                               QuillonMessage::kPlayFinished}));
+    EXPECT_NE(player.GetPlayer().GetLastResult(), 0);
+    EXPECT_FALSE(player.GetPlayer().GetLastErrorText().empty());
+    qputenv("PULSE_SERVER", server);
+}
+
+} // namespace

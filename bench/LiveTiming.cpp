@@ -1,0 +1,85 @@
+// How exactly the live player keeps the schedule where the learner hears it: plays a
+// text through the default sink, captures its monitor, and prints every tone and gap
+// measured against the schedule, the worst deviation, the delay from the call to the
+// first tone, and how close the key-down messages come to the tones.
+#include "MonitorCapture.h"
+#include "ToneRuns.h"
+#include "sound/CodeSoundGen.h"
+#include "sound/CodeTiming.h"
+#include "sound/MessageQueue.h"
+#include "sound/PlayerMessages.h"
+#include "sound/pulse/PulseAudioOutput.h"
+
+#include <QCoreApplication>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    const std::string text = argc > 1 ? argv[1] : "PARIS PARIS";
+    const int wpm = argc > 2 ? std::atoi(argv[2]) : 20;
+    const int tone = 1000;
+
+    std::string error;
+    if (!CPulseAudioOutput::Probe(error)) {
+        std::fprintf(stderr, "no sound server: %s\n", error.c_str());
+        return 1;
+    }
+    CMonitorCapture capture;
+    QString captureError;
+    if (!capture.Start(captureError)) {
+        std::fprintf(stderr, "%s\n", captureError.toUtf8().constData());
+        return 1;
+    }
+    CPulseAudioOutput output;
+    CMessageQueue queue;
+    CCodeSoundGen player(&output);
+    player.SetNotifyWnd(&queue);
+    player.SetText(text);
+    player.SetWPM(wpm);
+    player.SetTone(tone);
+    const auto called = std::chrono::steady_clock::now();
+    player.Toggle();
+    std::vector<double> toneOnMs;
+    while (const auto message = queue.Take(std::chrono::seconds(30))) {
+        if (message->nMessage == QuillonMessage::kToneOn)
+            toneOnMs.push_back(std::chrono::duration<double, std::milli>(message->posted - called).count());
+        if (message->nMessage == QuillonMessage::kPlayFinished)
+            break;
+    }
+    const auto samples = capture.Stop();
+    const auto heard = CToneRuns::Find(samples, 96000, tone);
+    const auto expected = CToneRuns::Expected(CCodeTiming::UpperCase(text), wpm, 0, tone);
+
+    std::printf("\"%s\" at %d wpm, %d Hz, captured at 96000 Hz: %zu runs expected, %zu heard\n",
+                text.c_str(), wpm, tone, expected.size(), heard.size());
+    if (heard.size() != expected.size()) {
+        std::printf("run counts differ: the capture does not hold the schedule\n");
+        return 1;
+    }
+    std::printf("%4s %-4s %12s %12s %10s\n", "run", "kind", "schedule ms", "heard ms", "diff ms");
+    double worst = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const double want = expected[i].dLength / 96.0, got = heard[i].dLength / 96.0;
+        worst = std::max(worst, std::fabs(got - want));
+        std::printf("%4zu %-4s %12.3f %12.3f %+10.3f\n", i, expected[i].bTone ? "tone" : "gap",
+                    want, got, got - want);
+    }
+    std::printf("worst deviation: %.3f ms\n", worst);
+    if (!toneOnMs.empty())
+        std::printf("call to first tone heard (key-down message, on the server's clock): %.1f ms\n",
+                    toneOnMs.front());
+    double worstMessage = 0;
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < heard.size() && k < toneOnMs.size(); ++i) {
+        if (!heard[i].bTone)
+            continue;
+        const double captured = (heard[i].dStart - heard[0].dStart) / 96.0;
+        worstMessage = std::max(worstMessage, std::fabs((toneOnMs[k] - toneOnMs[0]) - captured));
+        ++k;
+    }
+    std::printf("key-down messages against the captured tone starts: worst %.2f ms\n", worstMessage);
+    return 0;
+}

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Measures the live player's timing on a private PulseAudio server with a null sink:
+# measure-live.sh [TEXT [WPM]].
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/deps.sh"
+"$root/scripts/build.sh" build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_BENCH=ON
+. "$root/scripts/pulse-test-server.sh"
+quillon_pulse_start
+trap quillon_pulse_stop EXIT
+"$root/build/bench/quillon_live_timing" "$@"
