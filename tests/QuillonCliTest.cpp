@@ -4,6 +4,7 @@
 #include "sound/CodeWaveGen.h"
 
 #include <QProcess>
+#include <csignal>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -118,6 +119,42 @@ TEST(QuillonCli, TheProgramReadsStandardInputWhole) {
     cli.start(QUILLON_CLI_PATH, {"estimate", "--bogus"});
     ASSERT_TRUE(cli.waitForFinished(30000));
     EXPECT_EQ(cli.exitCode(), 2);
+}
+
+// Without a sound server the playback still runs, silently and in real time.
+QProcessEnvironment WithoutSoundServer() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PULSE_SERVER", "unix:/nonexistent/quillon/native");
+    return environment;
+}
+
+TEST(QuillonCli, PlayWithoutASoundServerSaysSoOnceAndPlaysSilently) {
+    QProcess cli;
+    cli.setProcessEnvironment(WithoutSoundServer());
+    cli.start(QUILLON_CLI_PATH, {"play", "--events", "--wpm", "60", "ee"});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitCode(), 0);
+    const QString err = cli.readAllStandardError();
+    EXPECT_EQ(err.count("no sound server"), 1) << err.toStdString();
+    QStringList events;
+    for (const QString& line : QString(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        events << line.section(' ', 1);
+    EXPECT_EQ(events, (QStringList{"WM_APP+2 next character", "WM_APP+2 next character",
+                                   "CCodeSoundGen_WM_WORK_FINISHED", "WM_APP+1 play finished"}));
+}
+
+TEST(QuillonCli, InterruptingPlayStopsAfterTheCurrentCharacter) {
+    QProcess cli;
+    cli.setProcessEnvironment(WithoutSoundServer());
+    cli.start(QUILLON_CLI_PATH, {"play", "--events", std::string(100, 'S').c_str()});
+    ASSERT_TRUE(cli.waitForReadyRead(30000)); // the first character has begun
+    ::kill(static_cast<pid_t>(cli.processId()), SIGINT);
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(cli.exitCode(), 0);
+    const QString out = cli.readAllStandardOutput();
+    EXPECT_TRUE(out.endsWith("WM_APP+1 play finished\n")) << out.toStdString();
+    EXPECT_LT(out.count("next character"), 5);
 }
 
 } // namespace
