@@ -28,6 +28,13 @@ quillon_pulse_start() {
     pacat --playback --raw --format=s16le --rate=96000 --channels=1 --latency-msec=10 \
         --client-name="quillon keep-awake" /dev/zero >/dev/null 2>&1 &
     echo $! > "$QUILLON_PULSE_DIR/keep-awake.pid"
+    # Ready once the sink runs at the low latency (the current block may last two seconds).
+    tries=0
+    until pactl list sinks | grep -qE 'Latency: [0-9]{1,5} usec'; do
+        tries=$((tries + 1))
+        [[ $tries -gt 100 ]] && { echo "the null sink stays at a high latency" >&2; return 1; }
+        sleep 0.05
+    done
 }
 
 quillon_pulse_stop() {

@@ -10,6 +10,8 @@ CQSettingsStore::CQSettingsStore(const QString& iniFilePath)
 CQSettingsStore::~CQSettingsStore() = default;
 
 QString CQSettingsStore::EncodeValueName(const QString& value) {
+    if (!value.contains(u'/') && !value.contains(u'\\'))
+        return value;
     QString encoded;
     encoded.reserve(value.size());
     for (QChar ch : value) {
