@@ -1,7 +1,7 @@
 #include "model/CodeNotation.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/QSettingsStore.h"
-#include "settings/QuillonDoc.h"
+#include "settings/ExerciseDocument.h"
 #include "sound/CodeWaveGen.h"
 
 #include <benchmark/benchmark.h>
@@ -93,7 +93,7 @@ BENCHMARK(BM_NotationTextToCode)->Unit(benchmark::kMillisecond);
 // The translate command over a document on the given store. The stored "DblSpace" is 0,
 // so the result must equal the notation of the whole text: a mismatch stops the run.
 void RunTranslate(benchmark::State& state, ISettingsStore& store) {
-    CQuillonDoc doc(store);
+    CExerciseDocument doc(store);
     doc.Settings().SetDblSpace(0);
     const std::string& text = TranslateText();
     if (doc.TranslateText(text) != TranslateNotation()) {

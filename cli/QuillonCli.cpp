@@ -3,7 +3,7 @@
 #include "model/AnsiCodePage.h"
 #include "model/CodeNotation.h"
 #include "settings/MemorySettingsStore.h"
-#include "settings/QuillonDoc.h"
+#include "settings/ExerciseDocument.h"
 #include "sound/CodeTiming.h"
 #include "sound/CodeSoundGen.h"
 #include "sound/CodeWaveGen.h"
@@ -241,7 +241,7 @@ int CQuillonCli::Run(const std::vector<std::string>& args) {
 
 int CQuillonCli::Encode(SOptions& options) {
     CMemorySettingsStore store;
-    CQuillonDoc document(store);
+    CExerciseDocument document(store);
     document.Settings().SetDblSpace(options.bDoubleSpace ? 1 : 0);
     m_out << document.TranslateText(TakeText(options)) << "\n";
     return 0;

@@ -1,6 +1,6 @@
 #include "model/CodeNotation.h"
 #include "settings/MemorySettingsStore.h"
-#include "settings/QuillonDoc.h"
+#include "settings/ExerciseDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST(CodeNotation, ReadsNotationBackIntoText) {
 
 TEST(CodeNotation, DocumentReadsDoubleSpacingAtEveryCall) {
     CMemorySettingsStore store;
-    CQuillonDoc document(store);
+    CExerciseDocument document(store);
     EXPECT_EQ(document.TextToCode("A"), " .-");
     EXPECT_EQ(document.TranslateText("AB C"), " .- -... / -.-.");
     document.Settings().SetDblSpace(1);

@@ -1,0 +1,308 @@
+#include "app/MainFrame.h"
+
+#include "app/CommandIds.h"
+#include "app/MenuImages.h"
+#include "app/MenuTable.h"
+#include "app/QuillonDoc.h"
+#include "app/QuillonView.h"
+#include "app/Resources.h"
+#include "controls/ProgressCtrlST.h"
+#include "settings/SettingsStore.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+const QString kWindowSettings = QStringLiteral("WindowSettings");
+const QString kBarStateSection = QStringLiteral("QuillonApp");
+// Status pane 1 is as wide as a run of 52 blanks.
+const QString kProgressPaneText(52, u' ');
+
+bool InSavedRange(int value) { return value >= 1 && value <= 1999; }
+
+} // namespace
+
+CMainFrame::CMainFrame(CQuillonDoc& document, ISettingsStore& store, ICommandTarget* pApplication,
+                       QWidget* pParent)
+    : QMainWindow(pParent), m_document(document), m_store(store), m_pApplication(pApplication) {
+    LoadQuillonResources();
+    setObjectName("MainFrame");
+    setWindowIcon(QIcon(":/res/quillon.png"));
+    ApplyStoredPlacement();
+    m_pView = new CQuillonView(document, this);
+    setCentralWidget(m_pView);
+    CreateActions();
+    CreateToolBar();
+    CreateStatusBar();
+    CreateMenus();
+    RestoreBarState();
+    CreateStatusProgress();
+    setAcceptDrops(true);
+    m_document.SetDialogParent(this);
+    m_document.SetTitleListener([this] { UpdateCaption(); });
+    UpdateCaption();
+    // The idle update of the tool bar and the shortcuts, as a frame does between messages.
+    m_pIdleUpdate = new QTimer(this);
+    connect(m_pIdleUpdate, &QTimer::timeout, this, &CMainFrame::UpdateCommandStates);
+    m_pIdleUpdate->start(250);
+    UpdateCommandStates();
+}
+
+CMainFrame::~CMainFrame() { m_document.SetTitleListener(nullptr); }
+
+void CMainFrame::ApplyStoredPlacement() {
+    const int left = m_store.GetProfileInt(kWindowSettings, "TopLeftX", kDefaultLeft);
+    const int top = m_store.GetProfileInt(kWindowSettings, "TopLeftY", kDefaultTop);
+    const int width = m_store.GetProfileInt(kWindowSettings, "SizeX", kDefaultWidth);
+    const int height = m_store.GetProfileInt(kWindowSettings, "SizeY", kDefaultHeight);
+    // The stored values are used as they are, even off every screen; only a size Qt
+    // cannot make is bounded by Qt itself.
+    SetOuterGeometry(QRect(left, top, width, height));
+}
+
+void CMainFrame::SetOuterGeometry(const QRect& outer) {
+    m_storedOuterSize = outer.size();
+    move(outer.topLeft()); // a window's position is that of its frame
+    resize(outer.size() - (frameGeometry().size() - geometry().size()));
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The stored size is the outer one; once the window manager's frame is known, the
+    // inside is what remains of it.
+    if (m_bOuterSizeFixed)
+        return;
+    m_bOuterSizeFixed = true;
+    const QSize extra = frameGeometry().size() - geometry().size();
+    if (!extra.isEmpty())
+        resize(m_storedOuterSize - extra);
+}
+
+void CMainFrame::SavePlacement() {
+    if (isMinimized() || isMaximized() || isFullScreen())
+        return;
+    const QRect outer = frameGeometry();
+    if (!InSavedRange(outer.left()) || !InSavedRange(outer.top()) ||
+        !InSavedRange(outer.width()) || !InSavedRange(outer.height()))
+        return;
+    m_store.WriteProfileInt(kWindowSettings, "TopLeftX", outer.left());
+    m_store.WriteProfileInt(kWindowSettings, "TopLeftY", outer.top());
+    m_store.WriteProfileInt(kWindowSettings, "SizeX", outer.width());
+    m_store.WriteProfileInt(kWindowSettings, "SizeY", outer.height());
+}
+
+void CMainFrame::CreateActions() {
+    const CMenuImages& images = CMenuImages::Instance();
+    const auto makeAction = [&](int id, const QString& text, const QString& prompt,
+                                const QString& shortName, bool checkable) {
+        auto* pAction = new QAction(text, this);
+        pAction->setData(id);
+        pAction->setStatusTip(prompt);
+        pAction->setToolTip(shortName.isEmpty() ? prompt : shortName);
+        pAction->setCheckable(checkable);
+        pAction->setIcon(images.IconFor(id, checkable));
+        connect(pAction, &QAction::triggered, this, [this, id] { RouteCommand(id); });
+        addAction(pAction); // shortcuts work wherever the focus is in the window
+        m_actions.insert(id, pAction);
+    };
+    for (const SMenuItem& item : CMenuTable::Items()) {
+        // The text after the tab is the shortcut, which the menu shows from the action.
+        const QString text = QString::fromUtf8(item.pszText).section(u'\t', 0, 0);
+        makeAction(item.nId, text, item.pszPrompt, item.pszShortName, item.bCheckable);
+    }
+    makeAction(QuillonCommand::kFilePrint, "&Print...", CMenuTable::PrintPrompt(), "Print", false);
+    makeAction(QuillonCommand::kNextPane, "Next Pane", QString(), QString(), false);
+    makeAction(QuillonCommand::kPrevPane, "Previous Pane", QString(), QString(), false);
+    QHash<int, QList<QKeySequence>> shortcuts;
+    for (const SAccelerator& accelerator : CMenuTable::Accelerators())
+        shortcuts[accelerator.nId].append(QKeySequence(QString::fromLatin1(accelerator.pszKeys)));
+    for (auto it = shortcuts.cbegin(); it != shortcuts.cend(); ++it)
+        m_actions.value(it.key())->setShortcuts(it.value());
+}
+
+void CMainFrame::CreateMenus() {
+    for (const char* pszPopup : CMenuTable::Popups()) {
+        QMenu* pMenu = menuBar()->addMenu(QString::fromUtf8(pszPopup));
+        for (const SMenuItem& item : CMenuTable::Items()) {
+            if (qstrcmp(item.pszPopup, pszPopup) != 0)
+                continue;
+            if (item.bSeparatorBefore)
+                pMenu->addSeparator();
+            pMenu->addAction(m_actions.value(item.nId));
+        }
+        connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+    }
+}
+
+void CMainFrame::CreateToolBar() {
+    m_pToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_pToolBar->setObjectName("ToolBar59392");
+    m_pToolBar->setIconSize(QSize(16, 15));
+    m_pToolBar->setMovable(true);
+    m_pToolBar->setFloatable(true);
+    m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    const CMenuImages& images = CMenuImages::Instance();
+    int button = 0;
+    for (int id : CMenuTable::ToolBar()) {
+        if (id == CMenuTable::kSeparator) {
+            m_pToolBar->addSeparator();
+            continue;
+        }
+        // The tool bar shows its own pictures; the menu keeps the menu images.
+        auto* pButton = new QAction(m_actions.value(id)->text(), m_pToolBar);
+        QAction* pCommand = m_actions.value(id);
+        pButton->setIcon(images.ToolBarIcon(button++));
+        pButton->setToolTip(pCommand->toolTip());
+        pButton->setStatusTip(pCommand->statusTip());
+        pButton->setData(id);
+        connect(pButton, &QAction::triggered, this, [this, id] { RouteCommand(id); });
+        connect(pCommand, &QAction::enabledChanged, pButton, &QAction::setEnabled);
+        pButton->setEnabled(pCommand->isEnabled());
+        m_pToolBar->addAction(pButton);
+    }
+    addToolBar(Qt::TopToolBarArea, m_pToolBar);
+}
+
+void CMainFrame::CreateStatusBar() {
+    QStatusBar* pBar = statusBar();
+    pBar->setObjectName("StatusBar59393");
+    m_pMessagePane = new QLabel(QStringLiteral("Ready"), pBar);
+    pBar->addWidget(m_pMessagePane, 1);
+    m_panes.append(m_pMessagePane);
+    auto* pProgressPane = new QWidget(pBar);
+    pProgressPane->setObjectName("ProgressPane");
+    pProgressPane->setFixedWidth(pBar->fontMetrics().horizontalAdvance(kProgressPaneText));
+    auto* pLayout = new QHBoxLayout(pProgressPane);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pBar->addPermanentWidget(pProgressPane);
+    m_panes.append(pProgressPane);
+    // Qt cannot read the lock keys on every platform: the indicators show as off.
+    for (const char* pszIndicator : {"CAP", "NUM", "SCRL"}) {
+        auto* pIndicator = new QLabel(QString::fromLatin1(pszIndicator), pBar);
+        pIndicator->setEnabled(false);
+        pIndicator->setAlignment(Qt::AlignCenter);
+        pIndicator->setMinimumWidth(pBar->fontMetrics().horizontalAdvance("SCRL") + 8);
+        pBar->addPermanentWidget(pIndicator);
+        m_panes.append(pIndicator);
+    }
+}
+
+QWidget* CMainFrame::StatusPane(int index) const { return m_panes.value(index); }
+
+void CMainFrame::SetMessageText(const QString& text) { m_pMessagePane->setText(text); }
+
+QString CMainFrame::GetMessageText() const { return m_pMessagePane->text(); }
+
+CProgressCtrlST* CMainFrame::CreateStatusProgress() {
+    delete m_pStatusProgress;
+    QWidget* pPane = StatusPane(1);
+    m_pStatusProgress = new CProgressCtrlST(pPane);
+    m_pStatusProgress->setObjectName("StatusProgress");
+    pPane->layout()->addWidget(m_pStatusProgress);
+    m_pStatusProgress->show();
+    statusBar()->repaint();
+    return m_pStatusProgress;
+}
+
+void CMainFrame::RestoreBarState() {
+    const QByteArray state = QByteArray::fromBase64(
+        m_store.GetProfileString(kBarStateSection, "BarState", QString()).toLatin1());
+    // Damaged state data is ignored: the bars keep their default places.
+    if (!state.isEmpty())
+        restoreState(state);
+    statusBar()->setVisible(m_store.GetProfileInt(kBarStateSection, "StatusBar", 1) != 0);
+}
+
+void CMainFrame::SaveBarState() {
+    m_store.WriteProfileString(kBarStateSection, "BarState", QString::fromLatin1(saveState().toBase64()));
+    m_store.WriteProfileInt(kBarStateSection, "StatusBar", statusBar()->isHidden() ? 0 : 1);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    SaveBarState();
+    SavePlacement();
+    if (!m_document.SaveModified()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls() && event->mimeData()->urls().front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    if (OnDropFiles(event->mimeData()->urls()))
+        event->acceptProposedAction();
+}
+
+bool CMainFrame::OnDropFiles(const QList<QUrl>& urls) {
+    if (urls.isEmpty() || !urls.front().isLocalFile())
+        return false;
+    activateWindow();
+    m_document.OpenWithQuestion(urls.front().toLocalFile());
+    return true;
+}
+
+void CMainFrame::UpdateCaption() {
+    const QString title = m_document.GetTitle();
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Morse Code") : title + " - Morse Code");
+}
+
+void CMainFrame::RouteCommand(int id) {
+    ICommandTarget* route[] = {m_pView, &m_document, this, m_pApplication};
+    for (ICommandTarget* pTarget : route) {
+        if (pTarget && pTarget->OnCommand(id))
+            break;
+    }
+    UpdateCommandStates();
+}
+
+SCommandState CMainFrame::RouteUpdate(int id) {
+    ICommandTarget* route[] = {m_pView, &m_document, this, m_pApplication};
+    for (ICommandTarget* pTarget : route) {
+        SCommandState state;
+        if (pTarget && pTarget->OnUpdateCommand(id, state))
+            return state;
+    }
+    return {false, std::nullopt}; // nobody handles it
+}
+
+void CMainFrame::UpdateCommandStates() {
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        const SCommandState state = RouteUpdate(it.key());
+        it.value()->setEnabled(state.bEnabled);
+        if (state.checked && it.value()->isCheckable())
+            it.value()->setChecked(*state.checked);
+    }
+}
+
+bool CMainFrame::OnCommand(int id) {
+    switch (id) {
+    case QuillonCommand::kViewToolbar: m_pToolBar->setVisible(m_pToolBar->isHidden()); return true;
+    case QuillonCommand::kViewStatusBar: statusBar()->setVisible(statusBar()->isHidden()); return true;
+    case QuillonCommand::kAppExit: close(); return true;
+    default: return false;
+    }
+}
+
+bool CMainFrame::OnUpdateCommand(int id, SCommandState& state) {
+    switch (id) {
+    case QuillonCommand::kViewToolbar: state.checked = !m_pToolBar->isHidden(); return true;
+    case QuillonCommand::kViewStatusBar: state.checked = !statusBar()->isHidden(); return true;
+    case QuillonCommand::kAppExit: return true;
+    default: return false;
+    }
+}

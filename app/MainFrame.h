@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/CommandTarget.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QUrl>
+
+class CProgressCtrlST;
+class CQuillonDoc;
+class CQuillonView;
+class ISettingsStore;
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolBar;
+
+// The one top-level window: the form view, a dockable tool bar, the status bar with
+// its progress bar over pane 1, and the main menu with images. It opens where it was
+// last closed and routes every command view, document, frame, application.
+class CMainFrame : public QMainWindow, public ICommandTarget {
+    Q_OBJECT
+public:
+    static constexpr int kDefaultLeft = 200;
+    static constexpr int kDefaultTop = 100;
+    static constexpr int kDefaultWidth = 875;
+    static constexpr int kDefaultHeight = 700;
+
+    CMainFrame(CQuillonDoc& document, ISettingsStore& store, ICommandTarget* pApplication,
+               QWidget* pParent = nullptr);
+    ~CMainFrame() override;
+
+    CQuillonView* GetView() const { return m_pView; }
+    // Places the window by its outer rectangle, the window manager's frame included.
+    void SetOuterGeometry(const QRect& outer);
+    // Replaces the progress bar over status pane 1 and returns the new one (null when
+    // it cannot be made). The old one is deleted.
+    CProgressCtrlST* CreateStatusProgress();
+    CProgressCtrlST* GetStatusProgress() const { return m_pStatusProgress; }
+    // The text of status pane 0 while no prompt is shown.
+    void SetMessageText(const QString& text);
+    QString GetMessageText() const;
+    QWidget* StatusPane(int index) const;
+
+    // The route: the form, the document, this frame, the application.
+    void RouteCommand(int id);
+    SCommandState RouteUpdate(int id);
+    QAction* Action(int id) const { return m_actions.value(id); }
+    QToolBar* ToolBar() const { return m_pToolBar; }
+    // Brings every action's enabled and checked state up to date.
+    void UpdateCommandStates();
+    void UpdateCaption();
+    // Files dropped on the window: the first opens as the document. False when none is local.
+    bool OnDropFiles(const QList<QUrl>& urls);
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, SCommandState& state) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void ApplyStoredPlacement();
+    void SavePlacement();
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void RestoreBarState();
+    void SaveBarState();
+
+    CQuillonDoc& m_document;
+    ISettingsStore& m_store;
+    ICommandTarget* m_pApplication;
+    CQuillonView* m_pView = nullptr;
+    CProgressCtrlST* m_pStatusProgress = nullptr;
+    QToolBar* m_pToolBar = nullptr;
+    QLabel* m_pMessagePane = nullptr;
+    QList<QWidget*> m_panes;
+    QHash<int, QAction*> m_actions;
+    QTimer* m_pIdleUpdate = nullptr;
+    QSize m_storedOuterSize;
+    bool m_bOuterSizeFixed = false;
+};

@@ -1,0 +1,87 @@
+#include "app/QuillonApp.h"
+
+#include "app/AboutDlg.h"
+#include "app/CommandIds.h"
+#include "app/FileTypeRegistration.h"
+#include "app/MainFrame.h"
+#include "app/QuillonDoc.h"
+#include "app/QuillonView.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QThread>
+
+CQuillonApp::CQuillonApp(ISettingsStore& store) : m_store(store) {}
+
+CQuillonApp::~CQuillonApp() {
+    m_pFrame.reset(); // the frame and its form go before the document they use
+}
+
+bool CQuillonApp::InitInstance(const QStringList& arguments, bool registerFileType) {
+    m_pDocument = std::make_unique<CQuillonDoc>(m_store);
+    if (registerFileType)
+        CFileTypeRegistration::RegisterInBackground(QCoreApplication::applicationFilePath());
+
+    // The first argument that is not a switch names the exercise to open.
+    QString path;
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(u'-')) {
+            path = argument;
+            break;
+        }
+    }
+    QThread::msleep(kStartPauseMs);
+
+    m_pFrame = std::make_unique<CMainFrame>(*m_pDocument, m_store, this);
+    m_pFrame->GetView()->OnInitialUpdate();
+    m_pDocument->OnNewDocument();
+    if (!path.isEmpty()) {
+        QString error;
+        if (!m_pDocument->OpenDocumentFile(path, error)) {
+            // A named exercise that cannot be read ends start-up, after saying why.
+            QMessageBox::critical(nullptr, CQuillonDoc::AppName(), error);
+            m_pFrame.reset();
+            return false;
+        }
+    }
+    m_pFrame->show();
+    m_pFrame->raise();
+    m_pFrame->activateWindow();
+    return true;
+}
+
+void CQuillonApp::OnAppAbout() {
+    CAboutDlg dialog(m_pFrame.get());
+    dialog.exec();
+}
+
+void CQuillonApp::OnFileNew() {
+    if (!m_pDocument->SaveModified())
+        return;
+    m_pDocument->OnNewDocument();
+    if (m_pFrame)
+        m_pFrame->GetView()->SetExercise({});
+    m_pDocument->SetModifiedFlag(false);
+}
+
+void CQuillonApp::OnFileOpen() {
+    const QString path = QFileDialog::getOpenFileName(m_pFrame.get(), QStringLiteral("Open"), QString(),
+                                                      CQuillonDoc::FileFilter());
+    if (!path.isEmpty())
+        m_pDocument->OpenWithQuestion(path);
+}
+
+bool CQuillonApp::OnCommand(int id) {
+    switch (id) {
+    case QuillonCommand::kAppAbout: OnAppAbout(); return true;
+    case QuillonCommand::kFileNew: OnFileNew(); return true;
+    case QuillonCommand::kFileOpen: OnFileOpen(); return true;
+    default: return false;
+    }
+}
+
+bool CQuillonApp::OnUpdateCommand(int id, SCommandState&) {
+    return id == QuillonCommand::kAppAbout || id == QuillonCommand::kFileNew ||
+           id == QuillonCommand::kFileOpen;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/CommandTarget.h"
+
+#include <QStringList>
+#include <memory>
+
+class CMainFrame;
+class CQuillonDoc;
+class ISettingsStore;
+
+// The application: sets up the settings location, the document, the main frame with
+// its form, the file type and the command line, then shows the main window. It serves
+// the About box and, as the last stage of the command route, New and Open.
+class CQuillonApp : public ICommandTarget {
+public:
+    // Settings go to the given store (the user's "Vellamark" / "Quillon" settings in the
+    // program; a private one in tests).
+    explicit CQuillonApp(ISettingsStore& store);
+    ~CQuillonApp() override;
+
+    // Start-up; false when it failed and the program is to end. arguments excludes the
+    // program's own name. With registerFileType false the desktop is left untouched.
+    bool InitInstance(const QStringList& arguments, bool registerFileType = true);
+    void OnAppAbout();
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, SCommandState& state) override;
+
+    CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
+    CQuillonDoc* GetDocument() const { return m_pDocument.get(); }
+
+    static constexpr int kStartPauseMs = 150;
+
+private:
+    void OnFileNew();
+    void OnFileOpen();
+
+    ISettingsStore& m_store;
+    std::unique_ptr<CQuillonDoc> m_pDocument;
+    std::unique_ptr<CMainFrame> m_pFrame;
+};

@@ -1,0 +1,16 @@
+#include "app/QuillonApp.h"
+#include "settings/QSettingsStore.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(CQSettingsStore::kOrganization);
+    QApplication::setApplicationName(CQSettingsStore::kApplication);
+    QApplication::setDesktopFileName(QStringLiteral("quillon"));
+    CQSettingsStore store;
+    CQuillonApp quillon(store);
+    if (!quillon.InitInstance(QApplication::arguments().mid(1)))
+        return 1;
+    return application.exec();
+}

@@ -1,0 +1,15 @@
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The window tests run the real widgets on Qt's offscreen platform, with private
+// configuration and data folders so that nothing of the user's is read or written.
+int main(int argc, char** argv) {
+    QTemporaryDir configHome, dataHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,306 @@
+#include "app/MainFrame.h"
+
+#include "GuiSupport.h"
+#include "app/CommandIds.h"
+#include "app/QuillonDoc.h"
+#include "app/QuillonView.h"
+#include "controls/ProgressCtrlST.h"
+#include "settings/MemorySettingsStore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStatusBar>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace QuillonCommand;
+
+// The last stage of the route, which keeps what reached it.
+class CRecordingApp : public ICommandTarget {
+public:
+    bool OnCommand(int id) override {
+        m_commands.push_back(id);
+        return id == kAppAbout;
+    }
+    bool OnUpdateCommand(int id, SCommandState&) override { return id == kAppAbout; }
+    std::vector<int> m_commands;
+};
+
+class MainFrameTest : public testing::Test {
+protected:
+    std::unique_ptr<CMainFrame> MakeFrame() {
+        return std::make_unique<CMainFrame>(m_document, m_store, &m_app);
+    }
+    CMemorySettingsStore m_store;
+    CQuillonDoc m_document{m_store};
+    CRecordingApp m_app;
+};
+
+TEST_F(MainFrameTest, FirstRunOpensAtTheDefaultPlace) {
+    auto frame = MakeFrame();
+    frame->show();
+    EXPECT_EQ(frame->frameGeometry(), QRect(200, 100, 875, 700));
+    EXPECT_EQ(frame->windowTitle(), "Morse Code");
+    m_document.SetTitle("lesson1.code");
+    EXPECT_EQ(frame->windowTitle(), "lesson1.code - Morse Code");
+}
+
+TEST_F(MainFrameTest, ClosingSavesThePlacementOnlyInsideOneTo1999) {
+    const struct {
+        const char* name;
+        QRect outer;
+        bool saved;
+    } kCases[] = {
+        {"ordinary", {300, 200, 900, 650}, true},
+        {"left edge 0", {0, 200, 900, 650}, false},
+        {"left edge 1", {1, 1, 900, 650}, true},
+        {"width 1999", {10, 10, 1999, 650}, true},
+        {"width 2000", {10, 10, 2000, 650}, false},
+        {"height 2000", {10, 10, 900, 2000}, false},
+        {"top 1999", {10, 1999, 900, 650}, true},
+        {"left 2000", {2000, 10, 900, 650}, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CMemorySettingsStore store;
+        store.WriteProfileInt("WindowSettings", "TopLeftX", 77);
+        CQuillonDoc document(store);
+        CMainFrame frame(document, store, &m_app);
+        frame.show();
+        frame.SetOuterGeometry(c.outer);
+        ASSERT_EQ(frame.frameGeometry(), c.outer);
+        frame.close();
+        EXPECT_EQ(store.GetProfileInt("WindowSettings", "TopLeftX", -1), c.saved ? c.outer.left() : 77);
+        EXPECT_EQ(store.GetProfileInt("WindowSettings", "SizeX", -1), c.saved ? c.outer.width() : -1);
+        EXPECT_EQ(store.GetProfileInt("WindowSettings", "SizeY", -1), c.saved ? c.outer.height() : -1);
+        EXPECT_EQ(store.GetProfileInt("WindowSettings", "TopLeftY", -1), c.saved ? c.outer.top() : -1);
+    }
+}
+
+TEST_F(MainFrameTest, MinimisedOrMaximisedLeavesThePlacementAsItWas) {
+    for (const bool maximise : {false, true}) {
+        CMemorySettingsStore store;
+        CQuillonDoc document(store);
+        CMainFrame frame(document, store, &m_app);
+        frame.show();
+        frame.setGeometry(300, 300, 640, 480);
+        maximise ? frame.showMaximized() : frame.showMinimized();
+        QApplication::processEvents();
+        frame.close();
+        EXPECT_EQ(store.GetProfileInt("WindowSettings", "SizeX", -1), -1) << maximise;
+    }
+}
+
+TEST_F(MainFrameTest, AClosedWindowReopensWhereItWasLeft) {
+    {
+        auto frame = MakeFrame();
+        frame->show();
+        frame->SetOuterGeometry({321, 123, 800, 640});
+        frame->close();
+    }
+    auto frame = MakeFrame();
+    frame->show();
+    EXPECT_EQ(frame->frameGeometry(), QRect(321, 123, 800, 640));
+}
+
+struct SMenuRow {
+    const char* popup;
+    int id;
+    const char* text;
+    const char* prompt;
+    const char* tip;
+    bool separatorBefore;
+};
+
+// The main menu as the learner must find it.
+const SMenuRow kMenu[] = {
+    {"&File", kFileNew, "&New\tCtrl+N", "Create a new document", "New", false},
+    {"&File", kFileOpen, "&Open...\tCtrl+O", "Open an existing document", "Open", false},
+    {"&File", kFileSave, "&Save\tCtrl+S", "Save the active document", "Save", false},
+    {"&File", kFileSaveAs, "Save &As...", "Save the active document with a new name", "Save As", false},
+    {"&File", kGenerateFile, "&Generate File", "Generate a sound file", "Create Sound File", true},
+    {"&File", kAppExit, "E&xit", "Quit the application; prompts to save documents", "Exit", true},
+    {"&Edit", kEditUndo, "&Undo\tCtrl+Z", "Undo the last action", "Undo", false},
+    {"&Edit", kEditCut, "Cu&t\tCtrl+X", "Cut the selection and put it on the Clipboard", "Cut", true},
+    {"&Edit", kEditCopy, "&Copy\tCtrl+C", "Copy the selection and put it on the Clipboard", "Copy", false},
+    {"&Edit", kEditPaste, "&Paste\tCtrl+V", "Insert Clipboard contents", "Paste", false},
+    {"&Edit", kEditConfig, "C&onfig", "Edit Config", "Config", true},
+    {"&View", kViewToolbar, "&Toolbar", "Show or hide the toolbar", "Toggle ToolBar", false},
+    {"&View", kViewStatusBar, "&Status Bar", "Show or hide the status bar", "Toggle StatusBar", false},
+    {"&View", kCompletionTime, "&Calculate Completion Time\tCtrl+T",
+     "Run the estimation tool to get exercise completion time\\Calculate Time to Complete",
+     "Run the estimation tool to get exercise completion time\\Calculate Time to Complete", true},
+    {"&View", kVolumeControl, "Volume Control", "Launch the volume control utility", "Adjust Volume", true},
+    {"R&andom", kRandomAllOn, "All &On", "Turn On all characters to be used for random text generation",
+     "Random On", false},
+    {"R&andom", kRandomAllOff, "All O&ff",
+     "Turn Off all characters to be used for random text generation", "Random Off", false},
+    {"R&andom", kDitCharacters, "D&it Characters", "Select all letters that start with a Dit",
+     "Starts with dit", true},
+    {"R&andom", kDahCharacters, "D&ah Characters", "Select all letters that start with a Dah",
+     "Starts with dah", false},
+    {"R&andom", kNumbersToggle, "&Numbers Toggle", "Toggle numbers to be used for random text generation",
+     "Toggle Numbers", true},
+    {"R&andom", kProSignsToggle, "&Pro Signs Toggle",
+     "Toggle Pro Signs to be used for random text generation", "Toggle Pro Signs", true},
+    {"R&andom", kOneTone, "&1 Tone Characters", "Select all letters that contain a single tone",
+     "Single tone characters", true},
+    {"R&andom", kTwoTones, "&2 Tone Characters", "Select all letters that contain two tones",
+     "Double tone characters", false},
+    {"R&andom", kThreeTones, "&3 Tone Characters", "Select all letters that contain three tones",
+     "Triple tone characters", false},
+    {"R&andom", kFourTones, "&4 Tone Characters", "Select all letters that contain four tones",
+     "Quad tone characters", false},
+    {"R&andom", kCallSigns, "&US Call Signs", "Random US Calls Signs", "Call Signs", true},
+    {"R&andom", kDoubleSpace, "&Double Space", "Double Space when Generating", "Double Space", true},
+    {"R&echeck", kReadBack, "Read &Back\tCtrl+B", "Read the Letters back to me for checking my answers",
+     "Read Back", false},
+    {"&Help", kAppAbout, "&About Quillon...", "Display program information, version number and copyright",
+     "About", false},
+};
+
+TEST_F(MainFrameTest, MenusHoldEveryCommandWithItsPromptAndShortName) {
+    auto frame = MakeFrame();
+    std::size_t row = 0;
+    QStringList popups;
+    for (QAction* pPopup : frame->menuBar()->actions()) {
+        popups << pPopup->text();
+        bool separatorSeen = false;
+        for (QAction* pItem : pPopup->menu()->actions()) {
+            if (pItem->isSeparator()) {
+                separatorSeen = true;
+                continue;
+            }
+            ASSERT_LT(row, std::size(kMenu));
+            const SMenuRow& expected = kMenu[row++];
+            SCOPED_TRACE(expected.text);
+            EXPECT_EQ(pPopup->text(), expected.popup);
+            EXPECT_EQ(pItem->data().toInt(), expected.id);
+            const QString shortcut = pItem->shortcut().toString(QKeySequence::PortableText);
+            EXPECT_EQ(pItem->text() + (shortcut.isEmpty() ? "" : "\t" + shortcut), expected.text);
+            EXPECT_EQ(pItem->statusTip(), expected.prompt);
+            EXPECT_EQ(pItem->toolTip(), expected.tip);
+            EXPECT_EQ(separatorSeen, expected.separatorBefore);
+            separatorSeen = false;
+        }
+    }
+    EXPECT_EQ(row, std::size(kMenu));
+    EXPECT_EQ(popups, (QStringList{"&File", "&Edit", "&View", "R&andom", "R&echeck", "&Help"}));
+}
+
+TEST_F(MainFrameTest, AcceleratorsReachTheirCommands) {
+    auto frame = MakeFrame();
+    const std::pair<const char*, int> kKeys[] = {
+        {"Ctrl+N", kFileNew},   {"Ctrl+O", kFileOpen},          {"Ctrl+S", kFileSave},
+        {"Ctrl+Z", kEditUndo},  {"Alt+Backspace", kEditUndo},   {"Ctrl+X", kEditCut},
+        {"Shift+Del", kEditCut}, {"Ctrl+C", kEditCopy},         {"Ctrl+Ins", kEditCopy},
+        {"Ctrl+V", kEditPaste}, {"Shift+Ins", kEditPaste},      {"Ctrl+B", kReadBack},
+        {"Ctrl+T", kCompletionTime}, {"F6", kNextPane},         {"Shift+F6", kPrevPane},
+    };
+    for (const auto& [keys, id] : kKeys) {
+        SCOPED_TRACE(keys);
+        ASSERT_NE(frame->Action(id), nullptr);
+        EXPECT_TRUE(frame->Action(id)->shortcuts().contains(QKeySequence(keys)));
+    }
+}
+
+TEST_F(MainFrameTest, ToolBarButtonsInOrderWithPrintDisabled) {
+    auto frame = MakeFrame();
+    QStringList buttons;
+    for (QAction* pButton : frame->ToolBar()->actions())
+        buttons << (pButton->isSeparator() ? "|" : pButton->toolTip());
+    EXPECT_EQ(buttons, (QStringList{"New", "Open", "Save", "|", "Cut", "Copy", "Paste", "|", "Print",
+                                    "|", "Config", "|", "About"}));
+    frame->UpdateCommandStates();
+    for (QAction* pButton : frame->ToolBar()->actions()) {
+        if (pButton->data().toInt() == kFilePrint) {
+            EXPECT_FALSE(pButton->isEnabled());
+        } else if (pButton->data().toInt() == kAppAbout) {
+            EXPECT_TRUE(pButton->isEnabled());
+        }
+    }
+}
+
+TEST_F(MainFrameTest, CommandsAreRoutedToTheLastStage) {
+    auto frame = MakeFrame();
+    frame->RouteCommand(kAppAbout);
+    frame->RouteCommand(kFilePrint);
+    EXPECT_EQ(m_app.m_commands, (std::vector<int>{kAppAbout, kFilePrint}));
+    EXPECT_FALSE(frame->RouteUpdate(kFilePrint).bEnabled);
+    EXPECT_TRUE(frame->RouteUpdate(kFileSave).bEnabled); // the document's
+}
+
+TEST_F(MainFrameTest, ViewItemsToggleTheBarsAndTheirCheckMarks) {
+    auto frame = MakeFrame();
+    frame->show();
+    QAction* pStatus = frame->Action(kViewStatusBar);
+    frame->UpdateCommandStates();
+    EXPECT_TRUE(pStatus->isChecked());
+    frame->RouteCommand(kViewStatusBar);
+    EXPECT_FALSE(frame->statusBar()->isVisible());
+    EXPECT_FALSE(pStatus->isChecked());
+    frame->RouteCommand(kViewToolbar);
+    EXPECT_FALSE(frame->ToolBar()->isVisible());
+    EXPECT_FALSE(frame->Action(kViewToolbar)->isChecked());
+    // The Status Bar item has its own pictures for both states.
+    EXPECT_FALSE(pStatus->icon().pixmap(16, QIcon::Normal, QIcon::Off).isNull());
+    EXPECT_FALSE(pStatus->icon().pixmap(16, QIcon::Normal, QIcon::On).isNull());
+    // The state survives the next start; damaged state data is passed over.
+    frame->close();
+    auto reopened = MakeFrame();
+    reopened->show();
+    EXPECT_TRUE(reopened->ToolBar()->isHidden());
+    EXPECT_TRUE(reopened->statusBar()->isHidden());
+    m_store.WriteProfileString("QuillonApp", "BarState", "!!not a state!!");
+    auto damaged = MakeFrame();
+    damaged->show();
+    EXPECT_FALSE(damaged->ToolBar()->isHidden());
+}
+
+TEST_F(MainFrameTest, ProgressBarCoversPaneOneAtEverySize) {
+    auto frame = MakeFrame();
+    frame->show();
+    for (const QSize size : {QSize(875, 700), QSize(500, 400), QSize(1600, 900), QSize(320, 240)}) {
+        SCOPED_TRACE(size.width());
+        frame->resize(size);
+        QApplication::processEvents();
+        QWidget* pPane = frame->StatusPane(1);
+        const QRect pane(pPane->mapTo(frame->statusBar(), QPoint(0, 0)), pPane->size());
+        CProgressCtrlST* pBar = frame->GetStatusProgress();
+        const QRect bar(pBar->mapTo(frame->statusBar(), QPoint(0, 0)), pBar->size());
+        EXPECT_EQ(bar, pane);
+        EXPECT_TRUE(pBar->isVisible());
+    }
+    EXPECT_EQ(frame->GetMessageText(), "Ready");
+}
+
+TEST_F(MainFrameTest, CreateStatusProgressReplacesTheOldBar) {
+    auto frame = MakeFrame();
+    frame->show();
+    QPointer<CProgressCtrlST> old = frame->GetStatusProgress();
+    old->SetPos(40);
+    CProgressCtrlST* pNew = frame->CreateStatusProgress();
+    EXPECT_TRUE(old.isNull());
+    ASSERT_NE(pNew, nullptr);
+    EXPECT_EQ(pNew, frame->GetStatusProgress());
+    EXPECT_EQ(pNew->GetPos(), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(pNew->size(), frame->StatusPane(1)->size());
+}
+
+TEST_F(MainFrameTest, StatusPanes) {
+    auto frame = MakeFrame();
+    frame->show();
+    EXPECT_EQ(frame->StatusPane(1)->width(), frame->statusBar()->fontMetrics().horizontalAdvance(QString(52, ' ')));
+    QStringList indicators;
+    for (int pane = 2; pane <= 4; ++pane)
+        indicators << qobject_cast<QLabel*>(frame->StatusPane(pane))->text();
+    EXPECT_EQ(indicators, (QStringList{"CAP", "NUM", "SCRL"}));
+}
+
+} // namespace
