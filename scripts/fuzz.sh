@@ -28,21 +28,22 @@ for tool in cmake clang clang++; do
     fi
 done
 
+mkdir -p "$build"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DQUILLON_FUZZ=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$build.configure.log" 2>&1 || {
-    cat "$build.configure.log" >&2
-    echo "fuzz: configuring $build failed" >&2
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$build/configure.log" 2>&1 || {
+    cat "$build/configure.log" >&2
+    echo "fuzz: configuring $build failed (a build-fuzz made with another compiler must be removed)" >&2
     exit 2
 }
-rm -f "$build.configure.log"
 cmake --build "$build" --target "${targets[@]}" --parallel "$(nproc 2>/dev/null || echo 2)"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/quillon-fuzz.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
 # The value of one libFuzzer final statistic from a log, or "?".
-stat() { sed -n "s/^stat::$1: *\([0-9]*\).*/\1/p" "$2" | tail -n 1 | grep . || echo "?"; }
+final_stat() { sed -n "s/^stat::$1: *\([0-9]*\).*/\1/p" "$2" | tail -n 1 | grep . || echo "?"; }
 
+rm -rf "$build/findings" # what an earlier run found
 failed=0
 summary=()
 for i in "${!targets[@]}"; do
@@ -60,8 +61,8 @@ for i in "${!targets[@]}"; do
         -timeout=5 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus") \
         >"$log" 2>&1 || rc=$?
 
-    runs="$(stat number_of_executed_units "$log")"
-    rss="$(stat peak_rss_mb "$log")"
+    runs="$(final_stat number_of_executed_units "$log")"
+    rss="$(final_stat peak_rss_mb "$log")"
     files="$(find "$corpus" -type f | wc -l)"
     found="$(find "$findings" -type f \( -name 'crash-*' -o -name 'timeout-*' -o -name 'oom-*' \
         -o -name 'leak-*' -o -name 'deadly-*' \) | sort)"
@@ -71,9 +72,9 @@ for i in "${!targets[@]}"; do
         rm -rf "$kept" && mkdir -p "$kept"
         cp "$log" "$kept/"
         [[ -n "$found" ]] && cp $found "$kept/"
-        kinds="$(for f in $found; do basename "$f" | cut -d- -f1; done | sort -u | tr '\n' ' ')"
-        summary+=("$(printf '%-22s FAILED (%s exit %d) after %s runs; input and log in %s' \
-            "$target" "${kinds:-no artifact,}" "$rc" "$runs" "$kept")")
+        kinds="$(for f in $found; do basename "$f" | cut -d- -f1; done | sort -u | paste -sd, -)"
+        summary+=("$(printf '%-22s FAILED (%s, exit %d) after %s runs; input and log in %s' \
+            "$target" "${kinds:-no artifact}" "$rc" "$runs" "$kept")")
         tail -n 40 "$log" >&2
     else
         summary+=("$(printf '%-22s ok: %s runs in %s s, peak %s MB, corpus %s -> %s files' \
