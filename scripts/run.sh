@@ -4,4 +4,4 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh" build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_BENCH=ON
-exec "$root/build/cli/quillon-cli" --help
+exec "$root/build/quillon" "$@"
