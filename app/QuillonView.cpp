@@ -1,74 +1,717 @@
 #include "app/QuillonView.h"
 
 #include "app/CommandIds.h"
+#include "app/FormGlobals.h"
+#include "app/MainFrame.h"
 #include "app/QuillonDoc.h"
+#include "app/Resources.h"
+#include "controls/DigiStatic.h"
+#include "controls/LayerInfo.h"
+#include "controls/LayeredBitmapCtrl.h"
+#include "controls/PPToolTip.h"
+#include "controls/SXButton.h"
 #include "model/AnsiCodePage.h"
+#include "model/CodeNotation.h"
+#include "model/CodeTable.h"
+#include "sound/CodeTiming.h"
+#include "sound/PlayerMessages.h"
+#include "sound/alsa/MidiOutputQuery.h"
 
-#include <QPlainTextEdit>
-#include <QVBoxLayout>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTextEdit>
 
-CQuillonView::CQuillonView(CQuillonDoc& document, QWidget* pParent)
-    : QWidget(pParent), m_document(document), m_pCodeBox(new QPlainTextEdit(this)),
-      m_pTextBox(new QPlainTextEdit(this)) {
-    m_pCodeBox->setObjectName("CodeBox1001");
-    m_pTextBox->setObjectName("TextBox1002");
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->addWidget(m_pTextBox, 1);
-    pLayout->addWidget(m_pCodeBox, 1);
-    for (QPlainTextEdit* pBox : {m_pCodeBox, m_pTextBox})
-        connect(pBox, &QPlainTextEdit::textChanged, this,
-                [this] { m_document.SetModifiedFlag(true); });
+namespace {
+
+using namespace QuillonCommand;
+
+// The punctuation and pro-sign buttons 1056 to 1077, their characters and captions.
+constexpr const char* kPunctuation = "\"#+&=/-@_^%();*!$:'?,.";
+const char* const kPunctuationCaptions[] = {"\"", "#", "+", "&&", "=", "/", "--", "@", "_", "^", "%",
+                                            "(", ")", ";", "*", "!", "$", ":", "'", "?", ",", "."};
+
+constexpr int kFirstLetter = 1011, kLastLetter = 1036;
+constexpr int kFirstDigit = 1078, kLastDigit = 1087;
+constexpr int kFirstPunctuation = 1056, kLastPunctuation = 1077;
+
+// The desktop's volume programs, most likely first.
+const char* const kVolumePrograms[] = {"pavucontrol", "pavucontrol-qt", "pwvucontrol",
+                                       "gnome-volume-control", "kmix"};
+
+QString Html(const char* format, std::initializer_list<QString> arguments) {
+    QString text = QString::fromUtf8(format);
+    for (const QString& argument : arguments)
+        text.replace(text.indexOf("%s"), 2, argument);
+    return text;
 }
 
-void CQuillonView::OnInitialUpdate() { m_document.SetView(this); }
+QString FromAnsi(const std::string& text) {
+    return CAnsiCodePage::ToUnicode(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::string ToAnsi(const QString& text) {
+    QString lines = text;
+    lines.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    return CAnsiCodePage::FromUnicode(lines.replace(u'\n', QStringLiteral("\r\n")));
+}
+
+bool ParseInt(const QString& text, int& value) {
+    bool ok = false;
+    const int parsed = text.trimmed().toInt(&ok);
+    if (ok)
+        value = parsed;
+    return ok;
+}
+
+} // namespace
+
+CQuillonView::CQuillonView(CQuillonDoc& document, QWidget* pParent)
+    : QWidget(pParent), m_document(document) {
+    LoadQuillonResources();
+    setObjectName("QuillonView101");
+    m_formFont = font();
+    m_formFont.setPointSize(8);
+    setFont(m_formFont);
+    CreateControls();
+    const QRect design = DialogUnitsToPixels({0, 0, kDesignWidthDu, kDesignHeightDu}, m_formFont);
+    m_anchors.SetDesignSize(design.size());
+    setMinimumSize(design.size());
+    m_showMessage = DefaultMessageHandler();
+    if (!m_showMessage) {
+        m_showMessage = [this](const QString& text) {
+            QMessageBox::information(this, CQuillonDoc::AppName(), text);
+        };
+    }
+}
+
+std::function<void(const QString&)>& CQuillonView::DefaultMessageHandler() {
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+
+CQuillonView::~CQuillonView() = default;
+
+QRect CQuillonView::DialogUnitsToPixels(const QRect& units, const QFont& font) {
+    const QFontMetrics metrics(font);
+    // The base units of a dialog: the mean width of the Latin letters and the line height.
+    const int baseX =
+        (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+    const int baseY = metrics.height();
+    const auto x = [&](int du) { return (du * baseX * 2 + 4) / 8; };
+    const auto y = [&](int du) { return (du * baseY * 2 + 8) / 16; };
+    return QRect(x(units.x()), y(units.y()), x(units.width()), y(units.height()));
+}
+
+QWidget* CQuillonView::Place(QWidget* pControl, int id, const QRect& units) {
+    const QRect pixels = DialogUnitsToPixels(units, m_formFont);
+    pControl->setGeometry(pixels);
+    pControl->setObjectName(QStringLiteral("Control%1").arg(id));
+    m_controls.insert(id, pControl);
+    m_designed.insert(id, pixels);
+    return pControl;
+}
+
+void CQuillonView::CreateControls() {
+    const auto label = [&](int id, const char* caption, QRect units, Qt::Alignment align) {
+        auto* pLabel = new QLabel(QString::fromUtf8(caption), this);
+        pLabel->setAlignment(align | Qt::AlignVCenter);
+        Place(pLabel, id, units);
+        return pLabel;
+    };
+    const auto numberBox = [&](int id, QRect units) {
+        auto* pEdit = new QLineEdit(this);
+        pEdit->setAlignment(Qt::AlignCenter);
+        pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), pEdit));
+        Place(pEdit, id, units);
+        return pEdit;
+    };
+    const auto button = [&](int id, const char* caption, QRect units) {
+        auto* pButton = new CSXButton(QString::fromUtf8(caption), this);
+        Place(pButton, id, units);
+        connect(pButton, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
+        return pButton;
+    };
+    const auto slider = [&](int id, QRect units) {
+        auto* pSlider = new QSlider(Qt::Horizontal, this);
+        Place(pSlider, id, units);
+        connect(pSlider, &QSlider::valueChanged, this, [this, id](int position) { OnHScroll(id, position); });
+        return pSlider;
+    };
+    const auto richEdit = [&](int id, QRect units) {
+        auto* pEdit = new QTextEdit(this);
+        pEdit->setAcceptRichText(false);
+        pEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        pEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        pEdit->setLineWrapMode(QTextEdit::NoWrap);
+        Place(pEdit, id, units);
+        pEdit->viewport()->installEventFilter(this);
+        return pEdit;
+    };
+
+    m_digiCurrent = new CDigiStatic(this);
+    Place(m_digiCurrent, kCurrent, {7, 7, 62, 59});
+    m_keyPicture = new CLayeredBitmapCtrl(this);
+    Place(m_keyPicture, kKeyPicture, {74, 7, 152, 59});
+    connect(m_keyPicture, &CLayeredBitmapCtrl::clicked, this, [this] { OnCommand(kKeyPicture); });
+    m_labelWordRate = label(kWordRateLabel, "Words Per Minute: 5", {234, 7, 75, 8}, Qt::AlignLeft);
+    label(kFarnsworthLabel, "Farnsworth Factor:", {267, 7, 60, 8}, Qt::AlignRight);
+    m_editFarnsworth = numberBox(kFarnsworth, {329, 5, 19, 12});
+    m_checkSpeech = new QCheckBox(QStringLiteral("Speech"), this);
+    Place(m_checkSpeech, kSpeech, {359, 7, 41, 8});
+    connect(m_checkSpeech, &QCheckBox::clicked, this, [this] { OnCommand(kSpeech); });
+    m_checkMute = new QCheckBox(QStringLiteral("Mute"), this);
+    Place(m_checkMute, kMute, {410, 7, 32, 8});
+    connect(m_checkMute, &QCheckBox::clicked, this, [this] { OnCommand(kMute); });
+    m_sliderWordRate = slider(kWordRateSlider, {230, 18, 212, 21});
+    m_sliderWordRate->setTickPosition(QSlider::TicksAbove);
+    m_sliderWordRate->setTickInterval(1);
+    Place(new QGroupBox(QStringLiteral("Random Word Properties"), this), 1045, {230, 40, 212, 28});
+    label(1042, "Word Count:", {241, 54, 41, 8}, Qt::AlignRight);
+    m_editWordCount = numberBox(kWordCount, {287, 52, 27, 12});
+    label(1044, "Word Size:", {321, 54, 36, 8}, Qt::AlignRight);
+    m_editWordSize = numberBox(kWordSize, {362, 52, 27, 12});
+    m_digiNext = new CDigiStatic(this);
+    Place(m_digiNext, kNext, {7, 70, 29, 28});
+    m_digiPrevious = new CDigiStatic(this);
+    Place(m_digiPrevious, kPrevious, {40, 70, 29, 28});
+    m_digiClock = new CDigiStatic(this);
+    m_digiClock->SetText(QStringLiteral("Static Timer"));
+    m_digiClock->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Place(m_digiClock, kClock, {74, 70, 152, 28});
+    connect(m_digiClock, &CDigiStatic::clicked, this, [this] { OnCommand(kClock); });
+    m_btnListen = button(kListen, "&Listen", {229, 70, 81, 28});
+    m_btnRecord = button(kRecord, "", {314, 70, 36, 28});
+    m_btnRandom = button(kRandom, "&Random", {353, 70, 89, 28});
+    m_sliderVolume = slider(kVolumeSlider, {7, 104, 131, 10});
+    AddCharacterButtons(1079, 1087, 148, 102, "123456789");
+    AddCharacterButtons(1078, 1078, 283, 102, "0");
+    m_sliderPitch = slider(kPitchSlider, {303, 104, 139, 10});
+    AddCharacterButtons(kFirstPunctuation, kLastPunctuation, 58, 117, nullptr);
+    AddCharacterButtons(kFirstLetter, kLastLetter, 28, 132, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    m_editText = richEdit(kTextBox, {7, 151, 435, 14});
+    m_btnTextToCode = button(kTextToCode, "&Text to Morse Code", {7, 170, 206, 14});
+    m_btnCodeToText = button(kCodeToText, "&Morse Code to Text", {218, 170, 224, 14});
+    m_editCode = richEdit(kCodeBox, {7, 188, 435, 14});
+    m_labelVolume = label(kVolumeLabel, "", {7, 117, 46, 13}, Qt::AlignHCenter);
+    m_labelPitch = label(kPitchLabel, "", {393, 116, 49, 13}, Qt::AlignHCenter);
+    for (QWidget* pStatic : {static_cast<QWidget*>(m_digiCurrent), static_cast<QWidget*>(m_keyPicture),
+                             static_cast<QWidget*>(m_digiNext), static_cast<QWidget*>(m_digiPrevious),
+                             static_cast<QWidget*>(m_digiClock)})
+        pStatic->setFocusPolicy(Qt::NoFocus);
+}
+
+void CQuillonView::AddCharacterButtons(int firstId, int lastId, int xDu, int yDu, const char* captions) {
+    for (int id = firstId; id <= lastId; ++id) {
+        const int index = id - firstId;
+        const QString caption = captions ? QString(QChar(captions[index]))
+                                         : QString::fromUtf8(kPunctuationCaptions[index]);
+        auto* pButton = new QPushButton(caption, this);
+        pButton->setCheckable(true);
+        Place(pButton, id, {xDu + 15 * index, yDu, 14, 13});
+    }
+}
+
+char CQuillonView::CharacterOfButton(int id) {
+    if (id >= kFirstLetter && id <= kLastLetter)
+        return static_cast<char>(id - 946);
+    if (id >= kFirstDigit && id <= kLastDigit)
+        return static_cast<char>(id - 1030);
+    if (id >= kFirstPunctuation && id <= kLastPunctuation)
+        return kPunctuation[id - kFirstPunctuation];
+    return 0;
+}
+
+QAbstractButton* CQuillonView::CharacterButton(char ch) const {
+    const SCodeRow* pRow = CCodeTable::FindRow(ch);
+    return pRow ? qobject_cast<QAbstractButton*>(Control(pRow->nButtonId)) : nullptr;
+}
+
+CDigiStatic* CQuillonView::Display(int id) const { return qobject_cast<CDigiStatic*>(Control(id)); }
+
+CQuillonSettings& CQuillonView::Settings() const { return m_document.Settings(); }
+
+void CQuillonView::RegisterAnchors() {
+    const auto anchor = [&](int id, QPointF topLeft, QPointF bottomRight) {
+        m_anchors.AddAnchor(Control(id), topLeft, bottomRight);
+    };
+    const QPointF none(0, 0), half(50, 0), full(100, 0);
+    anchor(kKeyPicture, none, none);
+    anchor(kWordRateSlider, none, full);
+    anchor(kFarnsworthLabel, full, full);
+    anchor(kFarnsworth, full, full);
+    anchor(kSpeech, full, full);
+    anchor(kMute, full, full);
+    anchor(kNext, none, none);
+    anchor(kPrevious, none, none);
+    anchor(kCurrent, none, none);
+    anchor(kClock, none, none);
+    anchor(1045, none, full);
+    anchor(1042, none, half);
+    anchor(kWordCount, half, half);
+    anchor(1044, half, half);
+    anchor(kWordSize, half, half);
+    anchor(kListen, none, half);
+    anchor(kRecord, half, half);
+    anchor(kRandom, half, full);
+    for (int id = kFirstLetter; id <= kLastLetter; ++id)
+        anchor(id, id == kFirstLetter ? none : half, id == kLastLetter ? full : half);
+    anchor(kVolumeSlider, none, half);
+    anchor(kVolumeLabel, none, half);
+    for (int id = kFirstDigit; id <= kLastDigit; ++id)
+        anchor(id, half, half);
+    anchor(kPitchSlider, half, full);
+    anchor(kPitchLabel, half, full);
+    for (int id = kFirstPunctuation; id <= kLastPunctuation; ++id)
+        anchor(id, half, half);
+    anchor(kTextBox, none, QPointF(100, 50));
+    anchor(kTextToCode, QPointF(0, 50), QPointF(50, 50));
+    anchor(kCodeToText, QPointF(50, 50), QPointF(100, 50));
+    anchor(kCodeBox, QPointF(0, 50), QPointF(100, 100));
+}
+
+void CQuillonView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_bInitialised)
+        m_anchors.Arrange(size());
+}
+
+void CQuillonView::InitControls() {
+    // 1: the current character's own font, 12 points, bold italic, a Swiss face.
+    QFont current;
+    current.setStyleHint(QFont::SansSerif);
+    current.setPixelSize(std::max(1, static_cast<int>(std::lround(12.0 * logicalDpiY() / 72.0))));
+    current.setBold(true);
+    current.setItalic(true);
+    m_digiCurrent->setFont(current);
+    // 2 and 3: anchors, then the members into the controls, with the anchored layout on.
+    RegisterAnchors();
+    UpdateData(false);
+    m_bInitialised = true;
+    m_anchors.Arrange(size());
+    // 4: the five icon buttons.
+    m_btnTextToCode->SetIcon(QIcon(":/res/icon-180.png"), {48, 16}, 10);
+    m_btnCodeToText->SetIcon(QIcon(":/res/icon-130.png"), {48, 16}, 10);
+    m_btnListen->SetIcon(QIcon(":/res/icon-131.png"), {32, 32}, 7);
+    m_btnRecord->SetIcon(QIcon(":/res/icon-183.png"), {32, 32}, CSXButton::kCentred);
+    m_btnRandom->SetIcon(QIcon(":/res/icon-181.png"), {32, 32}, 4);
+    // 5: the speed; a stored speed outside the slider's range keeps its value and label.
+    const int wordRate = Settings().GetWordRate();
+    {
+        const QSignalBlocker blocker(m_sliderWordRate);
+        m_sliderWordRate->setRange(5, 99);
+        m_sliderWordRate->setValue(wordRate);
+    }
+    m_strWordRateLabel = QStringLiteral("Set Words/Minute: %1").arg(wordRate).toStdString();
+    g_nWordRate = wordRate;
+    // 6: the displays.
+    m_digiCurrent->SetBkColor(QColor(152, 180, 253));
+    m_digiCurrent->SetColor(QColor(142, 170, 243), QColor(0, 0, 0));
+    m_digiCurrent->SetDigiStyle(CDigiStatic::kStyleSmooth);
+    m_digiCurrent->SetText(QStringLiteral("_"));
+    for (CDigiStatic* pDisplay : {m_digiNext, m_digiPrevious}) {
+        pDisplay->SetBkColor(QColor(0, 255, 0));
+        pDisplay->SetColor(QColor(0, 255, 0), QColor(0, 0, 0));
+        pDisplay->SetDigiStyle(CDigiStatic::kStyleSegments);
+        pDisplay->SetText(QStringLiteral("_"));
+    }
+    m_digiClock->SetBkColor(QColor(0, 0, 255));
+    m_digiClock->SetColor(QColor(0, 0, 255), QColor(255, 255, 255));
+    m_digiClock->SetDigiStyle(CDigiStatic::kStyleSmooth);
+    m_digiClock->SetText(QStringLiteral("00:00:00"));
+    // 7: the generator's values.
+    m_nWordSize = Settings().GetRandomWordSize();
+    m_nWordCount = Settings().GetRandomWordCount();
+    m_bDoubleSpace = Settings().GetDblSpace();
+    m_bNumbersToggle = Settings().GetNumTog();
+    m_bProSignsToggle = Settings().GetRanProSnTog();
+    // 8: the key picture's two layers, Key Up shown.
+    const std::pair<quint32, const char*> kLayers[] = {{100, "Key Up"}, {101, "Key Down"}};
+    for (const auto& [id, name] : kLayers) {
+        CLayerInfo layer;
+        layer.m_nId = id;
+        layer.m_strName = QString::fromLatin1(name);
+        layer.m_bitmap = QImage(id == 100 ? ":/res/key-up.png" : ":/res/key-down.png");
+        m_keyPicture->AddLayer(layer);
+    }
+    m_keyPicture->ShowLayer(100, true);
+    m_keyPicture->RefreshLayers();
+    // 9.
+    UpdateData(false);
+}
+
+void CQuillonView::OnInitialUpdate() {
+    m_pFrame = qobject_cast<CMainFrame*>(window());
+    g_pStatusProgress = m_pFrame ? m_pFrame->GetStatusProgress() : nullptr;
+    InitControls();
+    for (const SCodeRow& row : CCodeTable::Rows()) {
+        if (QAbstractButton* pButton = CharacterButton(row.chCharacter)) {
+            const QSignalBlocker blocker(pButton);
+            pButton->setChecked(Settings().GetLetter(row.chCharacter) != 0);
+        }
+    }
+    OnTextToMorse();
+    m_bMute = Settings().GetMute();
+    m_bSpeech = Settings().GetSpeech();
+    g_nToneHz = Settings().GetToneMHz();
+    g_bSoundOn = m_bMute == 0;
+    m_keyPicture->EnableLayerTips(true);
+    CheckMidiOutput();
+    AddToolTips();
+    m_document.SetView(this);
+    m_bAnimateKey = Settings().GetAntimateKey();
+    // 11: every edit of either box marks the document modified.
+    for (QTextEdit* pBox : {m_editText, m_editCode})
+        connect(pBox, &QTextEdit::textChanged, this, [this] { m_document.SetModifiedFlag(true); });
+    {
+        const QSignalBlocker blocker(m_sliderPitch);
+        m_sliderPitch->setRange(100, 1800);
+        m_sliderPitch->setValue(Settings().GetToneMHz());
+    }
+    // 13: no mixer is bound yet, so the volume slider stays disabled without a position.
+    m_sliderVolume->setEnabled(false);
+    m_strPitchLabel = QStringLiteral("Pitch: %1").arg(m_sliderPitch->value()).toStdString();
+    m_strVolumeLabel = QStringLiteral("Volume: %1").arg(m_sliderVolume->value() / 1000 + 1).toStdString();
+    m_nFarnsworth = Settings().GetFarnsworthFactor();
+    UpdateData(false);
+    m_document.SetModifiedFlag(false);
+    ShowCompletionTime();
+}
+
+void CQuillonView::CheckMidiOutput() {
+    const int count = CMidiOutputQuery::CountOutputDevices();
+    if (count == 0)
+        ShowMessage(QStringLiteral("There are no MIDI output devices."));
+    for (int device = 0; device < count && device < 8; ++device) {
+        if (const auto error = CMidiOutputQuery::QueryCapabilities(device))
+            ShowMessage(QString::fromStdString(*error).left(80));
+    }
+}
+
+void CQuillonView::AddToolTips() {
+    m_toolTip = new CPPToolTip(this);
+    m_toolTip->SetIcon(QIcon(":/res/icon-142.png").pixmap(32, 32));
+    m_toolTip->SetTimedHiding(false);
+    const auto add = [&](int id, const QString& html) {
+        m_toolTip->AddTool(Control(id), html);
+        Control(id)->installEventFilter(this);
+    };
+    add(kRandom, "<center><h2>Generate Random</h2></center><br><hr color=green><br><h4>Generates random "
+                 "sequences<br>of characters and groups<br>them into words</h4>");
+    add(kRecord, "<center><h2>Record Session</h2></center><br><hr color=green><br><h4>Toggles Session "
+                 "Recording<br>Press to record next session<br>At the end of the session<br>You'll be "
+                 "prompted for a file name<br>To save the recorded session to</h4>");
+    add(kPitchSlider, "<center><h2>Pitch Control</h2></center><br><hr color=green><br><h4>Scroll left to "
+                      "decrease and<br>right to increase pitch.</h4>");
+    add(kVolumeSlider, "<center><h2>Volume Control</h2></center><br><hr color=green><br><h4>Scroll left "
+                       "to decrease and<br>right to increase volume.</h4>");
+    const auto codeOf = [&](char ch) {
+        return QString::fromStdString(m_document.TextToCode(std::string(1, ch)));
+    };
+    for (int id = kFirstLetter; id <= kLastLetter; ++id) {
+        const char ch = CharacterOfButton(id);
+        add(id, Html("<center><h2>The Letter %s</h2></center><br><hr color=green><br><h1> %s </h1>",
+                     {QString(QChar(ch)), codeOf(ch)}));
+    }
+    for (int id = kFirstPunctuation; id <= kLastPunctuation; ++id) {
+        const char ch = CharacterOfButton(id);
+        const QString code = codeOf(ch).trimmed();
+        const QString letters = QString::fromStdString(m_document.CodeToText(code.toStdString(), true));
+        add(id, Html("<center><h2>The Pro Sign %s (%s)</h2></center><br><hr color=green><br><h1> %s %s </h1>",
+                     {QString(QChar(ch)), letters, code, QString::fromUtf8(CCodeTable::FindRow(ch)->pszName)}));
+    }
+    for (int id = kFirstDigit; id <= kLastDigit; ++id) {
+        const char ch = CharacterOfButton(id);
+        add(id, Html("<center><h2>The Number %s</h2></center><br><hr color=green><br><h1> %s </h1>",
+                     {QString(QChar(ch)), codeOf(ch)}));
+    }
+}
+
+QString CQuillonView::ToolTipText(int id) const {
+    return m_toolTip ? m_toolTip->GetToolText(Control(id)) : QString();
+}
+
+bool CQuillonView::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    // The tooltips follow the pointer over every control that has one.
+    if (m_toolTip)
+        m_toolTip->RelayEvent(pWatched, pEvent);
+    if (pEvent->type() == QEvent::ContextMenu &&
+        (pWatched == m_editText->viewport() || pWatched == m_editCode->viewport())) {
+        auto* pMenuEvent = static_cast<QContextMenuEvent*>(pEvent);
+        const QPoint point = pMenuEvent->globalPos();
+        OnContextMenu(static_cast<QWidget*>(pWatched)->parentWidget(),
+                      pMenuEvent->reason() == QContextMenuEvent::Mouse ? &point : nullptr);
+        return true;
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void CQuillonView::OnContextMenu(QWidget* pWindow, const QPoint* pScreenPoint) {
+    if (!pScreenPoint)
+        return;
+    QTextEdit* pBox = nullptr;
+    for (QTextEdit* pCandidate : {m_editText, m_editCode}) {
+        const QRect screenRect(pCandidate->mapToGlobal(QPoint(0, 0)), pCandidate->size());
+        if (screenRect.contains(*pScreenPoint))
+            pBox = pCandidate;
+    }
+    if (!pBox)
+        return;
+    (void)pWindow;
+    // The edit commands act on the focused box: the one clicked.
+    pBox->setFocus(Qt::MouseFocusReason);
+    QMenu menu(m_pFrame ? static_cast<QWidget*>(m_pFrame) : this);
+    menu.setObjectName("ContextMenu133");
+    const std::pair<int, const char*> kItems[] = {
+        {0, nullptr},           {kEditUndo, "&Undo\tCtrl+Z"}, {0, nullptr},
+        {kEditCut, "Cu&t\tCtrl+X"}, {kEditCopy, "&Copy\tCtrl+C"}, {kEditPaste, "&Paste\tCtrl+V"},
+        {0, nullptr},           {kSelectAll, "Select A&ll\tCtrl+A"}, {0, nullptr}};
+    for (const auto& [id, text] : kItems) {
+        if (!text) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* pAction = menu.addAction(QString::fromUtf8(text));
+        const int command = id;
+        SCommandState state;
+        OnUpdateCommand(command, state);
+        pAction->setEnabled(state.bEnabled);
+        connect(pAction, &QAction::triggered, this, [this, command] {
+            if (m_pFrame)
+                m_pFrame->RouteCommand(command);
+            else
+                OnCommand(command);
+        });
+    }
+    menu.exec(*pScreenPoint);
+}
+
+bool CQuillonView::UpdateData(bool save) {
+    if (!save) {
+        m_labelWordRate->setText(QString::fromStdString(m_strWordRateLabel));
+        const QSignalBlocker textBlocker(m_editText), codeBlocker(m_editCode);
+        if (ToAnsi(m_editText->toPlainText()) != m_strText)
+            m_editText->setPlainText(FromAnsi(m_strText));
+        if (ToAnsi(m_editCode->toPlainText()) != m_strCode)
+            m_editCode->setPlainText(FromAnsi(m_strCode));
+        m_editWordCount->setText(QString::number(m_nWordCount));
+        m_editWordSize->setText(QString::number(m_nWordSize));
+        m_checkMute->setChecked(m_bMute != 0);
+        m_checkSpeech->setChecked(m_bSpeech != 0);
+        m_labelPitch->setText(QString::fromStdString(m_strPitchLabel));
+        m_labelVolume->setText(QString::fromStdString(m_strVolumeLabel));
+        m_editFarnsworth->setText(QString::number(m_nFarnsworth));
+        return true;
+    }
+    const auto rangeFailure = [&](QLineEdit* pEdit, int low, int high) {
+        ShowMessage(QStringLiteral("Please enter an integer between %1 and %2.").arg(low).arg(high));
+        pEdit->setFocus();
+        pEdit->selectAll();
+        return false;
+    };
+    const auto notANumber = [&](QLineEdit* pEdit) {
+        ShowMessage(QStringLiteral("Please enter an integer."));
+        pEdit->setFocus();
+        return false;
+    };
+    m_strWordRateLabel = m_labelWordRate->text().toStdString();
+    m_strText = ToAnsi(m_editText->toPlainText());
+    m_strCode = ToAnsi(m_editCode->toPlainText());
+    if (!ParseInt(m_editWordCount->text(), m_nWordCount))
+        return notANumber(m_editWordCount);
+    if (m_nWordCount < 1 || m_nWordCount > 10000)
+        return rangeFailure(m_editWordCount, 1, 10000);
+    if (!ParseInt(m_editWordSize->text(), m_nWordSize))
+        return notANumber(m_editWordSize);
+    m_bMute = m_checkMute->isChecked() ? 1 : 0;
+    m_bSpeech = m_checkSpeech->isChecked() ? (m_bSpeech == 2 ? 2 : 1) : 0;
+    m_strPitchLabel = m_labelPitch->text().toStdString();
+    m_strVolumeLabel = m_labelVolume->text().toStdString();
+    if (!ParseInt(m_editFarnsworth->text(), m_nFarnsworth))
+        return notANumber(m_editFarnsworth);
+    if (m_nFarnsworth < 0 || m_nFarnsworth > 99)
+        return rangeFailure(m_editFarnsworth, 0, 99);
+    return true;
+}
 
 SExercise CQuillonView::GetExercise() {
-    m_strText = CAnsiCodePage::FromUnicode(m_pTextBox->toPlainText().replace("\n", "\r\n"));
-    m_strCode = CAnsiCodePage::FromUnicode(m_pCodeBox->toPlainText().replace("\n", "\r\n"));
+    m_strText = ToAnsi(m_editText->toPlainText());
+    m_strCode = ToAnsi(m_editCode->toPlainText());
     return {m_strText, m_strCode};
 }
 
 void CQuillonView::SetExercise(const SExercise& exercise) {
     m_strText = exercise.strText;
     m_strCode = exercise.strCode;
-    // Showing the texts is not an edit of the learner's.
     const bool modified = m_document.IsModified();
-    m_pTextBox->setPlainText(CAnsiCodePage::ToUnicode(m_strText).replace("\r\n", "\n"));
-    m_pCodeBox->setPlainText(CAnsiCodePage::ToUnicode(m_strCode).replace("\r\n", "\n"));
+    const QSignalBlocker textBlocker(m_editText), codeBlocker(m_editCode);
+    m_editText->setPlainText(FromAnsi(m_strText));
+    m_editCode->setPlainText(FromAnsi(m_strCode));
     m_document.SetModifiedFlag(modified);
 }
 
-QPlainTextEdit* CQuillonView::FocusedBox() const {
-    if (m_pTextBox->hasFocus())
-        return m_pTextBox;
-    if (m_pCodeBox->hasFocus())
-        return m_pCodeBox;
-    return nullptr;
+void CQuillonView::ShowMessage(const QString& text) {
+    if (m_showMessage)
+        m_showMessage(text);
+}
+
+void CQuillonView::OnHScroll(int sliderId, int position) {
+    switch (sliderId) {
+    case kWordRateSlider:
+        m_strWordRateLabel = QStringLiteral("Set Words/Minute: %1").arg(position).toStdString();
+        g_nWordRate = position;
+        Settings().SetWordRate(position);
+        m_labelWordRate->setText(QString::fromStdString(m_strWordRateLabel));
+        ShowCompletionTime();
+        break;
+    case kPitchSlider:
+        g_nToneHz = position;
+        Settings().SetToneMHz(position);
+        m_strPitchLabel = QStringLiteral("Pitch: %1").arg(position).toStdString();
+        m_labelPitch->setText(QString::fromStdString(m_strPitchLabel));
+        break;
+    case kVolumeSlider:
+        m_strVolumeLabel = QStringLiteral("Volume: %1").arg(position / 1000 + 1).toStdString();
+        m_labelVolume->setText(QString::fromStdString(m_strVolumeLabel));
+        break;
+    default:
+        break;
+    }
+}
+
+void CQuillonView::ShowCompletionTime() {
+    UpdateData(true);
+    m_codeSoundGen.SetWPM(g_nWordRate);
+    m_codeSoundGen.SetTone(g_nToneHz);
+    m_codeSoundGen.SetText(m_strText);
+    m_codeSoundGen.SetFarnsworth(m_nFarnsworth);
+    m_digiClock->SetText(QString::fromStdString(CCodeTiming::FormatCompletionTime(m_codeSoundGen.GetPlayTime())));
+}
+
+void CQuillonView::OnTextToMorse() {
+    UpdateData(true);
+    m_strCode = m_document.TranslateText(m_strText);
+    UpdateData(false);
+    ShowCompletionTime();
+}
+
+void CQuillonView::OnMorseToText() {
+    UpdateData(true);
+    m_strText = CCodeNotation::CodeToText(m_strCode);
+    UpdateData(false);
+}
+
+void CQuillonView::OnVolumeControl() {
+    for (const char* pszProgram : kVolumePrograms) {
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(pszProgram));
+        if (!program.isEmpty()) {
+            QProcess::startDetached(program, {});
+            return;
+        }
+    }
+}
+
+void CQuillonView::ShowKeyLayer(bool down) {
+    m_keyPicture->ShowLayer(100, !down);
+    m_keyPicture->ShowLayer(101, down);
+    m_keyPicture->RefreshLayers();
+}
+
+void CQuillonView::OnToneOn() {
+    if (!m_bAnimateKey || (m_sliderWordRate->value() >= 25 && !m_bMute))
+        return;
+    ShowKeyLayer(true);
+}
+
+void CQuillonView::OnToneOff() {
+    if (!m_bAnimateKey || (m_sliderWordRate->value() >= 25 && !m_bMute))
+        return;
+    ShowKeyLayer(false);
+}
+
+void CQuillonView::OnKeyPictureClicked() {
+    if (!m_bAnimateKey) {
+        m_bAnimateKey = true;
+        Settings().SetAntimateKey(true);
+        return;
+    }
+    m_bAnimateKey = false;
+    ShowKeyLayer(false);
+    Settings().SetAntimateKey(false);
+}
+
+void CQuillonView::PostNotify(unsigned message, std::uintptr_t, std::intptr_t) {
+    QMetaObject::invokeMethod(this, [this, message] { OnPlayerMessage(message); }, Qt::QueuedConnection);
+}
+
+void CQuillonView::OnPlayerMessage(unsigned message) {
+    switch (message) {
+    case QuillonMessage::kToneOn: OnToneOn(); break;
+    case QuillonMessage::kToneOff: OnToneOff(); break;
+    case QuillonMessage::kPlayFinished: ShowKeyLayer(false); break;
+    default: break; // the next character reaches the displays with listening
+    }
+}
+
+void CQuillonView::EditCommand(int id) {
+    QTextEdit* pBox = m_editText->hasFocus() ? m_editText : m_editCode->hasFocus() ? m_editCode : nullptr;
+    if (!pBox)
+        return;
+    switch (id) {
+    case kEditUndo: pBox->undo(); break;
+    case kEditCut: pBox->cut(); break;
+    case kEditCopy: pBox->copy(); break;
+    case kEditPaste: pBox->paste(); break;
+    case kSelectAll: pBox->selectAll(); break;
+    default: break;
+    }
 }
 
 bool CQuillonView::OnCommand(int id) {
-    using namespace QuillonCommand;
-    QPlainTextEdit* pBox = FocusedBox();
-    if (!pBox)
-        return false;
     switch (id) {
-    case kEditUndo: pBox->undo(); return true;
-    case kEditCut: pBox->cut(); return true;
-    case kEditCopy: pBox->copy(); return true;
-    case kEditPaste: pBox->paste(); return true;
-    default: return false;
+    case kKeyPicture: OnKeyPictureClicked(); return true;
+    case kEditCopy: case kEditCut: case kEditPaste: case kEditUndo: case kSelectAll:
+        EditCommand(id);
+        return true;
+    case kTextToCode: OnTextToMorse(); return true;
+    case kCodeToText: OnMorseToText(); return true;
+    case kVolumeControl: OnVolumeControl(); return true;
+    case kCompletionTime: case kClock: ShowCompletionTime(); return true;
+    // Listening, the generator, speech, recording and sound files: their commands arrive
+    // here and leave the form in its idle look until those handlers are built.
+    case kListen: case kRandom: case kMute: case kSpeech: case kRecord:
+    case kRandomAllOff: case kRandomAllOn: case kOneTone: case kTwoTones: case kThreeTones:
+    case kFourTones: case kDahCharacters: case kDitCharacters: case kDoubleSpace:
+    case kNumbersToggle: case kProSignsToggle: case kReadBack: case kCallSigns: case kGenerateFile:
+        return true;
+    default:
+        return false;
     }
 }
 
 bool CQuillonView::OnUpdateCommand(int id, SCommandState& state) {
-    using namespace QuillonCommand;
-    if (id != kEditUndo && id != kEditCut && id != kEditCopy && id != kEditPaste)
+    switch (id) {
+    case kEditCopy: case kEditCut: case kEditPaste: case kEditUndo: case kSelectAll:
+        state.bEnabled = m_editText->hasFocus() || m_editCode->hasFocus();
+        return true;
+    case kDoubleSpace: state.checked = m_bDoubleSpace != 0; return true;
+    case kNumbersToggle: state.checked = m_bNumbersToggle != 0; return true;
+    case kProSignsToggle: state.checked = m_bProSignsToggle != 0; return true;
+    case kVolumeControl: case kCompletionTime: case kRandomAllOff: case kRandomAllOn:
+    case kOneTone: case kTwoTones: case kThreeTones: case kFourTones: case kDahCharacters:
+    case kDitCharacters: case kReadBack: case kCallSigns: case kGenerateFile:
+        return true;
+    default:
         return false;
-    QPlainTextEdit* pBox = FocusedBox();
-    state.bEnabled = pBox != nullptr;
-    if (pBox && (id == kEditCut || id == kEditCopy))
-        state.bEnabled = pBox->textCursor().hasSelection();
-    if (pBox && id == kEditUndo)
-        state.bEnabled = pBox->document()->isUndoAvailable();
-    return true;
+    }
 }

@@ -1,40 +1,167 @@
 #pragma once
 
 #include "app/CommandTarget.h"
+#include "controls/AnchorLayout.h"
 #include "settings/ExerciseView.h"
+#include "settings/QuillonSettings.h"
+#include "sound/CodeSoundGen.h"
+#include "sound/CodeWaveGen.h"
+#include "sound/NotifyTarget.h"
+#include "sound/pulse/PulseAudioOutput.h"
 
+#include <QHash>
 #include <QWidget>
+#include <functional>
 #include <string>
 
-class QPlainTextEdit;
+class CDigiStatic;
+class CLayeredBitmapCtrl;
+class CMainFrame;
+class CPPToolTip;
 class CQuillonDoc;
+class CSXButton;
+class QAbstractButton;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+class QTextEdit;
 
-// The working surface of the main window. For now it holds the exercise's two boxes,
-// the code box and the text box, and serves the edit commands on the focused one.
-class CQuillonView : public QWidget, public IExerciseView, public ICommandTarget {
+// The tutor's working surface, form 101: the segment displays, the key picture, the
+// sliders, the character buttons, the two boxes and the buttons that drive them. Every
+// command and player message of the form arrives here and goes on to its handler.
+class CQuillonView : public QWidget, public IExerciseView, public ICommandTarget, public INotifyTarget {
     Q_OBJECT
 public:
-    explicit CQuillonView(CQuillonDoc& document, QWidget* pParent = nullptr);
+    // Control numbers of the form.
+    enum EControl {
+        kKeyPicture = 1000, kCodeBox = 1001, kTextBox = 1002, kWordRateSlider = 1003,
+        kWordRateLabel = 1004, kListen = 1005, kCurrent = 1006, kTextToCode = 1007,
+        kCodeToText = 1008, kRandom = 1009, kNext = 1010, kPrevious = 1037, kVolumeSlider = 1038,
+        kPitchSlider = 1039, kClock = 1040, kWordCount = 1041, kWordSize = 1043, kRecord = 1046,
+        kFarnsworthLabel = 1049, kFarnsworth = 1050, kMute = 1051, kSpeech = 1052,
+        kVolumeLabel = 1088, kPitchLabel = 1089, kSelectAll = 57642
+    };
+    static constexpr int kDesignWidthDu = 449;
+    static constexpr int kDesignHeightDu = 209;
+    static constexpr const char* kWelcomeText = "Welcome to learning MORSE CODE";
 
-    // The first update: the document reaches the form's texts from here on.
+    explicit CQuillonView(CQuillonDoc& document, QWidget* pParent = nullptr);
+    ~CQuillonView() override;
+
+    // The first update, in its fifteen steps.
     void OnInitialUpdate();
+    void InitControls();
+    // Controls to members (save) or members to controls; false when a value is out of
+    // its range, after the range message, with the later members left as they were.
+    bool UpdateData(bool save);
 
     SExercise GetExercise() override;
     void SetExercise(const SExercise& exercise) override;
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, SCommandState& state) override;
+    // The players' messages, posted from any thread and handled here in posting order.
+    void PostNotify(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
+    void OnPlayerMessage(unsigned message);
 
-    QPlainTextEdit* CodeBox() const { return m_pCodeBox; }
-    QPlainTextEdit* TextBox() const { return m_pTextBox; }
+    void OnHScroll(int sliderId, int position);
+    // A context-menu request at a screen point; keyboard requests carry none.
+    void OnContextMenu(QWidget* pWindow, const QPoint* pScreenPoint);
+    void OnVolumeControl();
+    void ShowCompletionTime();
+    void OnTextToMorse();
+    void OnMorseToText();
+    void OnKeyPictureClicked();
+    void OnToneOn();
+    void OnToneOff();
 
-    std::string m_strText; // text box 1002
-    std::string m_strCode; // code box 1001
+    // How the form shows its messages; a message box by default. The default for new
+    // forms can be replaced too (tests answer no message boxes).
+    void SetMessageHandler(std::function<void(const QString&)> handler) { m_showMessage = std::move(handler); }
+    static std::function<void(const QString&)>& DefaultMessageHandler();
+    // The form's pixel size for dialog units, from the form font's metrics.
+    static QRect DialogUnitsToPixels(const QRect& units, const QFont& font);
+
+    QWidget* Control(int id) const { return m_controls.value(id); }
+    QAbstractButton* CharacterButton(char ch) const;
+    static char CharacterOfButton(int id);
+    CDigiStatic* Display(int id) const;
+    CLayeredBitmapCtrl* KeyPicture() const { return m_keyPicture; }
+    CPPToolTip* ToolTip() const { return m_toolTip; }
+    QTextEdit* TextBox() const { return m_editText; }
+    QTextEdit* CodeBox() const { return m_editCode; }
+    const CAnchorLayout& Anchors() const { return m_anchors; }
+    QString ToolTipText(int id) const;
+
+    // Members bound to the controls, as the data exchange keeps them.
+    std::string m_strWordRateLabel = "Set Words/Minute: 5";
+    std::string m_strText = kWelcomeText;
+    std::string m_strCode;
+    int m_nWordCount = 20;
+    int m_nWordSize = 5;
+    int m_bMute = 0;
+    int m_bSpeech = 0;
+    std::string m_strPitchLabel;
+    std::string m_strVolumeLabel;
+    int m_nFarnsworth = 0;
+    int m_bDoubleSpace = 0;
+    int m_bNumbersToggle = 0;
+    int m_bProSignsToggle = 0;
+    bool m_bAnimateKey = true;
+    qint64 m_startTime = 0;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QPlainTextEdit* FocusedBox() const;
+    void CreateControls();
+    QWidget* Place(QWidget* pControl, int id, const QRect& units);
+    void AddCharacterButtons(int firstId, int lastId, int xDu, int yDu, const char* captions);
+    void RegisterAnchors();
+    void AddToolTips();
+    void CheckMidiOutput();
+    void ShowKeyLayer(bool down);
+    void EditCommand(int id);
+    void ShowMessage(const QString& text);
+    CQuillonSettings& Settings() const;
 
     CQuillonDoc& m_document;
-    QPlainTextEdit* m_pCodeBox;
-    QPlainTextEdit* m_pTextBox;
+    CMainFrame* m_pFrame = nullptr;
+    QFont m_formFont;
+    QHash<int, QWidget*> m_controls;
+    QHash<int, QRect> m_designed;
+    CAnchorLayout m_anchors;
+
+    QSlider* m_sliderPitch = nullptr;
+    QSlider* m_sliderVolume = nullptr;
+    CDigiStatic* m_digiNext = nullptr;
+    CDigiStatic* m_digiPrevious = nullptr;
+    CDigiStatic* m_digiCurrent = nullptr;
+    CDigiStatic* m_digiClock = nullptr;
+    QTextEdit* m_editText = nullptr;
+    QTextEdit* m_editCode = nullptr;
+    QSlider* m_sliderWordRate = nullptr;
+    CLayeredBitmapCtrl* m_keyPicture = nullptr;
+    CSXButton* m_btnTextToCode = nullptr;
+    CSXButton* m_btnCodeToText = nullptr;
+    CSXButton* m_btnListen = nullptr;
+    CSXButton* m_btnRecord = nullptr;
+    CSXButton* m_btnRandom = nullptr;
+    QLabel* m_labelWordRate = nullptr;
+    QLineEdit* m_editWordCount = nullptr;
+    QLineEdit* m_editWordSize = nullptr;
+    QLineEdit* m_editFarnsworth = nullptr;
+    QCheckBox* m_checkMute = nullptr;
+    QCheckBox* m_checkSpeech = nullptr;
+    QLabel* m_labelPitch = nullptr;
+    QLabel* m_labelVolume = nullptr;
+    CPPToolTip* m_toolTip = nullptr;
+
+    CPulseAudioOutput m_audioOutput;
+    CCodeSoundGen m_codeSoundGen{&m_audioOutput};
+    CCodeWaveGen m_codeWaveGen;
+    std::function<void(const QString&)> m_showMessage;
+    bool m_bInitialised = false;
 };

@@ -23,3 +23,8 @@ void AnswerNextModal(std::function<void(QWidget*)> press, QString* pText) {
     });
     pTimer->start();
 }
+
+QStringList& FormMessages() {
+    static QStringList messages;
+    return messages;
+}

@@ -1,3 +1,6 @@
+#include "GuiSupport.h"
+#include "app/QuillonView.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    CQuillonView::DefaultMessageHandler() = [](const QString& text) { FormMessages().append(text); };
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+// A segment display: each character of the text in one cell of a 16-segment pattern
+// (with dots for the decimal point, the colon and their tails), the cells side by side at
+// the widget's full height, or smaller when the text would not fit across. The segments
+// that are off are drawn faintly in the unlit colour, as on a real display.
+class CDigiStatic : public QWidget {
+    Q_OBJECT
+public:
+    enum EDigiStyle {
+        kStyleSegments = 1, // crisp hexagonal segments, no antialiasing
+        kStyleSmooth = 16,  // rounded, antialiased segment ends
+    };
+
+    explicit CDigiStatic(QWidget* pParent = nullptr);
+
+    void SetText(const QString& text);
+    QString GetText() const { return m_strText; }
+    void SetBkColor(const QColor& background);
+    void SetColor(const QColor& unlit, const QColor& lit);
+    void SetDigiStyle(int style);
+    int GetDigiStyle() const { return m_nStyle; }
+    // Where the row of cells sits when it is narrower or lower than the widget.
+    void SetAlignment(Qt::Alignment alignment);
+    Qt::Alignment GetAlignment() const { return m_nAlign; }
+
+    // The lit segments for a character, one bit each; 0 for the blank and for any
+    // character the display has no pattern for. Lower case shows as upper case.
+    static quint32 SegmentsOf(QChar ch);
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString m_strText;
+    QColor m_clrBack;
+    QColor m_clrUnlit;
+    QColor m_clrLit;
+    int m_nStyle = kStyleSegments;
+    Qt::Alignment m_nAlign = Qt::AlignCenter;
+};

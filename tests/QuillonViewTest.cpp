@@ -1,0 +1,299 @@
+#include "app/QuillonView.h"
+
+#include "GuiSupport.h"
+#include "app/CommandIds.h"
+#include "app/FormGlobals.h"
+#include "app/MainFrame.h"
+#include "app/QuillonDoc.h"
+#include "controls/DigiStatic.h"
+#include "controls/PPToolTip.h"
+#include "controls/LayeredBitmapCtrl.h"
+#include "model/CodeTable.h"
+#include "settings/MemorySettingsStore.h"
+#include "sound/PlayerMessages.h"
+#include "sound/alsa/MidiOutputQuery.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSlider>
+#include <QTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using V = CQuillonView;
+
+class QuillonViewTest : public testing::Test {
+protected:
+    // A frame with its form after the first update, on the given store.
+    CQuillonView& Start() {
+        FormMessages().clear();
+        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr);
+        m_pFrame->show();
+        View().OnInitialUpdate();
+        return View();
+    }
+    CQuillonView& View() { return *m_pFrame->GetView(); }
+    QString Text(int id) {
+        QWidget* pControl = View().Control(id);
+        if (auto* pLabel = qobject_cast<QLabel*>(pControl))
+            return pLabel->text();
+        return qobject_cast<QLineEdit*>(pControl)->text();
+    }
+    QSlider* Slider(int id) { return qobject_cast<QSlider*>(View().Control(id)); }
+
+    CMemorySettingsStore m_store;
+    CQuillonDoc m_document{m_store};
+    std::unique_ptr<CMainFrame> m_pFrame;
+};
+
+TEST_F(QuillonViewTest, FirstStartWithNothingStored) {
+    CQuillonView& view = Start();
+    EXPECT_EQ(Text(V::kWordRateLabel), "Set Words/Minute: 15");
+    EXPECT_EQ(Slider(V::kWordRateSlider)->value(), 15);
+    EXPECT_EQ(g_nWordRate, 15);
+    EXPECT_EQ(Slider(V::kPitchSlider)->value(), 1000);
+    EXPECT_EQ(Text(V::kPitchLabel), "Pitch: 1000");
+    EXPECT_EQ(g_nToneHz, 1000);
+    EXPECT_EQ(Text(V::kWordCount), "20");
+    EXPECT_EQ(Text(V::kWordSize), "5");
+    EXPECT_EQ(Text(V::kFarnsworth), "0");
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(view.Control(V::kMute))->isChecked());
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(view.Control(V::kSpeech))->isChecked());
+    EXPECT_TRUE(g_bSoundOn);
+    for (const SCodeRow& row : CCodeTable::Rows())
+        EXPECT_FALSE(view.CharacterButton(row.chCharacter)->isChecked()) << row.chCharacter;
+    EXPECT_FALSE(view.m_bAnimateKey);
+    EXPECT_EQ(view.TextBox()->toPlainText(), "Welcome to learning MORSE CODE");
+    EXPECT_EQ(view.CodeBox()->toPlainText(),
+              " .-- . .-.. -.-. --- -- . / - --- / .-.. . .- .-. -. .. -. --. / -- --- .-. ... . / -.-. --- -.. .");
+    EXPECT_FALSE(m_document.IsModified());
+    EXPECT_EQ(m_document.GetView(), &view);
+    // Until the mixer is bound the volume slider stays off and the label shows 1.
+    EXPECT_FALSE(Slider(V::kVolumeSlider)->isEnabled());
+    EXPECT_EQ(Text(V::kVolumeLabel), "Volume: 1");
+    EXPECT_EQ(view.Display(V::kCurrent)->GetText(), "_");
+    EXPECT_EQ(view.Display(V::kNext)->GetText(), "_");
+    EXPECT_EQ(view.Display(V::kPrevious)->GetText(), "_");
+    EXPECT_EQ(view.Display(V::kClock)->GetText(), "00:00:20"); // the welcome text at 15 wpm
+    EXPECT_TRUE(view.KeyPicture()->FindLayer(100)->m_bVisible);
+    EXPECT_FALSE(view.KeyPicture()->FindLayer(101)->m_bVisible);
+    if (CMidiOutputQuery::CountOutputDevices() == 0) {
+        EXPECT_EQ(FormMessages(), QStringList{"There are no MIDI output devices."});
+    }
+}
+
+TEST_F(QuillonViewTest, StoredValuesComeBack) {
+    CQuillonSettings settings(m_store);
+    settings.SetWordRate(3);
+    settings.SetToneMHz(650);
+    settings.SetMute(1);
+    settings.SetRandomWordCount(40);
+    settings.SetFarnsworthFactor(4);
+    settings.SetLetter('Q', 1);
+    settings.SetLetter('"', 1);
+    settings.SetAntimateKey(true);
+    CQuillonView& view = Start();
+    // A speed outside the slider's range is kept; the slider shows its nearest end.
+    EXPECT_EQ(g_nWordRate, 3);
+    EXPECT_EQ(Text(V::kWordRateLabel), "Set Words/Minute: 3");
+    EXPECT_EQ(Slider(V::kWordRateSlider)->value(), 5);
+    EXPECT_EQ(Text(V::kPitchLabel), "Pitch: 650");
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(view.Control(V::kMute))->isChecked());
+    EXPECT_FALSE(g_bSoundOn);
+    EXPECT_EQ(Text(V::kWordCount), "40");
+    EXPECT_EQ(Text(V::kFarnsworth), "4");
+    EXPECT_TRUE(view.CharacterButton('Q')->isChecked());
+    EXPECT_TRUE(view.CharacterButton('"')->isChecked());
+    EXPECT_FALSE(view.CharacterButton('R')->isChecked());
+    EXPECT_TRUE(view.m_bAnimateKey);
+    m_store.WriteProfileInt("Settings", "WordRate", 150);
+    m_pFrame.reset();
+    Start();
+    EXPECT_EQ(Slider(V::kWordRateSlider)->value(), 99);
+    EXPECT_EQ(Text(V::kWordRateLabel), "Set Words/Minute: 150");
+}
+
+TEST_F(QuillonViewTest, SlidersStoreAndLabelEveryStep) {
+    CQuillonView& view = Start();
+    Slider(V::kWordRateSlider)->setValue(30);
+    EXPECT_EQ(m_store.GetProfileInt("Settings", "WordRate", 0), 30);
+    EXPECT_EQ(Text(V::kWordRateLabel), "Set Words/Minute: 30");
+    EXPECT_EQ(view.Display(V::kClock)->GetText(), "00:00:10"); // the estimate follows the speed
+    Slider(V::kPitchSlider)->setValue(700);
+    EXPECT_EQ(m_store.GetProfileInt("UserSettings", "ToneMHz", 0), 700);
+    EXPECT_EQ(g_nToneHz, 700);
+    EXPECT_EQ(Text(V::kPitchLabel), "Pitch: 700");
+    const std::pair<int, const char*> kVolumes[] = {{0, "Volume: 1"}, {999, "Volume: 1"}, {1000, "Volume: 2"},
+                                                    {32768, "Volume: 33"}, {65535, "Volume: 66"}};
+    for (const auto& [position, label] : kVolumes) {
+        view.OnHScroll(V::kVolumeSlider, position);
+        EXPECT_EQ(Text(V::kVolumeLabel), label);
+    }
+}
+
+TEST_F(QuillonViewTest, AnchorsMoveAndStretchWithTheWindow) {
+    CQuillonView& view = Start();
+    const QSize design = view.Anchors().DesignSize();
+    view.resize(design);
+    QHash<int, QRect> before;
+    for (int id : std::initializer_list<int>{V::kMute, V::kSpeech, V::kListen, 1036, V::kTextBox, V::kCodeBox, V::kTextToCode,
+                   V::kCodeToText, V::kCurrent, V::kWordRateLabel})
+        before.insert(id, view.Control(id)->geometry());
+    view.resize(design + QSize(100, 0));
+    const auto moved = [&](int id) { return view.Control(id)->geometry(); };
+    EXPECT_EQ(moved(V::kMute), before[V::kMute].translated(100, 0));
+    EXPECT_EQ(moved(V::kSpeech), before[V::kSpeech].translated(100, 0));
+    EXPECT_EQ(moved(V::kListen).left(), before[V::kListen].left());
+    EXPECT_EQ(moved(V::kListen).right(), before[V::kListen].right() + 50);
+    EXPECT_EQ(moved(1036).left(), before[1036].left() + 50);
+    EXPECT_EQ(moved(1036).right(), before[1036].right() + 100);
+    EXPECT_EQ(moved(V::kTextBox).width(), before[V::kTextBox].width() + 100);
+    EXPECT_EQ(moved(V::kCodeBox).width(), before[V::kCodeBox].width() + 100);
+    EXPECT_EQ(moved(V::kCurrent), before[V::kCurrent]);
+    EXPECT_EQ(moved(V::kWordRateLabel), before[V::kWordRateLabel]);
+    view.resize(design + QSize(0, 100));
+    EXPECT_EQ(moved(V::kTextBox).height(), before[V::kTextBox].height() + 50);
+    EXPECT_EQ(moved(V::kTextToCode).top(), before[V::kTextToCode].top() + 50);
+    EXPECT_EQ(moved(V::kCodeToText).top(), before[V::kCodeToText].top() + 50);
+    EXPECT_EQ(moved(V::kCodeBox).top(), before[V::kCodeBox].top() + 50);
+    EXPECT_EQ(moved(V::kCodeBox).height(), before[V::kCodeBox].height() + 50);
+    EXPECT_EQ(moved(V::kCodeBox).bottom() - moved(V::kTextBox).bottom(),
+              before[V::kCodeBox].bottom() - before[V::kTextBox].bottom() + 50);
+}
+
+TEST_F(QuillonViewTest, CharacterButtonsAndTheirTooltips) {
+    CQuillonView& view = Start();
+    for (const SCodeRow& row : CCodeTable::Rows()) {
+        SCOPED_TRACE(row.chCharacter);
+        EXPECT_EQ(V::CharacterOfButton(row.nButtonId), row.chCharacter);
+        EXPECT_EQ(view.Control(row.nButtonId), view.CharacterButton(row.chCharacter));
+        const QString caption = view.CharacterButton(row.chCharacter)->text();
+        EXPECT_EQ(caption, row.chCharacter == '-' ? "--" : row.chCharacter == '&' ? "&&" : QString(QChar(row.chCharacter)));
+        EXPECT_TRUE(view.ToolTipText(row.nButtonId).contains(QString::fromLatin1(row.pszCode)));
+    }
+    const std::pair<int, const char*> kTips[] = {
+        {1011, "<center><h2>The Letter A</h2></center><br><hr color=green><br><h1>  .- </h1>"},
+        {1036, "<center><h2>The Letter Z</h2></center><br><hr color=green><br><h1>  --.. </h1>"},
+        {1078, "<center><h2>The Number 0</h2></center><br><hr color=green><br><h1>  ----- </h1>"},
+        {1087, "<center><h2>The Number 9</h2></center><br><hr color=green><br><h1>  ----. </h1>"},
+        {1056, "<center><h2>The Pro Sign \" (AF)</h2></center><br><hr color=green><br><h1> .-..-. Quotation Mark </h1>"},
+        {1057, "<center><h2>The Pro Sign # (AL)</h2></center><br><hr color=green><br><h1> .-.-..  Paragraph </h1>"},
+        {1062, "<center><h2>The Pro Sign - (DU)</h2></center><br><hr color=green><br><h1> -....- Hyphen or Dash </h1>"},
+        {1065, "<center><h2>The Pro Sign ^ (K)</h2></center><br><hr color=green><br><h1> -.- Invitation to Transmit </h1>"},
+        {1077, "<center><h2>The Pro Sign . (AAA)</h2></center><br><hr color=green><br><h1> .-.-.- Period </h1>"},
+        {V::kRandom, "<center><h2>Generate Random</h2></center><br><hr color=green><br><h4>Generates random "
+                     "sequences<br>of characters and groups<br>them into words</h4>"},
+        {V::kPitchSlider, "<center><h2>Pitch Control</h2></center><br><hr color=green><br><h4>Scroll left to "
+                          "decrease and<br>right to increase pitch.</h4>"},
+        {V::kVolumeSlider, "<center><h2>Volume Control</h2></center><br><hr color=green><br><h4>Scroll left "
+                           "to decrease and<br>right to increase volume.</h4>"},
+    };
+    for (const auto& [id, html] : kTips)
+        EXPECT_EQ(view.ToolTipText(id), html) << id;
+    EXPECT_TRUE(view.ToolTipText(V::kRecord).startsWith("<center><h2>Record Session</h2></center>"));
+    EXPECT_FALSE(view.ToolTip()->TimedHiding());
+}
+
+// The title of the popup menu that opens within the next moment, closing it; empty when none.
+QString TitleOfNextPopup(const std::function<void()>& open) {
+    QString seen;
+    QTimer::singleShot(50, [&seen] {
+        if (auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            QStringList items;
+            for (QAction* pAction : pMenu->actions())
+                items << (pAction->isSeparator() ? "|" : pAction->text());
+            seen = pMenu->objectName() + ":" + items.join(",");
+            pMenu->close();
+        }
+    });
+    open();
+    QApplication::processEvents();
+    return seen;
+}
+
+TEST_F(QuillonViewTest, TheContextMenuOpensOnlyInsideTheBoxes) {
+    CQuillonView& view = Start();
+    const QPoint inText = view.TextBox()->mapToGlobal(view.TextBox()->rect().center());
+    const QPoint inCode = view.CodeBox()->mapToGlobal(view.CodeBox()->rect().center());
+    const QPoint outside = view.Control(V::kListen)->mapToGlobal(QPoint(2, 2));
+    const QString menu133 = "ContextMenu133:|,&Undo\tCtrl+Z,|,Cu&t\tCtrl+X,&Copy\tCtrl+C,&Paste\tCtrl+V,|,"
+                            "Select A&ll\tCtrl+A,|";
+    EXPECT_EQ(TitleOfNextPopup([&] { view.OnContextMenu(view.TextBox(), &inText); }), menu133);
+    EXPECT_EQ(TitleOfNextPopup([&] { view.OnContextMenu(view.CodeBox(), &inCode); }), menu133);
+    EXPECT_EQ(TitleOfNextPopup([&] { view.OnContextMenu(&view, &outside); }), "");
+    EXPECT_EQ(TitleOfNextPopup([&] { view.OnContextMenu(view.TextBox(), nullptr); }), "");
+}
+
+TEST_F(QuillonViewTest, TheKeyPictureFollowsTheToneOnlyWhenAllowed) {
+    CQuillonView& view = Start();
+    const auto down = [&] { return view.KeyPicture()->FindLayer(101)->m_bVisible; };
+    view.OnToneOn();
+    EXPECT_FALSE(down()); // animation off on a first start
+    view.OnKeyPictureClicked();
+    EXPECT_EQ(m_store.GetProfileInt("UserSettings", "AntimateKey", -1), 1);
+    const struct {
+        int wpm;
+        int mute;
+        bool follows;
+    } kCases[] = {{20, 0, true}, {24, 0, true}, {25, 0, false}, {30, 0, false}, {30, 1, true}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.wpm << " wpm, mute " << c.mute);
+        Slider(V::kWordRateSlider)->setValue(c.wpm);
+        view.m_bMute = c.mute;
+        view.OnToneOn();
+        EXPECT_EQ(down(), c.follows);
+        view.OnToneOff();
+        EXPECT_FALSE(down());
+    }
+    // The end of a playback lifts the key whatever the flag; a click while it is down
+    // switches the animation off and shows the key up at once.
+    view.OnToneOn();
+    ASSERT_TRUE(down());
+    view.OnPlayerMessage(QuillonMessage::kPlayFinished);
+    EXPECT_FALSE(down());
+    view.OnToneOn();
+    view.OnKeyPictureClicked();
+    EXPECT_FALSE(down());
+    EXPECT_FALSE(view.m_bAnimateKey);
+    EXPECT_EQ(m_store.GetProfileInt("UserSettings", "AntimateKey", -1), 0);
+}
+
+TEST_F(QuillonViewTest, DataExchangeRefusesValuesOutOfRange) {
+    CQuillonView& view = Start();
+    qobject_cast<QLineEdit*>(view.Control(V::kWordCount))->setText("10001");
+    qobject_cast<QLineEdit*>(view.Control(V::kFarnsworth))->setText("7");
+    EXPECT_FALSE(view.UpdateData(true));
+    EXPECT_EQ(FormMessages().last(), "Please enter an integer between 1 and 10000.");
+    EXPECT_EQ(view.m_nWordCount, 10001); // the value typed stays in its member
+    EXPECT_EQ(view.m_nFarnsworth, 0);    // the exchange stopped before it
+    qobject_cast<QLineEdit*>(view.Control(V::kWordCount))->setText("50");
+    qobject_cast<QLineEdit*>(view.Control(V::kFarnsworth))->setText("100");
+    EXPECT_FALSE(view.UpdateData(true));
+    EXPECT_EQ(FormMessages().last(), "Please enter an integer between 0 and 99.");
+    qobject_cast<QLineEdit*>(view.Control(V::kFarnsworth))->setText("99");
+    EXPECT_TRUE(view.UpdateData(true));
+    EXPECT_EQ(view.m_nFarnsworth, 99);
+}
+
+TEST_F(QuillonViewTest, CheckMarksFollowTheGeneratorFlags) {
+    CQuillonView& view = Start();
+    view.m_bNumbersToggle = 1;
+    m_pFrame->UpdateCommandStates();
+    EXPECT_TRUE(m_pFrame->Action(QuillonCommand::kNumbersToggle)->isChecked());
+    EXPECT_FALSE(m_pFrame->Action(QuillonCommand::kDoubleSpace)->isChecked());
+    EXPECT_FALSE(m_pFrame->Action(QuillonCommand::kProSignsToggle)->isChecked());
+    // Every command of the form reaches a handler and leaves the idle look.
+    for (int id : std::initializer_list<int>{V::kListen, V::kRandom, V::kRecord, QuillonCommand::kReadBack, QuillonCommand::kCallSigns,
+                   QuillonCommand::kGenerateFile, QuillonCommand::kRandomAllOn, QuillonCommand::kDitCharacters}) {
+        EXPECT_TRUE(view.OnCommand(id)) << id;
+        EXPECT_EQ(m_pFrame->GetMessageText(), "Ready");
+    }
+}
+
+} // namespace
