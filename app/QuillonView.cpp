@@ -9,6 +9,7 @@
 #include "controls/LayerInfo.h"
 #include "controls/LayeredBitmapCtrl.h"
 #include "controls/PPToolTip.h"
+#include "controls/ProgressCtrlST.h"
 #include "controls/SXButton.h"
 #include "model/AnsiCodePage.h"
 #include "model/CodeNotation.h"
@@ -30,7 +31,9 @@
 #include <QScreen>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QDateTime>
 #include <QTextEdit>
+#include <QThread>
 
 namespace {
 
@@ -87,6 +90,8 @@ CQuillonView::CQuillonView(CQuillonDoc& document, QWidget* pParent)
     const QRect design = DialogUnitsToPixels({0, 0, kDesignWidthDu, kDesignHeightDu}, m_formFont);
     m_anchors.SetDesignSize(design.size());
     setMinimumSize(design.size());
+    m_clockTimer.setInterval(1000);
+    connect(&m_clockTimer, &QTimer::timeout, this, &CQuillonView::OnTimer);
     m_showMessage = DefaultMessageHandler();
     if (!m_showMessage) {
         m_showMessage = [this](const QString& text) {
@@ -100,7 +105,15 @@ std::function<void(const QString&)>& CQuillonView::DefaultMessageHandler() {
     return handler;
 }
 
-CQuillonView::~CQuillonView() = default;
+CQuillonView::~CQuillonView() {
+    // A playing worker is stopped; it finishes its character without telling this form
+    // anything more or waiting for it, and the player's own end joins it.
+    m_codeSoundGen.SetNotifyWnd(nullptr);
+    m_codeSoundGen.SetProgress(nullptr);
+    m_progressRelay.Cancel();
+    if (m_codeSoundGen.IsRunning())
+        m_codeSoundGen.Toggle();
+}
 
 QRect CQuillonView::DialogUnitsToPixels(const QRect& units, const QFont& font) {
     const QFontMetrics metrics(font);
@@ -658,8 +671,9 @@ void CQuillonView::OnPlayerMessage(unsigned message) {
     switch (message) {
     case QuillonMessage::kToneOn: OnToneOn(); break;
     case QuillonMessage::kToneOff: OnToneOff(); break;
-    case QuillonMessage::kPlayFinished: ShowKeyLayer(false); break;
-    default: break; // the next character reaches the displays with listening
+    case QuillonMessage::kPlayFinished: OnPlayFinished(); break;
+    case QuillonMessage::kNextChar: OnPlayNextChar(); break;
+    default: break;
     }
 }
 
@@ -683,13 +697,14 @@ bool CQuillonView::OnCommand(int id) {
     case kEditCopy: case kEditCut: case kEditPaste: case kEditUndo: case kSelectAll:
         EditCommand(id);
         return true;
+    case kListen: OnListen(); return true;
     case kTextToCode: OnTextToMorse(); return true;
     case kCodeToText: OnMorseToText(); return true;
     case kVolumeControl: OnVolumeControl(); return true;
     case kCompletionTime: case kClock: ShowCompletionTime(); return true;
     // Listening, the generator, speech, recording and sound files: their commands arrive
     // here and leave the form in its idle look until those handlers are built.
-    case kListen: case kRandom: case kMute: case kSpeech: case kRecord:
+    case kRandom: case kMute: case kSpeech: case kRecord:
     case kRandomAllOff: case kRandomAllOn: case kOneTone: case kTwoTones: case kThreeTones:
     case kFourTones: case kDahCharacters: case kDitCharacters: case kDoubleSpace:
     case kNumbersToggle: case kProSignsToggle: case kReadBack: case kCallSigns: case kGenerateFile:
@@ -714,4 +729,80 @@ bool CQuillonView::OnUpdateCommand(int id, SCommandState& state) {
     default:
         return false;
     }
+}
+
+void CQuillonView::EnablePlayingControls(bool enable) {
+    for (int id : {int(kRecord), int(kWordRateSlider), int(kPitchSlider), int(kRandom)})
+        Control(id)->setEnabled(enable);
+}
+
+void CQuillonView::OnListen() {
+    m_clockTimer.stop();
+    UpdateData(true);
+    m_pFrame = qobject_cast<CMainFrame*>(window());
+    Settings().SetFarnsworthFactor(m_nFarnsworth);
+    if (m_codeSoundGen.IsRunning()) {
+        m_codeSoundGen.Toggle();
+        PostNotify(QuillonMessage::kPlayFinished, 1, 1);
+        EnablePlayingControls(true);
+        return;
+    }
+    // The player starts nothing for an empty text and would never say it ended: the
+    // form stays idle rather than showing a playback that never comes.
+    if (m_strText.empty())
+        return;
+    g_pStatusProgress = m_pFrame ? m_pFrame->CreateStatusProgress() : nullptr;
+    m_cursor.Start(m_strText);
+    if (g_pStatusProgress) {
+        g_pStatusProgress->SetStep(1);
+        g_pStatusProgress->SetRange(0, static_cast<qint16>(std::min<std::size_t>(m_strText.size(), 32767)));
+        g_pStatusProgress->SetPos(0);
+    }
+    g_nToneHz = Settings().GetToneMHz();
+    m_btnListen->setText(QStringLiteral("&Stop"));
+    m_progressRelay.SetBar(g_pStatusProgress);
+    m_codeSoundGen.SetWPM(g_nWordRate);
+    m_codeSoundGen.SetTone(g_nToneHz);
+    m_codeSoundGen.SetProgress(&m_progressRelay);
+    m_codeSoundGen.SetText(m_strText);
+    m_codeSoundGen.SetFarnsworth(m_nFarnsworth);
+    m_codeSoundGen.SetNotifyWnd(this);
+    m_codeSoundGen.Toggle();
+    m_clockTimer.start();
+    m_startTime = QDateTime::currentSecsSinceEpoch();
+    EnablePlayingControls(false);
+}
+
+void CQuillonView::OnPlayFinished() {
+    m_btnListen->setText(QStringLiteral("&Listen"));
+    ShowKeyLayer(false);
+    if (g_pStatusProgress)
+        g_pStatusProgress->SetPos(0);
+    if (m_pFrame)
+        m_pFrame->SetMessageText(QStringLiteral("Ready"));
+    EnablePlayingControls(true);
+    m_clockTimer.stop();
+}
+
+void CQuillonView::OnPlayNextChar() {
+    m_cursor.OnNextChar();
+    const std::pair<CDigiStatic*, const std::string*> kShown[] = {
+        {m_digiNext, &m_cursor.m_strNextChar},
+        {m_digiPrevious, &m_cursor.m_strPrevChar},
+        {m_digiCurrent, &m_cursor.m_strCurChar}};
+    for (const auto& [pDisplay, pText] : kShown) {
+        if (!pText->empty())
+            pDisplay->SetText(CAnsiCodePage::ToUnicode(*pText));
+    }
+    if (!m_cursor.m_strCurChar.empty() && ((g_bSoundOn && m_bSpeech != 0) || m_bSpeech == 2)) {
+        QThread::msleep(750);
+        SpeakCharacter(m_cursor.m_strCurChar);
+    }
+}
+
+void CQuillonView::SpeakCharacter(const std::string&) {}
+
+void CQuillonView::OnTimer() {
+    const qint64 elapsed = QDateTime::currentSecsSinceEpoch() - m_startTime;
+    m_digiClock->SetText(QString::fromStdString(CCodeTiming::FormatCompletionTime(double(elapsed))));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/CommandTarget.h"
+#include "app/PlayCursor.h"
+#include "app/ProgressStepRelay.h"
 #include "controls/AnchorLayout.h"
 #include "settings/ExerciseView.h"
 #include "settings/QuillonSettings.h"
@@ -10,6 +12,7 @@
 #include "sound/pulse/PulseAudioOutput.h"
 
 #include <QHash>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -75,6 +78,15 @@ public:
     void OnKeyPictureClicked();
     void OnToneOn();
     void OnToneOff();
+    void OnListen();
+    void OnPlayFinished();
+    void OnPlayNextChar();
+    void OnTimer();
+    // The voice of a letter; the clips come with the speech commands.
+    void SpeakCharacter(const std::string& character);
+    bool IsPlaying() const { return m_codeSoundGen.IsRunning(); }
+    const CPlayCursor& PlayCursor() const { return m_cursor; }
+    const QTimer& ClockTimer() const { return m_clockTimer; }
 
     // How the form shows its messages; a message box by default. The default for new
     // forms can be replaced too (tests answer no message boxes).
@@ -123,6 +135,7 @@ private:
     void AddToolTips();
     void CheckMidiOutput();
     void ShowKeyLayer(bool down);
+    void EnablePlayingControls(bool enable);
     void EditCommand(int id);
     void ShowMessage(const QString& text);
     CQuillonSettings& Settings() const;
@@ -161,6 +174,9 @@ private:
 
     CPulseAudioOutput m_audioOutput;
     CCodeSoundGen m_codeSoundGen{&m_audioOutput};
+    CProgressStepRelay m_progressRelay;
+    CPlayCursor m_cursor;
+    QTimer m_clockTimer; // timer 1: the clock while playing
     CCodeWaveGen m_codeWaveGen;
     std::function<void(const QString&)> m_showMessage;
     bool m_bInitialised = false;

@@ -27,10 +27,7 @@ unsigned CCodeSoundGen::WorkFinishedMessage() {
 
 void CCodeSoundGen::SetText(std::string_view text) { m_strText = CCodeTiming::UpperCase(text); }
 
-void CCodeSoundGen::SetNotifyWnd(INotifyTarget* pNotify) {
-    m_pNotify = pNotify;
-    m_player.SetNotifyWnd(pNotify);
-}
+void CCodeSoundGen::SetNotifyWnd(INotifyTarget* pNotify) { m_player.SetNotifyWnd(pNotify); }
 
 int CCodeSoundGen::Toggle() {
     if (m_nRunning.load()) {
@@ -98,10 +95,8 @@ void CCodeSoundGen::Work(std::shared_ptr<std::thread> previous, std::string text
         if (m_nGeneration == generation)
             m_nRunning = 0;
     }
-    if (m_pNotify) {
-        m_pNotify->PostNotify(WorkFinishedMessage(), reinterpret_cast<std::uintptr_t>(this), 0);
-        m_pNotify->PostNotify(QuillonMessage::kPlayFinished, 1, 1);
-    }
+    m_player.Post(WorkFinishedMessage(), reinterpret_cast<std::uintptr_t>(this), 0);
+    m_player.Post(QuillonMessage::kPlayFinished, 1, 1);
     m_player.Close();
 }
 

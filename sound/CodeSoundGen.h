@@ -52,7 +52,6 @@ private:
     std::atomic<int> m_nStop{0};
     std::atomic<int> m_nRunning{0};
     CSonnelSyncPlay m_player;
-    INotifyTarget* m_pNotify = nullptr;
     std::atomic<float> m_fDot{0.1f};
     std::atomic<int> m_nFarnsworth{0};
     std::string m_strText;

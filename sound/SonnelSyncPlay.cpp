@@ -28,7 +28,13 @@ std::string CSonnelSyncPlay::GetLastErrorText() const {
     return m_pOutput ? m_pOutput->ErrorText() : "no sound output";
 }
 
+void CSonnelSyncPlay::SetNotifyWnd(INotifyTarget* pNotify) {
+    std::lock_guard lock(m_notifyMutex);
+    m_pNotify = pNotify;
+}
+
 void CSonnelSyncPlay::Post(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    std::lock_guard lock(m_notifyMutex);
     if (m_pNotify)
         m_pNotify->PostNotify(message, wParam, lParam);
 }

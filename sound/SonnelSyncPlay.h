@@ -33,8 +33,10 @@ public:
     int GetLastResult() const { return m_nLastResult; }
     std::string GetLastErrorText() const;
     const SWaveFormat& GetFormat() const { return m_format; }
-    // Written by the owner on the user-interface thread before a playback starts.
-    void SetNotifyWnd(INotifyTarget* pNotify) { m_pNotify = pNotify; }
+    // Set by the owner; may change while a worker plays (a closing form leaves first).
+    void SetNotifyWnd(INotifyTarget* pNotify);
+    // Posts a message to the notify target at once.
+    void Post(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 
     void OnMarkPlayed(std::uint64_t token) override;
 
@@ -45,11 +47,11 @@ private:
         std::uintptr_t wParam;
         std::intptr_t lParam;
     };
-    void Post(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
     void Fail();
 
     SWaveFormat m_format{1, 1, 96000, 96000, 1, 8, 0};
     int m_nLastResult = 0;
+    std::mutex m_notifyMutex; // the owner may detach the target while the worker posts
     INotifyTarget* m_pNotify = nullptr;
     IAudioOutput* m_pOutput;
     bool m_bOpen = false;
