@@ -100,6 +100,11 @@ CQuillonView::CQuillonView(CQuillonDoc& document, QWidget* pParent)
     }
 }
 
+std::function<std::unique_ptr<IAudioOutput>()>& CQuillonView::DefaultAudioOutput() {
+    static std::function<std::unique_ptr<IAudioOutput>()> factory;
+    return factory;
+}
+
 std::function<void(const QString&)>& CQuillonView::DefaultMessageHandler() {
     static std::function<void(const QString&)> handler;
     return handler;

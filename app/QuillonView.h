@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 
 class CDigiStatic;
@@ -92,6 +93,8 @@ public:
     // forms can be replaced too (tests answer no message boxes).
     void SetMessageHandler(std::function<void(const QString&)> handler) { m_showMessage = std::move(handler); }
     static std::function<void(const QString&)>& DefaultMessageHandler();
+    // Where new forms play their code: the sound server unless replaced (tests record it).
+    static std::function<std::unique_ptr<IAudioOutput>()>& DefaultAudioOutput();
     // The form's pixel size for dialog units, from the form font's metrics.
     static QRect DialogUnitsToPixels(const QRect& units, const QFont& font);
 
@@ -172,8 +175,9 @@ private:
     QLabel* m_labelVolume = nullptr;
     CPPToolTip* m_toolTip = nullptr;
 
-    CPulseAudioOutput m_audioOutput;
-    CCodeSoundGen m_codeSoundGen{&m_audioOutput};
+    std::unique_ptr<IAudioOutput> m_pAudioOutput{DefaultAudioOutput() ? DefaultAudioOutput()()
+                                                                       : std::make_unique<CPulseAudioOutput>()};
+    CCodeSoundGen m_codeSoundGen{m_pAudioOutput.get()};
     CProgressStepRelay m_progressRelay;
     CPlayCursor m_cursor;
     QTimer m_clockTimer; // timer 1: the clock while playing

@@ -7,9 +7,11 @@
 #include "app/QuillonDoc.h"
 #include "controls/DigiStatic.h"
 #include "controls/PPToolTip.h"
+#include "controls/ProgressCtrlST.h"
 #include "controls/LayeredBitmapCtrl.h"
 #include "model/CodeTable.h"
 #include "settings/MemorySettingsStore.h"
+#include "sound/FakeAudioOutput.h"
 #include "sound/PlayerMessages.h"
 #include "sound/alsa/MidiOutputQuery.h"
 
@@ -21,6 +23,7 @@
 #include <QMenu>
 #include <QSlider>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -289,11 +292,85 @@ TEST_F(QuillonViewTest, CheckMarksFollowTheGeneratorFlags) {
     EXPECT_FALSE(m_pFrame->Action(QuillonCommand::kDoubleSpace)->isChecked());
     EXPECT_FALSE(m_pFrame->Action(QuillonCommand::kProSignsToggle)->isChecked());
     // Every command of the form reaches a handler and leaves the idle look.
-    for (int id : std::initializer_list<int>{V::kListen, V::kRandom, V::kRecord, QuillonCommand::kReadBack, QuillonCommand::kCallSigns,
+    for (int id : std::initializer_list<int>{V::kRandom, V::kRecord, QuillonCommand::kReadBack, QuillonCommand::kCallSigns,
                    QuillonCommand::kGenerateFile, QuillonCommand::kRandomAllOn, QuillonCommand::kDitCharacters}) {
         EXPECT_TRUE(view.OnCommand(id)) << id;
         EXPECT_EQ(m_pFrame->GetMessageText(), "Ready");
     }
+}
+
+// Plays on a fake output: instant, or paced at real time.
+class ListenTest : public QuillonViewTest {
+protected:
+    void UseFakeOutput(double speedup) {
+        CQuillonView::DefaultAudioOutput() = [speedup] { return std::make_unique<CFakeAudioOutput>(speedup); };
+    }
+    void TearDown() override {
+        m_pFrame.reset();
+        CQuillonView::DefaultAudioOutput() = nullptr;
+    }
+    QString Caption() { return qobject_cast<QAbstractButton*>(View().Control(V::kListen))->text(); }
+    bool IdleControls() {
+        bool enabled = true;
+        for (int id : {V::kRecord, V::kWordRateSlider, V::kPitchSlider, V::kRandom})
+            enabled = enabled && View().Control(id)->isEnabled();
+        return enabled;
+    }
+    bool WaitForIdle() {
+        for (int i = 0; i < 500 && Caption() != "&Listen"; ++i) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+        return Caption() == "&Listen";
+    }
+};
+
+TEST_F(ListenTest, PlaysToTheEndAndReturnsToTheIdleLook) {
+    UseFakeOutput(0);
+    CQuillonView& view = Start();
+    view.TextBox()->setPlainText("HI YOU");
+    view.OnListen();
+    EXPECT_EQ(Caption(), "&Stop");
+    EXPECT_FALSE(View().Control(V::kRecord)->isEnabled());
+    EXPECT_FALSE(View().Control(V::kWordRateSlider)->isEnabled());
+    EXPECT_FALSE(View().Control(V::kPitchSlider)->isEnabled());
+    EXPECT_FALSE(View().Control(V::kRandom)->isEnabled());
+    EXPECT_TRUE(view.ClockTimer().isActive());
+    EXPECT_EQ(m_store.GetProfileInt("Settings", "FarnsworthFactor", -1), 0);
+    ASSERT_TRUE(WaitForIdle());
+    EXPECT_TRUE(IdleControls());
+    EXPECT_FALSE(view.ClockTimer().isActive());
+    EXPECT_EQ(m_pFrame->GetMessageText(), "Ready");
+    EXPECT_EQ(m_pFrame->GetStatusProgress()->GetPos(), 0);
+    EXPECT_EQ(view.Display(V::kPrevious)->GetText(), "O");
+    EXPECT_EQ(view.Display(V::kCurrent)->GetText(), "U");
+    EXPECT_EQ(view.Display(V::kNext)->GetText(), "U");
+}
+
+TEST_F(ListenTest, StopReturnsToTheIdleLookAtOnce) {
+    UseFakeOutput(1.0);
+    CQuillonView& view = Start();
+    view.TextBox()->setPlainText(QString(40, 'S'));
+    view.OnListen();
+    ASSERT_EQ(Caption(), "&Stop");
+    QApplication::processEvents();
+    view.OnListen();
+    EXPECT_FALSE(view.IsPlaying());
+    EXPECT_TRUE(IdleControls());
+    EXPECT_FALSE(view.ClockTimer().isActive());
+    QApplication::processEvents();
+    EXPECT_EQ(Caption(), "&Listen");
+    EXPECT_EQ(m_pFrame->GetMessageText(), "Ready");
+}
+
+TEST_F(ListenTest, AnEmptyTextLeavesTheFormIdle) {
+    UseFakeOutput(0);
+    CQuillonView& view = Start();
+    view.TextBox()->clear();
+    view.OnListen();
+    EXPECT_EQ(Caption(), "&Listen");
+    EXPECT_FALSE(view.ClockTimer().isActive());
+    EXPECT_TRUE(IdleControls());
 }
 
 } // namespace
