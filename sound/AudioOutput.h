@@ -23,8 +23,8 @@ public:
     // 0 when the stream is open and primed, else an error code; ErrorText() says why.
     virtual int Open(IMarkSink* pMarks) = 0;
     virtual void Close() = 0;
-    // Queues samples; blocks while more than a few tens of milliseconds are queued ahead
-    // of what is heard. False when the stream has failed.
+    // Queues samples; blocks while about a tenth of a second is queued ahead of what
+    // is heard. False when the stream has failed.
     virtual bool Write(const std::uint8_t* pSamples, std::size_t count) = 0;
     // Asks for OnMarkPlayed(token) when everything written so far has been heard.
     virtual void Mark(std::uint64_t token) = 0;

@@ -20,7 +20,7 @@ public:
 
     void Open();
     // 0 when the device is not usable (no message, no time taken); else 1 once the tone
-    // is queued, at most a few tens of milliseconds ahead of what is heard.
+    // is queued, at most about a tenth of a second ahead of what is heard.
     int PlayTone(double hz, double seconds);
     // Silence in the stream; a real wait when the device is not usable.
     void PlaySilence(int milliseconds);

@@ -12,10 +12,11 @@ using namespace std::chrono_literals;
 
 constexpr std::size_t kSampleRate = IAudioOutput::kSampleRate;
 constexpr std::uint8_t kSilence = 127;
-// About 20 ms queued by the worker and about 20 ms in the server: what is heard within
-// a few tens of milliseconds, and a speed change reaches the ear as soon.
-constexpr std::size_t kQueueSamples = kSampleRate / 50;
-constexpr std::uint32_t kTargetBytes = kSampleRate / 50;
+// Up to 100 ms queued by the worker, so that a busy machine that keeps the worker
+// waiting does not cut a tone, and about 30 ms in the server: the first tone is heard
+// within a few tens of milliseconds and a Stop or a speed change within about 130 ms.
+constexpr std::size_t kQueueSamples = kSampleRate / 10;
+constexpr std::uint32_t kTargetBytes = kSampleRate * 3 / 100;
 constexpr std::uint32_t kRequestBytes = kSampleRate / 200;
 constexpr auto kServerTimeout = 3s;
 
