@@ -2,11 +2,9 @@
 // text through the default sink, captures its monitor, and prints every tone and gap
 // measured against the schedule, the worst deviation, the delay from the call to the
 // first tone, and how close the key-down messages come to the tones.
-#include "MonitorCapture.h"
+#include "ServerPlayback.h"
 #include "ToneRuns.h"
-#include "sound/CodeSoundGen.h"
 #include "sound/CodeTiming.h"
-#include "sound/MessageQueue.h"
 #include "sound/PlayerMessages.h"
 #include "sound/pulse/PulseAudioOutput.h"
 
@@ -27,29 +25,18 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "no sound server: %s\n", error.c_str());
         return 1;
     }
-    CMonitorCapture capture;
-    QString captureError;
-    if (!capture.Start(captureError)) {
-        std::fprintf(stderr, "%s\n", captureError.toUtf8().constData());
+    const SServerPlayback playback = PlayThroughServer(text, wpm, tone);
+    if (!playback.strError.empty()) {
+        std::fprintf(stderr, "%s\n", playback.strError.c_str());
         return 1;
     }
-    CPulseAudioOutput output;
-    CMessageQueue queue;
-    CCodeSoundGen player(&output);
-    player.SetNotifyWnd(&queue);
-    player.SetText(text);
-    player.SetWPM(wpm);
-    player.SetTone(tone);
-    const auto called = std::chrono::steady_clock::now();
-    player.Toggle();
     std::vector<double> toneOnMs;
-    while (const auto message = queue.Take(std::chrono::seconds(30))) {
-        if (message->nMessage == QuillonMessage::kToneOn)
-            toneOnMs.push_back(std::chrono::duration<double, std::milli>(message->posted - called).count());
-        if (message->nMessage == QuillonMessage::kPlayFinished)
-            break;
+    for (const auto& message : playback.messages) {
+        if (message.nMessage == QuillonMessage::kToneOn)
+            toneOnMs.push_back(
+                std::chrono::duration<double, std::milli>(message.posted - playback.started).count());
     }
-    const auto samples = capture.Stop();
+    const auto& samples = playback.samples;
     const auto heard = CToneRuns::Find(samples, 96000, tone);
     const auto expected = CToneRuns::Expected(CCodeTiming::UpperCase(text), wpm, 0, tone);
 

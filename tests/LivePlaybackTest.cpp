@@ -1,10 +1,11 @@
-#include "MonitorCapture.h"
+#include "ServerPlayback.h"
 #include "ToneRuns.h"
 #include "sound/CodeSoundGen.h"
 #include "sound/MessageQueue.h"
 #include "sound/PlayerMessages.h"
 #include "sound/pulse/PulseAudioOutput.h"
 
+#include <QByteArray>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,34 +23,13 @@ protected:
     }
 };
 
-// Plays a text and returns the capture of what the sink played.
-std::vector<std::int16_t> PlayAndCapture(const char* text, int wpm, int toneHz,
-                                         std::vector<unsigned>* pMessages = nullptr) {
-    CMonitorCapture capture;
-    QString error;
-    EXPECT_TRUE(capture.Start(error)) << error.toStdString();
-    CPulseAudioOutput output;
-    CMessageQueue queue;
-    CCodeSoundGen player(&output);
-    player.SetNotifyWnd(&queue);
-    player.SetText(text);
-    player.SetWPM(wpm);
-    player.SetTone(toneHz);
-    EXPECT_EQ(player.Toggle(), 1);
-    while (const auto message = queue.Take(20s)) {
-        if (pMessages)
-            pMessages->push_back(message->nMessage);
-        if (message->nMessage == QuillonMessage::kPlayFinished)
-            break;
-    }
-    EXPECT_EQ(player.GetPlayer().GetLastResult(), 0) << player.GetPlayer().GetLastErrorText();
-    return capture.Stop();
-}
-
 TEST_F(LivePlaybackTest, TheSinkPlaysTheScheduleToTheSample) {
+    const SServerPlayback playback = PlayThroughServer("PARIS", 20, 1000);
+    ASSERT_TRUE(playback.strError.empty()) << playback.strError;
     std::vector<unsigned> messages;
-    const auto samples = PlayAndCapture("PARIS", 20, 1000, &messages);
-    const auto heard = CToneRuns::Find(samples, 96000, 1000);
+    for (const auto& message : playback.messages)
+        messages.push_back(message.nMessage);
+    const auto heard = CToneRuns::Find(playback.samples, 96000, 1000);
     const auto expected = CToneRuns::Expected("PARIS", 20, 0, 1000);
     ASSERT_EQ(heard.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
