@@ -17,8 +17,12 @@
 #include "sound/CodeTiming.h"
 #include "sound/PlayerMessages.h"
 #include "sound/alsa/MidiOutputQuery.h"
+#include "sound/pulse/PulseClipPlayer.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QKeyEvent>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -90,6 +94,7 @@ CQuillonView::CQuillonView(CQuillonDoc& document, QWidget* pParent)
     const QRect design = DialogUnitsToPixels({0, 0, kDesignWidthDu, kDesignHeightDu}, m_formFont);
     m_anchors.SetDesignSize(design.size());
     setMinimumSize(design.size());
+    m_pClipPlayer = DefaultClipPlayer() ? DefaultClipPlayer()() : std::make_unique<CPulseClipPlayer>();
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, &CQuillonView::OnTimer);
     m_showMessage = DefaultMessageHandler();
@@ -102,6 +107,11 @@ CQuillonView::CQuillonView(CQuillonDoc& document, QWidget* pParent)
 
 std::function<std::unique_ptr<IAudioOutput>()>& CQuillonView::DefaultAudioOutput() {
     static std::function<std::unique_ptr<IAudioOutput>()> factory;
+    return factory;
+}
+
+std::function<std::unique_ptr<IClipPlayer>()>& CQuillonView::DefaultClipPlayer() {
+    static std::function<std::unique_ptr<IClipPlayer>()> factory;
     return factory;
 }
 
@@ -617,16 +627,62 @@ void CQuillonView::ShowCompletionTime() {
 }
 
 void CQuillonView::OnTextToMorse() {
+    RefreshTextBox();
     UpdateData(true);
+    m_pFrame = qobject_cast<CMainFrame*>(window());
+    g_pStatusProgress = m_pFrame ? m_pFrame->CreateStatusProgress() : g_pStatusProgress;
+    if (g_pStatusProgress) {
+        g_pStatusProgress->SetStep(1);
+        g_pStatusProgress->SetRange(0, static_cast<int>(std::min<std::size_t>(m_strText.size(), 32767)));
+    }
+    // Every character is written as its own notation would be; the setting is read once
+    // for the text rather than once for each of its characters.
     m_strCode = m_document.TranslateText(m_strText);
+    if (g_pStatusProgress)
+        g_pStatusProgress->SetPos(g_pStatusProgress->maximum());
     UpdateData(false);
+    RefreshCodeBox();
     ShowCompletionTime();
 }
 
 void CQuillonView::OnMorseToText() {
     UpdateData(true);
-    m_strText = CCodeNotation::CodeToText(m_strCode);
+    m_strText = CCodeNotation::CodeToText(std::string(m_strCode));
     UpdateData(false);
+    RefreshTextBox();
+}
+
+void CQuillonView::RefreshTextBox() {
+    UpdateData(true);
+    m_formatter.SetControl(m_editText, &m_strText, QColor(23, 23, 23), QColor(255, 255, 255));
+    m_formatter.FormatControl();
+    QTextCursor cursor = m_editText->textCursor();
+    cursor.setPosition(0);
+    m_editText->setTextCursor(cursor);
+}
+
+void CQuillonView::RefreshCodeBox() {
+    m_formatter.SetControl(m_editCode, &m_strCode, QColor(0, 0, 0), QColor(199, 216, 255));
+    m_formatter.FormatControl();
+    QTextCursor cursor = m_editCode->textCursor();
+    cursor.setPosition(0);
+    m_editCode->setTextCursor(cursor);
+    if (g_pStatusProgress)
+        g_pStatusProgress->SetPos(0);
+}
+
+void CQuillonView::ClearBoxes() {
+    m_strText.clear();
+    m_strCode.clear();
+    UpdateData(false);
+}
+
+QString CQuillonView::ClipName(char letter, int actor) {
+    const char upper = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 'a' + 'A') : letter;
+    if (upper < 'A' || upper > 'Z')
+        return {};
+    const int base = (actor >= 1 && actor <= 8) ? 36 + 26 * (actor - 1) : 0;
+    return QStringLiteral(":/voices/%1.wav").arg(134 + base + (upper - 'A'));
 }
 
 void CQuillonView::OnVolumeControl() {
@@ -683,16 +739,25 @@ void CQuillonView::OnPlayerMessage(unsigned message) {
 }
 
 void CQuillonView::EditCommand(int id) {
-    QTextEdit* pBox = m_editText->hasFocus() ? m_editText : m_editCode->hasFocus() ? m_editCode : nullptr;
-    if (!pBox)
-        return;
-    switch (id) {
-    case kEditUndo: pBox->undo(); break;
-    case kEditCut: pBox->cut(); break;
-    case kEditCopy: pBox->copy(); break;
-    case kEditPaste: pBox->paste(); break;
-    case kSelectAll: pBox->selectAll(); break;
-    default: break;
+    QWidget* pFocus = QApplication::focusWidget();
+    if (auto* pBox = qobject_cast<QTextEdit*>(pFocus)) {
+        switch (id) {
+        case kEditUndo: pBox->undo(); break;
+        case kEditCut: pBox->cut(); break;
+        case kEditCopy: pBox->copy(); break;
+        case kEditPaste: pBox->paste(); break;
+        case kSelectAll: pBox->selectAll(); pBox->ensureCursorVisible(); break;
+        default: break;
+        }
+    } else if (auto* pLine = qobject_cast<QLineEdit*>(pFocus)) {
+        switch (id) {
+        case kEditUndo: pLine->undo(); break;
+        case kEditCut: pLine->cut(); break;
+        case kEditCopy: pLine->copy(); break;
+        case kEditPaste: pLine->paste(); break;
+        case kSelectAll: pLine->selectAll(); break;
+        default: break;
+        }
     }
 }
 
@@ -703,16 +768,19 @@ bool CQuillonView::OnCommand(int id) {
         EditCommand(id);
         return true;
     case kListen: OnListen(); return true;
+    case kMute: OnMute(); return true;
+    case kSpeech: OnSpeech(); return true;
+    case kReadBack: OnReadBack(); return true;
     case kTextToCode: OnTextToMorse(); return true;
     case kCodeToText: OnMorseToText(); return true;
     case kVolumeControl: OnVolumeControl(); return true;
     case kCompletionTime: case kClock: ShowCompletionTime(); return true;
     // Listening, the generator, speech, recording and sound files: their commands arrive
     // here and leave the form in its idle look until those handlers are built.
-    case kRandom: case kMute: case kSpeech: case kRecord:
+    case kRandom: case kRecord:
     case kRandomAllOff: case kRandomAllOn: case kOneTone: case kTwoTones: case kThreeTones:
     case kFourTones: case kDahCharacters: case kDitCharacters: case kDoubleSpace:
-    case kNumbersToggle: case kProSignsToggle: case kReadBack: case kCallSigns: case kGenerateFile:
+    case kNumbersToggle: case kProSignsToggle: case kCallSigns: case kGenerateFile:
         return true;
     default:
         return false;
@@ -721,9 +789,11 @@ bool CQuillonView::OnCommand(int id) {
 
 bool CQuillonView::OnUpdateCommand(int id, SCommandState& state) {
     switch (id) {
-    case kEditCopy: case kEditCut: case kEditPaste: case kEditUndo: case kSelectAll:
-        state.bEnabled = m_editText->hasFocus() || m_editCode->hasFocus();
+    case kEditCopy: case kEditCut: case kEditPaste: case kEditUndo: case kSelectAll: {
+        QWidget* pFocus = QApplication::focusWidget();
+        state.bEnabled = qobject_cast<QTextEdit*>(pFocus) || qobject_cast<QLineEdit*>(pFocus);
         return true;
+    }
     case kDoubleSpace: state.checked = m_bDoubleSpace != 0; return true;
     case kNumbersToggle: state.checked = m_bNumbersToggle != 0; return true;
     case kProSignsToggle: state.checked = m_bProSignsToggle != 0; return true;
@@ -805,7 +875,82 @@ void CQuillonView::OnPlayNextChar() {
     }
 }
 
-void CQuillonView::SpeakCharacter(const std::string&) {}
+void CQuillonView::SpeakCharacter(const std::string& character) {
+    const QString name = character.size() == 1 ? ClipName(character[0], Settings().GetActor()) : QString();
+    const int delay = Settings().GetSpeechDelay();
+    const bool speaking = (g_bSoundOn && m_bSpeech != 0) || m_bSpeech == 2;
+    if (name.isEmpty() || m_sliderWordRate->value() >= 25 || !speaking)
+        return;
+    QThread::msleep(static_cast<unsigned long>(std::max(0, delay)));
+    QFile clip(name);
+    m_pClipPlayer->Play(clip.open(QIODevice::ReadOnly) ? clip.readAll() : QByteArray());
+}
+
+namespace {
+
+// While the voice reads the text back the window repaints, but takes no input except
+// Esc, which ends the reading after the current letter.
+class CReadBackKeys : public QObject {
+public:
+    bool m_bEscape = false;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        switch (pEvent->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape)
+                m_bEscape = true;
+            return true;
+        case QEvent::KeyRelease: case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: case QEvent::Wheel: case QEvent::Shortcut:
+        case QEvent::ShortcutOverride: case QEvent::ContextMenu:
+            return true;
+        default:
+            return QObject::eventFilter(pWatched, pEvent);
+        }
+    }
+};
+
+} // namespace
+
+void CQuillonView::OnReadBack() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (m_bMute) {
+        QGuiApplication::restoreOverrideCursor();
+        return;
+    }
+    std::string text = m_strText;
+    std::erase_if(text, [](char ch) { return ch == '\r' || ch == '\n'; });
+    const int speech = m_bSpeech;
+    m_bSpeech = 2;
+    CReadBackKeys keys;
+    qApp->installEventFilter(&keys);
+    for (char ch : text) {
+        if (ch == ' ')
+            QThread::msleep(125);
+        else
+            SpeakCharacter(std::string(1, ch));
+        QCoreApplication::processEvents();
+        if (keys.m_bEscape)
+            break;
+        QThread::msleep(350);
+    }
+    qApp->removeEventFilter(&keys);
+    m_bSpeech = speech;
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void CQuillonView::OnMute() {
+    g_bSoundOn = m_bMute != 0;
+    m_bMute = m_bMute ? 0 : 1;
+    UpdateData(false);
+    Settings().SetMute(m_bMute);
+}
+
+void CQuillonView::OnSpeech() {
+    UpdateData(true);
+    Settings().SetSpeech(m_bSpeech);
+}
 
 void CQuillonView::OnTimer() {
     const qint64 elapsed = QDateTime::currentSecsSinceEpoch() - m_startTime;

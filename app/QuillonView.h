@@ -4,6 +4,8 @@
 #include "app/PlayCursor.h"
 #include "app/ProgressStepRelay.h"
 #include "controls/AnchorLayout.h"
+#include "controls/EditorFormatter.h"
+#include "sound/ClipPlayer.h"
 #include "settings/ExerciseView.h"
 #include "settings/QuillonSettings.h"
 #include "sound/CodeSoundGen.h"
@@ -76,6 +78,15 @@ public:
     void ShowCompletionTime();
     void OnTextToMorse();
     void OnMorseToText();
+    void RefreshTextBox();
+    void RefreshCodeBox();
+    void ClearBoxes();
+    void OnReadBack();
+    void OnMute();
+    void OnSpeech();
+    // The clip of a letter for a voice number: ":/voices/<id>.wav", or empty for any
+    // other character. A voice outside 1 to 8 is voice 0.
+    static QString ClipName(char letter, int actor);
     void OnKeyPictureClicked();
     void OnToneOn();
     void OnToneOff();
@@ -95,6 +106,8 @@ public:
     static std::function<void(const QString&)>& DefaultMessageHandler();
     // Where new forms play their code: the sound server unless replaced (tests record it).
     static std::function<std::unique_ptr<IAudioOutput>()>& DefaultAudioOutput();
+    // Where new forms play their voice clips: the sound server unless replaced.
+    static std::function<std::unique_ptr<IClipPlayer>()>& DefaultClipPlayer();
     // The form's pixel size for dialog units, from the form font's metrics.
     static QRect DialogUnitsToPixels(const QRect& units, const QFont& font);
 
@@ -179,6 +192,8 @@ private:
                                                                        : std::make_unique<CPulseAudioOutput>()};
     CCodeSoundGen m_codeSoundGen{m_pAudioOutput.get()};
     CProgressStepRelay m_progressRelay;
+    std::unique_ptr<IClipPlayer> m_pClipPlayer;
+    CEditorFormatter m_formatter;
     CPlayCursor m_cursor;
     QTimer m_clockTimer; // timer 1: the clock while playing
     CCodeWaveGen m_codeWaveGen;

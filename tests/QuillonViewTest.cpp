@@ -11,6 +11,7 @@
 #include "controls/LayeredBitmapCtrl.h"
 #include "model/CodeTable.h"
 #include "settings/MemorySettingsStore.h"
+#include "sound/ClipPlayer.h"
 #include "sound/FakeAudioOutput.h"
 #include "sound/PlayerMessages.h"
 #include "sound/alsa/MidiOutputQuery.h"
@@ -18,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -361,6 +363,14 @@ TEST_F(ListenTest, StopReturnsToTheIdleLookAtOnce) {
     QApplication::processEvents();
     EXPECT_EQ(Caption(), "&Listen");
     EXPECT_EQ(m_pFrame->GetMessageText(), "Ready");
+    // The stopped worker's own end message comes later and leaves the same idle look.
+    for (int i = 0; i < 100; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(Caption(), "&Listen");
+    EXPECT_TRUE(IdleControls());
+    EXPECT_EQ(m_pFrame->GetMessageText(), "Ready");
 }
 
 TEST_F(ListenTest, AnEmptyTextLeavesTheFormIdle) {
@@ -371,6 +381,142 @@ TEST_F(ListenTest, AnEmptyTextLeavesTheFormIdle) {
     EXPECT_EQ(Caption(), "&Listen");
     EXPECT_FALSE(view.ClockTimer().isActive());
     EXPECT_TRUE(IdleControls());
+}
+
+// Keeps the clips the form hands over.
+class CRecordingClips : public IClipPlayer {
+public:
+    explicit CRecordingClips(QStringList* pPlayed) : m_pPlayed(pPlayed) {}
+    void Play(const QByteArray& wav) override { m_pPlayed->append(QString::number(qHash(wav))); }
+    void Stop() override {}
+
+private:
+    QStringList* m_pPlayed;
+};
+
+class SpeechTest : public ListenTest {
+protected:
+    void SetUp() override {
+        UseFakeOutput(0);
+        CQuillonView::DefaultClipPlayer() = [this] { return std::make_unique<CRecordingClips>(&m_played); };
+        m_store.WriteProfileInt("UserSettings", "SpeechDelay", 0);
+    }
+    void TearDown() override {
+        ListenTest::TearDown();
+        CQuillonView::DefaultClipPlayer() = nullptr;
+    }
+    static QString ClipHash(const QString& name) {
+        QFile clip(name);
+        return QString::number(qHash(clip.open(QIODevice::ReadOnly) ? clip.readAll() : QByteArray()));
+    }
+    QStringList m_played;
+};
+
+TEST_F(SpeechTest, ClipsFollowTheVoiceNumber) {
+    const struct {
+        char letter;
+        int actor;
+        const char* clip;
+    } kCases[] = {{'A', 0, ":/voices/134.wav"}, {'Z', 0, ":/voices/159.wav"}, {'A', 1, ":/voices/170.wav"},
+                  {'a', 2, ":/voices/196.wav"}, {'Z', 8, ":/voices/377.wav"}, {'A', 9, ":/voices/134.wav"},
+                  {'A', -1, ":/voices/134.wav"}, {'1', 0, ""}, {'?', 3, ""}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(V::ClipName(c.letter, c.actor), c.clip) << c.letter << " voice " << c.actor;
+}
+
+TEST_F(SpeechTest, ALetterIsSpokenOnlyBelow25WithSpeechOnOrDuringReadBack) {
+    CQuillonView& view = Start();
+    const struct {
+        int wpm;
+        int speech;
+        bool soundOn;
+        const char* text;
+        bool spoken;
+    } kCases[] = {
+        {24, 1, true, "E", true},   {25, 1, true, "E", false}, {24, 0, true, "E", false},
+        {24, 1, false, "E", false}, {24, 2, false, "E", true}, {24, 1, true, "7", false},
+        {5, 1, true, "q", true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.wpm << " wpm, speech " << c.speech << ", sound " << c.soundOn);
+        Slider(V::kWordRateSlider)->setValue(c.wpm);
+        view.m_bSpeech = c.speech;
+        g_bSoundOn = c.soundOn;
+        m_played.clear();
+        view.SpeakCharacter(c.text);
+        EXPECT_EQ(m_played.size(), c.spoken ? 1 : 0);
+    }
+    g_bSoundOn = true;
+}
+
+TEST_F(SpeechTest, ReadBackSpeaksTheLettersOfTheHeldText) {
+    CQuillonView& view = Start();
+    view.m_strText = "ab c\r\n1?";
+    view.m_bSpeech = 0;
+    view.OnReadBack();
+    EXPECT_EQ(m_played, (QStringList{ClipHash(":/voices/134.wav"), ClipHash(":/voices/135.wav"),
+                                     ClipHash(":/voices/136.wav")}));
+    EXPECT_EQ(view.m_bSpeech, 0); // the Speech flag comes back
+    m_played.clear();
+    m_store.WriteProfileInt("UserSettings", "Actor", 1);
+    view.m_strText = "A";
+    view.OnReadBack();
+    EXPECT_EQ(m_played, QStringList{ClipHash(":/voices/170.wav")});
+    m_played.clear();
+    view.m_bMute = 1;
+    view.OnReadBack();
+    EXPECT_TRUE(m_played.isEmpty());
+}
+
+TEST_F(SpeechTest, MuteAndSpeechAreStoredOnEachClick) {
+    CQuillonView& view = Start();
+    auto* pMute = qobject_cast<QCheckBox*>(view.Control(V::kMute));
+    pMute->click();
+    EXPECT_TRUE(pMute->isChecked());
+    EXPECT_EQ(view.m_bMute, 1);
+    EXPECT_FALSE(g_bSoundOn);
+    EXPECT_EQ(m_store.GetProfileInt("UserSettings", "Mute", -1), 1);
+    pMute->click();
+    EXPECT_FALSE(pMute->isChecked());
+    EXPECT_TRUE(g_bSoundOn);
+    EXPECT_EQ(m_store.GetProfileInt("UserSettings", "Mute", -1), 0);
+    qobject_cast<QCheckBox*>(view.Control(V::kSpeech))->click();
+    EXPECT_EQ(m_store.GetProfileInt("UserSettings", "Speech", -1), 1);
+}
+
+TEST_F(QuillonViewTest, TranslationRoundTripAndRestyledBoxes) {
+    CQuillonView& view = Start();
+    view.TextBox()->setPlainText("SOS 73");
+    view.OnTextToMorse();
+    EXPECT_EQ(view.CodeBox()->toPlainText(), " ... --- ... / --... ...--");
+    EXPECT_EQ(m_pFrame->GetStatusProgress()->GetPos(), 0);
+    EXPECT_EQ(view.Display(V::kClock)->GetText(), "00:00:05");
+    EXPECT_EQ(view.CodeBox()->palette().color(QPalette::Base), QColor(199, 216, 255));
+    EXPECT_EQ(view.TextBox()->palette().color(QPalette::Text), QColor(23, 23, 23));
+    EXPECT_DOUBLE_EQ(view.CodeBox()->font().pointSizeF(), 13.75);
+    view.TextBox()->clear();
+    view.OnMorseToText();
+    EXPECT_EQ(view.TextBox()->toPlainText(), "SOS 73");
+    EXPECT_TRUE(m_document.IsModified());
+    // An empty code box empties the text box, which keeps its colours.
+    view.CodeBox()->clear();
+    view.OnMorseToText();
+    EXPECT_TRUE(view.TextBox()->toPlainText().isEmpty());
+    EXPECT_EQ(view.TextBox()->palette().color(QPalette::Base), QColor(255, 255, 255));
+}
+
+TEST_F(QuillonViewTest, EditCommandsActOnTheFocusedWindow) {
+    CQuillonView& view = Start();
+    auto* pCount = qobject_cast<QLineEdit*>(view.Control(V::kWordCount));
+    m_pFrame->activateWindow();
+    pCount->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), pCount);
+    view.OnCommand(V::kSelectAll);
+    view.OnCommand(QuillonCommand::kEditCut);
+    EXPECT_TRUE(pCount->text().isEmpty());
+    view.OnCommand(QuillonCommand::kEditPaste);
+    EXPECT_EQ(pCount->text(), "20");
 }
 
 } // namespace

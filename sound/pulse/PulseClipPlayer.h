@@ -1,0 +1,64 @@
+#pragma once
+
+#include "sound/ClipPlayer.h"
+
+#include <QByteArray>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+struct pa_context;
+struct pa_mainloop_api;
+struct pa_operation;
+struct pa_stream;
+struct pa_threaded_mainloop;
+struct pa_time_event;
+struct timeval;
+
+// Plays clips on the PulseAudio server's default sink: one playback stream per clip, in
+// the clip's own 16-bit mono format and rate, so the server resamples and nothing here
+// does. The user-interface thread only swaps the clip under the main loop's lock; the
+// connection and the stream are made on the main loop's thread, so Play never waits for
+// the server. A server that is not there, or does not answer within a few seconds,
+// leaves the clip silent, and the next clip tries again.
+class CPulseClipPlayer : public IClipPlayer {
+public:
+    explicit CPulseClipPlayer(std::string applicationName = "Quillon");
+    ~CPulseClipPlayer() override;
+    CPulseClipPlayer(const CPulseClipPlayer&) = delete;
+    CPulseClipPlayer& operator=(const CPulseClipPlayer&) = delete;
+
+    void Play(const QByteArray& wavFile) override;
+    void Stop() override;
+
+private:
+    static void OnStart(pa_mainloop_api* pApi, void* pSelf);
+    static void OnContextState(pa_context* pContext, void* pSelf);
+    static void OnStreamWrite(pa_stream* pStream, std::size_t bytes, void* pSelf);
+    static void OnAbandonedState(pa_stream* pStream, void*);
+    static void OnDrained(pa_stream* pStream, int success, void* pSelf);
+    static void OnTimeout(pa_mainloop_api* pApi, pa_time_event* pEvent, const timeval* pWhen,
+                          void* pSelf);
+
+    bool StartMainloop();
+    // On the main loop's thread, or with its lock held.
+    void Start();
+    void Connect();
+    void OpenStream();
+    void ArmTimeout();
+    void CloseStream();
+    void ReleaseContext();
+
+    std::string m_strApplication;
+    pa_threaded_mainloop* m_pMainloop = nullptr;
+    pa_context* m_pContext = nullptr;
+    pa_time_event* m_pTimeout = nullptr;
+    pa_stream* m_pStream = nullptr;
+    pa_operation* m_pDrain = nullptr;
+    // The clip, guarded by the main loop's lock: its samples, their rate, how much of
+    // them the stream has been given, and whether it still waits for its stream.
+    QByteArray m_samples;
+    std::uint32_t m_nRate = 0;
+    qsizetype m_nWritten = 0;
+    bool m_bPending = false;
+};

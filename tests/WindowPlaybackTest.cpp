@@ -1,0 +1,53 @@
+#include "MonitorCapture.h"
+#include "ToneRuns.h"
+#include "app/MainFrame.h"
+#include "app/QuillonDoc.h"
+#include "app/QuillonView.h"
+#include "settings/MemorySettingsStore.h"
+#include "sound/pulse/PulseAudioOutput.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTextEdit>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Listen in the window plays through the test command's own sound server, whose sink's
+// monitor is captured; without a server this test fails rather than skips.
+TEST(WindowPlayback, ListenPlaysTheTextBoxThroughTheSoundServer) {
+    std::string error;
+    ASSERT_TRUE(CPulseAudioOutput::Probe(error)) << "no sound server (" << error << ")";
+    CMemorySettingsStore store;
+    store.WriteProfileInt("Settings", "WordRate", 20);
+    store.WriteProfileInt("UserSettings", "ToneMHz", 1000);
+    CQuillonDoc document(store);
+    CMainFrame frame(document, store, nullptr);
+    frame.show();
+    CQuillonView& view = *frame.GetView();
+    view.OnInitialUpdate();
+    view.TextBox()->setPlainText("TEST");
+
+    CMonitorCapture capture;
+    QString captureError;
+    ASSERT_TRUE(capture.Start(captureError)) << captureError.toStdString();
+    view.OnListen();
+    auto* pListen = qobject_cast<QAbstractButton*>(view.Control(CQuillonView::kListen));
+    ASSERT_EQ(pListen->text(), "&Stop");
+    for (int i = 0; i < 1000 && pListen->text() != "&Listen"; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    ASSERT_EQ(pListen->text(), "&Listen");
+    const auto heard = CToneRuns::Find(capture.Stop(), 96000, 1000);
+    const auto expected = CToneRuns::Expected("TEST", 20, 0, 1000);
+    ASSERT_EQ(heard.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(heard[i].dLength, expected[i].dLength, expected[i].bTone ? 2.0 : 96.0);
+    }
+    EXPECT_EQ(frame.GetMessageText(), "Ready");
+}
+
+} // namespace
