@@ -146,7 +146,6 @@ QWidget* CQuillonView::Place(QWidget* pControl, int id, const QRect& units) {
     pControl->setGeometry(pixels);
     pControl->setObjectName(QStringLiteral("Control%1").arg(id));
     m_controls.insert(id, pControl);
-    m_designed.insert(id, pixels);
     return pControl;
 }
 

@@ -160,7 +160,6 @@ private:
     CMainFrame* m_pFrame = nullptr;
     QFont m_formFont;
     QHash<int, QWidget*> m_controls;
-    QHash<int, QRect> m_designed;
     CAnchorLayout m_anchors;
 
     QSlider* m_sliderPitch = nullptr;

@@ -11,7 +11,7 @@
 #include "controls/LayeredBitmapCtrl.h"
 #include "model/CodeTable.h"
 #include "settings/MemorySettingsStore.h"
-#include "sound/ClipPlayer.h"
+#include "sound/FakeClipPlayer.h"
 #include "sound/FakeAudioOutput.h"
 #include "sound/PlayerMessages.h"
 #include "sound/alsa/MidiOutputQuery.h"
@@ -383,33 +383,26 @@ TEST_F(ListenTest, AnEmptyTextLeavesTheFormIdle) {
     EXPECT_TRUE(IdleControls());
 }
 
-// Keeps the clips the form hands over.
-class CRecordingClips : public IClipPlayer {
-public:
-    explicit CRecordingClips(QStringList* pPlayed) : m_pPlayed(pPlayed) {}
-    void Play(const QByteArray& wav) override { m_pPlayed->append(QString::number(qHash(wav))); }
-    void Stop() override {}
-
-private:
-    QStringList* m_pPlayed;
-};
-
 class SpeechTest : public ListenTest {
 protected:
     void SetUp() override {
         UseFakeOutput(0);
-        CQuillonView::DefaultClipPlayer() = [this] { return std::make_unique<CRecordingClips>(&m_played); };
+        CQuillonView::DefaultClipPlayer() = [this] {
+            auto pClips = std::make_unique<CFakeClipPlayer>();
+            m_pClips = pClips.get();
+            return pClips;
+        };
         m_store.WriteProfileInt("UserSettings", "SpeechDelay", 0);
     }
     void TearDown() override {
         ListenTest::TearDown();
         CQuillonView::DefaultClipPlayer() = nullptr;
     }
-    static QString ClipHash(const QString& name) {
+    static QByteArray Clip(const QString& name) {
         QFile clip(name);
-        return QString::number(qHash(clip.open(QIODevice::ReadOnly) ? clip.readAll() : QByteArray()));
+        return clip.open(QIODevice::ReadOnly) ? clip.readAll() : QByteArray();
     }
-    QStringList m_played;
+    CFakeClipPlayer* m_pClips = nullptr; // owned by the form
 };
 
 TEST_F(SpeechTest, ClipsFollowTheVoiceNumber) {
@@ -442,9 +435,9 @@ TEST_F(SpeechTest, ALetterIsSpokenOnlyBelow25WithSpeechOnOrDuringReadBack) {
         Slider(V::kWordRateSlider)->setValue(c.wpm);
         view.m_bSpeech = c.speech;
         g_bSoundOn = c.soundOn;
-        m_played.clear();
+        const int before = m_pClips->PlayCount();
         view.SpeakCharacter(c.text);
-        EXPECT_EQ(m_played.size(), c.spoken ? 1 : 0);
+        EXPECT_EQ(m_pClips->PlayCount() - before, c.spoken ? 1 : 0);
     }
     g_bSoundOn = true;
 }
@@ -454,18 +447,18 @@ TEST_F(SpeechTest, ReadBackSpeaksTheLettersOfTheHeldText) {
     view.m_strText = "ab c\r\n1?";
     view.m_bSpeech = 0;
     view.OnReadBack();
-    EXPECT_EQ(m_played, (QStringList{ClipHash(":/voices/134.wav"), ClipHash(":/voices/135.wav"),
-                                     ClipHash(":/voices/136.wav")}));
+    ASSERT_FALSE(Clip(":/voices/134.wav").isEmpty());
+    EXPECT_EQ(m_pClips->Clips(), (std::vector<QByteArray>{Clip(":/voices/134.wav"), Clip(":/voices/135.wav"),
+                                                          Clip(":/voices/136.wav")}));
     EXPECT_EQ(view.m_bSpeech, 0); // the Speech flag comes back
-    m_played.clear();
     m_store.WriteProfileInt("UserSettings", "Actor", 1);
     view.m_strText = "A";
     view.OnReadBack();
-    EXPECT_EQ(m_played, QStringList{ClipHash(":/voices/170.wav")});
-    m_played.clear();
+    EXPECT_EQ(m_pClips->LastClip(), Clip(":/voices/170.wav"));
+    const int played = m_pClips->PlayCount();
     view.m_bMute = 1;
     view.OnReadBack();
-    EXPECT_TRUE(m_played.isEmpty());
+    EXPECT_EQ(m_pClips->PlayCount(), played);
 }
 
 TEST_F(SpeechTest, MuteAndSpeechAreStoredOnEachClick) {
