@@ -25,14 +25,15 @@ QString QuoteForExec(const QString& path) {
 
 QString CFileTypeRegistration::MimePackage() {
     return QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-        "  <mime-type type=\"%1\">\n"
-        "    <comment>Morse Code Document</comment>\n"
-        "    <icon name=\"quillon\"/>\n"
-        "    <glob pattern=\"*.code\"/>\n"
-        "  </mime-type>\n"
-        "</mime-info>\n").arg(QString::fromLatin1(kMimeType));
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+               "  <mime-type type=\"%1\">\n"
+               "    <comment>Morse Code Document</comment>\n"
+               "    <icon name=\"quillon\"/>\n"
+               "    <glob pattern=\"*.code\"/>\n"
+               "  </mime-type>\n"
+               "</mime-info>\n")
+        .arg(QString::fromLatin1(kMimeType));
 }
 
 QString CFileTypeRegistration::DesktopEntry(const QString& executable) {
@@ -66,5 +67,6 @@ bool CFileTypeRegistration::Register(const QString& dataHome, const QString& exe
 
 void CFileTypeRegistration::RegisterInBackground(const QString& executable) {
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    QThreadPool::globalInstance()->start([dataHome, executable] { Register(dataHome, executable); });
+    QThreadPool::globalInstance()->start(
+        [dataHome, executable] { Register(dataHome, executable); });
 }

@@ -28,7 +28,9 @@ const QString kBarStateSection = QStringLiteral("QuillonApp");
 // Status pane 1 is as wide as a run of 52 blanks.
 const QString kProgressPaneText(52, u' ');
 
-bool InSavedRange(int value) { return value >= 1 && value <= 1999; }
+bool InSavedRange(int value) {
+    return value >= 1 && value <= 1999;
+}
 
 } // namespace
 
@@ -58,7 +60,9 @@ CMainFrame::CMainFrame(CQuillonDoc& document, ISettingsStore& store, ICommandTar
     UpdateCommandStates();
 }
 
-CMainFrame::~CMainFrame() { m_document.SetTitleListener(nullptr); }
+CMainFrame::~CMainFrame() {
+    m_document.SetTitleListener(nullptr);
+}
 
 void CMainFrame::ApplyStoredPlacement() {
     const int left = m_store.GetProfileInt(kWindowSettings, "TopLeftX", kDefaultLeft);
@@ -92,8 +96,8 @@ void CMainFrame::SavePlacement() {
     if (isMinimized() || isMaximized() || isFullScreen())
         return;
     const QRect outer = frameGeometry();
-    if (!InSavedRange(outer.left()) || !InSavedRange(outer.top()) ||
-        !InSavedRange(outer.width()) || !InSavedRange(outer.height()))
+    if (!InSavedRange(outer.left()) || !InSavedRange(outer.top()) || !InSavedRange(outer.width()) ||
+        !InSavedRange(outer.height()))
         return;
     m_store.WriteProfileInt(kWindowSettings, "TopLeftX", outer.left());
     m_store.WriteProfileInt(kWindowSettings, "TopLeftY", outer.top());
@@ -197,11 +201,17 @@ void CMainFrame::CreateStatusBar() {
     }
 }
 
-QWidget* CMainFrame::StatusPane(int index) const { return m_panes.value(index); }
+QWidget* CMainFrame::StatusPane(int index) const {
+    return m_panes.value(index);
+}
 
-void CMainFrame::SetMessageText(const QString& text) { m_pMessagePane->setText(text); }
+void CMainFrame::SetMessageText(const QString& text) {
+    m_pMessagePane->setText(text);
+}
 
-QString CMainFrame::GetMessageText() const { return m_pMessagePane->text(); }
+QString CMainFrame::GetMessageText() const {
+    return m_pMessagePane->text();
+}
 
 CProgressCtrlST* CMainFrame::CreateStatusProgress() {
     delete m_pStatusProgress;
@@ -224,7 +234,8 @@ void CMainFrame::RestoreBarState() {
 }
 
 void CMainFrame::SaveBarState() {
-    m_store.WriteProfileString(kBarStateSection, "BarState", QString::fromLatin1(saveState().toBase64()));
+    m_store.WriteProfileString(kBarStateSection, "BarState",
+                               QString::fromLatin1(saveState().toBase64()));
     m_store.WriteProfileInt(kBarStateSection, "StatusBar", statusBar()->isHidden() ? 0 : 1);
 }
 
@@ -291,18 +302,31 @@ void CMainFrame::UpdateCommandStates() {
 
 bool CMainFrame::OnCommand(int id) {
     switch (id) {
-    case QuillonCommand::kViewToolbar: m_pToolBar->setVisible(m_pToolBar->isHidden()); return true;
-    case QuillonCommand::kViewStatusBar: statusBar()->setVisible(statusBar()->isHidden()); return true;
-    case QuillonCommand::kAppExit: close(); return true;
-    default: return false;
+    case QuillonCommand::kViewToolbar:
+        m_pToolBar->setVisible(m_pToolBar->isHidden());
+        return true;
+    case QuillonCommand::kViewStatusBar:
+        statusBar()->setVisible(statusBar()->isHidden());
+        return true;
+    case QuillonCommand::kAppExit:
+        close();
+        return true;
+    default:
+        return false;
     }
 }
 
 bool CMainFrame::OnUpdateCommand(int id, SCommandState& state) {
     switch (id) {
-    case QuillonCommand::kViewToolbar: state.checked = !m_pToolBar->isHidden(); return true;
-    case QuillonCommand::kViewStatusBar: state.checked = !statusBar()->isHidden(); return true;
-    case QuillonCommand::kAppExit: return true;
-    default: return false;
+    case QuillonCommand::kViewToolbar:
+        state.checked = !m_pToolBar->isHidden();
+        return true;
+    case QuillonCommand::kViewStatusBar:
+        state.checked = !statusBar()->isHidden();
+        return true;
+    case QuillonCommand::kAppExit:
+        return true;
+    default:
+        return false;
     }
 }

@@ -9,8 +9,8 @@ namespace {
 using namespace QuillonCommand;
 constexpr int kSeparator = CMenuTable::kSeparator;
 
-constexpr std::array<const char*, 6> kPopups{"&File", "&Edit", "&View", "R&andom", "R&echeck",
-                                             "&Help"};
+constexpr std::array<const char*, 6> kPopups{"&File",   "&Edit",    "&View",
+                                             "R&andom", "R&echeck", "&Help"};
 
 constexpr std::array<SMenuItem, 29> kItems{{
     {"&File", kFileNew, "&New\tCtrl+N", "Create a new document", "New", false, false},
@@ -58,45 +58,74 @@ constexpr std::array<SMenuItem, 29> kItems{{
     {"R&andom", kFourTones, "&4 Tone Characters", "Select all letters that contain four tones",
      "Quad tone characters", false, false},
     {"R&andom", kCallSigns, "&US Call Signs", "Random US Calls Signs", "Call Signs", true, false},
-    {"R&andom", kDoubleSpace, "&Double Space", "Double Space when Generating", "Double Space",
-     true, true},
+    {"R&andom", kDoubleSpace, "&Double Space", "Double Space when Generating", "Double Space", true,
+     true},
     {"R&echeck", kReadBack, "Read &Back\tCtrl+B",
      "Read the Letters back to me for checking my answers", "Read Back", false, false},
     {"&Help", kAppAbout, "&About Quillon...",
      "Display program information, version number and copyright", "About", false, false},
 }};
 
-constexpr std::array<int, 13> kToolBar{kFileNew,  kFileOpen,  kFileSave,  kSeparator, kEditCut,
-                                       kEditCopy, kEditPaste, kSeparator, kFilePrint, kSeparator,
+constexpr std::array<int, 13> kToolBar{kFileNew,    kFileOpen,  kFileSave,  kSeparator, kEditCut,
+                                       kEditCopy,   kEditPaste, kSeparator, kFilePrint, kSeparator,
                                        kEditConfig, kSeparator, kAppAbout};
 
 constexpr std::array<SAccelerator, 15> kAccelerators{{
-    {"Ctrl+N", kFileNew},        {"Ctrl+O", kFileOpen},      {"Ctrl+S", kFileSave},
-    {"Ctrl+Z", kEditUndo},       {"Alt+Backspace", kEditUndo}, {"Ctrl+X", kEditCut},
-    {"Shift+Del", kEditCut},     {"Ctrl+C", kEditCopy},      {"Ctrl+Ins", kEditCopy},
-    {"Ctrl+V", kEditPaste},      {"Shift+Ins", kEditPaste},  {"Ctrl+B", kReadBack},
-    {"Ctrl+T", kCompletionTime}, {"F6", kNextPane},          {"Shift+F6", kPrevPane},
+    {"Ctrl+N", kFileNew},
+    {"Ctrl+O", kFileOpen},
+    {"Ctrl+S", kFileSave},
+    {"Ctrl+Z", kEditUndo},
+    {"Alt+Backspace", kEditUndo},
+    {"Ctrl+X", kEditCut},
+    {"Shift+Del", kEditCut},
+    {"Ctrl+C", kEditCopy},
+    {"Ctrl+Ins", kEditCopy},
+    {"Ctrl+V", kEditPaste},
+    {"Shift+Ins", kEditPaste},
+    {"Ctrl+B", kReadBack},
+    {"Ctrl+T", kCompletionTime},
+    {"F6", kNextPane},
+    {"Shift+F6", kPrevPane},
 }};
 
 constexpr std::array<SMenuImage, 14> kImages{{
-    {kFileNew, 0, -1},       {kFileOpen, 1, -1},       {kFileSave, 2, -1},
-    {kEditCut, 3, -1},       {kEditCopy, 4, -1},       {kEditPaste, 5, -1},
-    {kAppAbout, 8, -1},      {kAppExit, 9, -1},        {kEditUndo, 21, -1},
-    {kEditConfig, 27, -1},   {kVolumeControl, 29, -1}, {kDitCharacters, 30, -1},
-    {kDahCharacters, 31, -1}, {kViewStatusBar, 11, 10},
+    {kFileNew, 0, -1},
+    {kFileOpen, 1, -1},
+    {kFileSave, 2, -1},
+    {kEditCut, 3, -1},
+    {kEditCopy, 4, -1},
+    {kEditPaste, 5, -1},
+    {kAppAbout, 8, -1},
+    {kAppExit, 9, -1},
+    {kEditUndo, 21, -1},
+    {kEditConfig, 27, -1},
+    {kVolumeControl, 29, -1},
+    {kDitCharacters, 30, -1},
+    {kDahCharacters, 31, -1},
+    {kViewStatusBar, 11, 10},
 }};
 
 } // namespace
 
-std::span<const SMenuItem> CMenuTable::Items() { return kItems; }
+std::span<const SMenuItem> CMenuTable::Items() {
+    return kItems;
+}
 
-std::span<const char* const> CMenuTable::Popups() { return kPopups; }
+std::span<const char* const> CMenuTable::Popups() {
+    return kPopups;
+}
 
-std::span<const int> CMenuTable::ToolBar() { return kToolBar; }
+std::span<const int> CMenuTable::ToolBar() {
+    return kToolBar;
+}
 
-std::span<const SAccelerator> CMenuTable::Accelerators() { return kAccelerators; }
+std::span<const SAccelerator> CMenuTable::Accelerators() {
+    return kAccelerators;
+}
 
-std::span<const SMenuImage> CMenuTable::Images() { return kImages; }
+std::span<const SMenuImage> CMenuTable::Images() {
+    return kImages;
+}
 
 const SMenuItem* CMenuTable::FindItem(int id) {
     for (const SMenuItem& item : Items()) {

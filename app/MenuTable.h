@@ -4,10 +4,10 @@
 
 // The main menu, tool bar, accelerators and menu images of the frame, as tables.
 struct SMenuItem {
-    const char* pszPopup;  // the popup it stands in
+    const char* pszPopup; // the popup it stands in
     int nId;
-    const char* pszText;   // with "&" and, after a tab, the shortcut shown
-    const char* pszPrompt; // status-bar prompt
+    const char* pszText;      // with "&" and, after a tab, the shortcut shown
+    const char* pszPrompt;    // status-bar prompt
     const char* pszShortName; // tool tip; empty when the prompt has no short name
     bool bSeparatorBefore;
     bool bCheckable;

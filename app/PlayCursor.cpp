@@ -49,8 +49,8 @@ void CPlayCursor::OnNextChar() {
     }
     const int length = static_cast<int>(m_strPlayText.size());
     ++m_nPlayCursor;
-    while (m_nPlayCursor < length &&
-           (m_strPlayText[std::size_t(m_nPlayCursor)] == ' ' || m_strPlayText[std::size_t(m_nPlayCursor)] == '/'))
+    while (m_nPlayCursor < length && (m_strPlayText[std::size_t(m_nPlayCursor)] == ' ' ||
+                                      m_strPlayText[std::size_t(m_nPlayCursor)] == '/'))
         ++m_nPlayCursor;
     if (m_nPlayCursor > length)
         m_nPlayCursor = length;

@@ -12,11 +12,11 @@ public:
     // (an empty one leaves its display as it was).
     void OnNextChar();
 
-    std::string m_strPlayText;  // the text being played, cleaned
-    int m_nPlayCursor = 0;      // index of the character after the current one
+    std::string m_strPlayText; // the text being played, cleaned
+    int m_nPlayCursor = 0;     // index of the character after the current one
     std::string m_strPrevChar;
     std::string m_strCurChar;
-    std::string m_strNextChar;  // empty until the first announcement of a play
+    std::string m_strNextChar; // empty until the first announcement of a play
 
     // A line break's place in the cleaned text: it keeps the cursor in step with the
     // player, which announces every carriage return and line feed, and shows as blank.

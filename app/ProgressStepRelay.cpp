@@ -4,7 +4,9 @@
 
 #include <QThread>
 
-void CProgressStepRelay::SetBar(CProgressCtrlST* pBar) { m_pBar = pBar; }
+void CProgressStepRelay::SetBar(CProgressCtrlST* pBar) {
+    m_pBar = pBar;
+}
 
 void CProgressStepRelay::StepIt() {
     if (QThread::currentThread() == thread()) {
@@ -16,13 +18,16 @@ void CProgressStepRelay::StepIt() {
     if (m_bCancelled)
         return;
     const std::uint64_t ticket = ++m_nRequested;
-    QMetaObject::invokeMethod(this, [this, ticket] {
-        if (m_pBar)
-            m_pBar->StepIt();
-        std::lock_guard served(m_mutex);
-        m_nServed = ticket;
-        m_done.notify_all();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, ticket] {
+            if (m_pBar)
+                m_pBar->StepIt();
+            std::lock_guard served(m_mutex);
+            m_nServed = ticket;
+            m_done.notify_all();
+        },
+        Qt::QueuedConnection);
     m_done.wait(lock, [&] { return m_nServed >= ticket || m_bCancelled; });
 }
 

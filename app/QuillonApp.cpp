@@ -66,18 +66,25 @@ void CQuillonApp::OnFileNew() {
 }
 
 void CQuillonApp::OnFileOpen() {
-    const QString path = QFileDialog::getOpenFileName(m_pFrame.get(), QStringLiteral("Open"), QString(),
-                                                      CQuillonDoc::FileFilter());
+    const QString path = QFileDialog::getOpenFileName(m_pFrame.get(), QStringLiteral("Open"),
+                                                      QString(), CQuillonDoc::FileFilter());
     if (!path.isEmpty())
         m_pDocument->OpenWithQuestion(path);
 }
 
 bool CQuillonApp::OnCommand(int id) {
     switch (id) {
-    case QuillonCommand::kAppAbout: OnAppAbout(); return true;
-    case QuillonCommand::kFileNew: OnFileNew(); return true;
-    case QuillonCommand::kFileOpen: OnFileOpen(); return true;
-    default: return false;
+    case QuillonCommand::kAppAbout:
+        OnAppAbout();
+        return true;
+    case QuillonCommand::kFileNew:
+        OnFileNew();
+        return true;
+    case QuillonCommand::kFileOpen:
+        OnFileOpen();
+        return true;
+    default:
+        return false;
     }
 }
 

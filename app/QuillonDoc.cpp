@@ -7,9 +7,14 @@
 
 bool CQuillonDoc::OnCommand(int id) {
     switch (id) {
-    case QuillonCommand::kFileSave: DoFileSave(); return true;
-    case QuillonCommand::kFileSaveAs: DoSaveAs(); return true;
-    default: return false;
+    case QuillonCommand::kFileSave:
+        DoFileSave();
+        return true;
+    case QuillonCommand::kFileSaveAs:
+        DoSaveAs();
+        return true;
+    default:
+        return false;
     }
 }
 

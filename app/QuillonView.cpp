@@ -21,10 +21,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
-#include <QKeyEvent>
 #include <QContextMenuEvent>
+#include <QDateTime>
+#include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,7 +36,6 @@
 #include <QScreen>
 #include <QSlider>
 #include <QStandardPaths>
-#include <QDateTime>
 #include <QTextEdit>
 #include <QThread>
 
@@ -45,8 +45,9 @@ using namespace QuillonCommand;
 
 // The punctuation and pro-sign buttons 1056 to 1077, their characters and captions.
 constexpr const char* kPunctuation = "\"#+&=/-@_^%();*!$:'?,.";
-const char* const kPunctuationCaptions[] = {"\"", "#", "+", "&&", "=", "/", "--", "@", "_", "^", "%",
-                                            "(", ")", ";", "*", "!", "$", ":", "'", "?", ",", "."};
+const char* const kPunctuationCaptions[] = {"\"", "#", "+", "&&", "=", "/", "--", "@",
+                                            "_",  "^", "%", "(",  ")", ";", "*",  "!",
+                                            "$",  ":", "'", "?",  ",", "."};
 
 constexpr int kFirstLetter = 1011, kLastLetter = 1036;
 constexpr int kFirstDigit = 1078, kLastDigit = 1087;
@@ -94,7 +95,8 @@ CQuillonView::CQuillonView(CQuillonDoc& document, QWidget* pParent)
     const QRect design = DialogUnitsToPixels({0, 0, kDesignWidthDu, kDesignHeightDu}, m_formFont);
     m_anchors.SetDesignSize(design.size());
     setMinimumSize(design.size());
-    m_pClipPlayer = DefaultClipPlayer() ? DefaultClipPlayer()() : std::make_unique<CPulseClipPlayer>();
+    m_pClipPlayer =
+        DefaultClipPlayer() ? DefaultClipPlayer()() : std::make_unique<CPulseClipPlayer>();
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, &CQuillonView::OnTimer);
     m_showMessage = DefaultMessageHandler();
@@ -133,8 +135,11 @@ CQuillonView::~CQuillonView() {
 QRect CQuillonView::DialogUnitsToPixels(const QRect& units, const QFont& font) {
     const QFontMetrics metrics(font);
     // The base units of a dialog: the mean width of the Latin letters and the line height.
-    const int baseX =
-        (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+    const int baseX = (metrics.horizontalAdvance(
+                           QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                           26 +
+                       1) /
+                      2;
     const int baseY = metrics.height();
     const auto x = [&](int du) { return (du * baseX * 2 + 4) / 8; };
     const auto y = [&](int du) { return (du * baseY * 2 + 8) / 16; };
@@ -172,7 +177,8 @@ void CQuillonView::CreateControls() {
     const auto slider = [&](int id, QRect units) {
         auto* pSlider = new QSlider(Qt::Horizontal, this);
         Place(pSlider, id, units);
-        connect(pSlider, &QSlider::valueChanged, this, [this, id](int position) { OnHScroll(id, position); });
+        connect(pSlider, &QSlider::valueChanged, this,
+                [this, id](int position) { OnHScroll(id, position); });
         return pSlider;
     };
     const auto richEdit = [&](int id, QRect units) {
@@ -232,13 +238,15 @@ void CQuillonView::CreateControls() {
     m_editCode = richEdit(kCodeBox, {7, 188, 435, 14});
     m_labelVolume = label(kVolumeLabel, "", {7, 117, 46, 13}, Qt::AlignHCenter);
     m_labelPitch = label(kPitchLabel, "", {393, 116, 49, 13}, Qt::AlignHCenter);
-    for (QWidget* pStatic : {static_cast<QWidget*>(m_digiCurrent), static_cast<QWidget*>(m_keyPicture),
-                             static_cast<QWidget*>(m_digiNext), static_cast<QWidget*>(m_digiPrevious),
-                             static_cast<QWidget*>(m_digiClock)})
+    for (QWidget* pStatic :
+         {static_cast<QWidget*>(m_digiCurrent), static_cast<QWidget*>(m_keyPicture),
+          static_cast<QWidget*>(m_digiNext), static_cast<QWidget*>(m_digiPrevious),
+          static_cast<QWidget*>(m_digiClock)})
         pStatic->setFocusPolicy(Qt::NoFocus);
 }
 
-void CQuillonView::AddCharacterButtons(int firstId, int lastId, int xDu, int yDu, const char* captions) {
+void CQuillonView::AddCharacterButtons(int firstId, int lastId, int xDu, int yDu,
+                                       const char* captions) {
     for (int id = firstId; id <= lastId; ++id) {
         const int index = id - firstId;
         const QString caption = captions ? QString(QChar(captions[index]))
@@ -264,9 +272,13 @@ QAbstractButton* CQuillonView::CharacterButton(char ch) const {
     return pRow ? qobject_cast<QAbstractButton*>(Control(pRow->nButtonId)) : nullptr;
 }
 
-CDigiStatic* CQuillonView::Display(int id) const { return qobject_cast<CDigiStatic*>(Control(id)); }
+CDigiStatic* CQuillonView::Display(int id) const {
+    return qobject_cast<CDigiStatic*>(Control(id));
+}
 
-CQuillonSettings& CQuillonView::Settings() const { return m_document.Settings(); }
+CQuillonSettings& CQuillonView::Settings() const {
+    return m_document.Settings();
+}
 
 void CQuillonView::RegisterAnchors() {
     const auto anchor = [&](int id, QPointF topLeft, QPointF bottomRight) {
@@ -408,7 +420,8 @@ void CQuillonView::OnInitialUpdate() {
     // 13: no mixer is bound yet, so the volume slider stays disabled without a position.
     m_sliderVolume->setEnabled(false);
     m_strPitchLabel = QStringLiteral("Pitch: %1").arg(m_sliderPitch->value()).toStdString();
-    m_strVolumeLabel = QStringLiteral("Volume: %1").arg(m_sliderVolume->value() / 1000 + 1).toStdString();
+    m_strVolumeLabel =
+        QStringLiteral("Volume: %1").arg(m_sliderVolume->value() / 1000 + 1).toStdString();
     m_nFarnsworth = Settings().GetFarnsworthFactor();
     UpdateData(false);
     m_document.SetModifiedFlag(false);
@@ -433,15 +446,19 @@ void CQuillonView::AddToolTips() {
         m_toolTip->AddTool(Control(id), html);
         Control(id)->installEventFilter(this);
     };
-    add(kRandom, "<center><h2>Generate Random</h2></center><br><hr color=green><br><h4>Generates random "
-                 "sequences<br>of characters and groups<br>them into words</h4>");
-    add(kRecord, "<center><h2>Record Session</h2></center><br><hr color=green><br><h4>Toggles Session "
-                 "Recording<br>Press to record next session<br>At the end of the session<br>You'll be "
-                 "prompted for a file name<br>To save the recorded session to</h4>");
-    add(kPitchSlider, "<center><h2>Pitch Control</h2></center><br><hr color=green><br><h4>Scroll left to "
-                      "decrease and<br>right to increase pitch.</h4>");
-    add(kVolumeSlider, "<center><h2>Volume Control</h2></center><br><hr color=green><br><h4>Scroll left "
-                       "to decrease and<br>right to increase volume.</h4>");
+    add(kRandom,
+        "<center><h2>Generate Random</h2></center><br><hr color=green><br><h4>Generates random "
+        "sequences<br>of characters and groups<br>them into words</h4>");
+    add(kRecord,
+        "<center><h2>Record Session</h2></center><br><hr color=green><br><h4>Toggles Session "
+        "Recording<br>Press to record next session<br>At the end of the session<br>You'll be "
+        "prompted for a file name<br>To save the recorded session to</h4>");
+    add(kPitchSlider,
+        "<center><h2>Pitch Control</h2></center><br><hr color=green><br><h4>Scroll left to "
+        "decrease and<br>right to increase pitch.</h4>");
+    add(kVolumeSlider,
+        "<center><h2>Volume Control</h2></center><br><hr color=green><br><h4>Scroll left "
+        "to decrease and<br>right to increase volume.</h4>");
     const auto codeOf = [&](char ch) {
         return QString::fromStdString(m_document.TextToCode(std::string(1, ch)));
     };
@@ -453,9 +470,12 @@ void CQuillonView::AddToolTips() {
     for (int id = kFirstPunctuation; id <= kLastPunctuation; ++id) {
         const char ch = CharacterOfButton(id);
         const QString code = codeOf(ch).trimmed();
-        const QString letters = QString::fromStdString(m_document.CodeToText(code.toStdString(), true));
-        add(id, Html("<center><h2>The Pro Sign %s (%s)</h2></center><br><hr color=green><br><h1> %s %s </h1>",
-                     {QString(QChar(ch)), letters, code, QString::fromUtf8(CCodeTable::FindRow(ch)->pszName)}));
+        const QString letters =
+            QString::fromStdString(m_document.CodeToText(code.toStdString(), true));
+        add(id, Html("<center><h2>The Pro Sign %s (%s)</h2></center><br><hr color=green><br><h1> "
+                     "%s %s </h1>",
+                     {QString(QChar(ch)), letters, code,
+                      QString::fromUtf8(CCodeTable::FindRow(ch)->pszName)}));
     }
     for (int id = kFirstDigit; id <= kLastDigit; ++id) {
         const char ch = CharacterOfButton(id);
@@ -499,10 +519,15 @@ void CQuillonView::OnContextMenu(QWidget* pWindow, const QPoint* pScreenPoint) {
     pBox->setFocus(Qt::MouseFocusReason);
     QMenu menu(m_pFrame ? static_cast<QWidget*>(m_pFrame) : this);
     menu.setObjectName("ContextMenu133");
-    const std::pair<int, const char*> kItems[] = {
-        {0, nullptr},           {kEditUndo, "&Undo\tCtrl+Z"}, {0, nullptr},
-        {kEditCut, "Cu&t\tCtrl+X"}, {kEditCopy, "&Copy\tCtrl+C"}, {kEditPaste, "&Paste\tCtrl+V"},
-        {0, nullptr},           {kSelectAll, "Select A&ll\tCtrl+A"}, {0, nullptr}};
+    const std::pair<int, const char*> kItems[] = {{0, nullptr},
+                                                  {kEditUndo, "&Undo\tCtrl+Z"},
+                                                  {0, nullptr},
+                                                  {kEditCut, "Cu&t\tCtrl+X"},
+                                                  {kEditCopy, "&Copy\tCtrl+C"},
+                                                  {kEditPaste, "&Paste\tCtrl+V"},
+                                                  {0, nullptr},
+                                                  {kSelectAll, "Select A&ll\tCtrl+A"},
+                                                  {0, nullptr}};
     for (const auto& [id, text] : kItems) {
         if (!text) {
             menu.addSeparator();
@@ -541,7 +566,8 @@ bool CQuillonView::UpdateData(bool save) {
         return true;
     }
     const auto rangeFailure = [&](QLineEdit* pEdit, int low, int high) {
-        ShowMessage(QStringLiteral("Please enter an integer between %1 and %2.").arg(low).arg(high));
+        ShowMessage(
+            QStringLiteral("Please enter an integer between %1 and %2.").arg(low).arg(high));
         pEdit->setFocus();
         pEdit->selectAll();
         return false;
@@ -622,7 +648,8 @@ void CQuillonView::ShowCompletionTime() {
     m_codeSoundGen.SetTone(g_nToneHz);
     m_codeSoundGen.SetText(m_strText);
     m_codeSoundGen.SetFarnsworth(m_nFarnsworth);
-    m_digiClock->SetText(QString::fromStdString(CCodeTiming::FormatCompletionTime(m_codeSoundGen.GetPlayTime())));
+    m_digiClock->SetText(
+        QString::fromStdString(CCodeTiming::FormatCompletionTime(m_codeSoundGen.GetPlayTime())));
 }
 
 void CQuillonView::OnTextToMorse() {
@@ -632,7 +659,8 @@ void CQuillonView::OnTextToMorse() {
     g_pStatusProgress = m_pFrame ? m_pFrame->CreateStatusProgress() : g_pStatusProgress;
     if (g_pStatusProgress) {
         g_pStatusProgress->SetStep(1);
-        g_pStatusProgress->SetRange(0, static_cast<int>(std::min<std::size_t>(m_strText.size(), 32767)));
+        g_pStatusProgress->SetRange(
+            0, static_cast<int>(std::min<std::size_t>(m_strText.size(), 32767)));
     }
     // Every character is written as its own notation would be; the setting is read once
     // for the text rather than once for each of its characters.
@@ -677,7 +705,8 @@ void CQuillonView::ClearBoxes() {
 }
 
 QString CQuillonView::ClipName(char letter, int actor) {
-    const char upper = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 'a' + 'A') : letter;
+    const char upper =
+        (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 'a' + 'A') : letter;
     if (upper < 'A' || upper > 'Z')
         return {};
     const int base = (actor >= 1 && actor <= 8) ? 36 + 26 * (actor - 1) : 0;
@@ -724,16 +753,26 @@ void CQuillonView::OnKeyPictureClicked() {
 }
 
 void CQuillonView::PostNotify(unsigned message, std::uintptr_t, std::intptr_t) {
-    QMetaObject::invokeMethod(this, [this, message] { OnPlayerMessage(message); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, message] { OnPlayerMessage(message); }, Qt::QueuedConnection);
 }
 
 void CQuillonView::OnPlayerMessage(unsigned message) {
     switch (message) {
-    case QuillonMessage::kToneOn: OnToneOn(); break;
-    case QuillonMessage::kToneOff: OnToneOff(); break;
-    case QuillonMessage::kPlayFinished: OnPlayFinished(); break;
-    case QuillonMessage::kNextChar: OnPlayNextChar(); break;
-    default: break;
+    case QuillonMessage::kToneOn:
+        OnToneOn();
+        break;
+    case QuillonMessage::kToneOff:
+        OnToneOff();
+        break;
+    case QuillonMessage::kPlayFinished:
+        OnPlayFinished();
+        break;
+    case QuillonMessage::kNextChar:
+        OnPlayNextChar();
+        break;
+    default:
+        break;
     }
 }
 
@@ -741,45 +780,102 @@ void CQuillonView::EditCommand(int id) {
     QWidget* pFocus = QApplication::focusWidget();
     if (auto* pBox = qobject_cast<QTextEdit*>(pFocus)) {
         switch (id) {
-        case kEditUndo: pBox->undo(); break;
-        case kEditCut: pBox->cut(); break;
-        case kEditCopy: pBox->copy(); break;
-        case kEditPaste: pBox->paste(); break;
-        case kSelectAll: pBox->selectAll(); pBox->ensureCursorVisible(); break;
-        default: break;
+        case kEditUndo:
+            pBox->undo();
+            break;
+        case kEditCut:
+            pBox->cut();
+            break;
+        case kEditCopy:
+            pBox->copy();
+            break;
+        case kEditPaste:
+            pBox->paste();
+            break;
+        case kSelectAll:
+            pBox->selectAll();
+            pBox->ensureCursorVisible();
+            break;
+        default:
+            break;
         }
     } else if (auto* pLine = qobject_cast<QLineEdit*>(pFocus)) {
         switch (id) {
-        case kEditUndo: pLine->undo(); break;
-        case kEditCut: pLine->cut(); break;
-        case kEditCopy: pLine->copy(); break;
-        case kEditPaste: pLine->paste(); break;
-        case kSelectAll: pLine->selectAll(); break;
-        default: break;
+        case kEditUndo:
+            pLine->undo();
+            break;
+        case kEditCut:
+            pLine->cut();
+            break;
+        case kEditCopy:
+            pLine->copy();
+            break;
+        case kEditPaste:
+            pLine->paste();
+            break;
+        case kSelectAll:
+            pLine->selectAll();
+            break;
+        default:
+            break;
         }
     }
 }
 
 bool CQuillonView::OnCommand(int id) {
     switch (id) {
-    case kKeyPicture: OnKeyPictureClicked(); return true;
-    case kEditCopy: case kEditCut: case kEditPaste: case kEditUndo: case kSelectAll:
+    case kKeyPicture:
+        OnKeyPictureClicked();
+        return true;
+    case kEditCopy:
+    case kEditCut:
+    case kEditPaste:
+    case kEditUndo:
+    case kSelectAll:
         EditCommand(id);
         return true;
-    case kListen: OnListen(); return true;
-    case kMute: OnMute(); return true;
-    case kSpeech: OnSpeech(); return true;
-    case kReadBack: OnReadBack(); return true;
-    case kTextToCode: OnTextToMorse(); return true;
-    case kCodeToText: OnMorseToText(); return true;
-    case kVolumeControl: OnVolumeControl(); return true;
-    case kCompletionTime: case kClock: ShowCompletionTime(); return true;
+    case kListen:
+        OnListen();
+        return true;
+    case kMute:
+        OnMute();
+        return true;
+    case kSpeech:
+        OnSpeech();
+        return true;
+    case kReadBack:
+        OnReadBack();
+        return true;
+    case kTextToCode:
+        OnTextToMorse();
+        return true;
+    case kCodeToText:
+        OnMorseToText();
+        return true;
+    case kVolumeControl:
+        OnVolumeControl();
+        return true;
+    case kCompletionTime:
+    case kClock:
+        ShowCompletionTime();
+        return true;
     // Listening, the generator, speech, recording and sound files: their commands arrive
     // here and leave the form in its idle look until those handlers are built.
-    case kRandom: case kRecord:
-    case kRandomAllOff: case kRandomAllOn: case kOneTone: case kTwoTones: case kThreeTones:
-    case kFourTones: case kDahCharacters: case kDitCharacters: case kDoubleSpace:
-    case kNumbersToggle: case kProSignsToggle: case kCallSigns: case kGenerateFile:
+    case kRandom:
+    case kRecord:
+    case kRandomAllOff:
+    case kRandomAllOn:
+    case kOneTone:
+    case kTwoTones:
+    case kThreeTones:
+    case kFourTones:
+    case kDahCharacters:
+    case kDitCharacters:
+    case kDoubleSpace:
+    case kNumbersToggle:
+    case kProSignsToggle:
+    case kCallSigns:
+    case kGenerateFile:
         return true;
     default:
         return false;
@@ -788,17 +884,37 @@ bool CQuillonView::OnCommand(int id) {
 
 bool CQuillonView::OnUpdateCommand(int id, SCommandState& state) {
     switch (id) {
-    case kEditCopy: case kEditCut: case kEditPaste: case kEditUndo: case kSelectAll: {
+    case kEditCopy:
+    case kEditCut:
+    case kEditPaste:
+    case kEditUndo:
+    case kSelectAll: {
         QWidget* pFocus = QApplication::focusWidget();
         state.bEnabled = qobject_cast<QTextEdit*>(pFocus) || qobject_cast<QLineEdit*>(pFocus);
         return true;
     }
-    case kDoubleSpace: state.checked = m_bDoubleSpace != 0; return true;
-    case kNumbersToggle: state.checked = m_bNumbersToggle != 0; return true;
-    case kProSignsToggle: state.checked = m_bProSignsToggle != 0; return true;
-    case kVolumeControl: case kCompletionTime: case kRandomAllOff: case kRandomAllOn:
-    case kOneTone: case kTwoTones: case kThreeTones: case kFourTones: case kDahCharacters:
-    case kDitCharacters: case kReadBack: case kCallSigns: case kGenerateFile:
+    case kDoubleSpace:
+        state.checked = m_bDoubleSpace != 0;
+        return true;
+    case kNumbersToggle:
+        state.checked = m_bNumbersToggle != 0;
+        return true;
+    case kProSignsToggle:
+        state.checked = m_bProSignsToggle != 0;
+        return true;
+    case kVolumeControl:
+    case kCompletionTime:
+    case kRandomAllOff:
+    case kRandomAllOn:
+    case kOneTone:
+    case kTwoTones:
+    case kThreeTones:
+    case kFourTones:
+    case kDahCharacters:
+    case kDitCharacters:
+    case kReadBack:
+    case kCallSigns:
+    case kGenerateFile:
         return true;
     default:
         return false;
@@ -829,7 +945,8 @@ void CQuillonView::OnListen() {
     m_cursor.Start(m_strText);
     if (g_pStatusProgress) {
         g_pStatusProgress->SetStep(1);
-        g_pStatusProgress->SetRange(0, static_cast<qint16>(std::min<std::size_t>(m_strText.size(), 32767)));
+        g_pStatusProgress->SetRange(
+            0, static_cast<qint16>(std::min<std::size_t>(m_strText.size(), 32767)));
         g_pStatusProgress->SetPos(0);
     }
     g_nToneHz = Settings().GetToneMHz();
@@ -875,7 +992,8 @@ void CQuillonView::OnPlayNextChar() {
 }
 
 void CQuillonView::SpeakCharacter(const std::string& character) {
-    const QString name = character.size() == 1 ? ClipName(character[0], Settings().GetActor()) : QString();
+    const QString name =
+        character.size() == 1 ? ClipName(character[0], Settings().GetActor()) : QString();
     const int delay = Settings().GetSpeechDelay();
     const bool speaking = (g_bSoundOn && m_bSpeech != 0) || m_bSpeech == 2;
     if (name.isEmpty() || m_sliderWordRate->value() >= 25 || !speaking)
@@ -900,9 +1018,14 @@ protected:
             if (static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape)
                 m_bEscape = true;
             return true;
-        case QEvent::KeyRelease: case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick: case QEvent::Wheel: case QEvent::Shortcut:
-        case QEvent::ShortcutOverride: case QEvent::ContextMenu:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
             return true;
         default:
             return QObject::eventFilter(pWatched, pEvent);
@@ -953,5 +1076,6 @@ void CQuillonView::OnSpeech() {
 
 void CQuillonView::OnTimer() {
     const qint64 elapsed = QDateTime::currentSecsSinceEpoch() - m_startTime;
-    m_digiClock->SetText(QString::fromStdString(CCodeTiming::FormatCompletionTime(double(elapsed))));
+    m_digiClock->SetText(
+        QString::fromStdString(CCodeTiming::FormatCompletionTime(double(elapsed))));
 }

@@ -5,9 +5,9 @@
 #include "app/ProgressStepRelay.h"
 #include "controls/AnchorLayout.h"
 #include "controls/EditorFormatter.h"
-#include "sound/ClipPlayer.h"
 #include "settings/ExerciseView.h"
 #include "settings/QuillonSettings.h"
+#include "sound/ClipPlayer.h"
 #include "sound/CodeSoundGen.h"
 #include "sound/CodeWaveGen.h"
 #include "sound/NotifyTarget.h"
@@ -36,17 +36,39 @@ class QTextEdit;
 // The tutor's working surface, form 101: the segment displays, the key picture, the
 // sliders, the character buttons, the two boxes and the buttons that drive them. Every
 // command and player message of the form arrives here and goes on to its handler.
-class CQuillonView : public QWidget, public IExerciseView, public ICommandTarget, public INotifyTarget {
+class CQuillonView : public QWidget,
+                     public IExerciseView,
+                     public ICommandTarget,
+                     public INotifyTarget {
     Q_OBJECT
 public:
     // Control numbers of the form.
     enum EControl {
-        kKeyPicture = 1000, kCodeBox = 1001, kTextBox = 1002, kWordRateSlider = 1003,
-        kWordRateLabel = 1004, kListen = 1005, kCurrent = 1006, kTextToCode = 1007,
-        kCodeToText = 1008, kRandom = 1009, kNext = 1010, kPrevious = 1037, kVolumeSlider = 1038,
-        kPitchSlider = 1039, kClock = 1040, kWordCount = 1041, kWordSize = 1043, kRecord = 1046,
-        kFarnsworthLabel = 1049, kFarnsworth = 1050, kMute = 1051, kSpeech = 1052,
-        kVolumeLabel = 1088, kPitchLabel = 1089, kSelectAll = 57642
+        kKeyPicture = 1000,
+        kCodeBox = 1001,
+        kTextBox = 1002,
+        kWordRateSlider = 1003,
+        kWordRateLabel = 1004,
+        kListen = 1005,
+        kCurrent = 1006,
+        kTextToCode = 1007,
+        kCodeToText = 1008,
+        kRandom = 1009,
+        kNext = 1010,
+        kPrevious = 1037,
+        kVolumeSlider = 1038,
+        kPitchSlider = 1039,
+        kClock = 1040,
+        kWordCount = 1041,
+        kWordSize = 1043,
+        kRecord = 1046,
+        kFarnsworthLabel = 1049,
+        kFarnsworth = 1050,
+        kMute = 1051,
+        kSpeech = 1052,
+        kVolumeLabel = 1088,
+        kPitchLabel = 1089,
+        kSelectAll = 57642
     };
     static constexpr int kDesignWidthDu = 449;
     static constexpr int kDesignHeightDu = 209;
@@ -102,7 +124,9 @@ public:
 
     // How the form shows its messages; a message box by default. The default for new
     // forms can be replaced too (tests answer no message boxes).
-    void SetMessageHandler(std::function<void(const QString&)> handler) { m_showMessage = std::move(handler); }
+    void SetMessageHandler(std::function<void(const QString&)> handler) {
+        m_showMessage = std::move(handler);
+    }
     static std::function<void(const QString&)>& DefaultMessageHandler();
     // Where new forms play their code: the sound server unless replaced (tests record it).
     static std::function<std::unique_ptr<IAudioOutput>()>& DefaultAudioOutput();
@@ -187,8 +211,8 @@ private:
     QLabel* m_labelVolume = nullptr;
     CPPToolTip* m_toolTip = nullptr;
 
-    std::unique_ptr<IAudioOutput> m_pAudioOutput{DefaultAudioOutput() ? DefaultAudioOutput()()
-                                                                       : std::make_unique<CPulseAudioOutput>()};
+    std::unique_ptr<IAudioOutput> m_pAudioOutput{
+        DefaultAudioOutput() ? DefaultAudioOutput()() : std::make_unique<CPulseAudioOutput>()};
     CCodeSoundGen m_codeSoundGen{m_pAudioOutput.get()};
     CProgressStepRelay m_progressRelay;
     std::unique_ptr<IClipPlayer> m_pClipPlayer;

@@ -1,7 +1,7 @@
 #include "model/CodeNotation.h"
+#include "settings/ExerciseDocument.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/QSettingsStore.h"
-#include "settings/ExerciseDocument.h"
 #include "sound/CodeWaveGen.h"
 
 #include <benchmark/benchmark.h>

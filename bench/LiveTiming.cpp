@@ -34,7 +34,8 @@ int main(int argc, char* argv[]) {
     for (const auto& message : playback.messages) {
         if (message.nMessage == QuillonMessage::kToneOn)
             toneOnMs.push_back(
-                std::chrono::duration<double, std::milli>(message.posted - playback.started).count());
+                std::chrono::duration<double, std::milli>(message.posted - playback.started)
+                    .count());
     }
     const auto& samples = playback.samples;
     const auto heard = CToneRuns::Find(samples, 96000, tone);
@@ -67,6 +68,7 @@ int main(int argc, char* argv[]) {
         worstMessage = std::max(worstMessage, std::fabs((toneOnMs[k] - toneOnMs[0]) - captured));
         ++k;
     }
-    std::printf("key-down messages against the captured tone starts: worst %.2f ms\n", worstMessage);
+    std::printf("key-down messages against the captured tone starts: worst %.2f ms\n",
+                worstMessage);
     return 0;
 }

@@ -2,17 +2,17 @@
 
 #include "model/AnsiCodePage.h"
 #include "model/CodeNotation.h"
-#include "settings/MemorySettingsStore.h"
 #include "settings/ExerciseDocument.h"
-#include "sound/CodeTiming.h"
+#include "settings/MemorySettingsStore.h"
 #include "sound/CodeSoundGen.h"
+#include "sound/CodeTiming.h"
 #include "sound/CodeWaveGen.h"
 #include "sound/MessageQueue.h"
 #include "sound/PlayerMessages.h"
 #include "sound/pulse/PulseAudioOutput.h"
 
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -141,7 +141,8 @@ bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std
         }
         std::string value;
         bool hasValue = false;
-        if (const auto equals = arg.find('='); arg.rfind("--", 0) == 0 && equals != std::string::npos) {
+        if (const auto equals = arg.find('=');
+            arg.rfind("--", 0) == 0 && equals != std::string::npos) {
             value = arg.substr(equals + 1);
             arg.resize(equals);
             hasValue = true;
@@ -281,10 +282,14 @@ int CQuillonCli::Wav(SOptions& options) {
 
 std::string CQuillonCli::DescribeMessage(unsigned message) {
     switch (message) {
-    case QuillonMessage::kPlayFinished: return "WM_APP+1 play finished";
-    case QuillonMessage::kNextChar: return "WM_APP+2 next character";
-    case QuillonMessage::kToneOff: return "WM_APP+3 tone off";
-    case QuillonMessage::kToneOn: return "WM_APP+4 tone on";
+    case QuillonMessage::kPlayFinished:
+        return "WM_APP+1 play finished";
+    case QuillonMessage::kNextChar:
+        return "WM_APP+2 next character";
+    case QuillonMessage::kToneOff:
+        return "WM_APP+3 tone off";
+    case QuillonMessage::kToneOn:
+        return "WM_APP+4 tone on";
     default:
         if (message == CCodeSoundGen::WorkFinishedMessage())
             return QuillonMessage::kWorkFinishedName;
@@ -322,7 +327,8 @@ int CQuillonCli::Play(SOptions& options) {
         if (!message)
             continue;
         if (options.bEvents) {
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(message->posted - start);
+            const auto ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(message->posted - start);
             m_out << ms.count() << " " << DescribeMessage(message->nMessage) << "\n" << std::flush;
         }
         if (message->nMessage == QuillonMessage::kPlayFinished)

@@ -6,7 +6,9 @@
 
 namespace {
 std::atomic<bool> g_bInterrupted{false};
-extern "C" void OnInterrupt(int) { g_bInterrupted = true; }
+extern "C" void OnInterrupt(int) {
+    g_bInterrupted = true;
+}
 } // namespace
 
 int main(int argc, char* argv[]) {

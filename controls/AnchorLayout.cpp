@@ -24,5 +24,6 @@ void CAnchorLayout::Arrange(QSize formSize) const {
     const int dx = std::max(0, formSize.width() - m_designSize.width());
     const int dy = std::max(0, formSize.height() - m_designSize.height());
     for (const SAnchor& anchor : m_anchors)
-        anchor.pControl->setGeometry(Place(anchor.designed, anchor.topLeft, anchor.bottomRight, dx, dy));
+        anchor.pControl->setGeometry(
+            Place(anchor.designed, anchor.topLeft, anchor.bottomRight, dx, dy));
 }

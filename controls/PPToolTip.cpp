@@ -47,14 +47,17 @@ void CPPToolTip::SetIcon(const QPixmap& icon) {
     m_pIcon->setFixedSize(icon.isNull() ? QSize(0, 0) : icon.size());
 }
 
-void CPPToolTip::AddTool(QWidget* pTool, const QString& html) { m_tools.insert(pTool, html); }
+void CPPToolTip::AddTool(QWidget* pTool, const QString& html) {
+    m_tools.insert(pTool, html);
+}
 
 QString CPPToolTip::RenderedHtml(const QString& html) {
     QString rendered = html;
     static const QRegularExpression rule(QStringLiteral("<hr\\s+color=([#\\w]+)\\s*>"),
                                          QRegularExpression::CaseInsensitiveOption);
-    rendered.replace(rule, QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">"
-                                          "<tr><td bgcolor=\"\\1\" height=\"2\"></td></tr></table>"));
+    rendered.replace(rule,
+                     QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">"
+                                    "<tr><td bgcolor=\"\\1\" height=\"2\"></td></tr></table>"));
     return rendered;
 }
 
@@ -110,4 +113,6 @@ void CPPToolTip::Hide() {
     m_pShownTool = nullptr;
 }
 
-bool CPPToolTip::IsShown() const { return m_pPopup->isVisible(); }
+bool CPPToolTip::IsShown() const {
+    return m_pPopup->isVisible();
+}

@@ -20,11 +20,15 @@ void CSXButton::paintEvent(QPaintEvent*) {
     option.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     if (!m_icon.isNull()) {
-        const int x = m_nIconOffset == kCentred ? (width() - m_iconSize.width()) / 2 : m_nIconOffset;
+        const int x =
+            m_nIconOffset == kCentred ? (width() - m_iconSize.width()) / 2 : m_nIconOffset;
         const QRect place(QPoint(x, (height() - m_iconSize.height()) / 2), m_iconSize);
-        m_icon.paint(&painter, place, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        m_icon.paint(&painter, place, Qt::AlignCenter,
+                     isEnabled() ? QIcon::Normal : QIcon::Disabled);
     }
     option.rect = rect();
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawItemText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text());
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawItemText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                         text());
 }

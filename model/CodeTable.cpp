@@ -81,22 +81,28 @@ struct SProSign {
 
 // Pro-sign mode; "BI", "CQ", "CL" and "SOS" decode but belong to no character.
 constexpr std::array<SProSign, 25> kProSigns{{
-    {".-..-.", "AF"},   {".-.-..", "AL"},   {".-.-.", "AR"},      {".-...", "AS"},
-    {"-.....", "BI"},   {"-...-", "BT"},    {"-.-.--.-", "CQ"},   {"-.-..-..", "CL"},
-    {"-..-.", "DN"},    {"-....-", "DU"},   {"........", "HH"},   {"..--.-", "IQ"},
-    {"-.-.-", "KA"},    {"-.--.-", "KK"},   {"-.--.", "KN"},      {"-.-.-.", "KR"},
-    {"...-.-", "SK"},   {"...-.", "SN"},    {"...-..-", "SX"},    {"---...", "OS"},
-    {".----.", "WG"},   {"..--..", "IMI"},  {"--..--", "MIM"},    {".-.-.-", "AAA"},
+    {".-..-.", "AF"},     {".-.-..", "AL"},  {".-.-.", "AR"},    {".-...", "AS"},
+    {"-.....", "BI"},     {"-...-", "BT"},   {"-.-.--.-", "CQ"}, {"-.-..-..", "CL"},
+    {"-..-.", "DN"},      {"-....-", "DU"},  {"........", "HH"}, {"..--.-", "IQ"},
+    {"-.-.-", "KA"},      {"-.--.-", "KK"},  {"-.--.", "KN"},    {"-.-.-.", "KR"},
+    {"...-.-", "SK"},     {"...-.", "SN"},   {"...-..-", "SX"},  {"---...", "OS"},
+    {".----.", "WG"},     {"..--..", "IMI"}, {"--..--", "MIM"},  {".-.-.-", "AAA"},
     {"...---...", "SOS"},
 }};
 
 } // namespace
 
-std::span<const SCodeRow> CCodeTable::Rows() { return kRows; }
+std::span<const SCodeRow> CCodeTable::Rows() {
+    return kRows;
+}
 
-std::span<const SCodeRow> CCodeTable::Letters() { return Rows().first(kLetterCount); }
+std::span<const SCodeRow> CCodeTable::Letters() {
+    return Rows().first(kLetterCount);
+}
 
-std::span<const SCodeRow> CCodeTable::Digits() { return Rows().subspan(kLetterCount, kDigitCount); }
+std::span<const SCodeRow> CCodeTable::Digits() {
+    return Rows().subspan(kLetterCount, kDigitCount);
+}
 
 std::span<const SCodeRow> CCodeTable::Punctuation() {
     return Rows().subspan(kLetterCount + kDigitCount);

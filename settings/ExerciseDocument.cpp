@@ -71,7 +71,8 @@ bool CExerciseDocument::OpenDocumentFile(const QString& path, QString& strError)
 }
 
 bool CExerciseDocument::SaveDocumentFile(const QString& path, QString& strError) {
-    const SExercise exercise = m_pView ? m_pView->GetExercise() : m_pendingExercise.value_or(SExercise{});
+    const SExercise exercise =
+        m_pView ? m_pView->GetExercise() : m_pendingExercise.value_or(SExercise{});
     if (!CExerciseFile::WriteFile(path, exercise, strError))
         return false;
     SetCurrentFile(path);

@@ -61,4 +61,6 @@ void CQSettingsStore::Write(const QString& key, const QVariant& data) {
     m_bLastWriteOk = m_pSettings->status() == QSettings::NoError;
 }
 
-QString CQSettingsStore::FileName() const { return m_pSettings->fileName(); }
+QString CQSettingsStore::FileName() const {
+    return m_pSettings->fileName();
+}

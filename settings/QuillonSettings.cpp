@@ -13,32 +13,78 @@ void CQuillonSettings::SetInt(const char* section, const char* value, int n) {
     m_store.WriteProfileInt(QString::fromLatin1(section), QString::fromLatin1(value), n);
 }
 
-int CQuillonSettings::GetWordRate() const { return GetInt(kSettings, "WordRate", kDefaultWordRate); }
-void CQuillonSettings::SetWordRate(int n) { SetInt(kSettings, "WordRate", n); }
-int CQuillonSettings::GetToneMHz() const { return GetInt(kUserSettings, "ToneMHz", kDefaultToneHz); }
-void CQuillonSettings::SetToneMHz(int n) { SetInt(kUserSettings, "ToneMHz", n); }
-int CQuillonSettings::GetFarnsworthFactor() const { return GetInt(kSettings, "FarnsworthFactor", 0); }
-void CQuillonSettings::SetFarnsworthFactor(int n) { SetInt(kSettings, "FarnsworthFactor", n); }
-int CQuillonSettings::GetMute() const { return GetInt(kUserSettings, "Mute", 0); }
-void CQuillonSettings::SetMute(int n) { SetInt(kUserSettings, "Mute", n); }
-int CQuillonSettings::GetSpeech() const { return GetInt(kUserSettings, "Speech", 0); }
-void CQuillonSettings::SetSpeech(int n) { SetInt(kUserSettings, "Speech", n); }
-int CQuillonSettings::GetActor() const { return GetInt(kUserSettings, "Actor", 0); }
+int CQuillonSettings::GetWordRate() const {
+    return GetInt(kSettings, "WordRate", kDefaultWordRate);
+}
+void CQuillonSettings::SetWordRate(int n) {
+    SetInt(kSettings, "WordRate", n);
+}
+int CQuillonSettings::GetToneMHz() const {
+    return GetInt(kUserSettings, "ToneMHz", kDefaultToneHz);
+}
+void CQuillonSettings::SetToneMHz(int n) {
+    SetInt(kUserSettings, "ToneMHz", n);
+}
+int CQuillonSettings::GetFarnsworthFactor() const {
+    return GetInt(kSettings, "FarnsworthFactor", 0);
+}
+void CQuillonSettings::SetFarnsworthFactor(int n) {
+    SetInt(kSettings, "FarnsworthFactor", n);
+}
+int CQuillonSettings::GetMute() const {
+    return GetInt(kUserSettings, "Mute", 0);
+}
+void CQuillonSettings::SetMute(int n) {
+    SetInt(kUserSettings, "Mute", n);
+}
+int CQuillonSettings::GetSpeech() const {
+    return GetInt(kUserSettings, "Speech", 0);
+}
+void CQuillonSettings::SetSpeech(int n) {
+    SetInt(kUserSettings, "Speech", n);
+}
+int CQuillonSettings::GetActor() const {
+    return GetInt(kUserSettings, "Actor", 0);
+}
 int CQuillonSettings::GetSpeechDelay() const {
     return GetInt(kUserSettings, "SpeechDelay", kDefaultSpeechDelay);
 }
-int CQuillonSettings::GetDblSpace() const { return GetInt(kUserSettings, "DblSpace", 0); }
-void CQuillonSettings::SetDblSpace(int n) { SetInt(kUserSettings, "DblSpace", n); }
-int CQuillonSettings::GetNumTog() const { return GetInt(kUserSettings, "NumTog", 0); }
-void CQuillonSettings::SetNumTog(int n) { SetInt(kUserSettings, "NumTog", n); }
-int CQuillonSettings::GetRanProSnTog() const { return GetInt(kUserSettings, "RanProSnTog", 0); }
-void CQuillonSettings::SetRanProSnTog(int n) { SetInt(kUserSettings, "RanProSnTog", n); }
-int CQuillonSettings::GetRandomWordCount() const { return GetInt(kSettings, "RandomWordCount", 20); }
-void CQuillonSettings::SetRandomWordCount(int n) { SetInt(kSettings, "RandomWordCount", n); }
-int CQuillonSettings::GetRandomWordSize() const { return GetInt(kSettings, "RandomWordSize", 5); }
-void CQuillonSettings::SetRandomWordSize(int n) { SetInt(kSettings, "RandomWordSize", n); }
-bool CQuillonSettings::GetAntimateKey() const { return GetInt(kUserSettings, "AntimateKey", 0) != 0; }
-void CQuillonSettings::SetAntimateKey(bool on) { SetInt(kUserSettings, "AntimateKey", on ? 1 : 0); }
+int CQuillonSettings::GetDblSpace() const {
+    return GetInt(kUserSettings, "DblSpace", 0);
+}
+void CQuillonSettings::SetDblSpace(int n) {
+    SetInt(kUserSettings, "DblSpace", n);
+}
+int CQuillonSettings::GetNumTog() const {
+    return GetInt(kUserSettings, "NumTog", 0);
+}
+void CQuillonSettings::SetNumTog(int n) {
+    SetInt(kUserSettings, "NumTog", n);
+}
+int CQuillonSettings::GetRanProSnTog() const {
+    return GetInt(kUserSettings, "RanProSnTog", 0);
+}
+void CQuillonSettings::SetRanProSnTog(int n) {
+    SetInt(kUserSettings, "RanProSnTog", n);
+}
+int CQuillonSettings::GetRandomWordCount() const {
+    return GetInt(kSettings, "RandomWordCount", 20);
+}
+void CQuillonSettings::SetRandomWordCount(int n) {
+    SetInt(kSettings, "RandomWordCount", n);
+}
+int CQuillonSettings::GetRandomWordSize() const {
+    return GetInt(kSettings, "RandomWordSize", 5);
+}
+void CQuillonSettings::SetRandomWordSize(int n) {
+    SetInt(kSettings, "RandomWordSize", n);
+}
+bool CQuillonSettings::GetAntimateKey() const {
+    return GetInt(kUserSettings, "AntimateKey", 0) != 0;
+}
+void CQuillonSettings::SetAntimateKey(bool on) {
+    SetInt(kUserSettings, "AntimateKey", on ? 1 : 0);
+}
 
 QString CQuillonSettings::LetterValueName(char c) {
     return QStringLiteral("Letter_") + CAnsiCodePage::ToUnicode(std::string_view(&c, 1));
@@ -52,7 +98,9 @@ void CQuillonSettings::SetLetter(char c, int n) {
     m_store.WriteProfileInt(QString::fromLatin1(kSettings), LetterValueName(c), n);
 }
 
-QString CQuillonSettings::DefaultWaveFilePath() { return QDir::homePath() + u'/'; }
+QString CQuillonSettings::DefaultWaveFilePath() {
+    return QDir::homePath() + u'/';
+}
 
 QString CQuillonSettings::GetWaveFileName() const {
     return m_store.GetProfileString(QString::fromLatin1(kWaveFile), QStringLiteral("Name"),
@@ -64,7 +112,9 @@ QString CQuillonSettings::GetWaveFilePath() const {
                                     DefaultWaveFilePath());
 }
 
-int CQuillonSettings::GetWaveFileRemember() const { return GetInt(kWaveFile, "Remember", 0); }
+int CQuillonSettings::GetWaveFileRemember() const {
+    return GetInt(kWaveFile, "Remember", 0);
+}
 
 void CQuillonSettings::SetWaveFile(const QString& name, const QString& path, int remember) {
     const QString section = QString::fromLatin1(kWaveFile);

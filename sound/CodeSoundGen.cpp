@@ -25,9 +25,13 @@ unsigned CCodeSoundGen::WorkFinishedMessage() {
     return number;
 }
 
-void CCodeSoundGen::SetText(std::string_view text) { m_strText = CCodeTiming::UpperCase(text); }
+void CCodeSoundGen::SetText(std::string_view text) {
+    m_strText = CCodeTiming::UpperCase(text);
+}
 
-void CCodeSoundGen::SetNotifyWnd(INotifyTarget* pNotify) { m_player.SetNotifyWnd(pNotify); }
+void CCodeSoundGen::SetNotifyWnd(INotifyTarget* pNotify) {
+    m_player.SetNotifyWnd(pNotify);
+}
 
 int CCodeSoundGen::Toggle() {
     if (m_nRunning.load()) {

@@ -59,7 +59,7 @@ private:
     std::atomic<int> m_nTone{750};
     int m_nWPM = 12;
 
-    std::thread m_worker; // the newest worker; it joins the one before it
+    std::thread m_worker;    // the newest worker; it joins the one before it
     std::mutex m_stateMutex; // a start and a worker's end agree on which playback is current
     std::uint64_t m_nGeneration = 0;
 };

@@ -31,10 +31,9 @@ std::uint32_t CCodeTiming::CountUnits(std::string_view text, int farnsworth) {
             else if (symbol == '-')
                 units += 3;
             else if (symbol == ' ')
-                units += farnsworth <= 0
-                             ? 6
-                             : static_cast<std::uint32_t>(
-                                   static_cast<std::int64_t>(farnsworth * 0.5 + 6.0));
+                units += farnsworth <= 0 ? 6
+                                         : static_cast<std::uint32_t>(
+                                               static_cast<std::int64_t>(farnsworth * 0.5 + 6.0));
             units += 1;
         }
         if (farnsworth > 0)

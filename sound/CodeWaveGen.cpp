@@ -17,9 +17,9 @@ namespace {
 
 // Three periods of a sine of peak 26214 from phase -pi/8: 3/32 of the sample rate.
 constexpr std::array<std::int16_t, 32> kToneBlock{
-    -10032, 5114,   18536,  25711,  24219,  14564,  0,      -14564, -24219, -25711, -18536,
-    -5114,  10032,  21796,  26214,  21796,  10032,  -5114,  -18536, -25711, -24219, -14564,
-    0,      14564,  24219,  25711,  18536,  5114,   -10032, -21796, -26214, -21796};
+    -10032, 5114,  18536, 25711, 24219, 14564, 0,      -14564, -24219, -25711, -18536,
+    -5114,  10032, 21796, 26214, 21796, 10032, -5114,  -18536, -25711, -24219, -14564,
+    0,      14564, 24219, 25711, 18536, 5114,  -10032, -21796, -26214, -21796};
 
 std::array<std::uint8_t, CCodeWaveGen::kBlockBytes> ToneBlockBytes() {
     std::array<std::uint8_t, CCodeWaveGen::kBlockBytes> bytes{};
@@ -35,7 +35,8 @@ std::array<std::uint8_t, CCodeWaveGen::kBlockBytes> ToneBlockBytes() {
 std::int64_t FarnsworthTail(int farnsworth, int blocksPerDot) {
     if (farnsworth <= 0)
         return 0;
-    return static_cast<std::int64_t>(std::ceil(static_cast<double>(farnsworth) * blocksPerDot / 2.0));
+    return static_cast<std::int64_t>(
+        std::ceil(static_cast<double>(farnsworth) * blocksPerDot / 2.0));
 }
 
 void AppendLittleEndian(QByteArray& out, std::uint32_t value, int bytes) {
@@ -49,7 +50,9 @@ CCodeWaveGen::CCodeWaveGen() : m_strFolder(CQuillonSettings::DefaultWaveFilePath
 
 CCodeWaveGen::~CCodeWaveGen() = default;
 
-void CCodeWaveGen::SetText(std::string_view text) { m_strText = CCodeTiming::UpperCase(text); }
+void CCodeWaveGen::SetText(std::string_view text) {
+    m_strText = CCodeTiming::UpperCase(text);
+}
 
 int CCodeWaveGen::GetBlocksPerDot(float dotSeconds) {
     return static_cast<int>(std::trunc(static_cast<double>(dotSeconds) / 0.0046));
@@ -106,8 +109,13 @@ std::size_t CCodeWaveGen::WriteCharacterBlocks(std::uint8_t* pBuffer, std::size_
 SWaveFormat CCodeWaveGen::BuildWaveFormat() {
     m_nBlockAlign = static_cast<std::uint16_t>((m_wBitsPerSample / 8) * m_nChannels);
     m_nAvgBytesPerSec = m_nBlockAlign * m_nSamplesPerSec;
-    return {m_wFormatTag, m_nChannels, m_nSamplesPerSec, m_nAvgBytesPerSec,
-            m_nBlockAlign, m_wBitsPerSample, 0};
+    return {m_wFormatTag,
+            m_nChannels,
+            m_nSamplesPerSec,
+            m_nAvgBytesPerSec,
+            m_nBlockAlign,
+            m_wBitsPerSample,
+            0};
 }
 
 QByteArray CCodeWaveGen::BuildFile() {

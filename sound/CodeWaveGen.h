@@ -19,9 +19,9 @@ public:
     static constexpr std::size_t kBlockBytes = 64;
 
     enum class EResult {
-        Written,        // the file is on disk
-        FormatRefused,  // the input device refused the format: no file, nothing to show
-        WriteFailed     // the file could not be created or written: GetLastError() says why
+        Written,       // the file is on disk
+        FormatRefused, // the input device refused the format: no file, nothing to show
+        WriteFailed    // the file could not be created or written: GetLastError() says why
     };
 
     CCodeWaveGen();

@@ -65,8 +65,8 @@ std::optional<SLiveElement> CLiveSchedule::Next(const SLiveParams& params, bool 
         case EStep::CharEndFarnsworth:
             m_step = EStep::CharProgress;
             if (params.nFarnsworth > 0)
-                return SLiveElement::Silence(CCodeTiming::ToMilliseconds(
-                    DotMilliseconds(params) * params.nFarnsworth));
+                return SLiveElement::Silence(
+                    CCodeTiming::ToMilliseconds(DotMilliseconds(params) * params.nFarnsworth));
             break;
         case EStep::CharProgress:
             ++m_nIndex;

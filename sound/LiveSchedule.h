@@ -9,10 +9,10 @@
 struct SLiveElement {
     enum class EKind { Announce, Tone, Silence, Progress };
     EKind kind = EKind::Silence;
-    char chCharacter = 0;        // Announce
-    double dToneHz = 0;          // Tone
-    double dSeconds = 0;         // Tone: its length; the samples are trunc(96000 x seconds)
-    int nMilliseconds = 0;       // Silence
+    char chCharacter = 0;  // Announce
+    double dToneHz = 0;    // Tone
+    double dSeconds = 0;   // Tone: its length; the samples are trunc(96000 x seconds)
+    int nMilliseconds = 0; // Silence
     bool operator==(const SLiveElement&) const = default;
 
     static SLiveElement Announce(char ch) { return {EKind::Announce, ch, 0, 0, 0}; }
@@ -43,8 +43,15 @@ public:
     static std::vector<SLiveElement> Build(const std::string& upperText, const SLiveParams& params);
 
 private:
-    enum class EStep { CharStart, SymbolStart, SpaceFarnsworth, SymbolGap, CharEnd,
-                       CharEndFarnsworth, CharProgress };
+    enum class EStep {
+        CharStart,
+        SymbolStart,
+        SpaceFarnsworth,
+        SymbolGap,
+        CharEnd,
+        CharEndFarnsworth,
+        CharProgress
+    };
 
     std::string m_strText;
     std::size_t m_nIndex = 0;

@@ -15,7 +15,9 @@ constexpr int kStreamFailed = 11; // the stream broke during the playback
 
 CSonnelSyncPlay::CSonnelSyncPlay(IAudioOutput* pOutput) : m_pOutput(pOutput) {}
 
-CSonnelSyncPlay::~CSonnelSyncPlay() { Close(); }
+CSonnelSyncPlay::~CSonnelSyncPlay() {
+    Close();
+}
 
 void CSonnelSyncPlay::Open() {
     m_nLastResult = m_pOutput ? m_pOutput->Open(this) : kNoDevice;
@@ -81,7 +83,8 @@ void CSonnelSyncPlay::PlaySilence(int milliseconds) {
         Fail();
 }
 
-void CSonnelSyncPlay::PostWhenPlayed(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+void CSonnelSyncPlay::PostWhenPlayed(unsigned message, std::uintptr_t wParam,
+                                     std::intptr_t lParam) {
     if (m_nLastResult != 0) {
         Post(message, wParam, lParam);
         return;

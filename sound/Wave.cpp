@@ -31,7 +31,8 @@ void CWave::BuildFormat(std::uint16_t channels, std::uint32_t samplesPerSec,
     m_format.nSamplesPerSec = samplesPerSec;
     m_format.wBitsPerSample = bitsPerSample;
     m_format.nBlockAlign = static_cast<std::uint16_t>(channels * bitsPerSample / 8);
-    m_format.nAvgBytesPerSec = static_cast<std::uint32_t>(channels * bitsPerSample * samplesPerSec) / 8;
+    m_format.nAvgBytesPerSec =
+        static_cast<std::uint32_t>(channels * bitsPerSample * samplesPerSec) / 8;
     m_buffer.Clear(m_format.nBlockAlign);
 }
 
@@ -101,7 +102,8 @@ void CWave::LoadFrom(QIODevice& device, const QString& name) {
     if (format.nBlockAlign == 0)
         throw invalid(QStringLiteral("the block alignment is 0"));
     const std::uint32_t dataSize = LittleEndian(header + 40, 4);
-    const qint64 left = device.isSequential() ? device.bytesAvailable() : device.size() - device.pos();
+    const qint64 left =
+        device.isSequential() ? device.bytesAvailable() : device.size() - device.pos();
     if (qint64(dataSize) > left)
         throw invalid(QStringLiteral("the data chunk is larger than the file"));
 

@@ -18,7 +18,8 @@ public:
     CWave& operator=(CWave&&) noexcept = default;
 
     // Sets a PCM format and empties the buffer.
-    void BuildFormat(std::uint16_t channels, std::uint32_t samplesPerSec, std::uint16_t bitsPerSample);
+    void BuildFormat(std::uint16_t channels, std::uint32_t samplesPerSec,
+                     std::uint16_t bitsPerSample);
     // Copies the data, or takes ownership of it when copy is false. False when the
     // samples could not be allocated; the wave is then empty.
     bool SetBuffer(std::unique_ptr<std::uint8_t[]> pData, std::uint32_t count);

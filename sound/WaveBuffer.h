@@ -16,7 +16,8 @@ public:
     // Each returns false and leaves the buffer empty when the bytes cannot be had.
     bool Allocate(std::uint32_t count, std::uint32_t sampleSize);
     bool CopyFrom(const void* pData, std::uint32_t count, std::uint32_t sampleSize);
-    void Attach(std::unique_ptr<std::uint8_t[]> pData, std::uint32_t count, std::uint32_t sampleSize);
+    void Attach(std::unique_ptr<std::uint8_t[]> pData, std::uint32_t count,
+                std::uint32_t sampleSize);
     void Clear(std::uint32_t sampleSize);
 
     std::uint8_t* GetBuffer() const { return m_pData.get(); }

@@ -10,11 +10,11 @@ TEST(AnsiCodePage, MapsUnicodeToTheEightBitCodePage) {
         const char* ansi;
     } kCases[] = {
         {"Morse", "Morse"},
-        {"caf\xc3\xa9", "caf\xe9"},            // é is 0xE9
-        {"\xe2\x82\xac 5", "\x80 5"},          // the euro sign is 0x80
+        {"caf\xc3\xa9", "caf\xe9"},                 // é is 0xE9
+        {"\xe2\x82\xac 5", "\x80 5"},               // the euro sign is 0x80
         {"\xe2\x80\x9cQ\xe2\x80\x9d", "\x93Q\x94"}, // curly quotes
-        {"\xe6\x97\xa5", "?"},                 // outside the code page
-        {"\xf0\x9f\x93\xbb", "?"},             // one "?" for a character outside the BMP
+        {"\xe6\x97\xa5", "?"},                      // outside the code page
+        {"\xf0\x9f\x93\xbb", "?"},                  // one "?" for a character outside the BMP
         {"A\r\nB", "A\r\nB"},
     };
     for (const auto& c : kCases) {

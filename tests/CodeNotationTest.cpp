@@ -1,6 +1,6 @@
 #include "model/CodeNotation.h"
-#include "settings/MemorySettingsStore.h"
 #include "settings/ExerciseDocument.h"
+#include "settings/MemorySettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,8 @@ const SDecodeCase kDecodes[] = {
     {" .... . .-.. .-.. ---", "HELLO"},
     {" .- / / -...", "A  B"},
     {" .-  -...  /  -.-. ", "AB C"},
-    {".-\n-...", ""},           // one piece, no blank between the codes
-    {".-\n -...", "AB"},         // the line break is trimmed off the first piece
+    {".-\n-...", ""},    // one piece, no blank between the codes
+    {".-\n -...", "AB"}, // the line break is trimmed off the first piece
     {"\t.-\t", "A"},
     {"// .......", ""},
     {" -.-", "K"},

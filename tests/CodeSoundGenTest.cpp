@@ -8,8 +8,8 @@
 #include "sound/ToneSynthesis.h"
 
 #include <functional>
-#include <thread>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -78,8 +78,9 @@ TEST(CodeSoundGen, OneCharacterFromAnnouncementToTheEnd) {
     SPlayer p;
     p.player.SetText("e");
     ASSERT_EQ(p.player.Toggle(), 1);
-    EXPECT_EQ(TakeUntilFinished(p.queue),
-              (std::vector<unsigned>{M::kNextChar, M::kToneOn, M::kToneOff, kWork, M::kPlayFinished}));
+    EXPECT_EQ(
+        TakeUntilFinished(p.queue),
+        (std::vector<unsigned>{M::kNextChar, M::kToneOn, M::kToneOff, kWork, M::kPlayFinished}));
     EXPECT_EQ(p.progress.m_nSteps, 1);
     const auto tone = CToneSynthesis::SynthesizeTone(750, 0.100000001f);
     ASSERT_EQ(tone.size(), 9600u);
@@ -103,10 +104,13 @@ TEST(CodeSoundGen, MessagesAndSoundOfSpecialTexts) {
         {"spaces only", "  ", 750, {kWork, M::kPlayFinished}, 2 * 500 * 96, 2},
         {"tone 0", "ET", 0, {M::kNextChar, M::kNextChar, kWork, M::kPlayFinished}, 4 * 100 * 96, 2},
         {"line feed", "\n", 750, {M::kNextChar, kWork, M::kPlayFinished}, 100 * 96, 1},
-        {"two letters", "IT", 750,
+        {"two letters",
+         "IT",
+         750,
          {M::kNextChar, M::kToneOn, M::kToneOff, M::kToneOn, M::kToneOff, M::kNextChar, M::kToneOn,
           M::kToneOff, kWork, M::kPlayFinished},
-         2 * 9600 + 28800 + 5 * 9600, 2},
+         2 * 9600 + 28800 + 5 * 9600,
+         2},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -162,8 +166,8 @@ TEST(CodeSoundGen, StopFinishesTheCharacterThenEnds) {
     EXPECT_EQ(messages, (std::vector<unsigned>{M::kToneOff, kWork, M::kPlayFinished}));
     EXPECT_EQ(p.progress.m_nSteps, 1);
     // The dot in progress sounds to its end, then its element gap and the character end.
-    EXPECT_EQ(p.output.Samples(),
-              Concat({CToneSynthesis::SynthesizeTone(750, 0.100000001f), Silence(100), Silence(100)}));
+    EXPECT_EQ(p.output.Samples(), Concat({CToneSynthesis::SynthesizeTone(750, 0.100000001f),
+                                          Silence(100), Silence(100)}));
     EXPECT_TRUE(EventuallyClosed(p.output));
     EXPECT_EQ(p.output.CloseCount(), 1);
 }
@@ -174,7 +178,8 @@ TEST(CodeSoundGen, WithoutADeviceOnlyTheSilencesRemainAsRealWaits) {
     p.player.SetText("E ");
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(p.player.Toggle(), 1);
-    EXPECT_EQ(TakeUntilFinished(p.queue), (std::vector<unsigned>{M::kNextChar, kWork, M::kPlayFinished}));
+    EXPECT_EQ(TakeUntilFinished(p.queue),
+              (std::vector<unsigned>{M::kNextChar, kWork, M::kPlayFinished}));
     // 100 + 100 for "E", 300 + 100 + 100 for the space.
     EXPECT_GE(std::chrono::steady_clock::now() - start, 690ms);
     EXPECT_EQ(p.progress.m_nSteps, 2);

@@ -10,10 +10,14 @@ TEST(CodeTiming, DotLengthIsKeptInSinglePrecision) {
         float dot;
         int gapMs;
     } kCases[] = {
-        {12, 0.100000001f, 100}, {15, 0.0799999982f, 79}, {5, 0.239999995f, 239},
-        {99, 0.0121212117f, 12}, {1, 1.20000005f, 1200},
+        {12, 0.100000001f, 100},
+        {15, 0.0799999982f, 79},
+        {5, 0.239999995f, 239},
+        {99, 0.0121212117f, 12},
+        {1, 1.20000005f, 1200},
         // Speeds below 1 would divide by zero or wait for ever: they count as 1.
-        {0, 1.20000005f, 1200},  {-40, 1.20000005f, 1200},
+        {0, 1.20000005f, 1200},
+        {-40, 1.20000005f, 1200},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.wpm);
@@ -39,22 +43,18 @@ TEST(CodeTiming, CountsUnitsOfTheEstimate) {
         int farnsworth;
         std::uint32_t units;
     } kCases[] = {
-        {"A B", 0, 26}, // 7 + 8 + 11
-        {"EEE", 0, 9},
-        {" ", 0, 8},
-        {" ", 3, 8 + 1 + 3}, // trunc(3 x 0.5 + 6) + 1, then F, then 1
-        {" ", -2, 8},
-        {"\n", 0, 1},
-        {"\r\n", 4, 2 * (1 + 4)},
-        {"<", 0, 1},
-        {"E", 10, 2 + 10 + 1},
-        {"", 5, 0},
+        {"A B", 0, 26},                                           // 7 + 8 + 11
+        {"EEE", 0, 9},         {" ", 0, 8},  {" ", 3, 8 + 1 + 3}, // trunc(3 x 0.5 + 6) + 1, then F,
+                                                                  // then 1
+        {" ", -2, 8},          {"\n", 0, 1}, {"\r\n", 4, 2 * (1 + 4)}, {"<", 0, 1},
+        {"E", 10, 2 + 10 + 1}, {"", 5, 0},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" F=" << c.farnsworth);
         EXPECT_EQ(CCodeTiming::CountUnits(c.text, c.farnsworth), c.units);
     }
-    EXPECT_DOUBLE_EQ(CCodeTiming::GetPlayTime(CCodeTiming::GetDotSeconds(12), 9), 0.9000000134110451);
+    EXPECT_DOUBLE_EQ(CCodeTiming::GetPlayTime(CCodeTiming::GetDotSeconds(12), 9),
+                     0.9000000134110451);
 }
 
 TEST(CodeTiming, FormatsTheCompletionTime) {
@@ -62,7 +62,7 @@ TEST(CodeTiming, FormatsTheCompletionTime) {
         double seconds;
         const char* text;
     } kCases[] = {
-        {2.6, "00:00:02"},      {59.9, "00:00:59"}, {0, "00:00:00"},       {3600, "01:00:00"},
+        {2.6, "00:00:02"},       {59.9, "00:00:59"},     {0, "00:00:00"},    {3600, "01:00:00"},
         {25 * 3600, "01:00:00"}, {86399.99, "23:59:59"}, {3723, "01:02:03"}, {-5, "00:00:00"},
     };
     for (const auto& c : kCases) {

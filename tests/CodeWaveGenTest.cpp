@@ -13,9 +13,9 @@ constexpr int kHeader = 46;
 
 QByteArray ToneBlock() {
     const std::int16_t samples[32] = {
-        -10032, 5114,   18536,  25711,  24219,  14564,  0,      -14564, -24219, -25711, -18536,
-        -5114,  10032,  21796,  26214,  21796,  10032,  -5114,  -18536, -25711, -24219, -14564,
-        0,      14564,  24219,  25711,  18536,  5114,   -10032, -21796, -26214, -21796};
+        -10032, 5114,  18536, 25711, 24219, 14564, 0,      -14564, -24219, -25711, -18536,
+        -5114,  10032, 21796, 26214, 21796, 10032, -5114,  -18536, -25711, -24219, -14564,
+        0,      14564, 24219, 25711, 18536, 5114,  -10032, -21796, -26214, -21796};
     QByteArray block;
     for (std::int16_t s : samples) {
         block.append(static_cast<char>(s & 0xFF));
@@ -35,7 +35,9 @@ std::string Blocks(const QByteArray& file) {
     return runs;
 }
 
-std::string Blocks(char kind, int count) { return std::string(std::size_t(count), kind); }
+std::string Blocks(char kind, int count) {
+    return std::string(std::size_t(count), kind);
+}
 
 QByteArray Build(const char* text, int wpm = 12, int farnsworth = 0) {
     CCodeWaveGen generator;
@@ -55,10 +57,10 @@ std::uint32_t Field(const QByteArray& file, int offset) {
 TEST(CodeWaveGen, WritesTheEighteenByteFormatHeader) {
     const QByteArray file = Build("E");
     ASSERT_EQ(file.size(), 5422);
-    EXPECT_EQ(file.left(kHeader),
-              QByteArray("RIFF") + Hex("26 15 00 00") + "WAVEfmt " + Hex("12 00 00 00") +
-                  Hex("01 00 01 00 11 2B 00 00 22 56 00 00 02 00 10 00 00 00") + "data" +
-                  Hex("00 15 00 00"));
+    EXPECT_EQ(file.left(kHeader), QByteArray("RIFF") + Hex("26 15 00 00") + "WAVEfmt " +
+                                      Hex("12 00 00 00") +
+                                      Hex("01 00 01 00 11 2B 00 00 22 56 00 00 02 00 10 00 00 00") +
+                                      "data" + Hex("00 15 00 00"));
     EXPECT_EQ(Field(file, 4), 5414u);
     EXPECT_EQ(Field(file, 42), 5376u);
     EXPECT_EQ(Build("").size(), kHeader);
@@ -79,12 +81,14 @@ TEST(CodeWaveGen, BlockScheduleOfEachCharacter) {
         {"<", 12, 3, Blocks('.', 42 + 32)},
         {"E", 12, 3, Blocks('t', 21) + Blocks('.', 21 + 42 + 32)},
         {" ", 12, 3, Blocks('.', 63 + 63 + 21 + 42 + 32)},
-        {"EEE", 12, 0, Blocks('t', 21) + Blocks('.', 63) + Blocks('t', 21) + Blocks('.', 63) + Blocks('t', 21) +
-                           Blocks('.', 63)},
+        {"EEE", 12, 0,
+         Blocks('t', 21) + Blocks('.', 63) + Blocks('t', 21) + Blocks('.', 63) + Blocks('t', 21) +
+             Blocks('.', 63)},
         {"A", 99, 0, Blocks('t', 2) + Blocks('.', 2) + Blocks('t', 6) + Blocks('.', 2 + 4)},
     };
     for (const auto& c : kCases) {
-        SCOPED_TRACE(testing::Message() << '"' << c.text << "\" " << c.wpm << " wpm F=" << c.farnsworth);
+        SCOPED_TRACE(testing::Message()
+                     << '"' << c.text << "\" " << c.wpm << " wpm F=" << c.farnsworth);
         const QByteArray file = Build(c.text, c.wpm, c.farnsworth);
         EXPECT_EQ(Blocks(file), c.blocks);
         EXPECT_EQ(Field(file, 42), c.blocks.size() * 64);
@@ -145,7 +149,8 @@ TEST(CodeWaveGen, AFileThatCannotBeWrittenIsReportedNotClaimed) {
     generator.SetFolder(dir.filePath("plain/"));
     generator.SetFileName("code.wav");
     EXPECT_EQ(generator.Generate(), CCodeWaveGen::EResult::WriteFailed);
-    EXPECT_TRUE(generator.GetLastError().contains("code.wav")) << generator.GetLastError().toStdString();
+    EXPECT_TRUE(generator.GetLastError().contains("code.wav"))
+        << generator.GetLastError().toStdString();
     // The form still goes back to its idle look.
     EXPECT_EQ(notify.m_messages.size(), 1u);
 }

@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    CQuillonView::DefaultMessageHandler() = [](const QString& text) { FormMessages().append(text); };
+    CQuillonView::DefaultMessageHandler() = [](const QString& text) {
+        FormMessages().append(text);
+    };
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

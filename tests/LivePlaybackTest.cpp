@@ -33,7 +33,8 @@ TEST_F(LivePlaybackTest, TheSinkPlaysTheScheduleToTheSample) {
     const auto expected = CToneRuns::Expected("PARIS", 20, 0, 1000);
     ASSERT_EQ(heard.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "run " << i << (expected[i].bTone ? " (tone)" : " (gap)"));
+        SCOPED_TRACE(testing::Message()
+                     << "run " << i << (expected[i].bTone ? " (tone)" : " (gap)"));
         EXPECT_EQ(heard[i].bTone, expected[i].bTone);
         // Tones are whole buffers and cannot stretch; a gap could only grow if the worker
         // fell more than the queue behind, which a loaded machine may rarely cause.

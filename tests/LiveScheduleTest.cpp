@@ -16,10 +16,18 @@ std::string Describe(const std::vector<E>& elements) {
     std::string text;
     for (const E& e : elements) {
         switch (e.kind) {
-        case E::EKind::Announce: text += std::string("[") + e.chCharacter + "]"; break;
-        case E::EKind::Tone: text += "T" + std::to_string(int(e.dSeconds * 96000)) + " "; break;
-        case E::EKind::Silence: text += "S" + std::to_string(e.nMilliseconds) + " "; break;
-        case E::EKind::Progress: text += "P "; break;
+        case E::EKind::Announce:
+            text += std::string("[") + e.chCharacter + "]";
+            break;
+        case E::EKind::Tone:
+            text += "T" + std::to_string(int(e.dSeconds * 96000)) + " ";
+            break;
+        case E::EKind::Silence:
+            text += "S" + std::to_string(e.nMilliseconds) + " ";
+            break;
+        case E::EKind::Progress:
+            text += "P ";
+            break;
         }
     }
     return text;

@@ -56,14 +56,10 @@ TEST_F(MainFrameTest, ClosingSavesThePlacementOnlyInsideOneTo1999) {
         QRect outer;
         bool saved;
     } kCases[] = {
-        {"ordinary", {300, 200, 900, 650}, true},
-        {"left edge 0", {0, 200, 900, 650}, false},
-        {"left edge 1", {1, 1, 900, 650}, true},
-        {"width 1999", {10, 10, 1999, 650}, true},
-        {"width 2000", {10, 10, 2000, 650}, false},
-        {"height 2000", {10, 10, 900, 2000}, false},
-        {"top 1999", {10, 1999, 900, 650}, true},
-        {"left 2000", {2000, 10, 900, 650}, false},
+        {"ordinary", {300, 200, 900, 650}, true},   {"left edge 0", {0, 200, 900, 650}, false},
+        {"left edge 1", {1, 1, 900, 650}, true},    {"width 1999", {10, 10, 1999, 650}, true},
+        {"width 2000", {10, 10, 2000, 650}, false}, {"height 2000", {10, 10, 900, 2000}, false},
+        {"top 1999", {10, 1999, 900, 650}, true},   {"left 2000", {2000, 10, 900, 650}, false},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -75,10 +71,14 @@ TEST_F(MainFrameTest, ClosingSavesThePlacementOnlyInsideOneTo1999) {
         frame.SetOuterGeometry(c.outer);
         ASSERT_EQ(frame.frameGeometry(), c.outer);
         frame.close();
-        EXPECT_EQ(store.GetProfileInt("WindowSettings", "TopLeftX", -1), c.saved ? c.outer.left() : 77);
-        EXPECT_EQ(store.GetProfileInt("WindowSettings", "SizeX", -1), c.saved ? c.outer.width() : -1);
-        EXPECT_EQ(store.GetProfileInt("WindowSettings", "SizeY", -1), c.saved ? c.outer.height() : -1);
-        EXPECT_EQ(store.GetProfileInt("WindowSettings", "TopLeftY", -1), c.saved ? c.outer.top() : -1);
+        EXPECT_EQ(store.GetProfileInt("WindowSettings", "TopLeftX", -1),
+                  c.saved ? c.outer.left() : 77);
+        EXPECT_EQ(store.GetProfileInt("WindowSettings", "SizeX", -1),
+                  c.saved ? c.outer.width() : -1);
+        EXPECT_EQ(store.GetProfileInt("WindowSettings", "SizeY", -1),
+                  c.saved ? c.outer.height() : -1);
+        EXPECT_EQ(store.GetProfileInt("WindowSettings", "TopLeftY", -1),
+                  c.saved ? c.outer.top() : -1);
     }
 }
 
@@ -122,30 +122,35 @@ const SMenuRow kMenu[] = {
     {"&File", kFileNew, "&New\tCtrl+N", "Create a new document", "New", false},
     {"&File", kFileOpen, "&Open...\tCtrl+O", "Open an existing document", "Open", false},
     {"&File", kFileSave, "&Save\tCtrl+S", "Save the active document", "Save", false},
-    {"&File", kFileSaveAs, "Save &As...", "Save the active document with a new name", "Save As", false},
+    {"&File", kFileSaveAs, "Save &As...", "Save the active document with a new name", "Save As",
+     false},
     {"&File", kGenerateFile, "&Generate File", "Generate a sound file", "Create Sound File", true},
     {"&File", kAppExit, "E&xit", "Quit the application; prompts to save documents", "Exit", true},
     {"&Edit", kEditUndo, "&Undo\tCtrl+Z", "Undo the last action", "Undo", false},
-    {"&Edit", kEditCut, "Cu&t\tCtrl+X", "Cut the selection and put it on the Clipboard", "Cut", true},
-    {"&Edit", kEditCopy, "&Copy\tCtrl+C", "Copy the selection and put it on the Clipboard", "Copy", false},
+    {"&Edit", kEditCut, "Cu&t\tCtrl+X", "Cut the selection and put it on the Clipboard", "Cut",
+     true},
+    {"&Edit", kEditCopy, "&Copy\tCtrl+C", "Copy the selection and put it on the Clipboard", "Copy",
+     false},
     {"&Edit", kEditPaste, "&Paste\tCtrl+V", "Insert Clipboard contents", "Paste", false},
     {"&Edit", kEditConfig, "C&onfig", "Edit Config", "Config", true},
     {"&View", kViewToolbar, "&Toolbar", "Show or hide the toolbar", "Toggle ToolBar", false},
-    {"&View", kViewStatusBar, "&Status Bar", "Show or hide the status bar", "Toggle StatusBar", false},
+    {"&View", kViewStatusBar, "&Status Bar", "Show or hide the status bar", "Toggle StatusBar",
+     false},
     {"&View", kCompletionTime, "&Calculate Completion Time\tCtrl+T",
      "Run the estimation tool to get exercise completion time\\Calculate Time to Complete",
      "Run the estimation tool to get exercise completion time\\Calculate Time to Complete", true},
-    {"&View", kVolumeControl, "Volume Control", "Launch the volume control utility", "Adjust Volume", true},
-    {"R&andom", kRandomAllOn, "All &On", "Turn On all characters to be used for random text generation",
-     "Random On", false},
+    {"&View", kVolumeControl, "Volume Control", "Launch the volume control utility",
+     "Adjust Volume", true},
+    {"R&andom", kRandomAllOn, "All &On",
+     "Turn On all characters to be used for random text generation", "Random On", false},
     {"R&andom", kRandomAllOff, "All O&ff",
      "Turn Off all characters to be used for random text generation", "Random Off", false},
     {"R&andom", kDitCharacters, "D&it Characters", "Select all letters that start with a Dit",
      "Starts with dit", true},
     {"R&andom", kDahCharacters, "D&ah Characters", "Select all letters that start with a Dah",
      "Starts with dah", false},
-    {"R&andom", kNumbersToggle, "&Numbers Toggle", "Toggle numbers to be used for random text generation",
-     "Toggle Numbers", true},
+    {"R&andom", kNumbersToggle, "&Numbers Toggle",
+     "Toggle numbers to be used for random text generation", "Toggle Numbers", true},
     {"R&andom", kProSignsToggle, "&Pro Signs Toggle",
      "Toggle Pro Signs to be used for random text generation", "Toggle Pro Signs", true},
     {"R&andom", kOneTone, "&1 Tone Characters", "Select all letters that contain a single tone",
@@ -157,11 +162,12 @@ const SMenuRow kMenu[] = {
     {"R&andom", kFourTones, "&4 Tone Characters", "Select all letters that contain four tones",
      "Quad tone characters", false},
     {"R&andom", kCallSigns, "&US Call Signs", "Random US Calls Signs", "Call Signs", true},
-    {"R&andom", kDoubleSpace, "&Double Space", "Double Space when Generating", "Double Space", true},
-    {"R&echeck", kReadBack, "Read &Back\tCtrl+B", "Read the Letters back to me for checking my answers",
-     "Read Back", false},
-    {"&Help", kAppAbout, "&About Quillon...", "Display program information, version number and copyright",
-     "About", false},
+    {"R&andom", kDoubleSpace, "&Double Space", "Double Space when Generating", "Double Space",
+     true},
+    {"R&echeck", kReadBack, "Read &Back\tCtrl+B",
+     "Read the Letters back to me for checking my answers", "Read Back", false},
+    {"&Help", kAppAbout, "&About Quillon...",
+     "Display program information, version number and copyright", "About", false},
 };
 
 TEST_F(MainFrameTest, MenusHoldEveryCommandWithItsPromptAndShortName) {
@@ -196,11 +202,14 @@ TEST_F(MainFrameTest, MenusHoldEveryCommandWithItsPromptAndShortName) {
 TEST_F(MainFrameTest, AcceleratorsReachTheirCommands) {
     auto frame = MakeFrame();
     const std::pair<const char*, int> kKeys[] = {
-        {"Ctrl+N", kFileNew},   {"Ctrl+O", kFileOpen},          {"Ctrl+S", kFileSave},
-        {"Ctrl+Z", kEditUndo},  {"Alt+Backspace", kEditUndo},   {"Ctrl+X", kEditCut},
-        {"Shift+Del", kEditCut}, {"Ctrl+C", kEditCopy},         {"Ctrl+Ins", kEditCopy},
-        {"Ctrl+V", kEditPaste}, {"Shift+Ins", kEditPaste},      {"Ctrl+B", kReadBack},
-        {"Ctrl+T", kCompletionTime}, {"F6", kNextPane},         {"Shift+F6", kPrevPane},
+        {"Ctrl+N", kFileNew},         {"Ctrl+O", kFileOpen},
+        {"Ctrl+S", kFileSave},        {"Ctrl+Z", kEditUndo},
+        {"Alt+Backspace", kEditUndo}, {"Ctrl+X", kEditCut},
+        {"Shift+Del", kEditCut},      {"Ctrl+C", kEditCopy},
+        {"Ctrl+Ins", kEditCopy},      {"Ctrl+V", kEditPaste},
+        {"Shift+Ins", kEditPaste},    {"Ctrl+B", kReadBack},
+        {"Ctrl+T", kCompletionTime},  {"F6", kNextPane},
+        {"Shift+F6", kPrevPane},
     };
     for (const auto& [keys, id] : kKeys) {
         SCOPED_TRACE(keys);
@@ -214,8 +223,8 @@ TEST_F(MainFrameTest, ToolBarButtonsInOrderWithPrintDisabled) {
     QStringList buttons;
     for (QAction* pButton : frame->ToolBar()->actions())
         buttons << (pButton->isSeparator() ? "|" : pButton->toolTip());
-    EXPECT_EQ(buttons, (QStringList{"New", "Open", "Save", "|", "Cut", "Copy", "Paste", "|", "Print",
-                                    "|", "Config", "|", "About"}));
+    EXPECT_EQ(buttons, (QStringList{"New", "Open", "Save", "|", "Cut", "Copy", "Paste", "|",
+                                    "Print", "|", "Config", "|", "About"}));
     frame->UpdateCommandStates();
     for (QAction* pButton : frame->ToolBar()->actions()) {
         if (pButton->data().toInt() == kFilePrint) {
@@ -296,7 +305,8 @@ TEST_F(MainFrameTest, CreateStatusProgressReplacesTheOldBar) {
 TEST_F(MainFrameTest, StatusPanes) {
     auto frame = MakeFrame();
     frame->show();
-    EXPECT_EQ(frame->StatusPane(1)->width(), frame->statusBar()->fontMetrics().horizontalAdvance(QString(52, ' ')));
+    EXPECT_EQ(frame->StatusPane(1)->width(),
+              frame->statusBar()->fontMetrics().horizontalAdvance(QString(52, ' ')));
     QStringList indicators;
     for (int pane = 2; pane <= 4; ++pane)
         indicators << qobject_cast<QLabel*>(frame->StatusPane(pane))->text();

@@ -16,10 +16,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,7 +47,8 @@ TEST_F(QuillonAppTest, StartsWithAnEmptyDocumentInTheMainWindow) {
 }
 
 TEST_F(QuillonAppTest, AnExerciseNamedOnTheCommandLineOpens) {
-    const QString path = WriteExercise("sos.code", Hex("03 53 4F 53 0C 20 2E 2E 2E 20 2D 2D 2D 20 2E 2E 2E"));
+    const QString path =
+        WriteExercise("sos.code", Hex("03 53 4F 53 0C 20 2E 2E 2E 20 2D 2D 2D 20 2E 2E 2E"));
     ASSERT_TRUE(m_app.InitInstance({path}, false));
     CQuillonView* pView = m_app.GetMainFrame()->GetView();
     EXPECT_EQ(pView->TextBox()->toPlainText(), "SOS");
@@ -74,10 +75,12 @@ TEST_F(QuillonAppTest, ADroppedFileOpensAsTheDocumentAfterTheQuestion) {
     const QString path = WriteExercise("e.code", Hex("01 45 02 20 2E"));
     const QList<QUrl> dropped{QUrl::fromLocalFile(path)};
     // Cancel keeps the work; No lets the dropped file replace it.
-    AnswerNextModal([](QWidget* p) { qobject_cast<QMessageBox*>(p)->button(QMessageBox::Cancel)->click(); });
+    AnswerNextModal(
+        [](QWidget* p) { qobject_cast<QMessageBox*>(p)->button(QMessageBox::Cancel)->click(); });
     EXPECT_TRUE(pFrame->OnDropFiles(dropped));
     EXPECT_EQ(pFrame->GetView()->TextBox()->toPlainText(), "unsaved work");
-    AnswerNextModal([](QWidget* p) { qobject_cast<QMessageBox*>(p)->button(QMessageBox::No)->click(); });
+    AnswerNextModal(
+        [](QWidget* p) { qobject_cast<QMessageBox*>(p)->button(QMessageBox::No)->click(); });
     EXPECT_TRUE(pFrame->OnDropFiles(dropped));
     EXPECT_EQ(pFrame->GetView()->TextBox()->toPlainText(), "E");
     EXPECT_EQ(pFrame->windowTitle(), "e.code - Morse Code");
@@ -119,7 +122,8 @@ TEST(FileTypeRegistration, WritesTheMimePackageAndTheDesktopEntry) {
     EXPECT_TRUE(entry.contains("MimeType=application/x-quillon-code;"));
     // Written again at every start.
     EXPECT_TRUE(CFileTypeRegistration::Register(dataHome.path(), "/usr/bin/quillon"));
-    EXPECT_TRUE(ReadFileBytes(dataHome.filePath("applications/quillon.desktop")).contains("Exec=\"/usr/bin/quillon\""));
+    EXPECT_TRUE(ReadFileBytes(dataHome.filePath("applications/quillon.desktop"))
+                    .contains("Exec=\"/usr/bin/quillon\""));
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "sound/CodeWaveGen.h"
 
 #include <QProcess>
-#include <csignal>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -36,7 +36,9 @@ TEST(QuillonCli, CommandsPrintTheirResult) {
         {{"encode"}, "hi\n", " .... ..\n"}, // standard input whole: the line feed has no code
         {{"encode", "--double-space"}, "E\n", " .  \n"},
         {{"encode", "caf\xc3\xa9"}, "", " -.-. .- ..-.\n"},
-        {{"encode", "--", "--double-space"}, "", " -....- -....- -.. --- ..- -... .-.. . -....- ... .--. .- -.-. .\n"},
+        {{"encode", "--", "--double-space"},
+         "",
+         " -....- -....- -.. --- ..- -... .-.. . -....- ... .--. .- -.-. .\n"},
         {{"decode", " .... . .-.. .-.. ---"}, "", "HELLO\n"},
         {{"decode", "--", "---"}, "", "MO\n"},
         {{"decode", "-.-", "/", "-.-."}, "", "K C\n"},
@@ -46,7 +48,8 @@ TEST(QuillonCli, CommandsPrintTheirResult) {
         {{"estimate", "--units", "--farnsworth", "3", " "}, "", "00:00:00\n12\n"},
         {{"estimate", "--units"}, "", "00:00:00\n0\n"},
         // 41 units a "PARIS" and 8 a space: 56.88 s at 5 wpm.
-        {{"estimate", "--wpm", "5", "--units", "PARIS PARIS PARIS PARIS PARIS"}, "",
+        {{"estimate", "--wpm", "5", "--units", "PARIS PARIS PARIS PARIS PARIS"},
+         "",
          "00:00:56\n237\n"},
     };
     for (const auto& c : kCases) {
@@ -93,7 +96,8 @@ TEST(QuillonCli, HelpForEveryCommand) {
 TEST(QuillonCli, WavWritesTheGeneratorsBytes) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("paris.wav").toStdString();
-    const SOutcome outcome = RunCli({"wav", "-o", path, "--wpm", "20", "--farnsworth", "2", "paris"});
+    const SOutcome outcome =
+        RunCli({"wav", "-o", path, "--wpm", "20", "--farnsworth", "2", "paris"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     CCodeWaveGen generator;
     generator.SetText("PARIS");
@@ -101,7 +105,8 @@ TEST(QuillonCli, WavWritesTheGeneratorsBytes) {
     generator.SetFarnsworth(2);
     EXPECT_EQ(ReadFileBytes(QString::fromStdString(path)), generator.BuildFile());
 
-    const SOutcome failed = RunCli({"wav", "-o", dir.filePath("no/such/folder.wav").toStdString(), "E"});
+    const SOutcome failed =
+        RunCli({"wav", "-o", dir.filePath("no/such/folder.wav").toStdString(), "E"});
     EXPECT_EQ(failed.status, 1);
     EXPECT_NE(failed.err.find("folder.wav"), std::string::npos) << failed.err;
 }

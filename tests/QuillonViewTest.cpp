@@ -6,13 +6,13 @@
 #include "app/MainFrame.h"
 #include "app/QuillonDoc.h"
 #include "controls/DigiStatic.h"
+#include "controls/LayeredBitmapCtrl.h"
 #include "controls/PPToolTip.h"
 #include "controls/ProgressCtrlST.h"
-#include "controls/LayeredBitmapCtrl.h"
 #include "model/CodeTable.h"
 #include "settings/MemorySettingsStore.h"
-#include "sound/FakeClipPlayer.h"
 #include "sound/FakeAudioOutput.h"
+#include "sound/FakeClipPlayer.h"
 #include "sound/PlayerMessages.h"
 #include "sound/alsa/MidiOutputQuery.h"
 
@@ -75,8 +75,8 @@ TEST_F(QuillonViewTest, FirstStartWithNothingStored) {
         EXPECT_FALSE(view.CharacterButton(row.chCharacter)->isChecked()) << row.chCharacter;
     EXPECT_FALSE(view.m_bAnimateKey);
     EXPECT_EQ(view.TextBox()->toPlainText(), "Welcome to learning MORSE CODE");
-    EXPECT_EQ(view.CodeBox()->toPlainText(),
-              " .-- . .-.. -.-. --- -- . / - --- / .-.. . .- .-. -. .. -. --. / -- --- .-. ... . / -.-. --- -.. .");
+    EXPECT_EQ(view.CodeBox()->toPlainText(), " .-- . .-.. -.-. --- -- . / - --- / .-.. . .- .-. -. "
+                                             ".. -. --. / -- --- .-. ... . / -.-. --- -.. .");
     EXPECT_FALSE(m_document.IsModified());
     EXPECT_EQ(m_document.GetView(), &view);
     // Until the mixer is bound the volume slider stays off and the label shows 1.
@@ -134,8 +134,11 @@ TEST_F(QuillonViewTest, SlidersStoreAndLabelEveryStep) {
     EXPECT_EQ(m_store.GetProfileInt("UserSettings", "ToneMHz", 0), 700);
     EXPECT_EQ(g_nToneHz, 700);
     EXPECT_EQ(Text(V::kPitchLabel), "Pitch: 700");
-    const std::pair<int, const char*> kVolumes[] = {{0, "Volume: 1"}, {999, "Volume: 1"}, {1000, "Volume: 2"},
-                                                    {32768, "Volume: 33"}, {65535, "Volume: 66"}};
+    const std::pair<int, const char*> kVolumes[] = {{0, "Volume: 1"},
+                                                    {999, "Volume: 1"},
+                                                    {1000, "Volume: 2"},
+                                                    {32768, "Volume: 33"},
+                                                    {65535, "Volume: 66"}};
     for (const auto& [position, label] : kVolumes) {
         view.OnHScroll(V::kVolumeSlider, position);
         EXPECT_EQ(Text(V::kVolumeLabel), label);
@@ -147,8 +150,9 @@ TEST_F(QuillonViewTest, AnchorsMoveAndStretchWithTheWindow) {
     const QSize design = view.Anchors().DesignSize();
     view.resize(design);
     QHash<int, QRect> before;
-    for (int id : std::initializer_list<int>{V::kMute, V::kSpeech, V::kListen, 1036, V::kTextBox, V::kCodeBox, V::kTextToCode,
-                   V::kCodeToText, V::kCurrent, V::kWordRateLabel})
+    for (int id : std::initializer_list<int>{V::kMute, V::kSpeech, V::kListen, 1036, V::kTextBox,
+                                             V::kCodeBox, V::kTextToCode, V::kCodeToText,
+                                             V::kCurrent, V::kWordRateLabel})
         before.insert(id, view.Control(id)->geometry());
     view.resize(design + QSize(100, 0));
     const auto moved = [&](int id) { return view.Control(id)->geometry(); };
@@ -179,7 +183,9 @@ TEST_F(QuillonViewTest, CharacterButtonsAndTheirTooltips) {
         EXPECT_EQ(V::CharacterOfButton(row.nButtonId), row.chCharacter);
         EXPECT_EQ(view.Control(row.nButtonId), view.CharacterButton(row.chCharacter));
         const QString caption = view.CharacterButton(row.chCharacter)->text();
-        EXPECT_EQ(caption, row.chCharacter == '-' ? "--" : row.chCharacter == '&' ? "&&" : QString(QChar(row.chCharacter)));
+        EXPECT_EQ(caption, row.chCharacter == '-'   ? "--"
+                           : row.chCharacter == '&' ? "&&"
+                                                    : QString(QChar(row.chCharacter)));
         EXPECT_TRUE(view.ToolTipText(row.nButtonId).contains(QString::fromLatin1(row.pszCode)));
     }
     const std::pair<int, const char*> kTips[] = {
@@ -187,21 +193,30 @@ TEST_F(QuillonViewTest, CharacterButtonsAndTheirTooltips) {
         {1036, "<center><h2>The Letter Z</h2></center><br><hr color=green><br><h1>  --.. </h1>"},
         {1078, "<center><h2>The Number 0</h2></center><br><hr color=green><br><h1>  ----- </h1>"},
         {1087, "<center><h2>The Number 9</h2></center><br><hr color=green><br><h1>  ----. </h1>"},
-        {1056, "<center><h2>The Pro Sign \" (AF)</h2></center><br><hr color=green><br><h1> .-..-. Quotation Mark </h1>"},
-        {1057, "<center><h2>The Pro Sign # (AL)</h2></center><br><hr color=green><br><h1> .-.-..  Paragraph </h1>"},
-        {1062, "<center><h2>The Pro Sign - (DU)</h2></center><br><hr color=green><br><h1> -....- Hyphen or Dash </h1>"},
-        {1065, "<center><h2>The Pro Sign ^ (K)</h2></center><br><hr color=green><br><h1> -.- Invitation to Transmit </h1>"},
-        {1077, "<center><h2>The Pro Sign . (AAA)</h2></center><br><hr color=green><br><h1> .-.-.- Period </h1>"},
-        {V::kRandom, "<center><h2>Generate Random</h2></center><br><hr color=green><br><h4>Generates random "
-                     "sequences<br>of characters and groups<br>them into words</h4>"},
-        {V::kPitchSlider, "<center><h2>Pitch Control</h2></center><br><hr color=green><br><h4>Scroll left to "
-                          "decrease and<br>right to increase pitch.</h4>"},
-        {V::kVolumeSlider, "<center><h2>Volume Control</h2></center><br><hr color=green><br><h4>Scroll left "
-                           "to decrease and<br>right to increase volume.</h4>"},
+        {1056, "<center><h2>The Pro Sign \" (AF)</h2></center><br><hr color=green><br><h1> .-..-. "
+               "Quotation Mark </h1>"},
+        {1057, "<center><h2>The Pro Sign # (AL)</h2></center><br><hr color=green><br><h1> .-.-..  "
+               "Paragraph </h1>"},
+        {1062, "<center><h2>The Pro Sign - (DU)</h2></center><br><hr color=green><br><h1> -....- "
+               "Hyphen or Dash </h1>"},
+        {1065, "<center><h2>The Pro Sign ^ (K)</h2></center><br><hr color=green><br><h1> -.- "
+               "Invitation to Transmit </h1>"},
+        {1077, "<center><h2>The Pro Sign . (AAA)</h2></center><br><hr color=green><br><h1> .-.-.- "
+               "Period </h1>"},
+        {V::kRandom,
+         "<center><h2>Generate Random</h2></center><br><hr color=green><br><h4>Generates random "
+         "sequences<br>of characters and groups<br>them into words</h4>"},
+        {V::kPitchSlider,
+         "<center><h2>Pitch Control</h2></center><br><hr color=green><br><h4>Scroll left to "
+         "decrease and<br>right to increase pitch.</h4>"},
+        {V::kVolumeSlider,
+         "<center><h2>Volume Control</h2></center><br><hr color=green><br><h4>Scroll left "
+         "to decrease and<br>right to increase volume.</h4>"},
     };
     for (const auto& [id, html] : kTips)
         EXPECT_EQ(view.ToolTipText(id), html) << id;
-    EXPECT_TRUE(view.ToolTipText(V::kRecord).startsWith("<center><h2>Record Session</h2></center>"));
+    EXPECT_TRUE(
+        view.ToolTipText(V::kRecord).startsWith("<center><h2>Record Session</h2></center>"));
     EXPECT_FALSE(view.ToolTip()->TimedHiding());
 }
 
@@ -227,8 +242,9 @@ TEST_F(QuillonViewTest, TheContextMenuOpensOnlyInsideTheBoxes) {
     const QPoint inText = view.TextBox()->mapToGlobal(view.TextBox()->rect().center());
     const QPoint inCode = view.CodeBox()->mapToGlobal(view.CodeBox()->rect().center());
     const QPoint outside = view.Control(V::kListen)->mapToGlobal(QPoint(2, 2));
-    const QString menu133 = "ContextMenu133:|,&Undo\tCtrl+Z,|,Cu&t\tCtrl+X,&Copy\tCtrl+C,&Paste\tCtrl+V,|,"
-                            "Select A&ll\tCtrl+A,|";
+    const QString menu133 =
+        "ContextMenu133:|,&Undo\tCtrl+Z,|,Cu&t\tCtrl+X,&Copy\tCtrl+C,&Paste\tCtrl+V,|,"
+        "Select A&ll\tCtrl+A,|";
     EXPECT_EQ(TitleOfNextPopup([&] { view.OnContextMenu(view.TextBox(), &inText); }), menu133);
     EXPECT_EQ(TitleOfNextPopup([&] { view.OnContextMenu(view.CodeBox(), &inCode); }), menu133);
     EXPECT_EQ(TitleOfNextPopup([&] { view.OnContextMenu(&view, &outside); }), "");
@@ -294,8 +310,10 @@ TEST_F(QuillonViewTest, CheckMarksFollowTheGeneratorFlags) {
     EXPECT_FALSE(m_pFrame->Action(QuillonCommand::kDoubleSpace)->isChecked());
     EXPECT_FALSE(m_pFrame->Action(QuillonCommand::kProSignsToggle)->isChecked());
     // Every command of the form reaches a handler and leaves the idle look.
-    for (int id : std::initializer_list<int>{V::kRandom, V::kRecord, QuillonCommand::kReadBack, QuillonCommand::kCallSigns,
-                   QuillonCommand::kGenerateFile, QuillonCommand::kRandomAllOn, QuillonCommand::kDitCharacters}) {
+    for (int id :
+         std::initializer_list<int>{V::kRandom, V::kRecord, QuillonCommand::kReadBack,
+                                    QuillonCommand::kCallSigns, QuillonCommand::kGenerateFile,
+                                    QuillonCommand::kRandomAllOn, QuillonCommand::kDitCharacters}) {
         EXPECT_TRUE(view.OnCommand(id)) << id;
         EXPECT_EQ(m_pFrame->GetMessageText(), "Ready");
     }
@@ -305,7 +323,9 @@ TEST_F(QuillonViewTest, CheckMarksFollowTheGeneratorFlags) {
 class ListenTest : public QuillonViewTest {
 protected:
     void UseFakeOutput(double speedup) {
-        CQuillonView::DefaultAudioOutput() = [speedup] { return std::make_unique<CFakeAudioOutput>(speedup); };
+        CQuillonView::DefaultAudioOutput() = [speedup] {
+            return std::make_unique<CFakeAudioOutput>(speedup);
+        };
     }
     void TearDown() override {
         m_pFrame.reset();
@@ -410,9 +430,15 @@ TEST_F(SpeechTest, ClipsFollowTheVoiceNumber) {
         char letter;
         int actor;
         const char* clip;
-    } kCases[] = {{'A', 0, ":/voices/134.wav"}, {'Z', 0, ":/voices/159.wav"}, {'A', 1, ":/voices/170.wav"},
-                  {'a', 2, ":/voices/196.wav"}, {'Z', 8, ":/voices/377.wav"}, {'A', 9, ":/voices/134.wav"},
-                  {'A', -1, ":/voices/134.wav"}, {'1', 0, ""}, {'?', 3, ""}};
+    } kCases[] = {{'A', 0, ":/voices/134.wav"},
+                  {'Z', 0, ":/voices/159.wav"},
+                  {'A', 1, ":/voices/170.wav"},
+                  {'a', 2, ":/voices/196.wav"},
+                  {'Z', 8, ":/voices/377.wav"},
+                  {'A', 9, ":/voices/134.wav"},
+                  {'A', -1, ":/voices/134.wav"},
+                  {'1', 0, ""},
+                  {'?', 3, ""}};
     for (const auto& c : kCases)
         EXPECT_EQ(V::ClipName(c.letter, c.actor), c.clip) << c.letter << " voice " << c.actor;
 }
@@ -431,7 +457,8 @@ TEST_F(SpeechTest, ALetterIsSpokenOnlyBelow25WithSpeechOnOrDuringReadBack) {
         {5, 1, true, "q", true},
     };
     for (const auto& c : kCases) {
-        SCOPED_TRACE(testing::Message() << c.wpm << " wpm, speech " << c.speech << ", sound " << c.soundOn);
+        SCOPED_TRACE(testing::Message()
+                     << c.wpm << " wpm, speech " << c.speech << ", sound " << c.soundOn);
         Slider(V::kWordRateSlider)->setValue(c.wpm);
         view.m_bSpeech = c.speech;
         g_bSoundOn = c.soundOn;
@@ -448,8 +475,9 @@ TEST_F(SpeechTest, ReadBackSpeaksTheLettersOfTheHeldText) {
     view.m_bSpeech = 0;
     view.OnReadBack();
     ASSERT_FALSE(Clip(":/voices/134.wav").isEmpty());
-    EXPECT_EQ(m_pClips->Clips(), (std::vector<QByteArray>{Clip(":/voices/134.wav"), Clip(":/voices/135.wav"),
-                                                          Clip(":/voices/136.wav")}));
+    EXPECT_EQ(m_pClips->Clips(),
+              (std::vector<QByteArray>{Clip(":/voices/134.wav"), Clip(":/voices/135.wav"),
+                                       Clip(":/voices/136.wav")}));
     EXPECT_EQ(view.m_bSpeech, 0); // the Speech flag comes back
     m_store.WriteProfileInt("UserSettings", "Actor", 1);
     view.m_strText = "A";

@@ -65,12 +65,14 @@ TEST_P(SettingsTest, EveryAccessorReadsBackItsSectionAndName) {
     };
     const SAccessor kAccessors[] = {
         {"Settings", "WordRate", [&](int n) { s.SetWordRate(n); }, [&] { return s.GetWordRate(); }},
-        {"UserSettings", "ToneMHz", [&](int n) { s.SetToneMHz(n); }, [&] { return s.GetToneMHz(); }},
+        {"UserSettings", "ToneMHz", [&](int n) { s.SetToneMHz(n); },
+         [&] { return s.GetToneMHz(); }},
         {"Settings", "FarnsworthFactor", [&](int n) { s.SetFarnsworthFactor(n); },
          [&] { return s.GetFarnsworthFactor(); }},
         {"UserSettings", "Mute", [&](int n) { s.SetMute(n); }, [&] { return s.GetMute(); }},
         {"UserSettings", "Speech", [&](int n) { s.SetSpeech(n); }, [&] { return s.GetSpeech(); }},
-        {"UserSettings", "DblSpace", [&](int n) { s.SetDblSpace(n); }, [&] { return s.GetDblSpace(); }},
+        {"UserSettings", "DblSpace", [&](int n) { s.SetDblSpace(n); },
+         [&] { return s.GetDblSpace(); }},
         {"UserSettings", "NumTog", [&](int n) { s.SetNumTog(n); }, [&] { return s.GetNumTog(); }},
         {"UserSettings", "RanProSnTog", [&](int n) { s.SetRanProSnTog(n); },
          [&] { return s.GetRanProSnTog(); }},
@@ -122,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Stores, SettingsTest, testing::Values(false, true),
 
 TEST(QSettingsStore, UsesTheVellamarkQuillonLocation) {
     CQSettingsStore store;
-    EXPECT_TRUE(store.FileName().endsWith("Vellamark/Quillon.conf")) << store.FileName().toStdString();
+    EXPECT_TRUE(store.FileName().endsWith("Vellamark/Quillon.conf"))
+        << store.FileName().toStdString();
 }
 
 TEST(QSettingsStore, SurvivesANewStoreAndIgnoresDamagedValues) {

@@ -37,9 +37,10 @@ TEST(Wave, SavesTheFortyFourByteLayout) {
     wave.Save(dir.filePath("take.wav"));
     const QByteArray file = ReadFileBytes(dir.filePath("take.wav"));
     ASSERT_EQ(file.size(), 2044);
-    EXPECT_EQ(file.left(44), QByteArray("RIFF") + Hex("F4 07 00 00") + "WAVEfmt " +
-                                 Hex("10 00 00 00 01 00 01 00 44 AC 00 00 88 58 01 00 02 00 10 00") +
-                                 "data" + Hex("D0 07 00 00"));
+    EXPECT_EQ(file.left(44),
+              QByteArray("RIFF") + Hex("F4 07 00 00") + "WAVEfmt " +
+                  Hex("10 00 00 00 01 00 01 00 44 AC 00 00 88 58 01 00 02 00 10 00") + "data" +
+                  Hex("D0 07 00 00"));
     EXPECT_EQ(file.mid(44), QByteArray(reinterpret_cast<const char*>(wave.GetBuffer()), 2000));
 
     CWave empty;

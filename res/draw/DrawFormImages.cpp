@@ -4,7 +4,8 @@
 // opaque).
 //
 // Build and run from this folder, writing into res/form/:
-//   g++ -std=c++20 -O2 -fPIC DrawFormImages.cpp -o draw-form-images $(pkg-config --cflags --libs Qt6Gui) && ./draw-form-images ..
+//   g++ -std=c++20 -O2 -fPIC DrawFormImages.cpp -o draw-form-images $(pkg-config --cflags --libs
+//   Qt6Gui) && ./draw-form-images ..
 //
 // The pictures use the palette and helpers of DrawKit.h, like the application icon and
 // the tool bar: ink outlines one pixel wide at icon size, light from the top left.
@@ -24,63 +25,65 @@ namespace {
 
 using namespace kit;
 
-QImage canvas(int w, int h)
-{
+QImage canvas(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
 }
 
-QImage finish(const QImage &img) { return img.convertToFormat(QImage::Format_ARGB32); }
+QImage finish(const QImage& img) {
+    return img.convertToFormat(QImage::Format_ARGB32);
+}
 
 // ---------------------------------------------------------------------------
 // The conversion buttons: a text card, an arrow and a dot-dash-dot, each 16 pixels high.
 
 // A card of paper 18 pixels wide with "Abc" written on it, its left edge at x.
-void textCard(QPainter &p, int x)
-{
+void textCard(QPainter& p, int x) {
     page(p, QRect(x, 1, 18, 14), 3, 0);
     p.save();
     p.translate(x + 2, 4);
     pixelArt(p, {
-        "..k...k.......",
-        ".k.k..k.......",
-        ".k.k..kkk...kk",
-        "k...k.k..k.k..",
-        "kkkkk.k..k.k..",
-        "k...k.k..k.k..",
-        "k...k.kkk...kk",
-    });
+                    "..k...k.......",
+                    ".k.k..k.......",
+                    ".k.k..kkk...kk",
+                    "k...k.k..k.k..",
+                    "kkkkk.k..k.k..",
+                    "k...k.k..k.k..",
+                    "k...k.kkk...kk",
+                });
     p.restore();
     px(p, x + 2, 12, 13, 1, pal::textLine);
 }
 
 // A blue arrow pointing right, nine pixels high round row 8, its shaft starting at x.
-void rightArrow(QPainter &p, int x)
-{
+void rightArrow(QPainter& p, int x) {
     const qreal l = x + 0.5;
-    const QPainterPath arrow = polygon({{l, 6.5}, {l + 2, 6.5}, {l + 2, 3.5}, {l + 7, 8.5}, {l + 2, 13.5},
-                                        {l + 2, 10.5}, {l, 10.5}});
+    const QPainterPath arrow = polygon({{l, 6.5},
+                                        {l + 2, 6.5},
+                                        {l + 2, 3.5},
+                                        {l + 7, 8.5},
+                                        {l + 2, 13.5},
+                                        {l + 2, 10.5},
+                                        {l, 10.5}});
     shape(p, arrow, vgrad(4, 13, pal::blueHi, pal::blueLo));
 }
 
 // Dot, dash, dot in signal red, 20 pixels wide from x, on rows 6 to 10.
-void dotDashDot(QPainter &p, int x)
-{
+void dotDashDot(QPainter& p, int x) {
     p.save();
     p.translate(x, 6);
     pixelArt(p, {
-        "akkka.akkkkkka.akkka",
-        "krrrk.krrrrrrk.krrrk",
-        "kRRRk.kRRRRRRk.kRRRk",
-        "kqqqk.kqqqqqqk.kqqqk",
-        "akkka.akkkkkka.akkka",
-    });
+                    "akkka.akkkkkka.akkka",
+                    "krrrk.krrrrrrk.krrrk",
+                    "kRRRk.kRRRRRRk.kRRRk",
+                    "kqqqk.kqqqqqqk.kqqqk",
+                    "akkka.akkkkkka.akkka",
+                });
     p.restore();
 }
 
-QImage textToMorse()
-{
+QImage textToMorse() {
     QImage img = canvas(48, 16);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -91,8 +94,7 @@ QImage textToMorse()
     return finish(img);
 }
 
-QImage morseToText()
-{
+QImage morseToText() {
     QImage img = canvas(48, 16);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -107,12 +109,13 @@ QImage morseToText()
 // The 32 pixel buttons.
 
 // Mirrors a rectangle of the left half of a 32 pixel picture to the right half.
-QRectF mirrored(const QRectF &r, bool right) { return right ? QRectF(32 - r.right(), r.top(), r.width(), r.height()) : r; }
+QRectF mirrored(const QRectF& r, bool right) {
+    return right ? QRectF(32 - r.right(), r.top(), r.width(), r.height()) : r;
+}
 
 // Headphones: a steel headband with brass yokes, bakelite ear cups on leather cushions,
 // and inside the band the dot and dash being heard.
-QImage listen()
-{
+QImage listen() {
     QImage img = canvas(32, 32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -127,7 +130,8 @@ QImage listen()
         QPainterPath cushion;
         cushion.addRoundedRect(mirrored(QRectF(10.5, 18.5, 3, 10), right), 1.5, 1.5);
         shape(p, cushion, vgrad(18, 29, pal::woodHi, pal::woodLo));
-        box(p, mirrored(QRectF(3, 13, 5, 4), right).toRect(), vgrad(13, 17, pal::brassHi, pal::brassLo));
+        box(p, mirrored(QRectF(3, 13, 5, 4), right).toRect(),
+            vgrad(13, 17, pal::brassHi, pal::brassLo));
         const QRectF cupRect = mirrored(QRectF(1.5, 16.5, 9, 14), right);
         QPainterPath cup;
         cup.addRoundedRect(cupRect, 3.5, 3.5);
@@ -138,12 +142,12 @@ QImage listen()
     p.save();
     p.translate(9, 9);
     pixelArt(p, {
-        "akkka.akkkkkka",
-        "krrrk.krrrrrrk",
-        "kRRRk.kRRRRRRk",
-        "kqqqk.kqqqqqqk",
-        "akkka.akkkkkka",
-    });
+                    "akkka.akkkkkka",
+                    "krrrk.krrrrrrk",
+                    "kRRRk.kRRRRRRk",
+                    "kqqqk.kqqqqqqk",
+                    "akkka.akkkkkka",
+                });
     p.restore();
     p.end();
     return finish(img);
@@ -152,9 +156,8 @@ QImage listen()
 // One die: a rounded ivory cube face of side `side` centred on c, turned by `angle`
 // degrees, with its pips at the given positions (-1 to 1 across the face, 1 being 0.29
 // of the side from the centre); the pip `red` (an index, or -1) is painted in signal red.
-void die(QPainter &p, QPointF c, qreal side, qreal angle, std::initializer_list<QPointF> pips, int red,
-         const QColor &lit, const QColor &shaded)
-{
+void die(QPainter& p, QPointF c, qreal side, qreal angle, std::initializer_list<QPointF> pips,
+         int red, const QColor& lit, const QColor& shaded) {
     p.save();
     p.translate(c);
     p.rotate(angle);
@@ -168,7 +171,7 @@ void die(QPainter &p, QPointF c, qreal side, qreal angle, std::initializer_list<
     p.drawRoundedRect(face.adjusted(1.2, 1.2, -1.2, -1.2), side * 0.16, side * 0.16);
     const qreal step = side * 0.29;
     int i = 0;
-    for (const QPointF &pip : pips) {
+    for (const QPointF& pip : pips) {
         const QPointF at(pip.x() * step, pip.y() * step);
         QRadialGradient g(at - QPointF(0.5, 0.5), 1.9);
         if (i == red) {
@@ -187,14 +190,14 @@ void die(QPainter &p, QPointF c, qreal side, qreal angle, std::initializer_list<
 }
 
 // A pair of dice: a three behind, turned, and a five in front with a red centre pip.
-QImage dice()
-{
+QImage dice() {
     QImage img = canvas(32, 32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    die(p, QPointF(20.5, 11.0), 15.0, 22.0, {{-1, -1}, {0, 0}, {1, 1}}, -1, pal::paper, pal::paperLo);
-    die(p, QPointF(11.0, 21.0), 17.0, 0.0, {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}}, 2, pal::paperHi,
-        mix(pal::paper, pal::paperLo, 0.6));
+    die(p, QPointF(20.5, 11.0), 15.0, 22.0, {{-1, -1}, {0, 0}, {1, 1}}, -1, pal::paper,
+        pal::paperLo);
+    die(p, QPointF(11.0, 21.0), 17.0, 0.0, {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}}, 2,
+        pal::paperHi, mix(pal::paper, pal::paperLo, 0.6));
     p.end();
     return finish(img);
 }
@@ -202,8 +205,7 @@ QImage dice()
 // The round record button: a steel bezel round a lens. Unlit the lens is a dark, dull
 // red; lit it glows signal red and throws light on the bezel and around the button.
 // The button is centred on (cx, 16) and "REC" is printed across the lens.
-void recordButton(QPainter &p, qreal cx, bool lit)
-{
+void recordButton(QPainter& p, qreal cx, bool lit) {
     const QPointF c(cx, 16.0);
     if (lit) {
         QRadialGradient glow(c, 20.0);
@@ -258,17 +260,16 @@ void recordButton(QPainter &p, qreal cx, bool lit)
     p.translate(int(cx) - 5, 14);
     p.setOpacity(lit ? 1.0 : 0.35);
     pixelArt(p, {
-        "pp..ppp..pp",
-        "p.p.p...p..",
-        "pp..pp..p..",
-        "p.p.p...p..",
-        "p.p.ppp..pp",
-    });
+                    "pp..ppp..pp",
+                    "p.p.p...p..",
+                    "pp..pp..p..",
+                    "p.p.p...p..",
+                    "p.p.ppp..pp",
+                });
     p.restore();
 }
 
-QImage recordOff()
-{
+QImage recordOff() {
     QImage img = canvas(32, 32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -277,8 +278,7 @@ QImage recordOff()
     return finish(img);
 }
 
-QImage recordOn()
-{
+QImage recordOn() {
     QImage img = canvas(40, 32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -288,8 +288,7 @@ QImage recordOn()
 }
 
 // A lit light bulb with short rays: the hint shown beside every tooltip.
-QImage hint()
-{
+QImage hint() {
     QImage img = canvas(32, 32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -309,7 +308,8 @@ QImage hint()
     // Glass.
     QPainterPath glass;
     glass.addEllipse(c, 8.0, 8.0);
-    glass = glass.united(polygon({{9.0, 18.5}, {22.0, 18.5}, {20.5, 23.5}, {10.5, 23.5}})).simplified();
+    glass =
+        glass.united(polygon({{9.0, 18.5}, {22.0, 18.5}, {20.5, 23.5}, {10.5, 23.5}})).simplified();
     QRadialGradient g(QPointF(13.5, 10.5), 13.0);
     g.setColorAt(0, pal::paperHi);
     g.setColorAt(0.35, pal::brassHi);
@@ -348,57 +348,56 @@ QImage hint()
 // The 16 pixel pictures.
 
 // A closed brass folder with a magnifying glass over its corner: browse for a folder.
-QImage browseFolder()
-{
+QImage browseFolder() {
     QImage img = canvas(16, 16);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath back = polygon({{0.5, 1.5}, {4.5, 1.5}, {5.5, 2.5}, {11.5, 2.5}, {11.5, 11.5}, {0.5, 11.5}});
+    const QPainterPath back =
+        polygon({{0.5, 1.5}, {4.5, 1.5}, {5.5, 2.5}, {11.5, 2.5}, {11.5, 11.5}, {0.5, 11.5}});
     shape(p, back, vgrad(1, 12, pal::brass, pal::brassLo));
     box(p, QRect(0, 4, 12, 8), vgrad(4, 12, pal::brassHi, pal::brass));
     px(p, 1, 5, 10, 1, withAlpha(pal::paperHi, 140));
     // The magnifying glass: a steel ring round a blue lens, a wooden handle.
     p.translate(6, 5);
     pixelArt(p, {
-        "..kkkk....",
-        ".kssggk...",
-        "kspuuUSk..",
-        "ksuuUUSk..",
-        "kguUUVSk..",
-        "kgUUVVSk..",
-        ".kgSSSkk..",
-        "..kkkkkwk.",
-        "......kwwk",
-        ".......kww",
-        "........kk",
-    });
+                    "..kkkk....",
+                    ".kssggk...",
+                    "kspuuUSk..",
+                    "ksuuUUSk..",
+                    "kguUUVSk..",
+                    "kgUUVVSk..",
+                    ".kgSSSkk..",
+                    "..kkkkkwk.",
+                    "......kwwk",
+                    ".......kww",
+                    "........kk",
+                });
     p.end();
     return finish(img);
 }
 
 // Three slider knobs in their slots: the pages of the configuration sheet.
-QImage sliders()
-{
+QImage sliders() {
     QImage img = canvas(16, 16);
     QPainter p(&img);
     pixelArt(p, {
-        "..k....k....k...",
-        ".kSk.kkkkk.kSk..",
-        ".kSk.kyyyk.kSk..",
-        ".kSk.kkkkk.kSk..",
-        ".kSk.kbbBk.kSk..",
-        ".kSk.kkkkk.kSk..",
-        ".kSk..kSk.kkkkk.",
-        "kkkkk.kSk.kyyyk.",
-        "kyyyk.kSk.kkkkk.",
-        "kkkkk.kSk.kbbBk.",
-        "kbbBk.kSk.kkkkk.",
-        "kkkkk.kSk..kSk..",
-        ".kSk..kSk..kSk..",
-        ".kSk..kSk..kSk..",
-        "..k....k....k...",
-        "................",
-    });
+                    "..k....k....k...",
+                    ".kSk.kkkkk.kSk..",
+                    ".kSk.kyyyk.kSk..",
+                    ".kSk.kkkkk.kSk..",
+                    ".kSk.kbbBk.kSk..",
+                    ".kSk.kkkkk.kSk..",
+                    ".kSk..kSk.kkkkk.",
+                    "kkkkk.kSk.kyyyk.",
+                    "kyyyk.kSk.kkkkk.",
+                    "kkkkk.kSk.kbbBk.",
+                    "kbbBk.kSk.kkkkk.",
+                    "kkkkk.kSk..kSk..",
+                    ".kSk..kSk..kSk..",
+                    ".kSk..kSk..kSk..",
+                    "..k....k....k...",
+                    "................",
+                });
     p.end();
     return finish(img);
 }
@@ -421,8 +420,7 @@ constexpr qreal kLowerTipTop = 47.5;    // upper face of the post's contact
 
 // The turn of the lever, in degrees (negative brings the knob down), that closes the
 // contacts: the point under the upper contact then reaches the lower one.
-qreal closingAngle()
-{
+qreal closingAngle() {
     const QPointF tip(kContactX, kUpperTipBottom);
     qreal lo = -20.0, hi = 0.0;
     for (int i = 0; i < 60; ++i) {
@@ -440,8 +438,7 @@ qreal closingAngle()
 }
 
 // A turned brass or steel part: light on its left, shade on its right.
-QLinearGradient cylinder(const QRectF &r, const QColor &hi, const QColor &mid, const QColor &lo)
-{
+QLinearGradient cylinder(const QRectF& r, const QColor& hi, const QColor& mid, const QColor& lo) {
     QLinearGradient g(r.left(), 0, r.right(), 0);
     g.setColorAt(0, mid);
     g.setColorAt(0.25, hi);
@@ -450,8 +447,7 @@ QLinearGradient cylinder(const QRectF &r, const QColor &hi, const QColor &mid, c
     return g;
 }
 
-void part(QPainter &p, const QRectF &r, const QBrush &fill, qreal radius = 0.0)
-{
+void part(QPainter& p, const QRectF& r, const QBrush& fill, qreal radius = 0.0) {
     QPainterPath path;
     if (radius > 0)
         path.addRoundedRect(r, radius, radius);
@@ -461,19 +457,17 @@ void part(QPainter &p, const QRectF &r, const QBrush &fill, qreal radius = 0.0)
 }
 
 // A knurled nut: a brass cylinder with fine upright grooves.
-void nut(QPainter &p, const QRectF &r)
-{
+void nut(QPainter& p, const QRectF& r) {
     part(p, r, cylinder(r, pal::brassHi, pal::brass, pal::brassLo), 1.0);
     p.setPen(QPen(withAlpha(pal::brassLo, 170), 1.0));
     for (qreal x = r.left() + 2.0; x < r.right() - 1.0; x += 2.0)
         p.drawLine(QPointF(x, r.top() + 1.5), QPointF(x, r.bottom() - 1.5));
 }
 
-void desk(QPainter &p)
-{
+void desk(QPainter& p) {
     // A soft grey wall behind, a light wooden desk top in front.
-    p.fillRect(QRect(0, 0, kKeyWidth, 58), vgrad(0, 58, mix(pal::paperHi, pal::steel, 0.2),
-                                                mix(pal::paper, pal::steel, 0.45)));
+    p.fillRect(QRect(0, 0, kKeyWidth, 58),
+               vgrad(0, 58, mix(pal::paperHi, pal::steel, 0.2), mix(pal::paper, pal::steel, 0.45)));
     const QColor deskHi = mix(pal::paper, pal::woodHi, 0.32);
     const QColor deskLo = mix(pal::paper, pal::woodHi, 0.55);
     p.fillRect(QRect(0, 58, kKeyWidth, kKeyHeight - 58), vgrad(58, kKeyHeight, deskHi, deskLo));
@@ -504,8 +498,7 @@ void desk(QPainter &p)
     p.restore();
 }
 
-void lamp(QPainter &p, bool lit)
-{
+void lamp(QPainter& p, bool lit) {
     const QPointF c(30.0, 69.5);
     if (lit) {
         QRadialGradient glow(c, 13.0);
@@ -537,15 +530,15 @@ void lamp(QPainter &p, bool lit)
     p.drawEllipse(c - QPointF(1.3, 1.4), 1.1, 0.8);
 }
 
-void base(QPainter &p)
-{
+void base(QPainter& p) {
     // Feet.
     part(p, QRectF(20.5, 74.5, 14, 6), vgrad(74, 81, pal::bakeliteHi, pal::bakeliteLo), 2.0);
     part(p, QRectF(185.5, 74.5, 14, 6), vgrad(74, 81, pal::bakeliteHi, pal::bakeliteLo), 2.0);
     // The block, its top edge rounded over and catching the light.
     const QRectF block(12.5, 60.5, 195, 17);
     part(p, block, vgrad(60, 78, pal::wood, pal::woodLo), 3.0);
-    p.fillRect(QRectF(14, 61, 192, 2), vgrad(61, 63, pal::woodHi, mix(pal::woodHi, pal::wood, 0.5)));
+    p.fillRect(QRectF(14, 61, 192, 2),
+               vgrad(61, 63, pal::woodHi, mix(pal::woodHi, pal::wood, 0.5)));
     px(p, 15, 61, 190, 1, withAlpha(pal::brassHi, 90));
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 3; ++i) {
@@ -569,8 +562,7 @@ void base(QPainter &p)
 }
 
 // Parts standing on the base that do not move.
-void fixedParts(QPainter &p)
-{
+void fixedParts(QPainter& p) {
     // Front contact post: a brass pillar on a nut with a steel contact on top.
     part(p, QRectF(86.5, 56.5, 19, 4), vgrad(56, 61, pal::brassHi, pal::brassLo), 1.0);
     const QRectF post(90.5, 50.5, 11, 6);
@@ -591,8 +583,7 @@ void fixedParts(QPainter &p)
 }
 
 // The spring between the base and the lever's underside, whose height follows the lever.
-void spring(QPainter &p, qreal top)
-{
+void spring(QPainter& p, qreal top) {
     // The post inside the coil.
     const QRectF post(121.5, 46.5, 5, 10);
     part(p, post, cylinder(post, pal::steelHi, pal::steel, pal::steelLo));
@@ -614,8 +605,7 @@ void spring(QPainter &p, qreal top)
 }
 
 // The lever with everything it carries, drawn level; the caller turns it.
-void lever(QPainter &p)
-{
+void lever(QPainter& p) {
     // Upper contact under the lever, the spring's seat, and the lever's bar.
     const QRectF tip(93.5, 40.5, 5, kUpperTipBottom - 40.5);
     part(p, tip, cylinder(tip, pal::steelHi, pal::steel, pal::steelLo));
@@ -660,8 +650,7 @@ void lever(QPainter &p)
 }
 
 // The near cheek of the pivot, in front of the lever, and the axle's screw head.
-void pillar(QPainter &p)
-{
+void pillar(QPainter& p) {
     QPainterPath cheek;
     cheek.moveTo(151.5, 56.5);
     cheek.lineTo(151.5, kAxle.y());
@@ -674,12 +663,12 @@ void pillar(QPainter &p)
     p.setBrush(dgrad(head, pal::steelHi, pal::steelLo));
     p.drawEllipse(head);
     p.setPen(pen(pal::ink, 1.2));
-    p.drawLine(QPointF(kAxle.x() - 2.5, kAxle.y() + 2.5), QPointF(kAxle.x() + 2.5, kAxle.y() - 2.5));
+    p.drawLine(QPointF(kAxle.x() - 2.5, kAxle.y() + 2.5),
+               QPointF(kAxle.x() + 2.5, kAxle.y() - 2.5));
 }
 
 // The spark between the closed contacts.
-void spark(QPainter &p)
-{
+void spark(QPainter& p) {
     const QPointF c(kContactX, kLowerTipTop);
     QRadialGradient g(c, 9.0);
     g.setColorAt(0, withAlpha(pal::paperHi, 255));
@@ -696,8 +685,7 @@ void spark(QPainter &p)
     }
 }
 
-QImage straightKey(bool down)
-{
+QImage straightKey(bool down) {
     QImage img(kKeyWidth, kKeyHeight, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -725,8 +713,7 @@ QImage straightKey(bool down)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) {

@@ -3,7 +3,8 @@
 // (toolbar.png) and the menu image strip (menu-images.png).
 //
 // Build and run from this folder, writing into res/:
-//   g++ -std=c++20 -O2 -fPIC DrawImages.cpp -o draw-images $(pkg-config --cflags --libs Qt6Gui) && ./draw-images ..
+//   g++ -std=c++20 -O2 -fPIC DrawImages.cpp -o draw-images $(pkg-config --cflags --libs Qt6Gui) &&
+//   ./draw-images ..
 //
 // All pictures share one palette, a one-pixel ink outline at 16 px and light falling
 // from the top left. Small pictures are laid out on the pixel grid (fills on whole
@@ -34,17 +35,15 @@ using namespace kit;
 // Toolbar and menu pictures. Each draws into a 16 pixel wide cell of height h
 // (15 in the toolbar, 16 in the menu); b is the last row.
 
-void drawNew(QPainter &p, int h)
-{
+void drawNew(QPainter& p, int h) {
     page(p, QRect(2, 0, 12, h), 4, 0);
 }
 
-void drawOpen(QPainter &p, int h)
-{
+void drawOpen(QPainter& p, int h) {
     const int b = h - 1;
     // Back of the folder with its tab, in the shade of the open front.
-    QPainterPath back = polygon({{0.5, 2.5}, {5.5, 2.5}, {6.5, 3.5}, {13.5, 3.5}, {13.5, b + 0.5},
-                                 {0.5, b + 0.5}});
+    QPainterPath back =
+        polygon({{0.5, 2.5}, {5.5, 2.5}, {6.5, 3.5}, {13.5, 3.5}, {13.5, b + 0.5}, {0.5, b + 0.5}});
     shape(p, back, vgrad(2, b, pal::brass, pal::brassLo));
     // A sheet inside.
     box(p, QRect(2, 5, 10, 5), vgrad(5, 10, pal::paperHi, pal::paper));
@@ -55,8 +54,7 @@ void drawOpen(QPainter &p, int h)
     p.drawLine(QPointF(4.5, 8.5), QPointF(13.5, 8.5));
 }
 
-void drawSave(QPainter &p, int h)
-{
+void drawSave(QPainter& p, int h) {
     const int b = h - 1;
     const QRect body(1, 0, 14, h);
     cutCornerBox(p, body, 2, [&](int x, int y) {
@@ -73,18 +71,17 @@ void drawSave(QPainter &p, int h)
     px(p, 4, top + 4, 8, 1, pal::textLine);
 }
 
-void drawCut(QPainter &p, int h)
-{
+void drawCut(QPainter& p, int h) {
     const int b = h - 1;
     // Two blades crossing at the pivot; each runs from its tip down to the opposite ring.
     const qreal ringTop = b - 5;
     const QLineF blades[] = {{QPointF(4.0, 1.5), QPointF(11.0, ringTop)},
                              {QPointF(12.0, 1.5), QPointF(5.0, ringTop)}};
-    for (const QLineF &blade : blades) {
+    for (const QLineF& blade : blades) {
         p.setPen(roundPen(pal::ink, 3.0));
         p.drawLine(blade);
     }
-    for (const QLineF &blade : blades) {
+    for (const QLineF& blade : blades) {
         p.setPen(roundPen(pal::steelHi, 1.2));
         p.drawLine(blade);
     }
@@ -108,15 +105,13 @@ void drawCut(QPainter &p, int h)
     ring(9);
 }
 
-void drawCopy(QPainter &p, int h)
-{
+void drawCopy(QPainter& p, int h) {
     const int b = h - 1;
     page(p, QRect(0, 0, 10, b - 4), 3, 3, pal::paper, pal::paperLo);
     page(p, QRect(5, 4, 11, h - 4), 3, 5);
 }
 
-void drawPaste(QPainter &p, int h)
-{
+void drawPaste(QPainter& p, int h) {
     const int b = h - 1;
     // Wooden clipboard.
     box(p, QRect(1, 1, 12, b), dgrad(QRectF(1, 1, 12, b), pal::woodHi, pal::woodLo));
@@ -127,8 +122,7 @@ void drawPaste(QPainter &p, int h)
     page(p, QRect(6, 5, 10, h - 5), 3, 4);
 }
 
-void drawPrint(QPainter &p, int h)
-{
+void drawPrint(QPainter& p, int h) {
     // Sheet going in.
     box(p, QRect(4, 0, 8, 6), vgrad(0, 6, pal::paperHi, pal::paper));
     // Body.
@@ -144,25 +138,12 @@ void drawPrint(QPainter &p, int h)
 
 // A brass gear with eight teeth round a hole, centred between pixels (7,7) and (8,8).
 // Laid out by hand: at this size a computed gear blurs its diagonal teeth.
-void drawGear(QPainter &p, int /*h*/)
-{
-    static const char *const mask[] = {
-        "................",
-        "......kkkk......",
-        "..kkk.kook.kkk..",
-        "..kookkookkook..",
-        "..kooooooooook..",
-        "...koookkoook...",
-        ".kkkook..kookkk.",
-        ".koook....koook.",
-        ".koook....koook.",
-        ".kkkook..kookkk.",
-        "...koookkoook...",
-        "..kooooooooook..",
-        "..kookkookkook..",
-        "..kkk.kook.kkk..",
-        "......kkkk......",
-        "................",
+void drawGear(QPainter& p, int /*h*/) {
+    static const char* const mask[] = {
+        "................", "......kkkk......", "..kkk.kook.kkk..", "..kookkookkook..",
+        "..kooooooooook..", "...koookkoook...", ".kkkook..kookkk.", ".koook....koook.",
+        ".koook....koook.", ".kkkook..kookkk.", "...koookkoook...", "..kooooooooook..",
+        "..kookkookkook..", "..kkk.kook.kkk..", "......kkkk......", "................",
     };
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
@@ -176,8 +157,7 @@ void drawGear(QPainter &p, int /*h*/)
         }
 }
 
-void drawAbout(QPainter &p, int /*h*/)
-{
+void drawAbout(QPainter& p, int /*h*/) {
     const QPointF c(8.0, 8.0);
     QRadialGradient g(QPointF(5.5, 4.5), 10);
     g.setColorAt(0, pal::blueHi);
@@ -192,8 +172,7 @@ void drawAbout(QPainter &p, int /*h*/)
     px(p, 6, 11, 4, 1, pal::paperHi);
 }
 
-void drawExit(QPainter &p, int h)
-{
+void drawExit(QPainter& p, int h) {
     const int b = h - 1;
     // Wooden door with a brass knob.
     box(p, QRect(1, 0, 9, h), vgrad(0, b, pal::woodHi, pal::woodLo));
@@ -203,13 +182,12 @@ void drawExit(QPainter &p, int h)
     p.drawRect(QRectF(3.5, 9.5, 4, b - 12));
     px(p, 2, 1, 1, b - 1, withAlpha(pal::brassHi, 110));
     // Arrow leaving through it.
-    QPainterPath arrow = polygon({{5.5, 6.5}, {10.5, 6.5}, {10.5, 3.5}, {15.2, 8.0}, {10.5, 12.5},
-                                  {10.5, 9.5}, {5.5, 9.5}});
+    QPainterPath arrow = polygon(
+        {{5.5, 6.5}, {10.5, 6.5}, {10.5, 3.5}, {15.2, 8.0}, {10.5, 12.5}, {10.5, 9.5}, {5.5, 9.5}});
     shape(p, arrow, vgrad(3, 13, pal::greenHi, pal::greenLo));
 }
 
-void drawCheck(QPainter &p, int /*h*/)
-{
+void drawCheck(QPainter& p, int /*h*/) {
     QPainterPath tick;
     tick.moveTo(3.0, 8.5);
     tick.lineTo(6.5, 12.0);
@@ -222,8 +200,7 @@ void drawCheck(QPainter &p, int /*h*/)
     p.drawPath(tick);
 }
 
-void drawStatusBar(QPainter &p, int /*h*/)
-{
+void drawStatusBar(QPainter& p, int /*h*/) {
     box(p, QRect(0, 1, 16, 14), pal::paperHi);
     px(p, 1, 2, 14, 2, pal::blue);
     px(p, 1, 2, 14, 1, pal::blueHi);
@@ -235,8 +212,7 @@ void drawStatusBar(QPainter &p, int /*h*/)
     px(p, 2, 12, 5, 1, pal::brassLo);
 }
 
-void drawUndo(QPainter &p, int /*h*/)
-{
+void drawUndo(QPainter& p, int /*h*/) {
     // A shaft that leaves the arrow head to the right and swings round, clockwise, to
     // end under it.
     QPainterPath line;
@@ -254,10 +230,9 @@ void drawUndo(QPainter &p, int /*h*/)
     p.drawPath(line);
 }
 
-void drawVolume(QPainter &p, int /*h*/)
-{
-    QPainterPath speaker = polygon({{1.5, 5.5}, {4.5, 5.5}, {8.5, 1.5}, {8.5, 14.5}, {4.5, 10.5},
-                                    {1.5, 10.5}});
+void drawVolume(QPainter& p, int /*h*/) {
+    QPainterPath speaker =
+        polygon({{1.5, 5.5}, {4.5, 5.5}, {8.5, 1.5}, {8.5, 14.5}, {4.5, 10.5}, {1.5, 10.5}});
     shape(p, speaker, dgrad(QRectF(1, 1, 8, 14), pal::bakeliteHi, pal::bakeliteLo));
     px(p, 4, 6, 1, 4, pal::inkSoft);
     p.setBrush(Qt::NoBrush);
@@ -266,26 +241,23 @@ void drawVolume(QPainter &p, int /*h*/)
     p.drawArc(QRectF(8.0 - 6.2, 8.0 - 6.2, 12.4, 12.4), -48 * 16, 96 * 16);
 }
 
-void drawDit(QPainter &p, int /*h*/)
-{
+void drawDit(QPainter& p, int /*h*/) {
     const QRectF r(5.0, 5.0, 6.0, 6.0);
     p.setBrush(signalBrush(r));
     p.setPen(pen(pal::ink));
     p.drawEllipse(r.adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
-void drawDah(QPainter &p, int /*h*/)
-{
+void drawDah(QPainter& p, int /*h*/) {
     const QRectF r(1.0, 5.0, 14.0, 6.0);
     p.setBrush(signalBrush(r));
     p.setPen(pen(pal::ink));
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
 }
 
-using Picture = void (*)(QPainter &, int);
+using Picture = void (*)(QPainter&, int);
 
-QImage render(Picture draw, int w, int h)
-{
+QImage render(Picture draw, int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -298,8 +270,7 @@ QImage render(Picture draw, int w, int h)
 // Flattens a picture for the menu strip: covered pixels are smoothed against the matte
 // grey and made opaque; nearly empty ones become the key colour, so no edge blends
 // into it.
-QImage keyOut(const QImage &img)
-{
+QImage keyOut(const QImage& img) {
     QImage out(img.size(), QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
@@ -319,9 +290,8 @@ QImage keyOut(const QImage &img)
     return out;
 }
 
-QImage toolbarStrip()
-{
-    const Picture order[] = {drawNew, drawOpen, drawSave, drawCut, drawCopy,
+QImage toolbarStrip() {
+    const Picture order[] = {drawNew,   drawOpen,  drawSave, drawCut,  drawCopy,
                              drawPaste, drawPrint, drawGear, drawAbout};
     const int w = 16, h = 15;
     QImage strip(w * int(std::size(order)), h, QImage::Format_ARGB32);
@@ -333,8 +303,7 @@ QImage toolbarStrip()
     return strip;
 }
 
-QImage menuStrip()
-{
+QImage menuStrip() {
     Picture cells[32] = {};
     cells[0] = drawNew;
     cells[1] = drawOpen;
@@ -366,8 +335,7 @@ QImage menuStrip()
 
 // The detailed key, drawn on a 256 unit canvas. `line` is the outline width in
 // canvas units; `detail` 2 adds wood grain, the spring coil and the rear stop screw.
-void drawKeyVector(QPainter &p, qreal line, int detail)
-{
+void drawKeyVector(QPainter& p, qreal line, int detail) {
     const qreal inner = line * 0.6;
     // Shadow on the desk.
     {
@@ -426,7 +394,7 @@ void drawKeyVector(QPainter &p, qreal line, int detail)
     p.setPen(roundPen(pal::ink, line));
     p.drawPath(top.united(front).united(side).simplified());
 
-    auto piece = [&](const QPainterPath &path, const QBrush &fill, qreal w) {
+    auto piece = [&](const QPainterPath& path, const QBrush& fill, qreal w) {
         p.setBrush(fill);
         p.setPen(roundPen(pal::ink, w));
         p.drawPath(path);
@@ -594,66 +562,48 @@ void drawKeyVector(QPainter &p, qreal line, int detail)
     }
 }
 
-void drawKey16(QPainter &p)
-{
+void drawKey16(QPainter& p) {
     pixelArt(p, {
-        "................",
-        ".kkkkk..rr.rrrrr",
-        "kHHhhhk.RR.RRRRR",
-        "kkhhhkk.........",
-        ".kKKKk......kkk.",
-        "..kKk......kbbBk",
-        ".kkKkkkkkkkkbbBk",
-        "kyyyyyyyyyyyyyyk",
-        "kbbbbbbbbbbbSbBk",
-        ".kkkkkkkkkkkbbBk",
-        ".....sS....kbbBk",
-        "kkkkkkkkkkkkkkkk",
-        "kwwwwwwwwwwwwwwk",
-        "kWWWWWWWWWWWWWWk",
-        "kDDDDDDDDDDDDDDk",
-        "kkkkkkkkkkkkkkkk",
-    });
+                    "................",
+                    ".kkkkk..rr.rrrrr",
+                    "kHHhhhk.RR.RRRRR",
+                    "kkhhhkk.........",
+                    ".kKKKk......kkk.",
+                    "..kKk......kbbBk",
+                    ".kkKkkkkkkkkbbBk",
+                    "kyyyyyyyyyyyyyyk",
+                    "kbbbbbbbbbbbSbBk",
+                    ".kkkkkkkkkkkbbBk",
+                    ".....sS....kbbBk",
+                    "kkkkkkkkkkkkkkkk",
+                    "kwwwwwwwwwwwwwwk",
+                    "kWWWWWWWWWWWWWWk",
+                    "kDDDDDDDDDDDDDDk",
+                    "kkkkkkkkkkkkkkkk",
+                });
 }
 
 // The key on a 32 pixel grid: knob on its skirt, lever with the spring's lock nut,
 // pivot pillar with the axle, contact post and spring, base with its top and right side.
-void drawKey32(QPainter &p)
-{
+void drawKey32(QPainter& p) {
     pixelArt(p, {
-        "................................",
-        "................................",
-        "...kkkkkkkk.....................",
-        ".kkhhHHhhhhkk...................",
-        "khhHHhhhhhhhhk..................",
-        "khhhhhhhhhhhhk..................",
-        "kKkkhhhhhhkkKk..................",
-        ".kHKkkkkkkKKk...................",
-        "..kHKKKKKKkk....................",
-        "....kKKKKk.............kkk......",
-        "..kkkkkkkkkk..kkkkk...kyybk.....",
-        "..kyyyyyyyyk..kyybk..kyybbBk....",
-        "..kbbbbbbbBk..kbbBk..kybbbBk....",
-        "..kkkkkkkkkkkkkkkkkkkkybbbBkkkk.",
-        "kyyyyyyyyyyyyyyyyyyyykykkkBkyyyk",
-        "kbbbbbbbbbbbbbbbbbbbbkykskBkbbbk",
-        "kBBBBBBBBBBBBBBBBBBBBkykkkBkBBBk",
-        ".kkkkkkkkkkkkkkkkkkkkkybbbBkkkk.",
-        "...............SS....kybbbBk....",
-        "........kssk....SS...kybbbBk....",
-        "...kkkkkkybkkkkSSkkkkkybbbBkkkkk",
-        "..kwwwwwkybkwwwwSSwwwkybbbBkwwkk",
-        ".kwwwwwwkybkwwwwwwwwwkkkkkkkwkDk",
-        "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkDDk",
-        "kwwwwwwwwwwwwwwwwwwwwwwwwwwwkDDk",
-        "kWWWWWWWWWWWWWWWWWDDWWWWWWWWkDDk",
-        "kWWWDDWWWWWWWWWWWWWWWWWWWWWWkDDk",
-        "kWWWWWWWWDDDWWWWWWWWWWDDWWWWkDDk",
-        "kDDDDDDDDDDDDDDDDDDDDDDDDDDDkDk.",
-        "kDDDDDDDDDDDDDDDDDDDDDDDDDDDkk..",
-        "kDDDDDDDDDDDDDDDDDDDDDDDDDDDk...",
-        "kkkkkkkkkkkkkkkkkkkkkkkkkkkkk...",
-    });
+                    "................................", "................................",
+                    "...kkkkkkkk.....................", ".kkhhHHhhhhkk...................",
+                    "khhHHhhhhhhhhk..................", "khhhhhhhhhhhhk..................",
+                    "kKkkhhhhhhkkKk..................", ".kHKkkkkkkKKk...................",
+                    "..kHKKKKKKkk....................", "....kKKKKk.............kkk......",
+                    "..kkkkkkkkkk..kkkkk...kyybk.....", "..kyyyyyyyyk..kyybk..kyybbBk....",
+                    "..kbbbbbbbBk..kbbBk..kybbbBk....", "..kkkkkkkkkkkkkkkkkkkkybbbBkkkk.",
+                    "kyyyyyyyyyyyyyyyyyyyykykkkBkyyyk", "kbbbbbbbbbbbbbbbbbbbbkykskBkbbbk",
+                    "kBBBBBBBBBBBBBBBBBBBBkykkkBkBBBk", ".kkkkkkkkkkkkkkkkkkkkkybbbBkkkk.",
+                    "...............SS....kybbbBk....", "........kssk....SS...kybbbBk....",
+                    "...kkkkkkybkkkkSSkkkkkybbbBkkkkk", "..kwwwwwkybkwwwwSSwwwkybbbBkwwkk",
+                    ".kwwwwwwkybkwwwwwwwwwkkkkkkkwkDk", "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkDDk",
+                    "kwwwwwwwwwwwwwwwwwwwwwwwwwwwkDDk", "kWWWWWWWWWWWWWWWWWDDWWWWWWWWkDDk",
+                    "kWWWDDWWWWWWWWWWWWWWWWWWWWWWkDDk", "kWWWWWWWWDDDWWWWWWWWWWDDWWWWkDDk",
+                    "kDDDDDDDDDDDDDDDDDDDDDDDDDDDkDk.", "kDDDDDDDDDDDDDDDDDDDDDDDDDDDkk..",
+                    "kDDDDDDDDDDDDDDDDDDDDDDDDDDDk...", "kkkkkkkkkkkkkkkkkkkkkkkkkkkkk...",
+                });
     // The dot and dash are round, so they are left to antialiasing.
     const QRectF dotRect(14, 2, 6, 6);
     p.setBrush(signalBrush(dotRect));
@@ -664,8 +614,7 @@ void drawKey32(QPainter &p)
     p.drawRoundedRect(dashRect.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
 }
 
-QImage appIcon(int size)
-{
+QImage appIcon(int size) {
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -689,8 +638,7 @@ QImage appIcon(int size)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) {

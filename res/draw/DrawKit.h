@@ -52,8 +52,7 @@ inline const QColor key(255, 0, 255);
 inline const QColor matte(0xd4, 0xd4, 0xd4);
 } // namespace pal
 
-inline QColor mix(const QColor &a, const QColor &b, double t)
-{
+inline QColor mix(const QColor& a, const QColor& b, double t) {
     t = std::clamp(t, 0.0, 1.0);
     return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
                             float(a.greenF() + (b.greenF() - a.greenF()) * t),
@@ -61,15 +60,13 @@ inline QColor mix(const QColor &a, const QColor &b, double t)
                             float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
-inline QColor withAlpha(QColor c, int alpha)
-{
+inline QColor withAlpha(QColor c, int alpha) {
     c.setAlpha(alpha);
     return c;
 }
 
 // Light from above: `top` at y0, `bottom` at y1.
-inline QLinearGradient vgrad(qreal y0, qreal y1, const QColor &top, const QColor &bottom)
-{
+inline QLinearGradient vgrad(qreal y0, qreal y1, const QColor& top, const QColor& bottom) {
     QLinearGradient g(0, y0, 0, y1);
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
@@ -77,35 +74,33 @@ inline QLinearGradient vgrad(qreal y0, qreal y1, const QColor &top, const QColor
 }
 
 // Light from the top left across the rectangle r.
-inline QLinearGradient dgrad(const QRectF &r, const QColor &lit, const QColor &shaded)
-{
+inline QLinearGradient dgrad(const QRectF& r, const QColor& lit, const QColor& shaded) {
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0, lit);
     g.setColorAt(1, shaded);
     return g;
 }
 
-inline QPen pen(const QColor &c, qreal w = 1.0)
-{
+inline QPen pen(const QColor& c, qreal w = 1.0) {
     QPen p(c, w);
     p.setJoinStyle(Qt::MiterJoin);
     p.setCapStyle(Qt::SquareCap);
     return p;
 }
 
-inline QPen roundPen(const QColor &c, qreal w)
-{
+inline QPen roundPen(const QColor& c, qreal w) {
     QPen p(c, w);
     p.setJoinStyle(Qt::RoundJoin);
     p.setCapStyle(Qt::RoundCap);
     return p;
 }
 
-inline void px(QPainter &p, int x, int y, int w, int h, const QColor &c) { p.fillRect(QRect(x, y, w, h), c); }
+inline void px(QPainter& p, int x, int y, int w, int h, const QColor& c) {
+    p.fillRect(QRect(x, y, w, h), c);
+}
 
 // Fills the pixels of r and outlines its border pixels.
-inline void box(QPainter &p, const QRect &r, const QBrush &fill, const QColor &line = pal::ink)
-{
+inline void box(QPainter& p, const QRect& r, const QBrush& fill, const QColor& line = pal::ink) {
     p.fillRect(r, fill);
     p.setPen(pen(line));
     p.setBrush(Qt::NoBrush);
@@ -113,9 +108,8 @@ inline void box(QPainter &p, const QRect &r, const QBrush &fill, const QColor &l
 }
 
 // Fills and outlines a shape whose vertices lie on pixel centres.
-inline void shape(QPainter &p, const QPainterPath &path, const QBrush &fill, const QColor &line = pal::ink,
-           qreal width = 1.0)
-{
+inline void shape(QPainter& p, const QPainterPath& path, const QBrush& fill,
+                  const QColor& line = pal::ink, qreal width = 1.0) {
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawPath(path);
@@ -124,8 +118,7 @@ inline void shape(QPainter &p, const QPainterPath &path, const QBrush &fill, con
     p.drawPath(path);
 }
 
-inline QPainterPath polygon(std::initializer_list<QPointF> points)
-{
+inline QPainterPath polygon(std::initializer_list<QPointF> points) {
     QPainterPath path;
     path.addPolygon(QPolygonF(QList<QPointF>(points)));
     path.closeSubpath();
@@ -135,9 +128,9 @@ inline QPainterPath polygon(std::initializer_list<QPointF> points)
 // A rectangle of whole pixels with its top right corner cut off diagonally by `cut`
 // pixels. Drawn pixel by pixel so the diagonal is a clean staircase. `colour(x, y)`
 // gives the fill of each inner pixel.
-inline void cutCornerBox(QPainter &p, const QRect &r, int cut, const std::function<QColor(int, int)> &colour,
-                  const QColor &line = pal::ink)
-{
+inline void cutCornerBox(QPainter& p, const QRect& r, int cut,
+                         const std::function<QColor(int, int)>& colour,
+                         const QColor& line = pal::ink) {
     const int x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
     for (int y = y0; y <= y1; ++y) {
         const int right = x1 - std::max(0, cut - (y - y0));
@@ -154,9 +147,8 @@ inline void cutCornerBox(QPainter &p, const QRect &r, int cut, const std::functi
 
 // A sheet of paper on the pixels of r, its top right corner folded over by `fold`
 // pixels, with `lines` rows of text (0 for a blank sheet).
-inline void page(QPainter &p, const QRect &r, int fold, int lines, const QColor &lit = pal::paperHi,
-          const QColor &shaded = pal::paper)
-{
+inline void page(QPainter& p, const QRect& r, int fold, int lines, const QColor& lit = pal::paperHi,
+                 const QColor& shaded = pal::paper) {
     const double span = r.width() + r.height();
     cutCornerBox(p, r, fold, [&](int x, int y) {
         return mix(lit, shaded, ((x - r.left()) + (y - r.top())) / span * 1.6);
@@ -181,8 +173,7 @@ inline void page(QPainter &p, const QRect &r, int fold, int lines, const QColor 
     }
 }
 
-inline QBrush signalBrush(const QRectF &r)
-{
+inline QBrush signalBrush(const QRectF& r) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, pal::signalHi);
     g.setColorAt(0.45, pal::signal);
@@ -191,40 +182,65 @@ inline QBrush signalBrush(const QRectF &r)
 }
 
 // Paints rows of characters, one per pixel, through the icon palette; '.' is left empty.
-inline void pixelArt(QPainter &p, std::initializer_list<const char *> rows)
-{
+inline void pixelArt(QPainter& p, std::initializer_list<const char*> rows) {
     auto colour = [](char c) -> QColor {
         switch (c) {
-        case 'k': return pal::ink;
-        case 'H': return pal::bakeliteHi;
-        case 'h': return mix(pal::bakeliteHi, pal::bakelite, 0.5);
-        case 'K': return pal::bakelite;
-        case 'y': return pal::brassHi;
-        case 'b': return pal::brass;
-        case 'B': return pal::brassLo;
-        case 'w': return pal::woodHi;
-        case 'W': return pal::wood;
-        case 'D': return pal::woodLo;
-        case 'r': return pal::signalHi;
-        case 'R': return pal::signal;
-        case 'q': return pal::signalLo;
-        case 's': return pal::steelHi;
-        case 'S': return pal::steelLo;
-        case 'g': return pal::steel;
-        case 'p': return pal::paperHi;
-        case 'P': return pal::paper;
-        case 'L': return pal::paperLo;
-        case 't': return pal::textLine;
-        case 'i': return pal::inkSoft;
-        case 'u': return pal::blueHi;
-        case 'U': return pal::blue;
-        case 'V': return pal::blueLo;
-        case 'a': return withAlpha(pal::ink, 100); // softens the corner of a round outline
-        default: return Qt::transparent;
+        case 'k':
+            return pal::ink;
+        case 'H':
+            return pal::bakeliteHi;
+        case 'h':
+            return mix(pal::bakeliteHi, pal::bakelite, 0.5);
+        case 'K':
+            return pal::bakelite;
+        case 'y':
+            return pal::brassHi;
+        case 'b':
+            return pal::brass;
+        case 'B':
+            return pal::brassLo;
+        case 'w':
+            return pal::woodHi;
+        case 'W':
+            return pal::wood;
+        case 'D':
+            return pal::woodLo;
+        case 'r':
+            return pal::signalHi;
+        case 'R':
+            return pal::signal;
+        case 'q':
+            return pal::signalLo;
+        case 's':
+            return pal::steelHi;
+        case 'S':
+            return pal::steelLo;
+        case 'g':
+            return pal::steel;
+        case 'p':
+            return pal::paperHi;
+        case 'P':
+            return pal::paper;
+        case 'L':
+            return pal::paperLo;
+        case 't':
+            return pal::textLine;
+        case 'i':
+            return pal::inkSoft;
+        case 'u':
+            return pal::blueHi;
+        case 'U':
+            return pal::blue;
+        case 'V':
+            return pal::blueLo;
+        case 'a':
+            return withAlpha(pal::ink, 100); // softens the corner of a round outline
+        default:
+            return Qt::transparent;
         }
     };
     int y = 0;
-    for (const char *row : rows) {
+    for (const char* row : rows) {
         for (int x = 0; row[x]; ++x)
             if (row[x] != '.')
                 px(p, x, y, 1, 1, colour(row[x]));
@@ -232,8 +248,7 @@ inline void pixelArt(QPainter &p, std::initializer_list<const char *> rows)
     }
 }
 
-inline bool save(const QImage &img, const QString &path)
-{
+inline bool save(const QImage& img, const QString& path) {
     if (!img.save(path, "PNG")) {
         QTextStream(stderr) << "cannot write " << path << "\n";
         return false;

@@ -46,9 +46,13 @@ template <typename Ready> bool WaitLocked(pa_threaded_mainloop* pMainloop, Ready
 CPulseAudioOutput::CPulseAudioOutput(std::string applicationName)
     : m_strApplication(std::move(applicationName)), m_ring(kQueueSamples) {}
 
-CPulseAudioOutput::~CPulseAudioOutput() { Close(); }
+CPulseAudioOutput::~CPulseAudioOutput() {
+    Close();
+}
 
-std::string CPulseAudioOutput::ErrorText() const { return m_strError; }
+std::string CPulseAudioOutput::ErrorText() const {
+    return m_strError;
+}
 
 int CPulseAudioOutput::Fail(int error, const char* what) {
     m_nError = error ? error : PA_ERR_UNKNOWN;
@@ -99,7 +103,8 @@ int CPulseAudioOutput::Open(IMarkSink* pMarks) {
         return Fail(PA_ERR_INTERNAL, "Cannot start the sound server connection");
     }
     pa_threaded_mainloop_lock(m_pMainloop);
-    m_pContext = pa_context_new(pa_threaded_mainloop_get_api(m_pMainloop), m_strApplication.c_str());
+    m_pContext =
+        pa_context_new(pa_threaded_mainloop_get_api(m_pMainloop), m_strApplication.c_str());
     int result = 0;
     if (!m_pContext) {
         result = Fail(PA_ERR_INTERNAL, "Cannot reach the sound server");
@@ -132,9 +137,11 @@ int CPulseAudioOutput::Open(IMarkSink* pMarks) {
             attributes.prebuf = static_cast<std::uint32_t>(-1);
             attributes.minreq = kRequestBytes;
             attributes.fragsize = static_cast<std::uint32_t>(-1);
-            const auto flags = static_cast<pa_stream_flags_t>(
-                PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_ADJUST_LATENCY);
-            if (pa_stream_connect_playback(m_pStream, nullptr, &attributes, flags, nullptr, nullptr) < 0) {
+            const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING |
+                                                              PA_STREAM_AUTO_TIMING_UPDATE |
+                                                              PA_STREAM_ADJUST_LATENCY);
+            if (pa_stream_connect_playback(m_pStream, nullptr, &attributes, flags, nullptr,
+                                           nullptr) < 0) {
                 result = Fail(pa_context_errno(m_pContext), "Cannot open a sound stream");
             } else {
                 // Primed: the stream is playing (silence so far) before the first tone is queued.
@@ -166,7 +173,8 @@ void CPulseAudioOutput::FillRequest(std::size_t bytes) {
     {
         std::lock_guard lock(m_mutex);
         while (done < bytes && m_nRingFill > 0) {
-            const std::size_t run = std::min({bytes - done, m_nRingFill, m_ring.size() - m_nRingStart});
+            const std::size_t run =
+                std::min({bytes - done, m_nRingFill, m_ring.size() - m_nRingStart});
             std::memcpy(pOut + done, m_ring.data() + m_nRingStart, run);
             m_nRingStart = (m_nRingStart + run) % m_ring.size();
             m_nRingFill -= run;

@@ -67,13 +67,13 @@ private:
     std::vector<std::uint8_t> m_ring;
     std::size_t m_nRingStart = 0;
     std::size_t m_nRingFill = 0;
-    std::uint64_t m_nQueued = 0;      // samples the worker has written
-    std::uint64_t m_nConsumed = 0;    // of those, handed to the server
+    std::uint64_t m_nQueued = 0;        // samples the worker has written
+    std::uint64_t m_nConsumed = 0;      // of those, handed to the server
     std::uint64_t m_nStreamWritten = 0; // samples handed to the server, silence included
-    std::deque<SMark> m_waiting;      // marks not yet placed in the stream
-    std::deque<SMark> m_placed;       // marks with their stream position
+    std::deque<SMark> m_waiting;        // marks not yet placed in the stream
+    std::deque<SMark> m_placed;         // marks with their stream position
     bool m_bDraining = false;
-    std::uint64_t m_nDataEnd = 0;     // stream position after the last sample, once drained
+    std::uint64_t m_nDataEnd = 0; // stream position after the last sample, once drained
     bool m_bDataEndKnown = false;
     bool m_bFailed = false;
     bool m_bClosing = false;

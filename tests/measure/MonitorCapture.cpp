@@ -7,14 +7,16 @@
 #include <cstring>
 
 namespace {
-QString RawPath(const QTemporaryDir& dir) { return dir.filePath("capture.raw"); }
+QString RawPath(const QTemporaryDir& dir) {
+    return dir.filePath("capture.raw");
+}
 } // namespace
 
 bool CMonitorCapture::Start(QString& error) {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start("parecord", {"--device=@DEFAULT_MONITOR@", "--raw", "--format=s16le",
-                                 "--rate=96000", "--channels=1", "--latency-msec=10",
-                                 RawPath(m_dir)});
+    m_process.start("parecord",
+                    {"--device=@DEFAULT_MONITOR@", "--raw", "--format=s16le", "--rate=96000",
+                     "--channels=1", "--latency-msec=10", RawPath(m_dir)});
     if (!m_process.waitForStarted(5000)) {
         error = "parecord did not start: " + m_process.errorString();
         return false;

@@ -33,8 +33,8 @@ std::vector<SToneRun> CToneRuns::Find(const std::vector<std::int16_t>& samples, 
     for (std::size_t i = 1; i < envelope.size(); ++i) {
         const bool before = envelope[i - 1] >= half, after = envelope[i] >= half;
         if (before != after)
-            edges.push_back(double(i - 1) + (half - envelope[i - 1]) / (envelope[i] - envelope[i - 1]) +
-                            centre);
+            edges.push_back(double(i - 1) +
+                            (half - envelope[i - 1]) / (envelope[i] - envelope[i - 1]) + centre);
     }
     std::vector<SToneRun> runs;
     const bool startsInTone = envelope.front() >= half;
