@@ -15,7 +15,6 @@ public:
     QIcon IconFor(int id, bool checkable) const;
     QPixmap MenuImage(int index) const;
     QIcon ToolBarIcon(int index) const;
-    int MenuImageCount() const { return int(m_menuImages.size()); }
 
 private:
     CMenuImages();

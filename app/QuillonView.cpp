@@ -38,6 +38,7 @@
 #include <QStandardPaths>
 #include <QTextEdit>
 #include <QThread>
+#include <type_traits>
 
 namespace {
 
@@ -665,8 +666,6 @@ void CQuillonView::OnTextToMorse() {
     // Every character is written as its own notation would be; the setting is read once
     // for the text rather than once for each of its characters.
     m_strCode = m_document.TranslateText(m_strText);
-    if (g_pStatusProgress)
-        g_pStatusProgress->SetPos(g_pStatusProgress->maximum());
     UpdateData(false);
     RefreshCodeBox();
     ShowCompletionTime();
@@ -776,50 +775,41 @@ void CQuillonView::OnPlayerMessage(unsigned message) {
     }
 }
 
+namespace {
+
+// The edit commands on a text box or a number field, which answer to the same calls.
+template <typename TEdit> void ApplyEditCommand(TEdit* pEdit, int id) {
+    switch (id) {
+    case kEditUndo:
+        pEdit->undo();
+        break;
+    case kEditCut:
+        pEdit->cut();
+        break;
+    case kEditCopy:
+        pEdit->copy();
+        break;
+    case kEditPaste:
+        pEdit->paste();
+        break;
+    case CQuillonView::kSelectAll:
+        pEdit->selectAll();
+        if constexpr (std::is_same_v<TEdit, QTextEdit>)
+            pEdit->ensureCursorVisible();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
 void CQuillonView::EditCommand(int id) {
     QWidget* pFocus = QApplication::focusWidget();
-    if (auto* pBox = qobject_cast<QTextEdit*>(pFocus)) {
-        switch (id) {
-        case kEditUndo:
-            pBox->undo();
-            break;
-        case kEditCut:
-            pBox->cut();
-            break;
-        case kEditCopy:
-            pBox->copy();
-            break;
-        case kEditPaste:
-            pBox->paste();
-            break;
-        case kSelectAll:
-            pBox->selectAll();
-            pBox->ensureCursorVisible();
-            break;
-        default:
-            break;
-        }
-    } else if (auto* pLine = qobject_cast<QLineEdit*>(pFocus)) {
-        switch (id) {
-        case kEditUndo:
-            pLine->undo();
-            break;
-        case kEditCut:
-            pLine->cut();
-            break;
-        case kEditCopy:
-            pLine->copy();
-            break;
-        case kEditPaste:
-            pLine->paste();
-            break;
-        case kSelectAll:
-            pLine->selectAll();
-            break;
-        default:
-            break;
-        }
-    }
+    if (auto* pBox = qobject_cast<QTextEdit*>(pFocus))
+        ApplyEditCommand(pBox, id);
+    else if (auto* pLine = qobject_cast<QLineEdit*>(pFocus))
+        ApplyEditCommand(pLine, id);
 }
 
 bool CQuillonView::OnCommand(int id) {

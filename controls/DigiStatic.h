@@ -23,10 +23,8 @@ public:
     void SetBkColor(const QColor& background);
     void SetColor(const QColor& unlit, const QColor& lit);
     void SetDigiStyle(int style);
-    int GetDigiStyle() const { return m_nStyle; }
     // Where the row of cells sits when it is narrower or lower than the widget.
     void SetAlignment(Qt::Alignment alignment);
-    Qt::Alignment GetAlignment() const { return m_nAlign; }
 
     // The lit segments for a character, one bit each; 0 for the blank and for any
     // character the display has no pattern for. Lower case shows as upper case.

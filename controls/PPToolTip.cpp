@@ -112,7 +112,3 @@ void CPPToolTip::Hide() {
     m_pPopup->hide();
     m_pShownTool = nullptr;
 }
-
-bool CPPToolTip::IsShown() const {
-    return m_pPopup->isVisible();
-}

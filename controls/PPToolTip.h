@@ -28,8 +28,6 @@ public:
     // Events bound for the form's controls, in the order they come.
     void RelayEvent(QObject* pWatched, QEvent* pEvent);
 
-    bool IsShown() const;
-    QWidget* ShownTool() const { return m_pShownTool; }
     // The text as the tip renders it: the rule made a green bar the renderer can draw.
     static QString RenderedHtml(const QString& html);
 

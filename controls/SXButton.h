@@ -13,7 +13,6 @@ public:
     explicit CSXButton(const QString& caption, QWidget* pParent = nullptr);
     // The icon at the given size, leftOffset pixels from the left edge or kCentred.
     void SetIcon(const QIcon& icon, QSize size, int leftOffset);
-    int IconOffset() const { return m_nIconOffset; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -17,7 +17,6 @@ int CMemorySettingsStore::GetProfileInt(const QString& section, const QString& v
 void CMemorySettingsStore::WriteProfileInt(const QString& section, const QString& value,
                                            int nValue) {
     m_values.insert(Key(section, value), nValue);
-    ++m_nWriteCount;
 }
 
 QString CMemorySettingsStore::GetProfileString(const QString& section, const QString& value,
@@ -29,9 +28,4 @@ QString CMemorySettingsStore::GetProfileString(const QString& section, const QSt
 void CMemorySettingsStore::WriteProfileString(const QString& section, const QString& value,
                                               const QString& strValue) {
     m_values.insert(Key(section, value), strValue);
-    ++m_nWriteCount;
-}
-
-bool CMemorySettingsStore::Contains(const QString& section, const QString& value) const {
-    return m_values.contains(Key(section, value));
 }

@@ -15,11 +15,7 @@ public:
     void WriteProfileString(const QString& section, const QString& value,
                             const QString& strValue) override;
 
-    bool Contains(const QString& section, const QString& value) const;
-    int WriteCount() const { return m_nWriteCount; }
-
 private:
     static QString Key(const QString& section, const QString& value);
     QHash<QString, QVariant> m_values;
-    int m_nWriteCount = 0;
 };

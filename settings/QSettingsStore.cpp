@@ -58,7 +58,6 @@ void CQSettingsStore::WriteProfileString(const QString& section, const QString& 
 void CQSettingsStore::Write(const QString& key, const QVariant& data) {
     m_pSettings->setValue(key, data);
     m_pSettings->sync();
-    m_bLastWriteOk = m_pSettings->status() == QSettings::NoError;
 }
 
 QString CQSettingsStore::FileName() const {

@@ -25,8 +25,6 @@ public:
                             const QString& strValue) override;
 
     QString FileName() const;
-    // The status of the last sync: false when the settings file could not be written.
-    bool LastWriteSucceeded() const { return m_bLastWriteOk; }
 
     // QSettings reads "/" and "\" in a key as group separators, which would merge
     // "Letter_/" and "Letter_\" into other keys; they are stored escaped instead.
@@ -37,5 +35,4 @@ private:
     void Write(const QString& key, const QVariant& data);
 
     std::unique_ptr<QSettings> m_pSettings;
-    bool m_bLastWriteOk = true;
 };
