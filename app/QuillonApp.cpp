@@ -8,7 +8,6 @@
 #include "app/QuillonView.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QThread>
 
@@ -56,32 +55,10 @@ void CQuillonApp::OnAppAbout() {
     dialog.exec();
 }
 
-void CQuillonApp::OnFileNew() {
-    if (!m_pDocument->SaveModified())
-        return;
-    m_pDocument->OnNewDocument();
-    if (m_pFrame)
-        m_pFrame->GetView()->SetExercise({});
-    m_pDocument->SetModifiedFlag(false);
-}
-
-void CQuillonApp::OnFileOpen() {
-    const QString path = QFileDialog::getOpenFileName(m_pFrame.get(), QStringLiteral("Open"),
-                                                      QString(), CQuillonDoc::FileFilter());
-    if (!path.isEmpty())
-        m_pDocument->OpenWithQuestion(path);
-}
-
 bool CQuillonApp::OnCommand(int id) {
     switch (id) {
     case QuillonCommand::kAppAbout:
         OnAppAbout();
-        return true;
-    case QuillonCommand::kFileNew:
-        OnFileNew();
-        return true;
-    case QuillonCommand::kFileOpen:
-        OnFileOpen();
         return true;
     default:
         return false;
@@ -89,6 +66,5 @@ bool CQuillonApp::OnCommand(int id) {
 }
 
 bool CQuillonApp::OnUpdateCommand(int id, SCommandState&) {
-    return id == QuillonCommand::kAppAbout || id == QuillonCommand::kFileNew ||
-           id == QuillonCommand::kFileOpen;
+    return id == QuillonCommand::kAppAbout;
 }

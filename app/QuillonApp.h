@@ -33,9 +33,6 @@ public:
     static constexpr int kStartPauseMs = 150;
 
 private:
-    void OnFileNew();
-    void OnFileOpen();
-
     ISettingsStore& m_store;
     std::unique_ptr<CQuillonDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pFrame;

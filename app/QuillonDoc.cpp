@@ -1,17 +1,25 @@
 #include "app/QuillonDoc.h"
 
 #include "app/CommandIds.h"
+#include "settings/ExerciseView.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 bool CQuillonDoc::OnCommand(int id) {
     switch (id) {
+    case QuillonCommand::kFileNew:
+        OnFileNew();
+        return true;
+    case QuillonCommand::kFileOpen:
+        OnFileOpen();
+        return true;
     case QuillonCommand::kFileSave:
-        DoFileSave();
+        OnFileSave();
         return true;
     case QuillonCommand::kFileSaveAs:
-        DoSaveAs();
+        OnFileSaveAs();
         return true;
     default:
         return false;
@@ -19,7 +27,86 @@ bool CQuillonDoc::OnCommand(int id) {
 }
 
 bool CQuillonDoc::OnUpdateCommand(int id, SCommandState&) {
-    return id == QuillonCommand::kFileSave || id == QuillonCommand::kFileSaveAs;
+    return id == QuillonCommand::kFileNew || id == QuillonCommand::kFileOpen ||
+           id == QuillonCommand::kFileSave || id == QuillonCommand::kFileSaveAs;
+}
+
+bool CQuillonDoc::AskSaveChanges() {
+    if (!IsModified())
+        return true;
+    const auto answer = QMessageBox::question(
+        m_pDialogParent, AppName(), QStringLiteral("Save Changes?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    // A save dialog closed without a name still lets the command go on, as the user
+    // chose; a save the file system refused ends it, so that the work is not thrown away.
+    return answer == QMessageBox::No || OnFileSave() != ESave::Failed;
+}
+
+void CQuillonDoc::OnFileNew() {
+    if (!AskSaveChanges())
+        return;
+    if (IExerciseView* pView = GetView())
+        pView->ClearBoxes();
+    SetCurrentFile(QString());
+    SetTitle(QStringLiteral("Unknown"));
+    SetModifiedFlag(false);
+}
+
+void CQuillonDoc::OnFileOpen() {
+    if (!AskSaveChanges())
+        return;
+    QFileDialog dialog(m_pDialogParent, QString(), QString(), CodeFileFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().front();
+    if (!QFileInfo::exists(path))
+        return;
+    QString error;
+    if (!OpenDocumentFile(path, error)) {
+        ShowError(error);
+        return;
+    }
+    if (IExerciseView* pView = GetView()) {
+        pView->RefreshTextBox();
+        pView->RefreshCodeBox();
+    }
+    SetModifiedFlag(false);
+}
+
+CQuillonDoc::ESave CQuillonDoc::OnFileSave() {
+    if (GetPathName().isEmpty())
+        return OnFileSaveAs();
+    return SaveTo(GetPathName());
+}
+
+CQuillonDoc::ESave CQuillonDoc::OnFileSaveAs() {
+    const QString path = AskSavePath(CodeFileFilter());
+    return path.isEmpty() ? ESave::Cancelled : SaveTo(path);
+}
+
+QString CQuillonDoc::AskSavePath(const QString& filter) const {
+    QFileDialog dialog(m_pDialogParent, QString(), GetTitle(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("code"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}
+
+CQuillonDoc::ESave CQuillonDoc::SaveTo(const QString& path) {
+    QString error;
+    if (SaveDocumentFile(path, error))
+        return ESave::Saved;
+    ShowError(error);
+    return ESave::Failed;
+}
+
+void CQuillonDoc::ShowError(const QString& text) const {
+    QMessageBox::warning(m_pDialogParent, AppName(), text);
 }
 
 bool CQuillonDoc::SaveModified() {
@@ -33,7 +120,8 @@ bool CQuillonDoc::SaveModified() {
         return false;
     if (answer == QMessageBox::No)
         return true;
-    return DoFileSave();
+    const QString path = GetPathName().isEmpty() ? AskSavePath(FileFilter()) : GetPathName();
+    return !path.isEmpty() && SaveTo(path) == ESave::Saved;
 }
 
 bool CQuillonDoc::OpenWithQuestion(const QString& path) {
@@ -42,29 +130,6 @@ bool CQuillonDoc::OpenWithQuestion(const QString& path) {
     QString error;
     if (OpenDocumentFile(path, error))
         return true;
-    QMessageBox::warning(m_pDialogParent, AppName(), error);
-    return false;
-}
-
-bool CQuillonDoc::DoFileSave() {
-    if (GetPathName().isEmpty())
-        return DoSaveAs();
-    QString error;
-    if (SaveDocumentFile(GetPathName(), error))
-        return true;
-    QMessageBox::warning(m_pDialogParent, AppName(), error);
-    return false;
-}
-
-bool CQuillonDoc::DoSaveAs() {
-    QFileDialog dialog(m_pDialogParent, QString(), GetTitle(), FileFilter());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("code");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    QString error;
-    if (SaveDocumentFile(dialog.selectedFiles().front(), error))
-        return true;
-    QMessageBox::warning(m_pDialogParent, AppName(), error);
+    ShowError(error);
     return false;
 }

@@ -6,7 +6,7 @@
 class QWidget;
 
 // The exercise document of the tutor window: the document of the core with the file
-// commands and questions a user answers in dialogs.
+// commands of the File menu and the questions a user answers in dialogs.
 class CQuillonDoc : public CExerciseDocument, public ICommandTarget {
 public:
     explicit CQuillonDoc(ISettingsStore& store) : CExerciseDocument(store) {}
@@ -17,19 +17,35 @@ public:
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, SCommandState& state) override;
 
-    // The question before a modified document is closed or replaced: false when the
-    // user cancels (or a save he asked for did not happen).
+    // How a save ended: written, given up in its dialog, or refused by the file system
+    // (after a message naming the file).
+    enum class ESave { Saved, Cancelled, Failed };
+
+    void OnFileNew();
+    void OnFileOpen();
+    ESave OnFileSave();
+    ESave OnFileSaveAs();
+
+    // The question before a modified document is closed or replaced by a file opened
+    // from outside the File menu: false when the user cancels (or a save he asked for
+    // did not happen).
     bool SaveModified();
     // Opens a file as the document, after the closing question; a file that cannot be
     // read is reported in a message box naming it, and nothing changes.
     bool OpenWithQuestion(const QString& path);
-    // Save to the current file, or ask for one; false when nothing was saved.
-    bool DoFileSave();
-    bool DoSaveAs();
 
     static QString AppName() { return QStringLiteral("Quillon"); }
+    // The filter of the File menu's dialogs, and the one of the closing question's.
+    static QString CodeFileFilter() { return QStringLiteral("All code files (*.code)"); }
     static QString FileFilter() { return QStringLiteral("Morse Code Files (*.code)"); }
 
 private:
+    // "Save Changes?" before New and Open: false when the command is to end.
+    bool AskSaveChanges();
+    // The save dialog, proposing the title; empty when it was cancelled.
+    QString AskSavePath(const QString& filter) const;
+    ESave SaveTo(const QString& path);
+    void ShowError(const QString& text) const;
+
     QWidget* m_pDialogParent = nullptr;
 };

@@ -100,9 +100,9 @@ public:
     void ShowCompletionTime();
     void OnTextToMorse();
     void OnMorseToText();
-    void RefreshTextBox();
-    void RefreshCodeBox();
-    void ClearBoxes();
+    void RefreshTextBox() override;
+    void RefreshCodeBox() override;
+    void ClearBoxes() override;
     void OnReadBack();
     void OnMute();
     void OnSpeech();

@@ -10,4 +10,9 @@ public:
     virtual SExercise GetExercise() = 0;
     // Sets the held texts and shows them in the boxes.
     virtual void SetExercise(const SExercise& exercise) = 0;
+    // Empties both texts and both boxes.
+    virtual void ClearBoxes() = 0;
+    // Shows the boxes in their own colours with the cursor at the start.
+    virtual void RefreshTextBox() {}
+    virtual void RefreshCodeBox() {}
 };

@@ -16,6 +16,7 @@ public:
         m_exercise = exercise;
         ++m_nShown;
     }
+    void ClearBoxes() override { m_exercise = {}; }
     SExercise m_exercise;
     int m_nShown = 0;
 };

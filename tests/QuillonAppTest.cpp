@@ -92,7 +92,7 @@ TEST_F(QuillonAppTest, NewClearsTheBoxesAndTheCurrentFile) {
     m_app.GetMainFrame()->RouteCommand(QuillonCommand::kFileNew);
     EXPECT_TRUE(m_app.GetMainFrame()->GetView()->TextBox()->toPlainText().isEmpty());
     EXPECT_TRUE(m_app.GetDocument()->GetPathName().isEmpty());
-    EXPECT_EQ(m_app.GetMainFrame()->windowTitle(), "Morse Code");
+    EXPECT_EQ(m_app.GetMainFrame()->windowTitle(), "Unknown - Morse Code");
     EXPECT_FALSE(m_app.GetDocument()->IsModified());
 }
 

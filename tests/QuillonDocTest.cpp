@@ -1,0 +1,193 @@
+#include "app/QuillonDoc.h"
+
+#include "GuiSupport.h"
+#include "TestSupport.h"
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/QuillonApp.h"
+#include "app/QuillonView.h"
+#include "settings/MemorySettingsStore.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Clicks one button of the message box that comes up next and keeps its text.
+void AnswerBox(QMessageBox::StandardButton button, QString* pText = nullptr) {
+    AnswerNextModal(
+        [button](QWidget* p) { qobject_cast<QMessageBox*>(p)->button(button)->click(); }, pText);
+}
+
+// Chooses a file in the file dialog that comes up next; the proposed name and the
+// filter are kept for the test to read.
+void AnswerFileDialog(const QString& folder, const QString& name, QString* pProposed = nullptr,
+                      QStringList* pFilters = nullptr) {
+    AnswerNextModal([=](QWidget* p) {
+        auto* pDialog = qobject_cast<QFileDialog*>(p);
+        ASSERT_NE(pDialog, nullptr);
+        if (pProposed)
+            *pProposed = pDialog->findChild<QLineEdit*>("fileNameEdit")->text();
+        if (pFilters)
+            *pFilters = pDialog->nameFilters();
+        pDialog->setDirectory(folder);
+        pDialog->selectFile(name);
+        QMetaObject::invokeMethod(pDialog, "accept");
+    });
+}
+
+class QuillonDocTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_app.InitInstance({}, false));
+        m_pDoc = m_app.GetDocument();
+        m_pView = m_app.GetMainFrame()->GetView();
+    }
+    QString Path(const char* name) const { return m_dir.filePath(name); }
+    void Type(const QString& text) { m_pView->TextBox()->setPlainText(text); }
+    QString Text() const { return m_pView->TextBox()->toPlainText(); }
+    void Run(int command) { m_app.GetMainFrame()->RouteCommand(command); }
+
+    QTemporaryDir m_dir;
+    CMemorySettingsStore m_store;
+    CQuillonApp m_app{m_store};
+    CQuillonDoc* m_pDoc = nullptr;
+    CQuillonView* m_pView = nullptr;
+};
+
+TEST_F(QuillonDocTest, NewAsksFirstAndStartsAnUnknownExercise) {
+    struct Case {
+        const char* name;
+        QMessageBox::StandardButton answer;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"Cancel keeps the work", QMessageBox::Cancel, false},
+        {"No throws it away", QMessageBox::No, true},
+        // Yes, then Cancel in the Save As dialog: nothing saved, and New goes on.
+        {"Yes without a name", QMessageBox::Yes, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Type("unsaved work");
+        ASSERT_TRUE(m_pDoc->IsModified());
+        QString question;
+        AnswerBox(c.answer, &question);
+        if (c.answer == QMessageBox::Yes)
+            AnswerNextModal(); // the Save As dialog, cancelled
+        Run(QuillonCommand::kFileNew);
+        EXPECT_EQ(question, "Save Changes?");
+        EXPECT_EQ(Text().isEmpty(), c.cleared);
+        EXPECT_EQ(m_pDoc->IsModified(), !c.cleared);
+        if (c.cleared) {
+            EXPECT_TRUE(m_pView->CodeBox()->toPlainText().isEmpty());
+            EXPECT_EQ(m_pDoc->GetTitle(), "Unknown");
+            EXPECT_EQ(m_app.GetMainFrame()->windowTitle(), "Unknown - Morse Code");
+            EXPECT_TRUE(m_pDoc->GetPathName().isEmpty());
+        }
+    }
+}
+
+TEST_F(QuillonDocTest, SaveAsProposesTheTitleAddsTheExtensionAndReplacesWithoutAsking) {
+    Run(QuillonCommand::kFileNew);
+    Type("E");
+    m_pView->CodeBox()->setPlainText(" .");
+    WriteFileBytes(Path("Unknown.code"), "older exercise");
+    QString proposed;
+    QStringList filters;
+    AnswerFileDialog(m_dir.path(), "Unknown", &proposed, &filters);
+    Run(QuillonCommand::kFileSaveAs);
+    EXPECT_EQ(proposed, "Unknown");
+    EXPECT_EQ(filters, QStringList{"All code files (*.code)"});
+    EXPECT_EQ(ReadFileBytes(Path("Unknown.code")), Hex("01 45 02 20 2E"));
+    EXPECT_EQ(m_pDoc->GetPathName(), Path("Unknown.code"));
+    EXPECT_EQ(m_app.GetMainFrame()->windowTitle(), "Unknown.code - Morse Code");
+    EXPECT_FALSE(m_pDoc->IsModified());
+}
+
+TEST_F(QuillonDocTest, SaveWithoutAFileAsksForOneAndAnEmptyExerciseIsTwoBytes) {
+    m_pView->ClearBoxes();
+    AnswerFileDialog(m_dir.path(), "empty.code");
+    Run(QuillonCommand::kFileSave);
+    EXPECT_EQ(ReadFileBytes(Path("empty.code")), Hex("00 00"));
+}
+
+TEST_F(QuillonDocTest, AWideFileOpensConvertedAndSaveWritesItBackInEightBits) {
+    // "é!" as 16-bit characters, and " ." as 8-bit code.
+    WriteFileBytes(Path("wide.code"), Hex("FF FE FF 02 E9 00 21 00 02 20 2E"));
+    AnswerFileDialog(m_dir.path(), "wide.code");
+    Run(QuillonCommand::kFileOpen);
+    EXPECT_EQ(Text(), QString::fromUtf8("é!"));
+    EXPECT_EQ(m_pDoc->GetTitle(), "wide.code");
+    EXPECT_FALSE(m_pDoc->IsModified());
+    // Save writes to the opened file at once: no dialog is answered here.
+    Run(QuillonCommand::kFileSave);
+    EXPECT_EQ(ReadFileBytes(Path("wide.code")), Hex("02 E9 21 02 20 2E"));
+}
+
+TEST_F(QuillonDocTest, AFileThatCannotBeOpenedChangesNothing) {
+    WriteFileBytes(Path("lesson.code"), Hex("03 53 4F 53 00"));
+    AnswerFileDialog(m_dir.path(), "lesson.code");
+    Run(QuillonCommand::kFileOpen);
+    Type("my own work");
+    struct Case {
+        const char* name;
+        QByteArray bytes; // empty: no such file
+        bool message;
+    };
+    const Case cases[] = {
+        {"no such file", {}, false},
+        {"ends inside the text", Hex("09 41 42"), true},
+        {"no code string", Hex("01 45"), true},
+        {"wide string cut short", Hex("FF FE FF 05 41 00"), true},
+        {"length beyond the file", Hex("FF FF FF FF FF FF 7F 41"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.bytes.isEmpty())
+            WriteFileBytes(Path("bad.code"), c.bytes);
+        else
+            QFile::remove(Path("bad.code"));
+        QString message;
+        AnswerBox(QMessageBox::No); // the question about the work in the box
+        AnswerFileDialog(m_dir.path(), "bad.code");
+        if (c.message)
+            AnswerNextModal({}, &message);
+        Run(QuillonCommand::kFileOpen);
+        if (c.message) {
+            EXPECT_TRUE(message.contains("bad.code")) << message.toStdString();
+        }
+        EXPECT_EQ(Text(), "my own work");
+        EXPECT_EQ(m_pDoc->GetTitle(), "lesson.code");
+        EXPECT_EQ(m_pDoc->GetPathName(), Path("lesson.code"));
+        EXPECT_TRUE(m_pDoc->IsModified());
+    }
+}
+
+TEST_F(QuillonDocTest, ASaveTheFileSystemRefusesKeepsTheWorkAndStopsNew) {
+    Type("E");
+    const QString missing = m_dir.filePath("no such folder");
+    // Yes to the question, a name in a folder that does not exist: the save fails with
+    // a message, and New must not clear what could not be saved.
+    AnswerBox(QMessageBox::Yes);
+    AnswerNextModal([missing](QWidget* p) {
+        auto* pDialog = qobject_cast<QFileDialog*>(p);
+        pDialog->selectFile(missing + "/x.code");
+        QMetaObject::invokeMethod(pDialog, "accept");
+    });
+    QString message;
+    AnswerNextModal({}, &message);
+    Run(QuillonCommand::kFileNew);
+    EXPECT_TRUE(message.contains("x.code")) << message.toStdString();
+    EXPECT_EQ(Text(), "E");
+    EXPECT_TRUE(m_pDoc->IsModified());
+    EXPECT_TRUE(m_pDoc->GetPathName().isEmpty());
+}
+
+} // namespace
