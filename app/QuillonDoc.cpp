@@ -1,6 +1,7 @@
 #include "app/QuillonDoc.h"
 
 #include "app/CommandIds.h"
+#include "app/PropSheet.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -13,13 +14,17 @@ bool CQuillonDoc::OnCommand(int id) {
     case QuillonCommand::kFileSaveAs:
         DoSaveAs();
         return true;
+    case QuillonCommand::kEditConfig:
+        OnEditConfig();
+        return true;
     default:
         return false;
     }
 }
 
 bool CQuillonDoc::OnUpdateCommand(int id, SCommandState&) {
-    return id == QuillonCommand::kFileSave || id == QuillonCommand::kFileSaveAs;
+    return id == QuillonCommand::kFileSave || id == QuillonCommand::kFileSaveAs ||
+           id == QuillonCommand::kEditConfig;
 }
 
 bool CQuillonDoc::SaveModified() {
@@ -67,4 +72,19 @@ bool CQuillonDoc::DoSaveAs() {
         return true;
     QMessageBox::warning(m_pDialogParent, AppName(), error);
     return false;
+}
+
+void CQuillonDoc::OnEditConfig() {
+    CPropSheet sheet(QStringLiteral("Morse Code Configuration"), m_pDialogParent, this);
+    ISettingsStore& store = Settings().Store();
+    for (const CPropSheet::SConfigValue& value : sheet.ConfigValues())
+        *value.pMember = store.GetProfileInt(value.pszSection, value.pszName, value.nDefault);
+    if (sheet.DoModal() == QDialog::Accepted)
+        ApplyConfig(sheet);
+}
+
+void CQuillonDoc::ApplyConfig(CPropSheet& sheet) {
+    ISettingsStore& store = Settings().Store();
+    for (const CPropSheet::SConfigValue& value : sheet.ConfigValues())
+        store.WriteProfileInt(value.pszSection, value.pszName, *value.pMember);
 }

@@ -3,6 +3,7 @@
 #include "app/CommandTarget.h"
 #include "settings/ExerciseDocument.h"
 
+class CPropSheet;
 class QWidget;
 
 // The exercise document of the tutor window: the document of the core with the file
@@ -26,6 +27,11 @@ public:
     // Save to the current file, or ask for one; false when nothing was saved.
     bool DoFileSave();
     bool DoSaveAs();
+
+    // Runs the configuration sheet on the stored values; OK writes them back.
+    void OnEditConfig();
+    // Writes the sheet's eight values to the store (OK and Apply).
+    void ApplyConfig(CPropSheet& sheet);
 
     static QString AppName() { return QStringLiteral("Quillon"); }
     static QString FileFilter() { return QStringLiteral("Morse Code Files (*.code)"); }
