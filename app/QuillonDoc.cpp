@@ -1,6 +1,7 @@
 #include "app/QuillonDoc.h"
 
 #include "app/CommandIds.h"
+#include "app/PropSheet.h"
 #include "settings/ExerciseView.h"
 
 #include <QFileDialog>
@@ -21,6 +22,9 @@ bool CQuillonDoc::OnCommand(int id) {
     case QuillonCommand::kFileSaveAs:
         OnFileSaveAs();
         return true;
+    case QuillonCommand::kEditConfig:
+        OnEditConfig();
+        return true;
     default:
         return false;
     }
@@ -28,7 +32,8 @@ bool CQuillonDoc::OnCommand(int id) {
 
 bool CQuillonDoc::OnUpdateCommand(int id, SCommandState&) {
     return id == QuillonCommand::kFileNew || id == QuillonCommand::kFileOpen ||
-           id == QuillonCommand::kFileSave || id == QuillonCommand::kFileSaveAs;
+           id == QuillonCommand::kFileSave || id == QuillonCommand::kFileSaveAs ||
+           id == QuillonCommand::kEditConfig;
 }
 
 bool CQuillonDoc::AskSaveChanges() {
@@ -132,4 +137,19 @@ bool CQuillonDoc::OpenWithQuestion(const QString& path) {
         return true;
     ShowError(error);
     return false;
+}
+
+void CQuillonDoc::OnEditConfig() {
+    CPropSheet sheet(QStringLiteral("Morse Code Configuration"), m_pDialogParent, this);
+    ISettingsStore& store = Settings().Store();
+    for (const CPropSheet::SConfigValue& value : sheet.ConfigValues())
+        *value.pMember = store.GetProfileInt(value.pszSection, value.pszName, value.nDefault);
+    if (sheet.DoModal() == QDialog::Accepted)
+        ApplyConfig(sheet);
+}
+
+void CQuillonDoc::ApplyConfig(CPropSheet& sheet) {
+    ISettingsStore& store = Settings().Store();
+    for (const CPropSheet::SConfigValue& value : sheet.ConfigValues())
+        store.WriteProfileInt(value.pszSection, value.pszName, *value.pMember);
 }

@@ -3,6 +3,7 @@
 #include "app/CommandTarget.h"
 #include "settings/ExerciseDocument.h"
 
+class CPropSheet;
 class QWidget;
 
 // The exercise document of the tutor window: the document of the core with the file
@@ -33,6 +34,11 @@ public:
     // Opens a file as the document, after the closing question; a file that cannot be
     // read is reported in a message box naming it, and nothing changes.
     bool OpenWithQuestion(const QString& path);
+
+    // Runs the configuration sheet on the stored values; OK writes them back.
+    void OnEditConfig();
+    // Writes the sheet's eight values to the store (OK and Apply).
+    void ApplyConfig(CPropSheet& sheet);
 
     static QString AppName() { return QStringLiteral("Quillon"); }
     // The filter of the File menu's dialogs, and the one of the closing question's.

@@ -1,6 +1,7 @@
 #include "app/QuillonView.h"
 
 #include "app/CommandIds.h"
+#include "app/DataExchange.h"
 #include "app/FormGlobals.h"
 #include "app/MainFrame.h"
 #include "app/QuillonDoc.h"
@@ -24,6 +25,7 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,14 +75,6 @@ std::string ToAnsi(const QString& text) {
     QString lines = text;
     lines.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
     return CAnsiCodePage::FromUnicode(lines.replace(u'\n', QStringLiteral("\r\n")));
-}
-
-bool ParseInt(const QString& text, int& value) {
-    bool ok = false;
-    const int parsed = text.trimmed().toInt(&ok);
-    if (ok)
-        value = parsed;
-    return ok;
 }
 
 } // namespace
@@ -566,36 +560,27 @@ bool CQuillonView::UpdateData(bool save) {
         m_editFarnsworth->setText(QString::number(m_nFarnsworth));
         return true;
     }
-    const auto rangeFailure = [&](QLineEdit* pEdit, int low, int high) {
-        ShowMessage(
-            QStringLiteral("Please enter an integer between %1 and %2.").arg(low).arg(high));
-        pEdit->setFocus();
-        pEdit->selectAll();
-        return false;
+    const auto show = [this](const QString& text) { ShowMessage(text); };
+    const auto exchange = [&](QLineEdit* pEdit, int& value) {
+        return CDataExchange::ExchangeInt(pEdit, value, show);
     };
-    const auto notANumber = [&](QLineEdit* pEdit) {
-        ShowMessage(QStringLiteral("Please enter an integer."));
-        pEdit->setFocus();
-        return false;
+    const auto inRange = [&](QLineEdit* pEdit, int value, int low, int high) {
+        return CDataExchange::CheckMinMaxInt(pEdit, value, low, high, show);
     };
     m_strWordRateLabel = m_labelWordRate->text().toStdString();
     m_strText = ToAnsi(m_editText->toPlainText());
     m_strCode = ToAnsi(m_editCode->toPlainText());
-    if (!ParseInt(m_editWordCount->text(), m_nWordCount))
-        return notANumber(m_editWordCount);
-    if (m_nWordCount < 1 || m_nWordCount > 10000)
-        return rangeFailure(m_editWordCount, 1, 10000);
-    if (!ParseInt(m_editWordSize->text(), m_nWordSize))
-        return notANumber(m_editWordSize);
+    if (!exchange(m_editWordCount, m_nWordCount) ||
+        !inRange(m_editWordCount, m_nWordCount, 1, 10000))
+        return false;
+    if (!exchange(m_editWordSize, m_nWordSize))
+        return false;
     m_bMute = m_checkMute->isChecked() ? 1 : 0;
     m_bSpeech = m_checkSpeech->isChecked() ? (m_bSpeech == 2 ? 2 : 1) : 0;
     m_strPitchLabel = m_labelPitch->text().toStdString();
     m_strVolumeLabel = m_labelVolume->text().toStdString();
-    if (!ParseInt(m_editFarnsworth->text(), m_nFarnsworth))
-        return notANumber(m_editFarnsworth);
-    if (m_nFarnsworth < 0 || m_nFarnsworth > 99)
-        return rangeFailure(m_editFarnsworth, 0, 99);
-    return true;
+    return exchange(m_editFarnsworth, m_nFarnsworth) &&
+           inRange(m_editFarnsworth, m_nFarnsworth, 0, 99);
 }
 
 SExercise CQuillonView::GetExercise() {
@@ -651,6 +636,42 @@ void CQuillonView::ShowCompletionTime() {
     m_codeSoundGen.SetFarnsworth(m_nFarnsworth);
     m_digiClock->SetText(
         QString::fromStdString(CCodeTiming::FormatCompletionTime(m_codeSoundGen.GetPlayTime())));
+}
+
+void CQuillonView::OnGenerateFile() {
+    UpdateData(true);
+    QString defaultName = m_document.GetTitle();
+    defaultName.replace(QStringLiteral("code"), QStringLiteral("wav"));
+    QFileDialog dialog(this, QString(), defaultName, QStringLiteral("All wave files (*.wav)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("wav"));
+    // A chosen file is replaced without a question.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    QString fileName;
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString path = dialog.selectedFiles().front();
+        const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
+        fileName = path.mid(nameStart);
+        m_codeWaveGen.SetFileName(fileName);
+        m_codeWaveGen.SetFolder(path.left(nameStart));
+    }
+    if (g_pStatusProgress) {
+        g_pStatusProgress->SetStep(1);
+        g_pStatusProgress->SetRange(
+            0, static_cast<qint16>(std::min<std::size_t>(m_strText.size(), 32767)));
+    }
+    m_progressRelay.SetBar(g_pStatusProgress);
+    m_codeWaveGen.SetWPM(g_nWordRate);
+    m_codeWaveGen.SetTone(g_nToneHz);
+    m_codeWaveGen.SetText(m_strText);
+    m_codeWaveGen.SetProgress(&m_progressRelay);
+    m_codeWaveGen.SetFarnsworth(m_nFarnsworth);
+    m_codeWaveGen.SetNotifyWnd(this);
+    if (fileName.isEmpty())
+        return;
+    // The end-of-work message follows a failed write too and brings the form back idle.
+    if (m_codeWaveGen.Generate() == CCodeWaveGen::EResult::WriteFailed)
+        ShowMessage(m_codeWaveGen.GetLastError());
 }
 
 void CQuillonView::OnTextToMorse() {
@@ -865,7 +886,9 @@ bool CQuillonView::OnCommand(int id) {
     case kNumbersToggle:
     case kProSignsToggle:
     case kCallSigns:
+        return true;
     case kGenerateFile:
+        OnGenerateFile();
         return true;
     default:
         return false;

@@ -98,6 +98,9 @@ public:
     void OnContextMenu(QWidget* pWindow, const QPoint* pScreenPoint);
     void OnVolumeControl();
     void ShowCompletionTime();
+    // Writes the code of the text into a WAV file the user chooses; a failure to write it
+    // is shown.
+    void OnGenerateFile();
     void OnTextToMorse();
     void OnMorseToText();
     void RefreshTextBox() override;

@@ -1,0 +1,93 @@
+#include "app/PropPageSpeech.h"
+
+#include "settings/QuillonSettings.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// The voices of the letter clips, in the order of their numbers.
+struct SVoice {
+    const char* pszLabel;
+    const char* pszName;
+    const char* pszEspeakVoice;
+};
+constexpr SVoice kVoices[] = {{"US man", "American man", "en-us"},
+                              {"UK man", "British man", "en-gb"},
+                              {"Scottish", "Scottish man", "en-gb-scotland"},
+                              {"Caribbean", "Caribbean man", "en-029"},
+                              {"US woman", "American woman", "en-us+f2"},
+                              {"UK woman", "British woman", "en-gb-x-rp+f4"},
+                              {"Robot", "Robot", "en-us+klatt2"},
+                              {"Whisper", "Whisper", "en+whisperf"},
+                              {"Lancashire", "Lancashire man, deep", "en-gb-x-gbclan+m7"}};
+static_assert(std::size(kVoices) == CPropPageSpeech::kVoiceCount);
+
+// Wider than 40 units so that every caption shows whole; still inside the group box.
+constexpr int kVoiceWidthDu = 54;
+
+} // namespace
+
+CPropPageSpeech::CPropPageSpeech() : CPropertyPage(QStringLiteral("Speech"), kWidthDu, kHeightDu) {
+    setObjectName("PropPageSpeech165");
+    AddText("All uints measured in milli seconds", {15, 16, 106, 8});
+    AddText("Delay speach after code by :", {13, 37, 97, 14}, Qt::AlignRight);
+    AddEdit(kDelay, {117, 37, 33, 14});
+    Place(new QGroupBox(QStringLiteral("Actors")), 0, {167, 7, 71, 122});
+    m_pVoices = new QButtonGroup(this);
+    for (int voice = 0; voice < kVoiceCount; ++voice) {
+        auto* pButton = new QRadioButton(VoiceLabel(voice));
+        pButton->setToolTip(VoiceDescription(voice));
+        Place(pButton, kFirstVoice + voice, {181, 20 + 11 * voice, kVoiceWidthDu, 10});
+        m_pVoices->addButton(pButton, voice);
+    }
+    connect(m_pVoices, &QButtonGroup::idClicked, this, &CPropPageSpeech::OnVoiceSelected);
+    auto* pReset = new QPushButton(QStringLiteral("Reset to Defaults"));
+    Place(pReset, kReset, {144, 129, 94, 14});
+    connect(pReset, &QPushButton::clicked, this, &CPropPageSpeech::OnReset);
+}
+
+QString CPropPageSpeech::VoiceLabel(int voice) {
+    return QString::fromUtf8(kVoices[voice].pszLabel);
+}
+
+QString CPropPageSpeech::VoiceDescription(int voice) {
+    return QStringLiteral("%1 (espeak-ng %2)")
+        .arg(QString::fromUtf8(kVoices[voice].pszName),
+             QString::fromUtf8(kVoices[voice].pszEspeakVoice));
+}
+
+bool CPropPageSpeech::UpdateData(bool save) {
+    // The voice is not read back from the buttons: it changes only by a click, so a
+    // stored number that selects no button is kept.
+    if (!save) {
+        Edit(kDelay)->setText(QString::number(m_nDelay));
+        SelectVoiceButton();
+        return true;
+    }
+    return ExchangeInt(kDelay, m_nDelay);
+}
+
+void CPropPageSpeech::SelectVoiceButton() {
+    // An exclusive group keeps one button checked; it is lifted so that none may be.
+    m_pVoices->setExclusive(false);
+    for (QAbstractButton* pButton : m_pVoices->buttons())
+        pButton->setChecked(m_pVoices->id(pButton) == m_nVoice);
+    m_pVoices->setExclusive(true);
+}
+
+void CPropPageSpeech::OnVoiceSelected(int voice) {
+    m_nVoice = voice;
+    SetModified();
+}
+
+void CPropPageSpeech::OnReset() {
+    m_nVoice = 0;
+    m_nDelay = CQuillonSettings::kDefaultSpeechDelay;
+    UpdateData(false);
+    SetModified();
+}

@@ -1,0 +1,76 @@
+#include "app/PropPageSpeed.h"
+
+#include "settings/QuillonSettings.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The timing values are milliseconds of a symbol or a pause.
+constexpr int kLowestTiming = 1;
+constexpr int kHighestTiming = 500;
+
+} // namespace
+
+CPropPageSpeed::CPropPageSpeed() : CPropertyPage(QStringLiteral("Speed"), kWidthDu, kHeightDu) {
+    setObjectName("PropPageSpeed164");
+    AddText("All uints measured in milli seconds", {15, 16, 106, 8});
+    AddText("Dit Speed:", {15, 41, 47, 8}, Qt::AlignRight);
+    AddText("Dah Speed:", {15, 57, 47, 8}, Qt::AlignRight);
+    AddText("Char to Char:", {15, 73, 47, 8}, Qt::AlignRight);
+    AddText("Next Word:", {15, 89, 47, 8}, Qt::AlignRight);
+    AddText("Tone MHz:", {15, 106, 47, 8}, Qt::AlignRight);
+    AddText("Words per min:", {121, 41, 47, 8}, Qt::AlignRight);
+    AddEdit(kDit, {72, 38, 40, 14});
+    AddEdit(kDah, {72, 54, 40, 14});
+    AddEdit(kCharToChar, {72, 70, 40, 14});
+    AddEdit(kNextWord, {72, 86, 40, 14});
+    AddEdit(kTone, {72, 103, 40, 14});
+    AddEdit(kWordsPerMinute, {178, 38, 40, 14});
+    auto* pPreset = new QPushButton(QStringLiteral("Fransworth 5 WPM"));
+    Place(pPreset, kFarnsworthPreset, {144, 113, 94, 14});
+    connect(pPreset, &QPushButton::clicked, this, &CPropPageSpeed::OnFarnsworthPreset);
+    auto* pReset = new QPushButton(QStringLiteral("Reset to Defaults"));
+    Place(pReset, kReset, {144, 129, 94, 14});
+    connect(pReset, &QPushButton::clicked, this, &CPropPageSpeed::OnReset);
+}
+
+bool CPropPageSpeed::UpdateData(bool save) {
+    const std::pair<int, int*> kFields[] = {
+        {kDit, &m_nDit},           {kDah, &m_nDah},   {kCharToChar, &m_nCharToChar},
+        {kNextWord, &m_nNextWord}, {kTone, &m_nTone}, {kWordsPerMinute, &m_nWPM}};
+    for (const auto& [id, pValue] : kFields) {
+        if (!save) {
+            Edit(id)->setText(QString::number(*pValue));
+            continue;
+        }
+        if (!ExchangeInt(id, *pValue))
+            return false;
+        // Only the timing values have a range; tone and speed are kept as typed.
+        const bool timing = id != kTone && id != kWordsPerMinute;
+        if (timing && !CheckMinMaxInt(id, *pValue, kLowestTiming, kHighestTiming))
+            return false;
+    }
+    return true;
+}
+
+void CPropPageSpeed::SetPreset(int dit, int dah, int charToChar, int nextWord, int tone, int wpm) {
+    m_nDit = dit;
+    m_nDah = dah;
+    m_nCharToChar = charToChar;
+    m_nNextWord = nextWord;
+    m_nTone = tone;
+    m_nWPM = wpm;
+    UpdateData(false);
+    SetModified();
+}
+
+void CPropPageSpeed::OnFarnsworthPreset() {
+    SetPreset(1, 3, 15, 35, CQuillonSettings::kSheetDefaultToneHz, 12);
+}
+
+void CPropPageSpeed::OnReset() {
+    // 5 words per minute, not the 15 a fresh store shows.
+    SetPreset(1, 3, 3, 7, CQuillonSettings::kSheetDefaultToneHz, 5);
+}

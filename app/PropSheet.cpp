@@ -1,0 +1,122 @@
+#include "app/PropSheet.h"
+
+#include "app/QuillonDoc.h"
+#include "app/Resources.h"
+#include "settings/QuillonSettings.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+CPropSheet::CPropSheet(const QString& title, QWidget* pParent, CQuillonDoc* pDoc)
+    : QDialog(pParent), m_pDoc(pDoc) {
+    LoadQuillonResources();
+    setObjectName("PropSheet");
+    setWindowTitle(title);
+    m_pTabs = new QTabWidget(this);
+    const QIcon icon(QStringLiteral(":/res/icon-175.png"));
+    for (CPropertyPage* pPage :
+         {static_cast<CPropertyPage*>(&m_pageSpeed), static_cast<CPropertyPage*>(&m_pageSpeech)}) {
+        m_pTabs->addTab(pPage, icon, pPage->Title());
+        connect(pPage, &CPropertyPage::ModifiedChanged, this, &CPropSheet::UpdateApplyButton);
+    }
+    connect(m_pTabs, &QTabWidget::currentChanged, this, &CPropSheet::OnPageChanged);
+    m_pButtons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
+    OkButton()->setDefault(true);
+    ApplyButton()->setObjectName(QStringLiteral("Control%1").arg(kApplyNow));
+    connect(m_pButtons, &QDialogButtonBox::accepted, this, &CPropSheet::OnOK);
+    connect(m_pButtons, &QDialogButtonBox::rejected, this, &CPropSheet::reject);
+    connect(ApplyButton(), &QPushButton::clicked, this, &CPropSheet::OnApplyNow);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(m_pTabs);
+    pLayout->addWidget(m_pButtons);
+    pLayout->setSizeConstraint(QLayout::SetFixedSize);
+    UpdateApplyButton();
+}
+
+CPropSheet::~CPropSheet() {
+    // The pages are members and go before the tab widget: it must not report its tabs
+    // leaving to a sheet that is already half gone.
+    m_pTabs->disconnect(this);
+}
+
+std::array<CPropSheet::SConfigValue, 8> CPropSheet::ConfigValues() {
+    const char* const user = CQuillonSettings::kUserSettings;
+    return {{{user, "PauseDit", 1, &m_pageSpeed.m_nDit},
+             {user, "PauseDah", 3, &m_pageSpeed.m_nDah},
+             {user, "PauseChar", 3, &m_pageSpeed.m_nCharToChar},
+             {user, "PauseWord", 7, &m_pageSpeed.m_nNextWord},
+             {user, "ToneMHz", CQuillonSettings::kSheetDefaultToneHz, &m_pageSpeed.m_nTone},
+             {CQuillonSettings::kSettings, "WordRate", CQuillonSettings::kDefaultWordRate,
+              &m_pageSpeed.m_nWPM},
+             {user, "SpeechDelay", CQuillonSettings::kDefaultSpeechDelay, &m_pageSpeech.m_nDelay},
+             {user, "Actor", 0, &m_pageSpeech.m_nVoice}}};
+}
+
+int CPropSheet::DoModal() {
+    m_pageSpeed.OnInitDialog();
+    m_pageSpeech.OnInitDialog();
+    SetActivePage(0);
+    return exec();
+}
+
+CPropertyPage* CPropSheet::GetPage(int index) const {
+    return qobject_cast<CPropertyPage*>(m_pTabs->widget(index));
+}
+
+void CPropSheet::SetActivePage(int index) {
+    m_pTabs->setCurrentIndex(index);
+}
+
+void CPropSheet::OnPageChanged(int index) {
+    if (index == m_nActivePage || index < 0)
+        return;
+    CPropertyPage* pLeft = GetActivePage();
+    if (pLeft && !pLeft->OnKillActive()) {
+        // The tab has already moved; it goes back to the page whose check failed.
+        const QSignalBlocker blocker(m_pTabs);
+        m_pTabs->setCurrentIndex(m_nActivePage);
+        pLeft->FocusFailedField();
+        return;
+    }
+    m_nActivePage = index;
+}
+
+void CPropSheet::OnOK() {
+    if (GetActivePage()->OnKillActive())
+        accept();
+}
+
+void CPropSheet::OnApplyNow() {
+    // A refused value is not written: the page stays as it is, Apply still enabled.
+    if (!GetActivePage()->OnKillActive())
+        return;
+    if (m_pDoc)
+        m_pDoc->ApplyConfig(*this);
+    m_pageSpeed.SetModified(false);
+    m_pageSpeech.SetModified(false);
+}
+
+void CPropSheet::reject() {
+    m_pageSpeed.OnReset();
+    m_pageSpeech.OnReset();
+    QDialog::reject();
+}
+
+void CPropSheet::UpdateApplyButton() {
+    ApplyButton()->setEnabled(m_pageSpeed.IsModified() || m_pageSpeech.IsModified());
+}
+
+QPushButton* CPropSheet::OkButton() const {
+    return m_pButtons->button(QDialogButtonBox::Ok);
+}
+
+QPushButton* CPropSheet::CancelButton() const {
+    return m_pButtons->button(QDialogButtonBox::Cancel);
+}
+
+QPushButton* CPropSheet::ApplyButton() const {
+    return m_pButtons->button(QDialogButtonBox::Apply);
+}

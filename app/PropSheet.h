@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/PropPageSpeech.h"
+#include "app/PropPageSpeed.h"
+
+#include <QDialog>
+#include <array>
+
+class CQuillonDoc;
+class QDialogButtonBox;
+class QPushButton;
+class QTabWidget;
+
+// "Morse Code Configuration": the Speed and Speech pages with OK, Cancel and Apply. It
+// edits eight stored settings; the document reads them into the pages before it runs
+// and writes them on OK and Apply.
+class CPropSheet : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kApplyNow = 12321;
+
+    // One stored value of the sheet: its place in the store, what shows when nothing is
+    // stored, and the page member that holds it.
+    struct SConfigValue {
+        const char* pszSection;
+        const char* pszName;
+        int nDefault;
+        int* pMember;
+    };
+
+    CPropSheet(const QString& title, QWidget* pParent, CQuillonDoc* pDoc);
+    ~CPropSheet() override;
+
+    // The eight values in the order they are written.
+    std::array<SConfigValue, 8> ConfigValues();
+
+    // Fills the pages from their members and runs the sheet modally, first page first.
+    int DoModal();
+    void OnOK();
+    void OnApplyNow();
+    // Cancel, Escape or closing: the pages go back to their defaults, nothing is written.
+    void reject() override;
+
+    CPropertyPage* GetPage(int index) const;
+    CPropertyPage* GetActivePage() const { return GetPage(m_nActivePage); }
+    int GetActiveIndex() const { return m_nActivePage; }
+    // Changes the page as a click on its tab does: the page left is checked first.
+    void SetActivePage(int index);
+    QPushButton* OkButton() const;
+    QPushButton* CancelButton() const;
+    QPushButton* ApplyButton() const;
+
+    CPropPageSpeed m_pageSpeed;
+    CPropPageSpeech m_pageSpeech;
+
+private:
+    void OnPageChanged(int index);
+    void UpdateApplyButton();
+
+    CQuillonDoc* m_pDoc;
+    QTabWidget* m_pTabs = nullptr;
+    QDialogButtonBox* m_pButtons = nullptr;
+    int m_nActivePage = 0;
+};

@@ -1,0 +1,96 @@
+#include "app/PropertyPage.h"
+
+#include "app/DataExchange.h"
+#include "app/QuillonDoc.h"
+#include "app/QuillonView.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+
+CPropertyPage::CPropertyPage(const QString& title, int widthDu, int heightDu) : m_strTitle(title) {
+    // The pages use the form's font, so that their dialog units are the form's.
+    m_pageFont = font();
+    m_pageFont.setPointSize(8);
+    setFont(m_pageFont);
+    setFixedSize(CQuillonView::DialogUnitsToPixels({0, 0, widthDu, heightDu}, m_pageFont).size());
+}
+
+bool CPropertyPage::OnKillActive() {
+    return UpdateData(true);
+}
+
+void CPropertyPage::SetModified(bool modified) {
+    if (m_bModified == modified)
+        return;
+    m_bModified = modified;
+    emit ModifiedChanged();
+}
+
+void CPropertyPage::FocusFailedField() {
+    if (m_pFailedField) {
+        m_pFailedField->setFocus();
+        m_pFailedField->selectAll();
+    }
+}
+
+QWidget* CPropertyPage::Place(QWidget* pControl, int id, const QRect& units) {
+    pControl->setParent(this);
+    pControl->setGeometry(CQuillonView::DialogUnitsToPixels(units, m_pageFont));
+    if (id != 0) {
+        pControl->setObjectName(QStringLiteral("Control%1").arg(id));
+        m_controls.insert(id, pControl);
+    }
+    return pControl;
+}
+
+QLabel* CPropertyPage::AddText(const char* text, const QRect& units, Qt::Alignment alignment) {
+    auto* pLabel = new QLabel(QString::fromUtf8(text), this);
+    pLabel->setAlignment(alignment | Qt::AlignVCenter);
+    Place(pLabel, 0, units);
+    // The layout was drawn for a narrower font: a text that does not fit grows away from
+    // its aligned side rather than being cut.
+    const int missing = pLabel->sizeHint().width() - pLabel->width();
+    if (missing > 0) {
+        QRect grown = pLabel->geometry();
+        if (alignment & Qt::AlignRight)
+            grown.setLeft(grown.left() - missing);
+        else
+            grown.setRight(grown.right() + missing);
+        pLabel->setGeometry(grown);
+    }
+    return pLabel;
+}
+
+QLineEdit* CPropertyPage::AddEdit(int id, const QRect& units) {
+    auto* pEdit = new QLineEdit(this);
+    Place(pEdit, id, units);
+    connect(pEdit, &QLineEdit::textEdited, this, [this] { SetModified(); });
+    return pEdit;
+}
+
+QLineEdit* CPropertyPage::Edit(int id) const {
+    return qobject_cast<QLineEdit*>(Control(id));
+}
+
+bool CPropertyPage::ExchangeInt(int id, int& value) {
+    m_pFailedField = Edit(id);
+    const bool ok = CDataExchange::ExchangeInt(Edit(id), value,
+                                               [this](const QString& text) { ShowMessage(text); });
+    if (ok)
+        m_pFailedField = nullptr;
+    return ok;
+}
+
+bool CPropertyPage::CheckMinMaxInt(int id, int value, int low, int high) {
+    m_pFailedField = Edit(id);
+    const bool ok = CDataExchange::CheckMinMaxInt(
+        Edit(id), value, low, high, [this](const QString& text) { ShowMessage(text); });
+    if (ok)
+        m_pFailedField = nullptr;
+    return ok;
+}
+
+void CPropertyPage::ShowMessage(const QString& text) {
+    QMessageBox::warning(window(), CQuillonDoc::AppName(), text);
+}

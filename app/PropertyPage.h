@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+// One page of a property sheet: its controls placed in dialog units of the page font,
+// the exchange between the controls and the page's members, and the modified mark that
+// enables the sheet's Apply.
+class CPropertyPage : public QWidget {
+    Q_OBJECT
+public:
+    CPropertyPage(const QString& title, int widthDu, int heightDu);
+
+    const QString& Title() const { return m_strTitle; }
+    QWidget* Control(int id) const { return m_controls.value(id); }
+
+    // Members to controls, or (save) controls to members with their checks: false after
+    // the message of the first check that fails, the later members left as they were.
+    virtual bool UpdateData(bool save) = 0;
+    // Once before the sheet shows.
+    virtual void OnInitDialog() { UpdateData(false); }
+    // The page is left (another page, OK or Apply): false keeps it open.
+    bool OnKillActive();
+    // The default values; the sheet runs it on Cancel as well.
+    virtual void OnReset() = 0;
+
+    void SetModified(bool modified = true);
+    bool IsModified() const { return m_bModified; }
+    // The field whose check failed last takes the focus again (after the sheet came back
+    // to this page).
+    void FocusFailedField();
+
+signals:
+    void ModifiedChanged();
+
+protected:
+    QWidget* Place(QWidget* pControl, int id, const QRect& units);
+    QLabel* AddText(const char* text, const QRect& units, Qt::Alignment alignment = Qt::AlignLeft);
+    // A number field; the user's typing marks the page modified.
+    QLineEdit* AddEdit(int id, const QRect& units);
+    bool ExchangeInt(int id, int& value);
+    bool CheckMinMaxInt(int id, int value, int low, int high);
+    QLineEdit* Edit(int id) const;
+
+private:
+    void ShowMessage(const QString& text);
+
+    QString m_strTitle;
+    QFont m_pageFont;
+    QHash<int, QWidget*> m_controls;
+    QPointer<QLineEdit> m_pFailedField;
+    bool m_bModified = false;
+};

@@ -1,0 +1,302 @@
+#include "app/PropSheet.h"
+
+#include "GuiSupport.h"
+#include "app/CommandIds.h"
+#include "app/FormGlobals.h"
+#include "app/MainFrame.h"
+#include "app/QuillonDoc.h"
+#include "app/QuillonView.h"
+#include "settings/MemorySettingsStore.h"
+#include "sound/FakeAudioOutput.h"
+#include "sound/FakeClipPlayer.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Speed = CPropPageSpeed;
+using Speech = CPropPageSpeech;
+
+constexpr int kAbsent = -9999;
+// The stored values in the order the sheet writes them.
+const std::pair<const char*, const char*> kStored[] = {
+    {"UserSettings", "PauseDit"},    {"UserSettings", "PauseDah"}, {"UserSettings", "PauseChar"},
+    {"UserSettings", "PauseWord"},   {"UserSettings", "ToneMHz"},  {"Settings", "WordRate"},
+    {"UserSettings", "SpeechDelay"}, {"UserSettings", "Actor"}};
+
+QLineEdit* Field(CPropertyPage& page, int id) {
+    return qobject_cast<QLineEdit*>(page.Control(id));
+}
+
+// What the Speed page's fields show, top to bottom, then the Speech page's delay.
+QStringList Shown(CPropSheet& sheet) {
+    QStringList texts;
+    for (int id : {Speed::kDit, Speed::kDah, Speed::kCharToChar, Speed::kNextWord, Speed::kTone,
+                   Speed::kWordsPerMinute})
+        texts << Field(sheet.m_pageSpeed, id)->text();
+    return texts << Field(sheet.m_pageSpeech, Speech::kDelay)->text();
+}
+
+// The numbers of the checked voice buttons.
+std::vector<int> CheckedVoices(CPropSheet& sheet) {
+    std::vector<int> checked;
+    for (int voice = 0; voice < Speech::kVoiceCount; ++voice) {
+        if (qobject_cast<QAbstractButton*>(sheet.m_pageSpeech.Control(Speech::kFirstVoice + voice))
+                ->isChecked())
+            checked.push_back(voice);
+    }
+    return checked;
+}
+
+// Replaces a field's text as typing does.
+void Type(QLineEdit* pField, const QString& text) {
+    pField->selectAll();
+    QTest::keyClick(pField, Qt::Key_Backspace);
+    QTest::keyClicks(pField, text);
+}
+
+// Clicks or runs something that brings up a message box, answers it and returns its text.
+QString MessageOf(const std::function<void()>& action) {
+    QString text;
+    AnswerNextModal({}, &text);
+    action();
+    return text;
+}
+
+class PropSheetTest : public testing::Test {
+protected:
+    // Runs the Config command; answer gets the sheet once it is up and closes it (a sheet
+    // still open afterwards is cancelled).
+    void RunConfig(const std::function<void(CPropSheet&)>& answer) {
+        bool answered = false;
+        AnswerNextModal([&](QWidget* pModal) {
+            auto* pSheet = qobject_cast<CPropSheet*>(pModal);
+            ASSERT_NE(pSheet, nullptr);
+            answered = true;
+            answer(*pSheet);
+            if (pSheet->isVisible())
+                pSheet->CancelButton()->click();
+        });
+        EXPECT_TRUE(m_document.OnCommand(QuillonCommand::kEditConfig));
+        EXPECT_TRUE(answered);
+    }
+    std::vector<int> Stored() {
+        std::vector<int> values;
+        for (const auto& [section, name] : kStored)
+            values.push_back(m_store.GetProfileInt(section, name, kAbsent));
+        return values;
+    }
+
+    CMemorySettingsStore m_store;
+    CQuillonDoc m_document{m_store};
+};
+
+TEST_F(PropSheetTest, AFreshStoreShowsTheSheetDefaultsAndOkStoresThem) {
+    SCommandState state;
+    EXPECT_TRUE(m_document.OnUpdateCommand(QuillonCommand::kEditConfig, state));
+    EXPECT_TRUE(state.bEnabled);
+    RunConfig([](CPropSheet& sheet) {
+        EXPECT_EQ(sheet.windowTitle(), "Morse Code Configuration");
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+        auto* pTabs = sheet.findChild<QTabWidget*>();
+        ASSERT_EQ(pTabs->count(), 2);
+        EXPECT_EQ(pTabs->tabText(0), "Speed");
+        EXPECT_EQ(pTabs->tabText(1), "Speech");
+        EXPECT_FALSE(pTabs->tabIcon(1).isNull());
+        EXPECT_EQ(Shown(sheet), (QStringList{"1", "3", "3", "7", "750", "15", "125"}));
+        EXPECT_EQ(CheckedVoices(sheet), std::vector<int>{0});
+        EXPECT_FALSE(sheet.ApplyButton()->isEnabled());
+        // Every text and caption shows whole, the voices' too.
+        for (CPropertyPage* pPage : {sheet.GetPage(0), sheet.GetPage(1)}) {
+            QList<QWidget*> shown;
+            for (QLabel* pLabel : pPage->findChildren<QLabel*>())
+                shown << pLabel;
+            for (QAbstractButton* pButton : pPage->findChildren<QAbstractButton*>())
+                shown << pButton;
+            for (QWidget* pWidget : shown) {
+                EXPECT_LE(pWidget->sizeHint().width(), pWidget->width())
+                    << pPage->Title().toStdString() << ": "
+                    << pWidget->property("text").toString().toStdString();
+                EXPECT_TRUE(pPage->rect().contains(pWidget->geometry()));
+            }
+        }
+        sheet.OkButton()->click();
+    });
+    EXPECT_EQ(Stored(), (std::vector<int>{1, 3, 3, 7, 750, 15, 125, 0}));
+}
+
+TEST_F(PropSheetTest, ThePresetButtonsFillTheSpeedPage) {
+    const struct {
+        int button;
+        QStringList shown;
+    } kCases[] = {
+        {Speed::kFarnsworthPreset, {"1", "3", "15", "35", "750", "12"}},
+        {Speed::kReset, {"1", "3", "3", "7", "750", "5"}}, // 5, not the 15 of a fresh store
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.button);
+        m_store.WriteProfileInt("Settings", "WordRate", 30);
+        m_store.WriteProfileInt("UserSettings", "PauseWord", 99);
+        RunConfig([&](CPropSheet& sheet) {
+            EXPECT_EQ(Shown(sheet).mid(4, 2), (QStringList{"750", "30"}));
+            qobject_cast<QAbstractButton*>(sheet.m_pageSpeed.Control(c.button))->click();
+            EXPECT_EQ(Shown(sheet).mid(0, 6), c.shown);
+            EXPECT_TRUE(sheet.ApplyButton()->isEnabled());
+            sheet.OkButton()->click();
+        });
+        std::vector<int> expected;
+        for (const QString& text : c.shown)
+            expected.push_back(text.toInt());
+        expected.insert(expected.end(), {125, 0});
+        EXPECT_EQ(Stored(), expected);
+    }
+}
+
+TEST_F(PropSheetTest, TheSpeechPageResetsToTheFirstVoice) {
+    m_store.WriteProfileInt("UserSettings", "Actor", 4);
+    m_store.WriteProfileInt("UserSettings", "SpeechDelay", 300);
+    RunConfig([](CPropSheet& sheet) {
+        sheet.SetActivePage(1);
+        EXPECT_EQ(CheckedVoices(sheet), std::vector<int>{4});
+        EXPECT_EQ(Field(sheet.m_pageSpeech, Speech::kDelay)->text(), "300");
+        qobject_cast<QAbstractButton*>(sheet.m_pageSpeech.Control(Speech::kReset))->click();
+        EXPECT_EQ(CheckedVoices(sheet), std::vector<int>{0});
+        EXPECT_EQ(Field(sheet.m_pageSpeech, Speech::kDelay)->text(), "125");
+        sheet.OkButton()->click();
+    });
+    EXPECT_EQ(Stored()[6], 125);
+    EXPECT_EQ(Stored()[7], 0);
+}
+
+TEST_F(PropSheetTest, ApplyThenCancelKeepsWhatApplyWrote) {
+    RunConfig([&](CPropSheet& sheet) {
+        Type(Field(sheet.m_pageSpeed, Speed::kDit), "9");
+        EXPECT_TRUE(sheet.ApplyButton()->isEnabled());
+        sheet.ApplyButton()->click();
+        EXPECT_FALSE(sheet.ApplyButton()->isEnabled());
+        EXPECT_EQ(Stored(), (std::vector<int>{9, 3, 3, 7, 750, 15, 125, 0}));
+        // Changes after Apply go with Cancel, from either page.
+        Type(Field(sheet.m_pageSpeed, Speed::kTone), "600");
+        sheet.SetActivePage(1);
+        Type(Field(sheet.m_pageSpeech, Speech::kDelay), "40");
+        qobject_cast<QAbstractButton*>(sheet.m_pageSpeech.Control(Speech::kFirstVoice + 3))
+            ->click();
+        EXPECT_TRUE(sheet.ApplyButton()->isEnabled());
+        sheet.CancelButton()->click();
+    });
+    EXPECT_EQ(Stored(), (std::vector<int>{9, 3, 3, 7, 750, 15, 125, 0}));
+}
+
+TEST_F(PropSheetTest, ARefusedValueKeepsTheSheetOpenAndWritesNothing) {
+    const struct {
+        int field;
+        const char* text;
+        const char* message;
+    } kCases[] = {
+        {Speed::kDit, "0", "Please enter an integer between 1 and 500."},
+        {Speed::kDah, "501", "Please enter an integer between 1 and 500."},
+        {Speed::kCharToChar, "-3", "Please enter an integer between 1 and 500."},
+        {Speed::kNextWord, "seven", "Please enter an integer."},
+        {Speed::kTone, "", "Please enter an integer."},
+        {Speed::kWordsPerMinute, "1.5", "Please enter an integer."},
+    };
+    RunConfig([&](CPropSheet& sheet) {
+        for (const auto& c : kCases) {
+            SCOPED_TRACE(c.text);
+            QLineEdit* pField = Field(sheet.m_pageSpeed, c.field);
+            const QString before = pField->text();
+            Type(pField, c.text);
+            EXPECT_EQ(MessageOf([&] { sheet.OkButton()->click(); }), c.message);
+            EXPECT_TRUE(sheet.isVisible());
+            EXPECT_EQ(MessageOf([&] { sheet.ApplyButton()->click(); }), c.message);
+            EXPECT_EQ(MessageOf([&] { sheet.SetActivePage(1); }), c.message);
+            EXPECT_EQ(sheet.GetActiveIndex(), 0);
+            EXPECT_EQ(sheet.findChild<QTabWidget*>()->currentIndex(), 0);
+            EXPECT_EQ(Stored()[0], kAbsent);
+            Type(pField, before);
+        }
+        // Tone, speed and delay are kept as typed, 0 and negative numbers too.
+        Type(Field(sheet.m_pageSpeed, Speed::kTone), "-20");
+        Type(Field(sheet.m_pageSpeed, Speed::kWordsPerMinute), " 0 ");
+        sheet.SetActivePage(1);
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        Type(Field(sheet.m_pageSpeech, Speech::kDelay), "-5");
+        EXPECT_EQ(MessageOf([&] {
+                      Type(Field(sheet.m_pageSpeech, Speech::kDelay), "later");
+                      sheet.OkButton()->click();
+                  }),
+                  "Please enter an integer.");
+        Type(Field(sheet.m_pageSpeech, Speech::kDelay), "-5");
+        sheet.OkButton()->click();
+    });
+    EXPECT_EQ(Stored(), (std::vector<int>{1, 3, 3, 7, -20, 0, -5, 0}));
+}
+
+TEST_F(PropSheetTest, AStoredVoiceOutsideTheButtonsIsKept) {
+    for (int actor : {-1, 9, 12}) {
+        SCOPED_TRACE(actor);
+        m_store.WriteProfileInt("UserSettings", "Actor", actor);
+        RunConfig([](CPropSheet& sheet) {
+            sheet.SetActivePage(1);
+            EXPECT_TRUE(CheckedVoices(sheet).empty());
+            Type(Field(sheet.m_pageSpeech, Speech::kDelay), "200");
+            sheet.OkButton()->click();
+        });
+        EXPECT_EQ(Stored()[6], 200);
+        EXPECT_EQ(Stored()[7], actor);
+    }
+    // A click chooses a voice again.
+    RunConfig([](CPropSheet& sheet) {
+        qobject_cast<QAbstractButton*>(sheet.m_pageSpeech.Control(Speech::kLastVoice))->click();
+        EXPECT_EQ(CheckedVoices(sheet), std::vector<int>{8});
+        sheet.OkButton()->click();
+    });
+    EXPECT_EQ(Stored()[7], 8);
+}
+
+TEST_F(PropSheetTest, TheNextSpokenLetterUsesTheVoiceChosen) {
+    CQuillonView::DefaultAudioOutput() = [] { return std::make_unique<CFakeAudioOutput>(0); };
+    CFakeClipPlayer* pClips = nullptr;
+    CQuillonView::DefaultClipPlayer() = [&pClips] {
+        auto pPlayer = std::make_unique<CFakeClipPlayer>();
+        pClips = pPlayer.get();
+        return pPlayer;
+    };
+    {
+        CMainFrame frame(m_document, m_store, nullptr);
+        frame.show();
+        CQuillonView& view = *frame.GetView();
+        view.OnInitialUpdate();
+        EXPECT_TRUE(frame.RouteUpdate(QuillonCommand::kEditConfig).bEnabled);
+        AnswerNextModal([](QWidget* pModal) {
+            auto* pSheet = qobject_cast<CPropSheet*>(pModal);
+            ASSERT_NE(pSheet, nullptr);
+            pSheet->SetActivePage(1);
+            Type(Field(pSheet->m_pageSpeech, Speech::kDelay), "0");
+            qobject_cast<QAbstractButton*>(pSheet->m_pageSpeech.Control(Speech::kFirstVoice + 5))
+                ->click();
+            pSheet->OkButton()->click();
+        });
+        frame.RouteCommand(QuillonCommand::kEditConfig);
+        view.m_bSpeech = 1;
+        g_bSoundOn = true;
+        view.SpeakCharacter("A");
+        // Voice 5 says "A" in clip 134 + 36 + 26 x 4.
+        QFile clip(":/voices/274.wav");
+        ASSERT_TRUE(clip.open(QIODevice::ReadOnly));
+        ASSERT_NE(pClips, nullptr);
+        EXPECT_EQ(pClips->LastClip(), clip.readAll());
+    }
+    CQuillonView::DefaultAudioOutput() = nullptr;
+    CQuillonView::DefaultClipPlayer() = nullptr;
+}
+
+} // namespace
