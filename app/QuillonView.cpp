@@ -1028,12 +1028,14 @@ void CQuillonView::StartSessionRecording() {
     CWave format;
     format.BuildFormat(1, 44100, 16);
     m_pWaveIn = std::make_unique<CWaveIn>(NewAudioInput());
+    // In its format before anything can fail, so that even a recording that never
+    // started saves as a valid (empty) file of that format.
+    m_pWaveIn->SetWaveFormat(format.GetFormat());
+    m_pWaveIn->SetDevice(m_waveDevice);
     if (!m_waveDevice.IsInputFormat(format)) {
         ShowMessage(QStringLiteral("Format not supported"));
         return;
     }
-    m_pWaveIn->SetWaveFormat(format.GetFormat());
-    m_pWaveIn->SetDevice(m_waveDevice);
     if (!m_pWaveIn->Open() || !m_pWaveIn->Record(4096)) {
         ShowMessage(QString::fromStdString(m_pWaveIn->GetError()));
         return;
