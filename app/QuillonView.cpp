@@ -6,6 +6,7 @@
 #include "app/MainFrame.h"
 #include "app/QuillonDoc.h"
 #include "app/Resources.h"
+#include "app/WaveFileDlg.h"
 #include "controls/DigiStatic.h"
 #include "controls/LayerInfo.h"
 #include "controls/LayeredBitmapCtrl.h"
@@ -17,8 +18,12 @@
 #include "model/CodeTable.h"
 #include "sound/CodeTiming.h"
 #include "sound/PlayerMessages.h"
+#include "sound/WaveFileError.h"
 #include "sound/alsa/MidiOutputQuery.h"
+#include "sound/pulse/PulseAudioInput.h"
 #include "sound/pulse/PulseClipPlayer.h"
+#include "sound/pulse/PulseVolumeControl.h"
+#include "sound/pulse/PulseWaveFormatQuery.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -110,6 +115,35 @@ std::function<std::unique_ptr<IAudioOutput>()>& CQuillonView::DefaultAudioOutput
 std::function<std::unique_ptr<IClipPlayer>()>& CQuillonView::DefaultClipPlayer() {
     static std::function<std::unique_ptr<IClipPlayer>()> factory;
     return factory;
+}
+
+std::function<std::unique_ptr<IAudioInput>()>& CQuillonView::DefaultAudioInput() {
+    static std::function<std::unique_ptr<IAudioInput>()> factory;
+    return factory;
+}
+
+std::function<std::unique_ptr<IWaveFormatQuery>()>& CQuillonView::DefaultWaveFormatQuery() {
+    static std::function<std::unique_ptr<IWaveFormatQuery>()> factory;
+    return factory;
+}
+
+std::function<std::unique_ptr<IVolumeControl>()>& CQuillonView::DefaultVolumeControl() {
+    static std::function<std::unique_ptr<IVolumeControl>()> factory;
+    return factory;
+}
+
+std::unique_ptr<IAudioInput> CQuillonView::NewAudioInput() {
+    return DefaultAudioInput() ? DefaultAudioInput()() : std::make_unique<CPulseAudioInput>();
+}
+
+std::unique_ptr<IWaveFormatQuery> CQuillonView::NewWaveFormatQuery() {
+    return DefaultWaveFormatQuery() ? DefaultWaveFormatQuery()()
+                                    : std::make_unique<CPulseWaveFormatQuery>();
+}
+
+std::unique_ptr<IVolumeControl> CQuillonView::NewVolumeControl() {
+    return DefaultVolumeControl() ? DefaultVolumeControl()()
+                                  : std::make_unique<CPulseVolumeControl>();
 }
 
 std::function<void(const QString&)>& CQuillonView::DefaultMessageHandler() {
@@ -412,8 +446,10 @@ void CQuillonView::OnInitialUpdate() {
         m_sliderPitch->setRange(100, 1800);
         m_sliderPitch->setValue(Settings().GetToneMHz());
     }
-    // 13: no mixer is bound yet, so the volume slider stays disabled without a position.
-    m_sliderVolume->setEnabled(false);
+    // 13: the volume slider shows the master volume, or is disabled without one.
+    m_pVolumeSlider = std::make_unique<CVolumeSliderAdapter>(m_sliderVolume);
+    m_mixer.SetSlider(m_pVolumeSlider.get());
+    m_mixer.Init();
     m_strPitchLabel = QStringLiteral("Pitch: %1").arg(m_sliderPitch->value()).toStdString();
     m_strVolumeLabel =
         QStringLiteral("Volume: %1").arg(m_sliderVolume->value() / 1000 + 1).toStdString();
@@ -620,6 +656,7 @@ void CQuillonView::OnHScroll(int sliderId, int position) {
         m_labelPitch->setText(QString::fromStdString(m_strPitchLabel));
         break;
     case kVolumeSlider:
+        m_mixer.SetVolume(static_cast<std::uint32_t>(std::max(0, position)));
         m_strVolumeLabel = QStringLiteral("Volume: %1").arg(position / 1000 + 1).toStdString();
         m_labelVolume->setText(QString::fromStdString(m_strVolumeLabel));
         break;
@@ -870,10 +907,12 @@ bool CQuillonView::OnCommand(int id) {
     case kClock:
         ShowCompletionTime();
         return true;
+    case kRecord:
+        OnRecordSession();
+        return true;
     // Listening, the generator, speech, recording and sound files: their commands arrive
     // here and leave the form in its idle look until those handlers are built.
     case kRandom:
-    case kRecord:
     case kRandomAllOff:
     case kRandomAllOn:
     case kOneTone:
@@ -971,6 +1010,8 @@ void CQuillonView::OnListen() {
     m_codeSoundGen.SetText(m_strText);
     m_codeSoundGen.SetFarnsworth(m_nFarnsworth);
     m_codeSoundGen.SetNotifyWnd(this);
+    if (m_bRecordSession)
+        StartSessionRecording();
     m_codeSoundGen.Toggle();
     m_clockTimer.start();
     m_startTime = QDateTime::currentSecsSinceEpoch();
@@ -984,8 +1025,90 @@ void CQuillonView::OnPlayFinished() {
         g_pStatusProgress->SetPos(0);
     if (m_pFrame)
         m_pFrame->SetMessageText(QStringLiteral("Ready"));
+    // The save dialog lets later messages in, among them the stopped player's own end
+    // message: that one finds the recording already being saved.
+    if (m_bRecordSession && !m_bSavingSession) {
+        SaveSessionRecording();
+        OnRecordSession();
+    }
     EnablePlayingControls(true);
     m_clockTimer.stop();
+}
+
+void CQuillonView::OnRecordSession() {
+    m_bRecordSession = !m_bRecordSession;
+    if (m_bRecordSession)
+        m_btnRecord->SetIcon(QIcon(":/res/icon-184.png"), {40, 32}, CSXButton::kCentred);
+    else
+        m_btnRecord->SetIcon(QIcon(":/res/icon-183.png"), {32, 32}, CSXButton::kCentred);
+    m_btnRecord->repaint();
+    if (m_pFrame)
+        m_pFrame->SetMessageText(m_bRecordSession ? QStringLiteral("Session Recording is ON")
+                                                  : QStringLiteral("Session Recording is OFF"));
+}
+
+void CQuillonView::StartSessionRecording() {
+    CWave format;
+    format.BuildFormat(1, 44100, 16);
+    m_pWaveIn = std::make_unique<CWaveIn>(NewAudioInput());
+    // In its format before anything can fail, so that even a recording that never
+    // started saves as a valid (empty) file of that format.
+    m_pWaveIn->SetWaveFormat(format.GetFormat());
+    m_pWaveIn->SetDevice(m_waveDevice);
+    if (!m_waveDevice.IsInputFormat(format)) {
+        ShowMessage(QStringLiteral("Format not supported"));
+        return;
+    }
+    if (!m_pWaveIn->Open() || !m_pWaveIn->Record(4096)) {
+        ShowMessage(QString::fromStdString(m_pWaveIn->GetError()));
+        return;
+    }
+    m_btnRecord->setEnabled(false);
+}
+
+bool CQuillonView::ChooseWaveFile(QString& name, QString& folder) {
+    name = Settings().GetWaveFileName();
+    folder = Settings().GetWaveFilePath();
+    const int remember = Settings().GetWaveFileRemember();
+    if (remember != 0)
+        return true;
+    CWaveFileDlg dialog(Settings(), this);
+    dialog.m_strFileName = name;
+    dialog.m_strFolder = folder;
+    dialog.m_bRemember = remember;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    name = dialog.m_strFileName;
+    folder = dialog.m_strFolder;
+    if (dialog.m_bRemember)
+        Settings().SetWaveFile(name, folder, dialog.m_bRemember);
+    return true;
+}
+
+void CQuillonView::SaveSessionRecording() {
+    if (!m_pWaveIn)
+        return;
+    m_bSavingSession = true;
+    if (!m_pWaveIn->Close()) {
+        ShowMessage(QString::fromStdString(m_pWaveIn->GetError()));
+        m_bSavingSession = false;
+        return;
+    }
+    m_pWave = &m_pWaveIn->GetWave();
+    if (QString name, folder; ChooseWaveFile(name, folder)) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            m_pWave->Save(folder + u'/' + name);
+            QGuiApplication::restoreOverrideCursor();
+        } catch (const CWaveFileError& error) {
+            QGuiApplication::restoreOverrideCursor();
+            ShowMessage(error.Message());
+        }
+    }
+    m_pWaveIn.reset();
+    m_pWave = nullptr;
+    m_bSavingSession = false;
+    m_btnRecord->setEnabled(true);
 }
 
 void CQuillonView::OnPlayNextChar() {

@@ -3,6 +3,7 @@
 #include "app/CommandTarget.h"
 #include "app/PlayCursor.h"
 #include "app/ProgressStepRelay.h"
+#include "app/VolumeSliderAdapter.h"
 #include "controls/AnchorLayout.h"
 #include "controls/EditorFormatter.h"
 #include "settings/ExerciseView.h"
@@ -11,6 +12,9 @@
 #include "sound/CodeSoundGen.h"
 #include "sound/CodeWaveGen.h"
 #include "sound/NotifyTarget.h"
+#include "sound/SoundMixer.h"
+#include "sound/WaveDevice.h"
+#include "sound/WaveIn.h"
 #include "sound/pulse/PulseAudioOutput.h"
 
 #include <QHash>
@@ -117,6 +121,14 @@ public:
     void OnToneOff();
     void OnListen();
     void OnPlayFinished();
+    // Arms or disarms the recording of the next session.
+    void OnRecordSession();
+    void StartSessionRecording();
+    // Stops the recording, asks for its file unless told to remember one, and saves it.
+    void SaveSessionRecording();
+    bool IsRecordSessionArmed() const { return m_bRecordSession; }
+    const CWaveIn* WaveIn() const { return m_pWaveIn.get(); }
+    const CSoundMixer& Mixer() const { return m_mixer; }
     void OnPlayNextChar();
     void OnTimer();
     // The voice of a letter; the clips come with the speech commands.
@@ -135,6 +147,11 @@ public:
     static std::function<std::unique_ptr<IAudioOutput>()>& DefaultAudioOutput();
     // Where new forms play their voice clips: the sound server unless replaced.
     static std::function<std::unique_ptr<IClipPlayer>()>& DefaultClipPlayer();
+    // Where new forms record sessions, ask for input formats and find the master volume:
+    // the sound server unless replaced.
+    static std::function<std::unique_ptr<IAudioInput>()>& DefaultAudioInput();
+    static std::function<std::unique_ptr<IWaveFormatQuery>()>& DefaultWaveFormatQuery();
+    static std::function<std::unique_ptr<IVolumeControl>()>& DefaultVolumeControl();
     // The form's pixel size for dialog units, from the form font's metrics.
     static QRect DialogUnitsToPixels(const QRect& units, const QFont& font);
 
@@ -182,6 +199,11 @@ private:
     void EditCommand(int id);
     void ShowMessage(const QString& text);
     CQuillonSettings& Settings() const;
+    static std::unique_ptr<IWaveFormatQuery> NewWaveFormatQuery();
+    static std::unique_ptr<IVolumeControl> NewVolumeControl();
+    static std::unique_ptr<IAudioInput> NewAudioInput();
+    // The stored file of a recording, or the learner's choice; false on Cancel.
+    bool ChooseWaveFile(QString& name, QString& folder);
 
     CQuillonDoc& m_document;
     CMainFrame* m_pFrame = nullptr;
@@ -223,6 +245,15 @@ private:
     CPlayCursor m_cursor;
     QTimer m_clockTimer; // timer 1: the clock while playing
     CCodeWaveGen m_codeWaveGen;
+    std::unique_ptr<IWaveFormatQuery> m_pFormatQuery{NewWaveFormatQuery()};
+    CWaveDevice m_waveDevice{IWaveFormatQuery::kWaveMapper, m_pFormatQuery.get()};
+    // The session recording: armed, its recorder while one exists, and the wave being saved.
+    bool m_bRecordSession = false;
+    bool m_bSavingSession = false;
+    std::unique_ptr<CWaveIn> m_pWaveIn;
+    CWave* m_pWave = nullptr;
+    CSoundMixer m_mixer{NewVolumeControl()};
+    std::unique_ptr<CVolumeSliderAdapter> m_pVolumeSlider;
     std::function<void(const QString&)> m_showMessage;
     bool m_bInitialised = false;
 };

@@ -13,6 +13,8 @@ public:
     explicit CSXButton(const QString& caption, QWidget* pParent = nullptr);
     // The icon at the given size, leftOffset pixels from the left edge or kCentred.
     void SetIcon(const QIcon& icon, QSize size, int leftOffset);
+    const QIcon& Icon() const { return m_icon; }
+    QSize IconSize() const { return m_iconSize; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

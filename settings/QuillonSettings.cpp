@@ -122,3 +122,7 @@ void CQuillonSettings::SetWaveFile(const QString& name, const QString& path, int
     m_store.WriteProfileString(section, QStringLiteral("Path"), path);
     m_store.WriteProfileInt(section, QStringLiteral("Remember"), remember);
 }
+
+void CQuillonSettings::SetWaveFilePath(const QString& path) {
+    m_store.WriteProfileString(QString::fromLatin1(kWaveFile), QStringLiteral("Path"), path);
+}

@@ -53,6 +53,7 @@ public:
     int GetWaveFileRemember() const;
     // Writes name, path and the remember flag, in that order.
     void SetWaveFile(const QString& name, const QString& path, int remember);
+    void SetWaveFilePath(const QString& path);
 
     // "Letter_" followed by the character itself.
     static QString LetterValueName(char c);

@@ -1,5 +1,6 @@
 #include "GuiSupport.h"
 #include "app/QuillonView.h"
+#include "sound/FakeVolumeControl.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -15,6 +16,11 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     CQuillonView::DefaultMessageHandler() = [](const QString& text) {
         FormMessages().append(text);
+    };
+    // The sound server's volume is shared by every suite that runs at the same time, so
+    // forms have no master volume unless a test gives them one.
+    CQuillonView::DefaultVolumeControl() = [] {
+        return std::make_unique<CFakeVolumeControl>(false);
     };
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -79,7 +79,7 @@ TEST_F(QuillonViewTest, FirstStartWithNothingStored) {
                                              ".. -. --. / -- --- .-. ... . / -.-. --- -.. .");
     EXPECT_FALSE(m_document.IsModified());
     EXPECT_EQ(m_document.GetView(), &view);
-    // Until the mixer is bound the volume slider stays off and the label shows 1.
+    // Without a master volume the slider is off and the label shows 1.
     EXPECT_FALSE(Slider(V::kVolumeSlider)->isEnabled());
     EXPECT_EQ(Text(V::kVolumeLabel), "Volume: 1");
     EXPECT_EQ(view.Display(V::kCurrent)->GetText(), "_");
@@ -311,7 +311,7 @@ TEST_F(QuillonViewTest, CheckMarksFollowTheGeneratorFlags) {
     EXPECT_FALSE(m_pFrame->Action(QuillonCommand::kProSignsToggle)->isChecked());
     // Every command of the form reaches a handler and leaves the idle look.
     for (int id : std::initializer_list<int>{
-             V::kRandom, V::kRecord, QuillonCommand::kReadBack, QuillonCommand::kCallSigns,
+             V::kRandom, QuillonCommand::kReadBack, QuillonCommand::kCallSigns,
              QuillonCommand::kRandomAllOn, QuillonCommand::kDitCharacters}) {
         EXPECT_TRUE(view.OnCommand(id)) << id;
         EXPECT_EQ(m_pFrame->GetMessageText(), "Ready");
