@@ -1147,8 +1147,8 @@ void CQuillonView::TakeGeneratorValues() {
     UpdateData(true);
     // A count or size beyond what one text holds is taken as the largest, so that a
     // mistyped number cannot keep the window busy for minutes.
-    m_nWordCount = std::min(m_nWordCount, CPracticeTextGenerator::kMaxWordCount);
-    m_nWordSize = std::min(m_nWordSize, CPracticeTextGenerator::kMaxWordSize);
+    m_nWordSize = CPracticeTextGenerator::LimitWordSize(m_nWordCount, m_nWordSize);
+    m_nWordCount = CPracticeTextGenerator::LimitWordCount(m_nWordCount);
     Settings().SetRandomWordSize(m_nWordSize);
     Settings().SetRandomWordCount(m_nWordCount);
 }

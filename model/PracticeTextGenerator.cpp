@@ -30,6 +30,14 @@ char Letter(int code) {
 
 } // namespace
 
+int CPracticeTextGenerator::LimitWordCount(int wordCount) {
+    return std::min(wordCount, kMaxWordCount);
+}
+
+int CPracticeTextGenerator::LimitWordSize(int wordCount, int wordSize) {
+    return std::min(wordSize, kMaxGroupCharacters / std::clamp(wordCount, 1, kMaxWordCount));
+}
+
 std::string CPracticeTextGenerator::MakeGroups(int wordCount, int wordSize,
                                                std::string_view selection,
                                                const StepFunction& step) {
@@ -37,8 +45,8 @@ std::string CPracticeTextGenerator::MakeGroups(int wordCount, int wordSize,
     const SDrawable drawable = DrawableOf(selection, any);
     if (!any)
         return {};
-    wordCount = std::min(wordCount, kMaxWordCount);
-    wordSize = std::min(wordSize, kMaxWordSize);
+    wordSize = LimitWordSize(wordCount, wordSize);
+    wordCount = LimitWordCount(wordCount);
     std::string text;
     for (int n = 0; n < wordCount; ++n) {
         std::size_t length = 0;
@@ -101,7 +109,7 @@ std::string CPracticeTextGenerator::MakeCallSign(std::uint32_t seed) {
 
 std::string CPracticeTextGenerator::MakeCallSigns(int count, std::uint32_t time,
                                                   const StepFunction& step) {
-    count = std::min(count, kMaxWordCount);
+    count = LimitWordCount(count);
     // Every piece of every call sign so far: a draw found here occurs in the text, which
     // holds nothing else but the blanks between them.
     std::unordered_set<std::string> pieces;

@@ -13,12 +13,17 @@
 class CPracticeTextGenerator {
 public:
     // The most groups or call signs one text holds (the form's word count accepts no
-    // more), and the longest group: larger values would build texts that take minutes
-    // to make and show, so they are taken as these.
+    // more), and the most characters all groups of a text hold together: larger texts
+    // take many seconds to make and show, so counts and sizes beyond are cut to these.
     static constexpr int kMaxWordCount = 10000;
-    static constexpr int kMaxWordSize = 100;
+    static constexpr int kMaxGroupCharacters = 200000;
     // Draws refused one after another before a call-sign text stops short of its count.
     static constexpr int kMaxRefusedCallSigns = 10000;
+
+    // The count and the word size a text is made with: the count at most kMaxWordCount,
+    // the size cut so that the groups hold at most kMaxGroupCharacters together.
+    static int LimitWordCount(int wordCount);
+    static int LimitWordSize(int wordCount, int wordSize);
 
     // The letters a selection filter switches on.
     enum class ELetterFilter { DitFirst, DahFirst, OneTone, TwoTones, ThreeTones, FourTones };
@@ -32,7 +37,7 @@ public:
     // characters of selection. Each draw is modulo 96; a group ends once it is wordSize
     // long, so a size of 0 or less gives groups of at most one character. Characters
     // that can never be drawn (codes outside 33 to 95) are ignored; empty without any
-    // other.
+    // other. Count and size are limited as above.
     std::string MakeGroups(int wordCount, int wordSize, std::string_view selection,
                            const StepFunction& step = {});
 

@@ -42,7 +42,8 @@ TEST(PracticeTextGenerator, GroupsHaveTheirSizeAndOnlySelectedCharacters) {
         // At most one character: the first draw above the blank ends the group.
         {0, "E", 0, 1},
         {-3, "E", 0, 1},
-        {G::kMaxWordSize + 50, "Q", G::kMaxWordSize, G::kMaxWordSize},
+        // 400 groups hold at most 500 characters each.
+        {1000, "Q", 500, 500},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(std::to_string(c.wordSize) + " of " + c.selection);
