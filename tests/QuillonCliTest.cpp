@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -75,6 +76,18 @@ TEST(QuillonCli, UsageErrorsExitWithTwo) {
         {"estimate", "--farnsworth", "100"},
         {"wav", "E"},
         {"wav", "--units", "-o", "x.wav"},
+        {"groups", "--count", "0"},
+        {"groups", "--count", "10001"},
+        {"groups", "--count"},
+        {"groups", "--size", "-1"},
+        {"groups", "--count", "10000", "--size", "21"}, // more than 200000 characters
+        {"groups", "--chars", ""},
+        {"groups", "--chars", "AB<"},
+        {"groups", "--chars", "A B"},
+        {"groups", "ABC"},
+        {"calls", "--size", "5"},
+        {"calls", "--chars", "A"},
+        {"calls", "K1ABC"},
     };
     for (const auto& args : kCases) {
         const SOutcome outcome = RunCli(args);
@@ -85,12 +98,72 @@ TEST(QuillonCli, UsageErrorsExitWithTwo) {
 }
 
 TEST(QuillonCli, HelpForEveryCommand) {
-    for (const char* command : {"encode", "decode", "estimate", "wav"}) {
+    for (const char* command : {"encode", "decode", "estimate", "wav", "groups", "calls"}) {
         const SOutcome outcome = RunCli({command, "--help"});
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.out.rfind(std::string("Usage: quillon-cli ") + command, 0), 0u);
     }
     EXPECT_NE(RunCli({"--help"}).out.find("estimate"), std::string::npos);
+    EXPECT_NE(RunCli({"--help"}).out.find("calls"), std::string::npos);
+}
+
+// The words of a practice text, which ends with a blank and a line feed.
+std::vector<std::string> PracticeWords(const std::string& out) {
+    EXPECT_TRUE(out.ends_with(" \n")) << out;
+    std::vector<std::string> words;
+    std::string word;
+    for (char ch : out.substr(0, out.size() - 1)) {
+        if (ch == ' ') {
+            words.push_back(word);
+            word.clear();
+        } else {
+            word += ch;
+        }
+    }
+    return words;
+}
+
+TEST(QuillonCli, GroupsAndCallsPrintPracticeTexts) {
+    const struct {
+        std::vector<std::string> args;
+        std::size_t words;
+        const char* pattern; // of every word
+    } kCases[] = {
+        {{"groups"}, 20, "[A-Z]{5}"},
+        {{"groups", "--count", "7", "--size", "1", "--chars", "e"}, 7, "E"},
+        {{"groups", "--count=300", "--size=0", "--chars", "E"}, 300, "E?"},
+        {{"groups", "--size", "3", "--chars", "0?/"}, 20, "[0?/]{3}"},
+        {{"calls"}, 20, "[KWN][0-9][A-Z]{1,3}|[KWN][A-Z][0-9][A-Z]{1,3}|A[A-L][0-9][A-Z]{1,3}"},
+        {{"calls", "--count", "500"},
+         500,
+         "[KWN][0-9][A-Z]{1,3}|[KWN][A-Z][0-9][A-Z]{1,3}|A[A-L][0-9][A-Z]{1,3}"},
+    };
+    for (const auto& c : kCases) {
+        std::string label;
+        for (const std::string& arg : c.args)
+            label += "[" + arg + "]";
+        SCOPED_TRACE(label);
+        const SOutcome outcome = RunCli(c.args);
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        const std::vector<std::string> words = PracticeWords(outcome.out);
+        EXPECT_EQ(words.size(), c.words);
+        const std::regex pattern(c.pattern);
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            EXPECT_TRUE(std::regex_match(words[i], pattern)) << words[i];
+            if (c.args.front() != "calls")
+                continue;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_EQ(words[j].find(words[i]), std::string::npos) << words[i];
+        }
+    }
+    const std::string longest =
+        RunCli({"groups", "--count", "1", "--size", "200000", "--chars", "K"}).out;
+    EXPECT_EQ(longest, std::string(200000, 'K') + " \n");
+    // A size of 0 gives lone blanks as well as single characters.
+    const std::string single =
+        RunCli({"groups", "--count", "300", "--size", "0", "--chars", "E"}).out;
+    EXPECT_NE(single.find("  "), std::string::npos);
+    EXPECT_NE(single.find('E'), std::string::npos);
 }
 
 TEST(QuillonCli, WavWritesTheGeneratorsBytes) {
