@@ -1,6 +1,7 @@
 #include "app/QuillonView.h"
 
 #include "GuiSupport.h"
+#include "TestSupport.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/QuillonDoc.h"
@@ -17,7 +18,6 @@
 #include <QTextEdit>
 #include <QThread>
 #include <gtest/gtest.h>
-#include <regex>
 #include <set>
 
 namespace {
@@ -75,21 +75,6 @@ protected:
     CQuillonDoc m_document{m_store};
     std::unique_ptr<CMainFrame> m_pFrame;
 };
-
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    std::string word;
-    for (char ch : text) {
-        if (ch == ' ') {
-            words.push_back(word);
-            word.clear();
-        } else {
-            word += ch;
-        }
-    }
-    EXPECT_EQ(word, "") << "the text ends with a blank";
-    return words;
-}
 
 TEST_F(GeneratorCommandsTest, LetterFiltersSelectOnlyTheirLettersWithEitherSpacing) {
     const std::string dits = "AEFHIJLPRSUVW", dahs = "BCDGKMNOQTXYZ";
@@ -213,7 +198,7 @@ TEST_F(GeneratorCommandsTest, RandomFillsTheTextWithGroupsOfTheWordSize) {
         Type(V::kWordCount, "300");
         Type(V::kWordSize, c.size);
         view.OnCommand(V::kRandom);
-        const std::vector<std::string> words = Words(view.m_strText);
+        const std::vector<std::string> words = PracticeWords(view.m_strText);
         ASSERT_EQ(words.size(), 300u);
         std::set<std::size_t> lengths;
         for (const std::string& word : words) {
@@ -329,11 +314,10 @@ TEST_F(GeneratorCommandsTest, CallSignsFillTheTextWithoutASelection) {
     Type(V::kWordCount, "200");
     view.OnCommand(kCallSigns);
     EXPECT_TRUE(FormMessages().isEmpty());
-    const std::vector<std::string> signs = Words(view.m_strText);
+    const std::vector<std::string> signs = PracticeWords(view.m_strText);
     ASSERT_EQ(signs.size(), 200u);
-    const std::regex shape("[KWN][0-9][A-Z]{1,3}|[KWN][A-Z][0-9][A-Z]{1,3}|A[A-L][0-9][A-Z]{1,3}");
     for (std::size_t i = 0; i < signs.size(); ++i) {
-        EXPECT_TRUE(std::regex_match(signs[i], shape)) << signs[i];
+        EXPECT_TRUE(IsCallSignShape(CallSignShape(signs[i]))) << signs[i];
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_EQ(signs[j].find(signs[i]), std::string::npos) << signs[i];
     }
@@ -372,7 +356,7 @@ TEST_F(GeneratorCommandsTest, TooLargeCountsAndSizesMakeTheLargestText) {
         if (c.rangeMessage) {
             EXPECT_EQ(FormMessages().front(), "Please enter an integer between 1 and 10000.");
         }
-        const std::vector<std::string> words = Words(view.m_strText);
+        const std::vector<std::string> words = PracticeWords(view.m_strText);
         EXPECT_EQ(words.size(), std::size_t(c.words));
         if (c.command == V::kRandom) {
             EXPECT_EQ(words.front().size(), std::size_t(c.wordSize));

@@ -1,33 +1,17 @@
 #include "model/PracticeTextGenerator.h"
+
+#include "TestSupport.h"
 #include "settings/ExerciseDocument.h"
 #include "settings/MemorySettingsStore.h"
 
 #include <gtest/gtest.h>
 #include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <vector>
 
 namespace {
 
 using G = CPracticeTextGenerator;
-
-// The groups of a text: the pieces between single blanks, the text ending with one.
-std::vector<std::string> Groups(const std::string& text) {
-    std::vector<std::string> groups;
-    std::string group;
-    for (char ch : text) {
-        if (ch == ' ') {
-            groups.push_back(group);
-            group.clear();
-        } else {
-            group += ch;
-        }
-    }
-    EXPECT_TRUE(group.empty()) << "the text does not end with a blank";
-    return groups;
-}
 
 TEST(PracticeTextGenerator, GroupsHaveTheirSizeAndOnlySelectedCharacters) {
     const struct {
@@ -52,7 +36,7 @@ TEST(PracticeTextGenerator, GroupsHaveTheirSizeAndOnlySelectedCharacters) {
         int steps = 0;
         const std::string text =
             generator.MakeGroups(400, c.wordSize, c.selection, [&] { ++steps; });
-        const std::vector<std::string> groups = Groups(text);
+        const std::vector<std::string> groups = PracticeWords(text);
         ASSERT_EQ(groups.size(), 400u);
         EXPECT_EQ(steps, 400);
         std::set<std::size_t> lengths;
@@ -83,39 +67,24 @@ TEST(PracticeTextGenerator, NothingToDrawGivesAnEmptyText) {
     EXPECT_EQ(generator.MakeGroups(20, 5, "abc \n"), "");
     EXPECT_EQ(generator.MakeGroups(0, 5, "ABC"), "");
     EXPECT_EQ(generator.MakeGroups(-4, 5, "ABC"), "");
-    EXPECT_EQ(Groups(generator.MakeGroups(G::kMaxWordCount + 1, 1, "T")).size(),
+    EXPECT_EQ(PracticeWords(generator.MakeGroups(G::kMaxWordCount + 1, 1, "T")).size(),
               std::size_t(G::kMaxWordCount));
 }
 
-// The shapes of the call signs, 9 for the digit and X for a letter.
-const std::pair<const char*, const char*> kShapes[] = {
-    {"K9X", "[KWN][0-9][A-Z]"},           {"K9XX", "[KWN][0-9][A-Z]{2}"},
-    {"KX9X", "[KWN][A-Z][0-9][A-Z]"},     {"K9XXX", "[KWN][0-9][A-Z]{3}"},
-    {"KX9XX", "[KWN][A-Z][0-9][A-Z]{2}"}, {"KX9XXX", "[KWN][A-Z][0-9][A-Z]{3}"},
-    {"AX9X", "A[A-L][0-9][A-Z]"},         {"AX9XX", "A[A-L][0-9][A-Z]{2}"},
-    {"AX9XXX", "A[A-L][0-9][A-Z]{3}"},
-};
-
 TEST(PracticeTextGenerator, CallSignsTakeOnlyTheirShapes) {
-    std::vector<std::pair<const char*, std::regex>> shapes;
-    for (const auto& [name, pattern] : kShapes)
-        shapes.emplace_back(name, std::regex(pattern));
     std::map<std::string, int> seen;
     std::set<char> prefixes, digits, letters;
     G generator;
     for (std::uint32_t seed = 0; seed < 20000; ++seed) {
         const std::string sign = generator.MakeCallSign(seed * 7919u + 13u);
-        const auto shape = std::find_if(shapes.begin(), shapes.end(), [&](const auto& s) {
-            return std::regex_match(sign, s.second);
-        });
-        ASSERT_NE(shape, shapes.end()) << sign;
-        ++seen[shape->first];
+        const std::string shape = CallSignShape(sign);
+        ASSERT_TRUE(IsCallSignShape(shape)) << sign;
+        ++seen[shape];
         prefixes.insert(sign[0]);
         for (char ch : sign.substr(1))
             (ch >= '0' && ch <= '9' ? digits : letters).insert(ch);
     }
-    for (const auto& [name, pattern] : kShapes)
-        EXPECT_GT(seen[name], 0) << name;
+    EXPECT_EQ(seen.size(), 9u); // every shape comes up
     EXPECT_EQ(prefixes, (std::set<char>{'A', 'K', 'N', 'W'}));
     EXPECT_EQ(digits.size(), 10u);
     EXPECT_EQ(letters.size(), 26u);
@@ -139,7 +108,7 @@ TEST(PracticeTextGenerator, NoCallSignRepeatsOrIsPartOfAnEarlierOne) {
         G generator;
         int steps = 0;
         const std::vector<std::string> signs =
-            Groups(generator.MakeCallSigns(2000, time, [&] { ++steps; }));
+            PracticeWords(generator.MakeCallSigns(2000, time, [&] { ++steps; }));
         ASSERT_EQ(signs.size(), 2000u);
         EXPECT_EQ(steps, 2000);
         for (std::size_t i = 0; i < signs.size(); ++i) {
@@ -153,10 +122,10 @@ TEST(PracticeTextGenerator, NoCallSignRepeatsOrIsPartOfAnEarlierOne) {
 TEST(PracticeTextGenerator, TheLargestCallSignCountIsReached) {
     G generator;
     const std::string text = generator.MakeCallSigns(G::kMaxWordCount, 1700000000u);
-    const std::vector<std::string> signs = Groups(text);
+    const std::vector<std::string> signs = PracticeWords(text);
     EXPECT_EQ(signs.size(), std::size_t(G::kMaxWordCount));
     EXPECT_EQ(std::set<std::string>(signs.begin(), signs.end()).size(), signs.size());
-    EXPECT_EQ(Groups(generator.MakeCallSigns(G::kMaxWordCount + 5, 77u)).size(),
+    EXPECT_EQ(PracticeWords(generator.MakeCallSigns(G::kMaxWordCount + 5, 77u)).size(),
               std::size_t(G::kMaxWordCount));
     EXPECT_EQ(generator.MakeCallSigns(0, 77u), "");
 }

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
-#include <regex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -107,36 +107,21 @@ TEST(QuillonCli, HelpForEveryCommand) {
     EXPECT_NE(RunCli({"--help"}).out.find("calls"), std::string::npos);
 }
 
-// The words of a practice text, which ends with a blank and a line feed.
-std::vector<std::string> PracticeWords(const std::string& out) {
-    EXPECT_TRUE(out.ends_with(" \n")) << out;
-    std::vector<std::string> words;
-    std::string word;
-    for (char ch : out.substr(0, out.size() - 1)) {
-        if (ch == ' ') {
-            words.push_back(word);
-            word.clear();
-        } else {
-            word += ch;
-        }
-    }
-    return words;
-}
-
 TEST(QuillonCli, GroupsAndCallsPrintPracticeTexts) {
     const struct {
         std::vector<std::string> args;
         std::size_t words;
-        const char* pattern; // of every word
+        const char* chars; // of every group; none for call signs
+        std::size_t shortest;
+        std::size_t longest;
     } kCases[] = {
-        {{"groups"}, 20, "[A-Z]{5}"},
-        {{"groups", "--count", "7", "--size", "1", "--chars", "e"}, 7, "E"},
-        {{"groups", "--count=300", "--size=0", "--chars", "E"}, 300, "E?"},
-        {{"groups", "--size", "3", "--chars", "0?/"}, 20, "[0?/]{3}"},
-        {{"calls"}, 20, "[KWN][0-9][A-Z]{1,3}|[KWN][A-Z][0-9][A-Z]{1,3}|A[A-L][0-9][A-Z]{1,3}"},
-        {{"calls", "--count", "500"},
-         500,
-         "[KWN][0-9][A-Z]{1,3}|[KWN][A-Z][0-9][A-Z]{1,3}|A[A-L][0-9][A-Z]{1,3}"},
+        {{"groups"}, 20, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 5, 5},
+        {{"groups", "--count", "7", "--size", "1", "--chars", "e"}, 7, "E", 1, 1},
+        {{"groups", "--count=300", "--size=0", "--chars", "E"}, 300, "E", 0, 1},
+        {{"groups", "--size", "3", "--chars", "0?/"}, 20, "0?/", 3, 3},
+        {{"groups", "--count", "1", "--size", "200000", "--chars", "K"}, 1, "K", 200000, 200000},
+        {{"calls"}, 20, nullptr, 3, 6},
+        {{"calls", "--count", "500"}, 500, nullptr, 3, 6},
     };
     for (const auto& c : kCases) {
         std::string label;
@@ -145,25 +130,28 @@ TEST(QuillonCli, GroupsAndCallsPrintPracticeTexts) {
         SCOPED_TRACE(label);
         const SOutcome outcome = RunCli(c.args);
         ASSERT_EQ(outcome.status, 0) << outcome.err;
-        const std::vector<std::string> words = PracticeWords(outcome.out);
+        ASSERT_TRUE(outcome.out.ends_with(" \n"));
+        const std::vector<std::string> words =
+            PracticeWords(outcome.out.substr(0, outcome.out.size() - 1));
         EXPECT_EQ(words.size(), c.words);
-        const std::regex pattern(c.pattern);
+        std::set<std::size_t> lengths;
         for (std::size_t i = 0; i < words.size(); ++i) {
-            EXPECT_TRUE(std::regex_match(words[i], pattern)) << words[i];
-            if (c.args.front() != "calls")
+            lengths.insert(words[i].size());
+            if (c.chars) {
+                EXPECT_EQ(words[i].find_first_not_of(c.chars), std::string::npos) << words[i];
                 continue;
+            }
+            EXPECT_TRUE(IsCallSignShape(CallSignShape(words[i]))) << words[i];
             for (std::size_t j = 0; j < i; ++j)
                 EXPECT_EQ(words[j].find(words[i]), std::string::npos) << words[i];
         }
+        EXPECT_GE(*lengths.begin(), c.shortest);
+        EXPECT_LE(*lengths.rbegin(), c.longest);
+        if (c.chars) {
+            EXPECT_EQ(*lengths.begin(), c.shortest);
+            EXPECT_EQ(*lengths.rbegin(), c.longest);
+        }
     }
-    const std::string longest =
-        RunCli({"groups", "--count", "1", "--size", "200000", "--chars", "K"}).out;
-    EXPECT_EQ(longest, std::string(200000, 'K') + " \n");
-    // A size of 0 gives lone blanks as well as single characters.
-    const std::string single =
-        RunCli({"groups", "--count", "300", "--size", "0", "--chars", "E"}).out;
-    EXPECT_NE(single.find("  "), std::string::npos);
-    EXPECT_NE(single.find('E'), std::string::npos);
 }
 
 TEST(QuillonCli, WavWritesTheGeneratorsBytes) {
