@@ -696,6 +696,7 @@ void CQuillonView::OnGenerateFile() {
         g_pStatusProgress->SetStep(1);
         g_pStatusProgress->SetRange(
             0, static_cast<qint16>(std::min<std::size_t>(m_strText.size(), 32767)));
+        g_pStatusProgress->SetBitmap(26020);
     }
     m_progressRelay.SetBar(g_pStatusProgress);
     m_codeWaveGen.SetWPM(g_nWordRate);
@@ -910,21 +911,38 @@ bool CQuillonView::OnCommand(int id) {
     case kRecord:
         OnRecordSession();
         return true;
-    // Listening, the generator, speech, recording and sound files: their commands arrive
-    // here and leave the form in its idle look until those handlers are built.
     case kRandom:
-    case kRandomAllOff:
+        OnRandom();
+        return true;
     case kRandomAllOn:
+        OnRandomAllOn();
+        return true;
+    case kRandomAllOff:
+        OnRandomAllOff();
+        return true;
+    case kDitCharacters:
+        OnRandomDitCharacters();
+        return true;
+    case kDahCharacters:
+        OnRandomDahCharacters();
+        return true;
     case kOneTone:
     case kTwoTones:
     case kThreeTones:
     case kFourTones:
-    case kDahCharacters:
-    case kDitCharacters:
-    case kDoubleSpace:
+        OnRandomToneCharacters(id - kOneTone + 1);
+        return true;
     case kNumbersToggle:
+        OnRandomNumbersToggle();
+        return true;
     case kProSignsToggle:
+        OnRandomProSignsToggle();
+        return true;
+    case kDoubleSpace:
+        OnRandomDoubleSpace();
+        return true;
     case kCallSigns:
+        OnRandomCallSigns();
         return true;
     case kGenerateFile:
         OnGenerateFile();
@@ -999,6 +1017,7 @@ void CQuillonView::OnListen() {
         g_pStatusProgress->SetStep(1);
         g_pStatusProgress->SetRange(
             0, static_cast<qint16>(std::min<std::size_t>(m_strText.size(), 32767)));
+        g_pStatusProgress->SetBitmap(26020);
         g_pStatusProgress->SetPos(0);
     }
     g_nToneHz = Settings().GetToneMHz();
@@ -1214,4 +1233,177 @@ void CQuillonView::OnTimer() {
     const qint64 elapsed = QDateTime::currentSecsSinceEpoch() - m_startTime;
     m_digiClock->SetText(
         QString::fromStdString(CCodeTiming::FormatCompletionTime(double(elapsed))));
+}
+
+namespace {
+
+// The wait cursor while a command runs; Restore ends it early (before a message box).
+class CWaitCursor {
+public:
+    CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CWaitCursor() { Restore(); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+    void Restore() {
+        if (m_bOn)
+            QGuiApplication::restoreOverrideCursor();
+        m_bOn = false;
+    }
+
+private:
+    bool m_bOn = true;
+};
+
+std::uint32_t TimeSeed() {
+    return static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch());
+}
+
+void StepStatusProgress() {
+    if (g_pStatusProgress)
+        g_pStatusProgress->StepIt();
+}
+
+} // namespace
+
+void CQuillonView::StoreCharacterSelection() {
+    // Letters, digits, then the punctuation in button order: the order of the rows.
+    for (const SCodeRow& row : CCodeTable::Rows()) {
+        if (QAbstractButton* pButton = CharacterButton(row.chCharacter))
+            Settings().SetLetter(row.chCharacter, pButton->isChecked() ? 1 : 0);
+    }
+}
+
+void CQuillonView::SetCharacterButtons(int firstId, int lastId, bool on) {
+    for (int id = firstId; id <= lastId; ++id)
+        qobject_cast<QAbstractButton*>(Control(id))->setChecked(on);
+}
+
+std::string CQuillonView::SelectedCharacters() const {
+    std::string selection;
+    for (const SCodeRow& row : CCodeTable::Rows()) {
+        if (QAbstractButton* pButton = CharacterButton(row.chCharacter);
+            pButton && pButton->isChecked())
+            selection += row.chCharacter;
+    }
+    return selection;
+}
+
+void CQuillonView::TakeGeneratorValues() {
+    UpdateData(true);
+    // A count or size beyond what one text holds is taken as the largest, so that a
+    // mistyped number cannot keep the window busy for minutes.
+    m_nWordSize = CPracticeTextGenerator::LimitWordSize(m_nWordCount, m_nWordSize);
+    m_nWordCount = CPracticeTextGenerator::LimitWordCount(m_nWordCount);
+    Settings().SetRandomWordSize(m_nWordSize);
+    Settings().SetRandomWordCount(m_nWordCount);
+}
+
+void CQuillonView::ShowGeneratedText() {
+    if (g_pStatusProgress)
+        g_pStatusProgress->SetPos(0);
+    UpdateData(false);
+    StoreCharacterSelection();
+    OnTextToMorse();
+    ShowCompletionTime();
+}
+
+void CQuillonView::OnRandom() {
+    // The playing text is not replaced under the player.
+    if (IsPlaying())
+        return;
+    CWaitCursor waitCursor;
+    CPracticeTextGenerator generator;
+    generator.Seed(TimeSeed());
+    const std::string selection = SelectedCharacters();
+    TakeGeneratorValues();
+    m_pFrame = qobject_cast<CMainFrame*>(window());
+    g_pStatusProgress = m_pFrame ? m_pFrame->CreateStatusProgress() : nullptr;
+    if (g_pStatusProgress) {
+        g_pStatusProgress->SetStep(1);
+        g_pStatusProgress->SetRange(0, static_cast<qint16>(m_nWordCount));
+        g_pStatusProgress->SetBitmap(26019);
+    }
+    m_strText.clear();
+    if (selection.empty()) {
+        waitCursor.Restore();
+        ShowMessage(QStringLiteral("Please select some characters to use in the generation."));
+        return;
+    }
+    m_strText = generator.MakeGroups(m_nWordCount, m_nWordSize, selection, StepStatusProgress);
+    ShowGeneratedText();
+}
+
+void CQuillonView::OnRandomCallSigns() {
+    const std::uint32_t time = TimeSeed();
+    TakeGeneratorValues();
+    m_strText = CPracticeTextGenerator().MakeCallSigns(m_nWordCount, time, StepStatusProgress);
+    ShowGeneratedText();
+}
+
+void CQuillonView::OnRandomAllOn() {
+    SetCharacterButtons(kFirstLetter, kLastLetter, true);
+    SetCharacterButtons(kFirstDigit, kLastDigit, true);
+    SetCharacterButtons(kFirstPunctuation, kLastPunctuation, true);
+    m_bNumbersToggle = 1;
+    m_bProSignsToggle = 1;
+    Settings().SetRanProSnTog(1);
+    Settings().SetNumTog(1);
+    StoreCharacterSelection();
+}
+
+void CQuillonView::OnRandomAllOff() {
+    SetCharacterButtons(kFirstLetter, kLastLetter, false);
+    SetCharacterButtons(kFirstDigit, kLastDigit, false);
+    SetCharacterButtons(kFirstPunctuation, kLastPunctuation, false);
+    StoreCharacterSelection();
+    m_bNumbersToggle = 0;
+    m_bProSignsToggle = 0;
+    Settings().SetRanProSnTog(0);
+    Settings().SetNumTog(0);
+}
+
+void CQuillonView::SelectLetters(CPracticeTextGenerator::ELetterFilter filter) {
+    OnRandomAllOff();
+    for (int id = kFirstLetter; id <= kLastLetter; ++id) {
+        const std::string notation = m_document.TextToCode(std::string(1, CharacterOfButton(id)));
+        if (CPracticeTextGenerator::AcceptsLetter(filter, notation))
+            qobject_cast<QAbstractButton*>(Control(id))->setChecked(true);
+    }
+    StoreCharacterSelection();
+}
+
+void CQuillonView::OnRandomDitCharacters() {
+    SelectLetters(CPracticeTextGenerator::ELetterFilter::DitFirst);
+}
+
+void CQuillonView::OnRandomDahCharacters() {
+    SelectLetters(CPracticeTextGenerator::ELetterFilter::DahFirst);
+}
+
+void CQuillonView::OnRandomToneCharacters(int tones) {
+    using F = CPracticeTextGenerator::ELetterFilter;
+    static constexpr F kFilters[] = {F::OneTone, F::TwoTones, F::ThreeTones, F::FourTones};
+    if (tones >= 1 && tones <= 4)
+        SelectLetters(kFilters[tones - 1]);
+}
+
+void CQuillonView::OnRandomNumbersToggle() {
+    // The whole group follows the flag, whatever its buttons showed before.
+    m_bNumbersToggle = m_bNumbersToggle ? 0 : 1;
+    SetCharacterButtons(kFirstDigit, kLastDigit, m_bNumbersToggle != 0);
+    StoreCharacterSelection();
+    Settings().SetNumTog(m_bNumbersToggle);
+}
+
+void CQuillonView::OnRandomProSignsToggle() {
+    m_bProSignsToggle = m_bProSignsToggle ? 0 : 1;
+    SetCharacterButtons(kFirstPunctuation, kLastPunctuation, m_bProSignsToggle != 0);
+    StoreCharacterSelection();
+    Settings().SetRanProSnTog(m_bProSignsToggle);
+}
+
+void CQuillonView::OnRandomDoubleSpace() {
+    // The next translation reads the stored value.
+    m_bDoubleSpace = m_bDoubleSpace ? 0 : 1;
+    Settings().SetDblSpace(m_bDoubleSpace);
 }

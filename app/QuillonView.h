@@ -6,6 +6,7 @@
 #include "app/VolumeSliderAdapter.h"
 #include "controls/AnchorLayout.h"
 #include "controls/EditorFormatter.h"
+#include "model/PracticeTextGenerator.h"
 #include "settings/ExerciseView.h"
 #include "settings/QuillonSettings.h"
 #include "sound/ClipPlayer.h"
@@ -131,6 +132,19 @@ public:
     const CSoundMixer& Mixer() const { return m_mixer; }
     void OnPlayNextChar();
     void OnTimer();
+    // The practice-text generator and the selection commands of its menu.
+    void OnRandom();
+    void OnRandomAllOn();
+    void OnRandomAllOff();
+    void OnRandomDitCharacters();
+    void OnRandomDahCharacters();
+    void OnRandomToneCharacters(int tones);
+    void OnRandomNumbersToggle();
+    void OnRandomProSignsToggle();
+    void OnRandomDoubleSpace();
+    void OnRandomCallSigns();
+    // Writes the state of all 58 character buttons to the settings store.
+    void StoreCharacterSelection();
     // The voice of a letter; the clips come with the speech commands.
     void SpeakCharacter(const std::string& character);
     bool IsPlaying() const { return m_codeSoundGen.IsRunning(); }
@@ -198,6 +212,11 @@ private:
     void EnablePlayingControls(bool enable);
     void EditCommand(int id);
     void ShowMessage(const QString& text);
+    void SetCharacterButtons(int firstId, int lastId, bool on);
+    std::string SelectedCharacters() const;
+    void SelectLetters(CPracticeTextGenerator::ELetterFilter filter);
+    void TakeGeneratorValues();
+    void ShowGeneratedText();
     CQuillonSettings& Settings() const;
     static std::unique_ptr<IWaveFormatQuery> NewWaveFormatQuery();
     static std::unique_ptr<IVolumeControl> NewVolumeControl();

@@ -1,4 +1,5 @@
 #include "model/CodeNotation.h"
+#include "model/PracticeTextGenerator.h"
 #include "settings/ExerciseDocument.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/QSettingsStore.h"
@@ -180,6 +181,25 @@ void BM_WaveGenerate(benchmark::State& state) {
 }
 // Wall-clock time: the write waits on the file system, which CPU time would hide.
 BENCHMARK(BM_WaveGenerate)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The largest texts of the Random commands: 10000 groups of five letters, and 10000 call
+// signs, each checked against the pieces of all earlier ones.
+void BM_PracticeGroups(benchmark::State& state) {
+    CPracticeTextGenerator generator;
+    generator.Seed(1700000000u);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(generator.MakeGroups(CPracticeTextGenerator::kMaxWordCount, 5,
+                                                      "ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+}
+BENCHMARK(BM_PracticeGroups)->Unit(benchmark::kMillisecond);
+
+void BM_PracticeCallSigns(benchmark::State& state) {
+    CPracticeTextGenerator generator;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            generator.MakeCallSigns(CPracticeTextGenerator::kMaxWordCount, 1700000000u));
+}
+BENCHMARK(BM_PracticeCallSigns)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

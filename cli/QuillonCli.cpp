@@ -2,6 +2,8 @@
 
 #include "model/AnsiCodePage.h"
 #include "model/CodeNotation.h"
+#include "model/CodeTable.h"
+#include "model/PracticeTextGenerator.h"
 #include "settings/ExerciseDocument.h"
 #include "settings/MemorySettingsStore.h"
 #include "sound/CodeSoundGen.h"
@@ -32,6 +34,8 @@ const char* const kMainHelp =
     "  estimate   print how long a text takes to send\n"
     "  wav        write the Morse code of a text into a WAV file\n"
     "  play       play a text as Morse code on the default sound output\n"
+    "  groups     print random groups of chosen characters for practice\n"
+    "  calls      print random US amateur call signs for practice\n"
     "\n"
     "Text comes from the arguments, joined by blanks, or else from standard input,\n"
     "taken whole (line breaks are characters of the text). It is read as UTF-8.\n"
@@ -73,6 +77,26 @@ const std::map<std::string, SCommandHelp> kCommandHelp{
       "      --farnsworth F   Farnsworth factor, 0 to 99 (default 0)\n"
       "      --events         print every message of the player with the milliseconds\n"
       "                       since the start\n"
+      "  -h, --help           show this help and exit\n"}},
+    {"groups",
+     {"Usage: quillon-cli groups [--count N] [--size S] [--chars SET]\n",
+      "Print N random groups of S characters each, every group followed by one blank,\n"
+      "as the tutor's Random button makes them. Each character is drawn from SET.\n"
+      "\n"
+      "      --count N        how many groups, 1 to 10000 (default 20)\n"
+      "      --size S         characters in a group, 0 to 200000 (default 5); 0 gives\n"
+      "                       groups of at most one character. All groups together\n"
+      "                       hold at most 200000 characters\n"
+      "      --chars SET      the characters to draw from, any that Quillon sends\n"
+      "                       (letters, digits, punctuation; default the letters A-Z)\n"
+      "  -h, --help           show this help and exit\n"}},
+    {"calls",
+     {"Usage: quillon-cli calls [--count N]\n",
+      "Print N random US amateur call signs (K1ABC, WA2XYZ...), every one followed\n"
+      "by one blank, as the tutor's US Call Signs command makes them. None repeats\n"
+      "or is part of an earlier one.\n"
+      "\n"
+      "      --count N        how many call signs, 1 to 10000 (default 20)\n"
       "  -h, --help           show this help and exit\n"}},
     {"wav",
      {"Usage: quillon-cli wav -o FILE [--wpm N] [--farnsworth F] [TEXT]...\n",
@@ -116,6 +140,9 @@ struct CQuillonCli::SOptions {
     int nTone = 1000;
     int nWPM = 15;
     int nFarnsworth = 0;
+    int nCount = 20;
+    int nSize = 5;
+    std::string strChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::string strOutput;
     std::vector<std::string> words;
 };
@@ -130,6 +157,7 @@ bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std
                                SOptions& options) {
     options.strCommand = command;
     const bool timed = command == "estimate" || command == "wav" || command == "play";
+    const bool practice = command == "groups" || command == "calls";
     bool onlyWords = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
@@ -175,6 +203,25 @@ bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std
                 Usage("--tone takes a whole number from 0 to 20000, not '" + text + "'");
                 return false;
             }
+        } else if (arg == "--count" && practice) {
+            std::string text;
+            if (!takeValue(text))
+                return false;
+            if (!ParseInt(text, 1, CPracticeTextGenerator::kMaxWordCount, options.nCount)) {
+                Usage("--count takes a whole number from 1 to 10000, not '" + text + "'");
+                return false;
+            }
+        } else if (arg == "--size" && command == "groups") {
+            std::string text;
+            if (!takeValue(text))
+                return false;
+            if (!ParseInt(text, 0, CPracticeTextGenerator::kMaxGroupCharacters, options.nSize)) {
+                Usage("--size takes a whole number from 0 to 200000, not '" + text + "'");
+                return false;
+            }
+        } else if (arg == "--chars" && command == "groups") {
+            if (!takeValue(options.strChars))
+                return false;
         } else if (arg == "--units" && command == "estimate") {
             options.bUnits = true;
         } else if ((arg == "-o" || arg == "--output") && command == "wav") {
@@ -213,7 +260,7 @@ std::string CQuillonCli::TakeText(const SOptions& options) {
 
 int CQuillonCli::Run(const std::vector<std::string>& args) {
     if (args.empty())
-        return Usage("a command is needed: encode, decode, estimate, wav or play");
+        return Usage("a command is needed: encode, decode, estimate, wav, play, groups or calls");
     const std::string& command = args.front();
     if (command == "-h" || command == "--help") {
         m_out << kMainHelp;
@@ -237,6 +284,10 @@ int CQuillonCli::Run(const std::vector<std::string>& args) {
         return Estimate(options);
     if (command == "play")
         return Play(options);
+    if (command == "groups")
+        return Groups(options);
+    if (command == "calls")
+        return Calls(options);
     return Wav(options);
 }
 
@@ -334,4 +385,43 @@ int CQuillonCli::Play(SOptions& options) {
         if (message->nMessage == QuillonMessage::kPlayFinished)
             return 0;
     }
+}
+
+namespace {
+
+std::uint32_t TimeSeed() {
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                          std::chrono::system_clock::now().time_since_epoch())
+                                          .count());
+}
+
+} // namespace
+
+int CQuillonCli::Groups(SOptions& options) {
+    if (!options.words.empty())
+        return Usage("groups takes no text: '" + options.words.front() + "'");
+    if (CPracticeTextGenerator::LimitWordSize(options.nCount, options.nSize) != options.nSize)
+        return Usage("--count " + std::to_string(options.nCount) + " --size " +
+                     std::to_string(options.nSize) + " asks for more than 200000 characters");
+    // The set as the tutor's buttons hold it: capitals, and only characters it sends.
+    std::string selection;
+    for (char ch : CCodeTiming::UpperCase(CAnsiCodePage::FromUtf8(options.strChars))) {
+        if (!CCodeTable::FindRow(ch))
+            return Usage("--chars: '" + CAnsiCodePage::ToUtf8(std::string(1, ch)) +
+                         "' is not a character Quillon sends");
+        selection += ch;
+    }
+    if (selection.empty())
+        return Usage("--chars needs at least one character");
+    CPracticeTextGenerator generator;
+    generator.Seed(TimeSeed());
+    m_out << generator.MakeGroups(options.nCount, options.nSize, selection) << "\n";
+    return 0;
+}
+
+int CQuillonCli::Calls(SOptions& options) {
+    if (!options.words.empty())
+        return Usage("calls takes no text: '" + options.words.front() + "'");
+    m_out << CPracticeTextGenerator().MakeCallSigns(options.nCount, TimeSeed()) << "\n";
+    return 0;
 }

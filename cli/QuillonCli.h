@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-// quillon-cli: encode, decode, estimate and wav from the command line, on the tutor's
-// own classes. Exit status 0 on success, 1 on failures, 2 on usage errors.
+// quillon-cli: encode, decode, estimate, wav, play and the practice texts from the
+// command line, on the tutor's own classes. Exit status 0 on success, 1 on failures, 2 on usage
+// errors.
 class CQuillonCli {
 public:
     CQuillonCli(std::istream& in, std::ostream& out, std::ostream& err)
@@ -25,6 +26,8 @@ private:
     int Estimate(SOptions& options);
     int Wav(SOptions& options);
     int Play(SOptions& options);
+    int Groups(SOptions& options);
+    int Calls(SOptions& options);
 
     bool ParseOptions(const std::string& command, const std::vector<std::string>& args,
                       SOptions& options);

@@ -2,6 +2,8 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmap>
+#include <algorithm>
 
 CProgressCtrlST::CProgressCtrlST(QWidget* pParent) : QProgressBar(pParent) {
     setRange(0, 100);
@@ -16,6 +18,12 @@ void CProgressCtrlST::StepIt() {
     setValue(position);
 }
 
+void CProgressCtrlST::SetBitmap(int nResourceId, bool bRepaint) {
+    m_bitmap = QImage(QStringLiteral(":/res/bitmap-%1.png").arg(nResourceId));
+    if (bRepaint)
+        repaint();
+}
+
 void CProgressCtrlST::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect frame = rect().adjusted(0, 0, -1, -1);
@@ -27,6 +35,12 @@ void CProgressCtrlST::paintEvent(QPaintEvent*) {
         return;
     const int width = static_cast<int>(qint64(frame.width() - 1) * (value() - minimum()) / span);
     const QRect fill(frame.left() + 1, frame.top() + 1, width, frame.height() - 1);
+    if (!m_bitmap.isNull()) {
+        const QImage tile = m_bitmap.scaled(m_bitmap.width(), std::max(1, fill.height()),
+                                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        painter.drawTiledPixmap(fill, QPixmap::fromImage(tile));
+        return;
+    }
     QLinearGradient gradient(fill.topLeft(), fill.bottomLeft());
     gradient.setColorAt(0.0, QColor(0xB8, 0xD8, 0xF8));
     gradient.setColorAt(0.5, QColor(0x3A, 0x7B, 0xD5));

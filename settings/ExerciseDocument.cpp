@@ -2,6 +2,7 @@
 
 #include "model/CodeNotation.h"
 #include "model/CodeTable.h"
+#include "model/PracticeTextGenerator.h"
 #include "settings/ExerciseView.h"
 
 CExerciseDocument::~CExerciseDocument() = default;
@@ -21,6 +22,11 @@ std::string CExerciseDocument::TranslateText(std::string_view text) const {
     // The same as TextToCode character by character, with the setting read once: the
     // store is not touched a million times for a long text.
     return CCodeNotation::TextToCode(text, m_settings.GetDblSpace() != 0);
+}
+
+std::string CExerciseDocument::MakeCallSign(std::uint32_t seed) const {
+    // The draw is reseeded first, so a fresh generator gives what a shared one would.
+    return CPracticeTextGenerator().MakeCallSign(seed);
 }
 
 void CExerciseDocument::SetView(IExerciseView* pView) {

@@ -4,6 +4,7 @@
 #include "settings/QuillonSettings.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ public:
     // The whole text written as TextToCode writes each of its characters, as the
     // translate command does.
     std::string TranslateText(std::string_view text) const;
+    // One random US call sign for a seed, as the generator's call-sign text draws them.
+    std::string MakeCallSign(std::uint32_t seed) const;
 
     // The form, set at its first update; texts read before it existed are handed over then.
     void SetView(IExerciseView* pView);

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -75,6 +76,18 @@ TEST(QuillonCli, UsageErrorsExitWithTwo) {
         {"estimate", "--farnsworth", "100"},
         {"wav", "E"},
         {"wav", "--units", "-o", "x.wav"},
+        {"groups", "--count", "0"},
+        {"groups", "--count", "10001"},
+        {"groups", "--count"},
+        {"groups", "--size", "-1"},
+        {"groups", "--count", "10000", "--size", "21"}, // more than 200000 characters
+        {"groups", "--chars", ""},
+        {"groups", "--chars", "AB<"},
+        {"groups", "--chars", "A B"},
+        {"groups", "ABC"},
+        {"calls", "--size", "5"},
+        {"calls", "--chars", "A"},
+        {"calls", "K1ABC"},
     };
     for (const auto& args : kCases) {
         const SOutcome outcome = RunCli(args);
@@ -85,12 +98,60 @@ TEST(QuillonCli, UsageErrorsExitWithTwo) {
 }
 
 TEST(QuillonCli, HelpForEveryCommand) {
-    for (const char* command : {"encode", "decode", "estimate", "wav"}) {
+    for (const char* command : {"encode", "decode", "estimate", "wav", "groups", "calls"}) {
         const SOutcome outcome = RunCli({command, "--help"});
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.out.rfind(std::string("Usage: quillon-cli ") + command, 0), 0u);
     }
     EXPECT_NE(RunCli({"--help"}).out.find("estimate"), std::string::npos);
+    EXPECT_NE(RunCli({"--help"}).out.find("calls"), std::string::npos);
+}
+
+TEST(QuillonCli, GroupsAndCallsPrintPracticeTexts) {
+    const struct {
+        std::vector<std::string> args;
+        std::size_t words;
+        const char* chars; // of every group; none for call signs
+        std::size_t shortest;
+        std::size_t longest;
+    } kCases[] = {
+        {{"groups"}, 20, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 5, 5},
+        {{"groups", "--count", "7", "--size", "1", "--chars", "e"}, 7, "E", 1, 1},
+        {{"groups", "--count=300", "--size=0", "--chars", "E"}, 300, "E", 0, 1},
+        {{"groups", "--size", "3", "--chars", "0?/"}, 20, "0?/", 3, 3},
+        {{"groups", "--count", "1", "--size", "200000", "--chars", "K"}, 1, "K", 200000, 200000},
+        {{"calls"}, 20, nullptr, 3, 6},
+        {{"calls", "--count", "500"}, 500, nullptr, 3, 6},
+    };
+    for (const auto& c : kCases) {
+        std::string label;
+        for (const std::string& arg : c.args)
+            label += "[" + arg + "]";
+        SCOPED_TRACE(label);
+        const SOutcome outcome = RunCli(c.args);
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        ASSERT_TRUE(outcome.out.ends_with(" \n"));
+        const std::vector<std::string> words =
+            PracticeWords(outcome.out.substr(0, outcome.out.size() - 1));
+        EXPECT_EQ(words.size(), c.words);
+        std::set<std::size_t> lengths;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            lengths.insert(words[i].size());
+            if (c.chars) {
+                EXPECT_EQ(words[i].find_first_not_of(c.chars), std::string::npos) << words[i];
+                continue;
+            }
+            EXPECT_TRUE(IsCallSignShape(CallSignShape(words[i]))) << words[i];
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_EQ(words[j].find(words[i]), std::string::npos) << words[i];
+        }
+        EXPECT_GE(*lengths.begin(), c.shortest);
+        EXPECT_LE(*lengths.rbegin(), c.longest);
+        if (c.chars) {
+            EXPECT_EQ(*lengths.begin(), c.shortest);
+            EXPECT_EQ(*lengths.rbegin(), c.longest);
+        }
+    }
 }
 
 TEST(QuillonCli, WavWritesTheGeneratorsBytes) {

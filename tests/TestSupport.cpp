@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <gtest/gtest.h>
+#include <set>
 #include <stdexcept>
 
 QByteArray Hex(const char* pairs) {
@@ -24,4 +26,41 @@ void WriteFileBytes(const QString& path, const QByteArray& bytes) {
 
 QString TestDataPath(const char* name) {
     return QStringLiteral(QUILLON_TEST_DATA "/") + QString::fromUtf8(name);
+}
+
+std::string CallSignShape(const std::string& sign) {
+    std::string shape;
+    for (std::size_t i = 0; i < sign.size(); ++i) {
+        const char ch = sign[i];
+        if (i == 0)
+            shape += ch == 'A' ? 'A' : (ch == 'K' || ch == 'W' || ch == 'N') ? 'K' : '?';
+        else if (ch >= '0' && ch <= '9')
+            shape += '9';
+        else if (ch >= 'A' && ch <= 'Z' && !(i == 1 && sign[0] == 'A' && ch > 'L'))
+            shape += 'X';
+        else
+            shape += '?';
+    }
+    return shape;
+}
+
+bool IsCallSignShape(const std::string& shape) {
+    static const std::set<std::string> kShapes = {"K9X",    "K9XX", "KX9X",  "K9XXX", "KX9XX",
+                                                  "KX9XXX", "AX9X", "AX9XX", "AX9XXX"};
+    return kShapes.contains(shape);
+}
+
+std::vector<std::string> PracticeWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char ch : text) {
+        if (ch == ' ') {
+            words.push_back(word);
+            word.clear();
+        } else {
+            word += ch;
+        }
+    }
+    EXPECT_EQ(word, "") << "a practice text ends with a blank";
+    return words;
 }

@@ -15,6 +15,15 @@ QByteArray ReadFileBytes(const QString& path);
 void WriteFileBytes(const QString& path, const QByteArray& bytes);
 QString TestDataPath(const char* name);
 
+// The shape of a call sign as the practice texts write it: K for a prefix K, W or N, A
+// for A, 9 for a digit, X for a letter ("KX9XX"); ? marks anything else, and the
+// letter after an A prefix when it is not A to L.
+std::string CallSignShape(const std::string& sign);
+// The nine shapes a call sign can take.
+bool IsCallSignShape(const std::string& shape);
+// The words of a practice text, which holds each followed by one blank.
+std::vector<std::string> PracticeWords(const std::string& text);
+
 // Keeps every posted message, in order.
 class CRecordingNotifyTarget : public INotifyTarget {
 public:

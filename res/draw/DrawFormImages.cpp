@@ -403,6 +403,20 @@ QImage sliders() {
 }
 
 // ---------------------------------------------------------------------------
+// A progress-bar fill, 11 by 18: one block lit from the top with a darker foot, and a
+// clear column on its right, so that the repeated picture reads as a row of blocks.
+// Green for the generator, blue for listening and sound files.
+QImage progressFill(const QColor& hi, const QColor& lo) {
+    QImage img = canvas(11, 18);
+    QPainter p(&img);
+    p.fillRect(QRect(0, 0, 10, 18), vgrad(0, 18, hi, lo));
+    p.fillRect(QRect(0, 0, 10, 1), mix(hi, pal::paperHi, 0.5));
+    p.fillRect(QRect(0, 17, 10, 1), mix(lo, pal::ink, 0.5));
+    p.end();
+    return finish(img);
+}
+
+// ---------------------------------------------------------------------------
 // The telegraph key on the form, seen from the side on a desk: wooden base on bakelite
 // feet, the front contact post, the tension spring, the pivot pillar with its axle,
 // the rear stop screw and a tone lamp on the base; the brass lever carries the knob,
@@ -735,6 +749,9 @@ int main(int argc, char** argv) {
     ok = save(hint(), out.filePath("form/icon-142.png")) && ok;
     ok = save(browseFolder(), out.filePath("form/icon-134.png")) && ok;
     ok = save(sliders(), out.filePath("form/icon-175.png")) && ok;
+    ok =
+        save(progressFill(pal::greenHi, pal::greenLo), out.filePath("form/bitmap-26019.png")) && ok;
+    ok = save(progressFill(pal::blueHi, pal::blueLo), out.filePath("form/bitmap-26020.png")) && ok;
     ok = save(straightKey(false), out.filePath("form/key-up.png")) && ok;
     ok = save(straightKey(true), out.filePath("form/key-down.png")) && ok;
     return ok ? 0 : 1;
