@@ -676,6 +676,8 @@ void CQuillonView::ShowCompletionTime() {
 }
 
 void CQuillonView::OnGenerateFile() {
+    if (IsPlaying())
+        return;
     UpdateData(true);
     QString defaultName = m_document.GetTitle();
     defaultName.replace(QStringLiteral("code"), QStringLiteral("wav"));
@@ -984,7 +986,11 @@ bool CQuillonView::OnUpdateCommand(int id, SCommandState& state) {
     case kDitCharacters:
     case kReadBack:
     case kCallSigns:
+        return true;
     case kGenerateFile:
+        // The file's end-of-work message would bring the form to its idle look while the
+        // code still plays.
+        state.bEnabled = !IsPlaying();
         return true;
     default:
         return false;

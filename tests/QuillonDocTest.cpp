@@ -7,6 +7,7 @@
 #include "app/QuillonApp.h"
 #include "app/QuillonView.h"
 #include "settings/MemorySettingsStore.h"
+#include "sound/FakeAudioOutput.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,6 +190,52 @@ TEST_F(QuillonDocTest, ASaveTheFileSystemRefusesKeepsTheWorkAndStopsNew) {
     EXPECT_EQ(Text(), "E");
     EXPECT_TRUE(m_pDoc->IsModified());
     EXPECT_TRUE(m_pDoc->GetPathName().isEmpty());
+}
+
+// What a learner does with a generated exercise: save it, quit, start again from the
+// file and listen. The second run must sound exactly as the first.
+TEST(ExerciseRoundTrip, AGeneratedExerciseSoundsTheSameAfterARestart) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("groups.code");
+    CMemorySettingsStore store;
+    CFakeAudioOutput* pOutput = nullptr;
+    CQuillonView::DefaultAudioOutput() = [&pOutput] {
+        auto output = std::make_unique<CFakeAudioOutput>(0);
+        pOutput = output.get();
+        return output;
+    };
+    const auto listen = [&](CQuillonApp& app) {
+        CQuillonView* pView = app.GetMainFrame()->GetView();
+        pView->OnListen();
+        for (int i = 0; i < 500 && pView->IsPlaying(); ++i) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+        QApplication::processEvents();
+        return pOutput->Samples();
+    };
+    QString text;
+    std::vector<std::uint8_t> firstRun;
+    {
+        CQuillonApp app(store);
+        ASSERT_TRUE(app.InitInstance({}, false));
+        app.GetMainFrame()->RouteCommand(QuillonCommand::kRandomAllOn);
+        app.GetMainFrame()->RouteCommand(CQuillonView::kRandom);
+        text = app.GetMainFrame()->GetView()->TextBox()->toPlainText();
+        ASSERT_FALSE(text.trimmed().isEmpty());
+        AnswerFileDialog(dir.path(), "groups.code");
+        app.GetMainFrame()->RouteCommand(QuillonCommand::kFileSaveAs);
+        firstRun = listen(app);
+        ASSERT_FALSE(firstRun.empty());
+    }
+    {
+        CQuillonApp app(store);
+        ASSERT_TRUE(app.InitInstance({path}, false));
+        EXPECT_EQ(app.GetMainFrame()->GetView()->TextBox()->toPlainText(), text);
+        EXPECT_EQ(app.GetMainFrame()->windowTitle(), "groups.code - Morse Code");
+        EXPECT_TRUE(listen(app) == firstRun);
+    }
+    CQuillonView::DefaultAudioOutput() = nullptr;
 }
 
 } // namespace

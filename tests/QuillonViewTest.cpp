@@ -375,6 +375,9 @@ TEST_F(ListenTest, StopReturnsToTheIdleLookAtOnce) {
     view.OnListen();
     ASSERT_EQ(Caption(), "&Stop");
     QApplication::processEvents();
+    // A sound file's end message would end the playing look under the playing code.
+    m_pFrame->UpdateCommandStates();
+    EXPECT_FALSE(m_pFrame->Action(QuillonCommand::kGenerateFile)->isEnabled());
     view.OnListen();
     EXPECT_FALSE(view.IsPlaying());
     EXPECT_TRUE(IdleControls());
