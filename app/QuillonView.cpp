@@ -16,6 +16,7 @@
 #include "model/AnsiCodePage.h"
 #include "model/CodeNotation.h"
 #include "model/CodeTable.h"
+#include "settings/SettingsBatch.h"
 #include "sound/CodeTiming.h"
 #include "sound/PlayerMessages.h"
 #include "sound/WaveFileError.h"
@@ -1272,6 +1273,7 @@ void StepStatusProgress() {
 } // namespace
 
 void CQuillonView::StoreCharacterSelection() {
+    const CSettingsBatch batch(Settings().Store());
     // Letters, digits, then the punctuation in button order: the order of the rows.
     for (const SCodeRow& row : CCodeTable::Rows()) {
         if (QAbstractButton* pButton = CharacterButton(row.chCharacter))

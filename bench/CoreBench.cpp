@@ -3,6 +3,7 @@
 #include "settings/ExerciseDocument.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/QSettingsStore.h"
+#include "settings/QuillonSettings.h"
 #include "sound/CodeWaveGen.h"
 
 #include <benchmark/benchmark.h>
@@ -124,6 +125,30 @@ void BM_DocTranslateQSettingsStore(benchmark::State& state) {
     RunTranslate(state, store);
 }
 BENCHMARK(BM_DocTranslateQSettingsStore)->Unit(benchmark::kMillisecond);
+
+// The 58 character buttons written as the Random commands store them, on disk, one
+// sync per value (argument 0) or one for the lot (argument 1).
+void BM_StoreCharacterSelection(benchmark::State& state) {
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    CQSettingsStore store(folder.filePath(QStringLiteral("Quillon.ini")));
+    CQuillonSettings settings(store);
+    const std::string characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789\"#+&=/-@_^%();*!$:'?,.";
+    int on = 0;
+    for (auto _ : state) {
+        on ^= 1;
+        if (state.range(0) != 0)
+            store.BeginBatch();
+        for (const char ch : characters)
+            settings.SetLetter(ch, on);
+        if (state.range(0) != 0)
+            store.EndBatch();
+    }
+}
+BENCHMARK(BM_StoreCharacterSelection)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_NotationCodeToText(benchmark::State& state) {
     const std::string& notation = TranslateNotation();

@@ -57,7 +57,13 @@ void CQSettingsStore::WriteProfileString(const QString& section, const QString& 
 
 void CQSettingsStore::Write(const QString& key, const QVariant& data) {
     m_pSettings->setValue(key, data);
-    m_pSettings->sync();
+    if (m_nBatchDepth == 0)
+        m_pSettings->sync();
+}
+
+void CQSettingsStore::EndBatch() {
+    if (m_nBatchDepth > 0 && --m_nBatchDepth == 0)
+        m_pSettings->sync();
 }
 
 QString CQSettingsStore::FileName() const {

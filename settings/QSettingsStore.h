@@ -23,6 +23,8 @@ public:
                              const QString& strDefault) override;
     void WriteProfileString(const QString& section, const QString& value,
                             const QString& strValue) override;
+    void BeginBatch() override { ++m_nBatchDepth; }
+    void EndBatch() override;
 
     QString FileName() const;
 
@@ -35,4 +37,5 @@ private:
     void Write(const QString& key, const QVariant& data);
 
     std::unique_ptr<QSettings> m_pSettings;
+    int m_nBatchDepth = 0;
 };

@@ -13,4 +13,8 @@ public:
                                      const QString& strDefault) = 0;
     virtual void WriteProfileString(const QString& section, const QString& value,
                                     const QString& strValue) = 0;
+    // Writes between the two reach the disk together when the outermost batch ends:
+    // a command that stores many values waits for the disk once.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
 };

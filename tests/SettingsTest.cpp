@@ -2,6 +2,7 @@
 #include "settings/MemorySettingsStore.h"
 #include "settings/QSettingsStore.h"
 #include "settings/QuillonSettings.h"
+#include "settings/SettingsBatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,6 +145,32 @@ TEST(QSettingsStore, SurvivesANewStoreAndIgnoresDamagedValues) {
     EXPECT_EQ(settings.GetWordRate(), 31);
     EXPECT_EQ(settings.GetToneMHz(), 1000);
     EXPECT_EQ(settings.GetMute(), 0);
+}
+
+TEST(QSettingsStore, ABatchReachesTheDiskWhenItsOutermostScopeEnds) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Quillon.conf");
+    CQSettingsStore store(path);
+    // The file itself: another store in this process would share the unsaved values.
+    const auto storedRate = [&] {
+        QFile file(path);
+        const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const qsizetype at = text.indexOf("WordRate=");
+        return at < 0 ? -1 : text.mid(at + 9, 2).toInt();
+    };
+    {
+        const CSettingsBatch outer(store);
+        {
+            const CSettingsBatch inner(store);
+            CQuillonSettings(store).SetWordRate(33);
+        }
+        // Read back at once by the writer, on disk only when the outer batch ends.
+        EXPECT_EQ(CQuillonSettings(store).GetWordRate(), 33);
+        EXPECT_NE(storedRate(), 33);
+    }
+    EXPECT_EQ(storedRate(), 33);
+    CQuillonSettings(store).SetWordRate(34);
+    EXPECT_EQ(storedRate(), 34);
 }
 
 TEST(QSettingsStore, AWriteSurvivesTheProcessBeingKilledRightAfterIt) {
