@@ -41,6 +41,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSlider>
 #include <QStandardPaths>
@@ -597,7 +598,10 @@ bool CQuillonView::UpdateData(bool save) {
         m_editFarnsworth->setText(QString::number(m_nFarnsworth));
         return true;
     }
-    const auto show = [this](const QString& text) { ShowMessage(text); };
+    const auto show = [this](const QString& text) {
+        if (!m_bQuietChecks)
+            ShowMessage(text);
+    };
     const auto exchange = [&](QLineEdit* pEdit, int& value) {
         return CDataExchange::ExchangeInt(pEdit, value, show);
     };
@@ -1309,6 +1313,9 @@ void CQuillonView::TakeGeneratorValues() {
 void CQuillonView::ShowGeneratedText() {
     if (g_pStatusProgress)
         g_pStatusProgress->SetPos(0);
+    // The values were checked, with their message, when the command took them; the
+    // exchanges of the translation that follows would only say it again.
+    const QScopedValueRollback quiet(m_bQuietChecks, true);
     UpdateData(false);
     StoreCharacterSelection();
     OnTextToMorse();

@@ -269,6 +269,7 @@ private:
     // The session recording: armed, its recorder while one exists, and the wave being saved.
     bool m_bRecordSession = false;
     bool m_bSavingSession = false;
+    bool m_bQuietChecks = false; // range messages already shown for this command
     std::unique_ptr<CWaveIn> m_pWaveIn;
     CWave* m_pWave = nullptr;
     CSoundMixer m_mixer{NewVolumeControl()};

@@ -328,9 +328,9 @@ TEST_F(GeneratorCommandsTest, CallSignsFillTheTextWithoutASelection) {
     EXPECT_EQ(m_pFrame->GetStatusProgress()->GetPos(), 0);
 }
 
-// A count beyond the form's range gets the range message and the largest text; a word
-// size that would make the groups too long together is cut.
-TEST_F(GeneratorCommandsTest, TooLargeCountsAndSizesMakeTheLargestText) {
+// A count outside the form's range gets the range message once, and a count beyond it
+// the largest text; a word size that would make the groups too long together is cut.
+TEST_F(GeneratorCommandsTest, CountsAndSizesOutOfRangeAreToldOnceAndBounded) {
     const struct {
         int command;
         const char* count;
@@ -339,7 +339,10 @@ TEST_F(GeneratorCommandsTest, TooLargeCountsAndSizesMakeTheLargestText) {
         int words;
         int wordSize;
     } kCases[] = {
-        // The exchange stops at the count: the size keeps its value, 5.
+        // The exchange stops at the count: the size keeps its value, 5. Below the range
+        // the text is empty.
+        {V::kRandom, "0", "1", true, 0, 5},
+        {kCallSigns, "0", "1", true, 0, 5},
         {V::kRandom, "2000000000", "1", true, 10000, 5},
         {kCallSigns, "2000000000", "1", true, 10000, 5},
         {V::kRandom, "10000", "2000000000", false, 10000, 20},
@@ -352,13 +355,13 @@ TEST_F(GeneratorCommandsTest, TooLargeCountsAndSizesMakeTheLargestText) {
         Type(V::kWordCount, c.count);
         Type(V::kWordSize, c.size);
         view.OnCommand(c.command);
-        EXPECT_EQ(!FormMessages().isEmpty(), c.rangeMessage);
-        if (c.rangeMessage) {
-            EXPECT_EQ(FormMessages().front(), "Please enter an integer between 1 and 10000.");
-        }
+        // Said once, however many exchanges the command makes afterwards.
+        EXPECT_EQ(FormMessages(), c.rangeMessage ? QStringList{"Please enter an integer "
+                                                               "between 1 and 10000."}
+                                                 : QStringList{});
         const std::vector<std::string> words = PracticeWords(view.m_strText);
         EXPECT_EQ(words.size(), std::size_t(c.words));
-        if (c.command == V::kRandom) {
+        if (c.command == V::kRandom && !words.empty()) {
             EXPECT_EQ(words.front().size(), std::size_t(c.wordSize));
         }
         EXPECT_EQ(qobject_cast<QLineEdit*>(view.Control(V::kWordCount))->text().toInt(), c.words);
