@@ -405,9 +405,13 @@ int CQuillonCli::Groups(SOptions& options) {
                      std::to_string(options.nSize) + " asks for more than 200000 characters");
     // The set as the tutor's buttons hold it: capitals, and only characters it sends.
     std::string selection;
-    for (char ch : CCodeTiming::UpperCase(CAnsiCodePage::FromUtf8(options.strChars))) {
-        if (!CCodeTable::FindRow(ch))
-            return Usage("--chars: '" + CAnsiCodePage::ToUtf8(std::string(1, ch)) +
+    for (const char32_t codePoint : QString::fromStdString(options.strChars).toUcs4()) {
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        // The code page writes "?" for what it cannot hold; only a real "?" is one.
+        const std::string ansi = CCodeTiming::UpperCase(CAnsiCodePage::FromUnicode(character));
+        const char ch = ansi.empty() ? '\0' : ansi.front();
+        if (ansi.size() != 1 || (ch == '?' && character != u'?') || !CCodeTable::FindRow(ch))
+            return Usage("--chars: '" + character.toStdString() +
                          "' is not a character Quillon sends");
         selection += ch;
     }

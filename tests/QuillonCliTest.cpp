@@ -84,6 +84,7 @@ TEST(QuillonCli, UsageErrorsExitWithTwo) {
         {"groups", "--chars", ""},
         {"groups", "--chars", "AB<"},
         {"groups", "--chars", "A B"},
+        {"groups", "--chars", "A\xD0\xB6"}, // a Cyrillic letter the code page writes as "?"
         {"groups", "ABC"},
         {"calls", "--size", "5"},
         {"calls", "--chars", "A"},
