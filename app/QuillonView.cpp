@@ -584,11 +584,22 @@ void CQuillonView::OnContextMenu(QWidget* pWindow, const QPoint* pScreenPoint) {
 bool CQuillonView::UpdateData(bool save) {
     if (!save) {
         m_labelWordRate->setText(QString::fromStdString(m_strWordRateLabel));
-        const QSignalBlocker textBlocker(m_editText), codeBlocker(m_editCode);
-        if (ToAnsi(m_editText->toPlainText()) != m_strText)
-            m_editText->setPlainText(FromAnsi(m_strText));
-        if (ToAnsi(m_editCode->toPlainText()) != m_strCode)
-            m_editCode->setPlainText(FromAnsi(m_strCode));
+        {
+            // A box the form fills itself is a change of the exercise as much as typing
+            // is: a generated or translated text is not lost without the question.
+            const QSignalBlocker textBlocker(m_editText), codeBlocker(m_editCode);
+            bool changed = false;
+            if (ToAnsi(m_editText->toPlainText()) != m_strText) {
+                m_editText->setPlainText(FromAnsi(m_strText));
+                changed = true;
+            }
+            if (ToAnsi(m_editCode->toPlainText()) != m_strCode) {
+                m_editCode->setPlainText(FromAnsi(m_strCode));
+                changed = true;
+            }
+            if (changed)
+                m_document.SetModifiedFlag(true);
+        }
         m_editWordCount->setText(QString::number(m_nWordCount));
         m_editWordSize->setText(QString::number(m_nWordSize));
         m_checkMute->setChecked(m_bMute != 0);

@@ -96,6 +96,24 @@ TEST_F(QuillonDocTest, NewAsksFirstAndStartsAnUnknownExercise) {
     }
 }
 
+TEST_F(QuillonDocTest, TextsTheFormMakesItselfAreChangesToo) {
+    ASSERT_FALSE(m_pDoc->IsModified()); // the welcome text at start-up is not
+    Run(QuillonCommand::kRandomAllOn);
+    for (const int command : {int(CQuillonView::kRandom), int(QuillonCommand::kCallSigns)}) {
+        SCOPED_TRACE(command);
+        m_pDoc->SetModifiedFlag(false);
+        m_pView->OnCommand(command);
+        EXPECT_TRUE(m_pDoc->IsModified());
+    }
+    // So New asks before the generated text goes.
+    const QString generated = Text();
+    QString question;
+    AnswerBox(QMessageBox::Cancel, &question);
+    Run(QuillonCommand::kFileNew);
+    EXPECT_EQ(question, "Save Changes?");
+    EXPECT_EQ(Text(), generated);
+}
+
 TEST_F(QuillonDocTest, SaveAsProposesTheTitleAddsTheExtensionAndReplacesWithoutAsking) {
     Run(QuillonCommand::kFileNew);
     Type("E");
