@@ -842,7 +842,10 @@ void CQuillonView::OnPlayerMessage(unsigned message) {
         OnToneOff();
         break;
     case QuillonMessage::kPlayFinished:
-        OnPlayFinished();
+        // A playback stopped just before a new Listen tells its end late: that end is not
+        // the new playback's, which goes on with its look and its recording.
+        if (!IsPlaying())
+            OnPlayFinished();
         break;
     case QuillonMessage::kNextChar:
         OnPlayNextChar();

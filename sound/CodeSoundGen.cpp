@@ -72,7 +72,8 @@ void CCodeSoundGen::Work(std::shared_ptr<std::thread> previous, std::string text
     CLiveSchedule schedule(std::move(text));
     for (;;) {
         const SLiveParams params{m_fDot.load(), m_nFarnsworth.load(), m_nTone.load()};
-        const std::optional<SLiveElement> element = schedule.Next(params, m_nStop.load() != 0);
+        const bool stop = m_nStop.load() != 0 || m_nGeneration.load() != generation;
+        const std::optional<SLiveElement> element = schedule.Next(params, stop);
         if (!element)
             break;
         switch (element->kind) {

@@ -61,5 +61,7 @@ private:
 
     std::thread m_worker;    // the newest worker; it joins the one before it
     std::mutex m_stateMutex; // a start and a worker's end agree on which playback is current
-    std::uint64_t m_nGeneration = 0;
+    // Which playback is current: a worker whose playback was replaced stops at once, even
+    // when the stop flag was cleared again by the start that replaced it.
+    std::atomic<std::uint64_t> m_nGeneration{0};
 };

@@ -196,7 +196,12 @@ TEST(CodeSoundGen, ARestartWaitsForTheStoppingWorker) {
     p.player.SetText("E");
     EXPECT_EQ(p.player.Toggle(), 1);
     EXPECT_TRUE(p.player.IsRunning());
-    TakeUntilFinished(p.queue); // the stopped playback
+    // The start cleared the stop flag again; the stopped playback must end all the same,
+    // after the character it was playing, not play its whole text.
+    const auto stopped = TakeUntilFinished(p.queue);
+    EXPECT_LE(
+        std::count_if(stopped.begin(), stopped.end(), [](unsigned m) { return m == M::kNextChar; }),
+        1);
     TakeUntilFinished(p.queue); // the new one
     EXPECT_FALSE(p.output.Overlapped());
     EXPECT_EQ(p.output.OpenCount(), 2);

@@ -368,6 +368,28 @@ TEST_F(ListenTest, PlaysToTheEndAndReturnsToTheIdleLook) {
     EXPECT_EQ(view.Display(V::kNext)->GetText(), "U");
 }
 
+TEST_F(ListenTest, ListenRightAfterStopKeepsTheNewPlaybackGoing) {
+    UseFakeOutput(1.0);
+    CQuillonView& view = Start();
+    view.TextBox()->setPlainText(QString(40, 'S'));
+    view.OnListen();
+    QApplication::processEvents();
+    view.OnListen(); // Stop
+    view.OnListen(); // and Listen again before the stopped playback has told its end
+    ASSERT_TRUE(view.IsPlaying());
+    for (int i = 0; i < 50; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    // The late end messages belong to the stopped playback, not to this one.
+    EXPECT_TRUE(view.IsPlaying());
+    EXPECT_EQ(Caption(), "&Stop");
+    EXPECT_TRUE(view.ClockTimer().isActive());
+    EXPECT_FALSE(View().Control(V::kRandom)->isEnabled());
+    view.OnListen();
+    EXPECT_TRUE(WaitForIdle());
+}
+
 TEST_F(ListenTest, StopReturnsToTheIdleLookAtOnce) {
     UseFakeOutput(1.0);
     CQuillonView& view = Start();
