@@ -1133,11 +1133,10 @@ void CQuillonView::SaveSessionRecording() {
     if (!m_pWaveIn)
         return;
     m_bSavingSession = true;
-    if (!m_pWaveIn->Close()) {
+    // A recorder that could not be closed cleanly (the sound server went away during the
+    // session) still holds what it recorded before: that is saved after the message.
+    if (!m_pWaveIn->Close())
         ShowMessage(QString::fromStdString(m_pWaveIn->GetError()));
-        m_bSavingSession = false;
-        return;
-    }
     m_pWave = &m_pWaveIn->GetWave();
     if (QString name, folder; ChooseWaveFile(name, folder)) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);

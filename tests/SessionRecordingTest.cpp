@@ -67,6 +67,7 @@ protected:
             auto pInput = std::make_unique<CFakeAudioInput>();
             pInput->SetOpenResult(m_nOpenResult);
             pInput->SetStartResult(m_nStartResult);
+            pInput->SetStopResult(m_nStopResult);
             m_pInput = pInput.get();
             return pInput;
         };
@@ -143,6 +144,7 @@ protected:
     CFakeAudioInput* m_pInput = nullptr; // owned by the form's recorder
     int m_nOpenResult = 0;
     int m_nStartResult = 0;
+    int m_nStopResult = 0;
     bool m_bFormatAccepted = true;
     QTemporaryDir m_dir;
 };
@@ -237,6 +239,20 @@ TEST_F(SessionRecordingTest, AFailedSaveIsShownAndTheFormStillEndsIdle) {
         << FormMessages()[0].toStdString();
     ExpectIdleRecording();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A sound server gone during the session: the recorder cannot be closed cleanly, which
+// is said, and what it recorded before is saved all the same.
+TEST_F(SessionRecordingTest, ARecorderThatCannotCloseSaysSoAndKeepsWhatItRecorded) {
+    m_nStopResult = 7;
+    RememberFile("cut.wav", m_dir.path());
+    Start();
+    const auto sound = Sound(6000, 6);
+    RecordSession(sound);
+    ASSERT_TRUE(WaitForIdle());
+    EXPECT_EQ(FormMessages(), QStringList{"the device would not stop"});
+    EXPECT_EQ(ReadFileBytes(m_dir.filePath("cut.wav")), WavFile(sound));
+    ExpectIdleRecording();
 }
 
 // A recording that could not start still ends with the save, of an empty file.

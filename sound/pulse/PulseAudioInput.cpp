@@ -98,6 +98,11 @@ int CPulseAudioInput::Stop() {
     if (!m_connection.Mainloop())
         return 0;
     m_connection.Lock();
+    int result = 0;
+    // A stream that is no longer ready lost the server during the recording: what came
+    // before is kept, and the caller is told.
+    if (m_pStream && pa_stream_get_state(m_pStream) != PA_STREAM_READY)
+        result = m_connection.FailFromContext("The sound server stopped the recording");
     if (m_pStream && pa_stream_get_state(m_pStream) == PA_STREAM_READY) {
         // The sound of this moment is still in the server's buffers; it has come once
         // the stream holds as many bytes as its clock has run.
@@ -113,7 +118,7 @@ int CPulseAudioInput::Stop() {
     }
     ReleaseStream();
     m_connection.Unlock();
-    return 0;
+    return result;
 }
 
 void CPulseAudioInput::ReleaseStream() {
