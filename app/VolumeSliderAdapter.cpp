@@ -16,6 +16,11 @@ int ToPosition(std::uint32_t value) {
 void CVolumeSliderAdapter::SetRange(std::uint32_t minimum, std::uint32_t maximum) {
     const QSignalBlocker blocker(m_pSlider);
     m_pSlider->setRange(ToPosition(minimum), ToPosition(maximum));
+    // Keys, the wheel and clicks in the groove move the volume in steps a listener
+    // hears: a hundredth of the range, and a fifth for a page.
+    const int span = m_pSlider->maximum() - m_pSlider->minimum();
+    m_pSlider->setSingleStep(std::max(1, span / 100));
+    m_pSlider->setPageStep(std::max(1, span / 5));
 }
 
 void CVolumeSliderAdapter::SetPosition(std::uint32_t position) {

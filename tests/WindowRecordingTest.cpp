@@ -149,6 +149,10 @@ TEST_F(WindowRecordingTest, TheVolumeSliderMovesTheDefaultSinksVolume) {
         EXPECT_EQ(SinkVolume(), position);
         EXPECT_EQ(VolumeLabel(), label);
     }
+    // From the keyboard or the groove too, in steps that are heard.
+    pSlider->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(SinkVolume(), 13107);
+    EXPECT_EQ(VolumeLabel(), "Volume: 14");
 }
 
 // No server at all: the slider is off, and a recording is refused with the format

@@ -36,7 +36,7 @@ bool CPulseVolumeControl::Open(std::uint32_t& minimum, std::uint32_t& maximum) {
     m_connection.Unlock();
     if (!found)
         return false;
-    m_nChannels = sink.nChannels;
+    m_bOpen = true;
     minimum = PA_VOLUME_MUTED;
     maximum = PA_VOLUME_NORM;
     return true;
@@ -53,10 +53,12 @@ bool CPulseVolumeControl::GetVolume(std::uint32_t& value) {
 }
 
 bool CPulseVolumeControl::SetVolume(std::uint32_t value) {
-    if (m_nChannels == 0)
+    if (!m_bOpen)
         return false;
+    // One channel: the server applies it to every channel of whatever output is the
+    // default now, which may have other channels than the one found at start-up.
     pa_cvolume volume;
-    pa_cvolume_set(&volume, m_nChannels, std::min<std::uint32_t>(value, PA_VOLUME_NORM));
+    pa_cvolume_set(&volume, 1, std::min<std::uint32_t>(value, PA_VOLUME_NORM));
     struct SResult {
         bool bSuccess = false;
     } result;

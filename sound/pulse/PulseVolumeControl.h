@@ -29,5 +29,5 @@ private:
     bool ReadSink(SSinkVolume& sink);
 
     CPulseConnection m_connection;
-    std::uint8_t m_nChannels = 0;
+    bool m_bOpen = false; // the default output was found by Open
 };
