@@ -1,4 +1,5 @@
 #include "MonitorCapture.h"
+#include "MuteServer.h"
 #include "TestSupport.h"
 #include "sound/Wave.h"
 #include "sound/pulse/PulseAudioOutput.h"
@@ -12,13 +13,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -299,33 +295,6 @@ TEST_F(ClipPlayerLive, WhatIsNotAPlayableWaveIsSilent) {
     Wait(600);
     EXPECT_NEAR(Measure(next.Stop(), kCaptureRate).dSounding, 0.3, 0.05);
 }
-
-// A listening socket that never accepts: a server that takes the connection and then
-// says nothing, so the client can only give up on it.
-class CMuteServer {
-public:
-    CMuteServer() {
-        m_nSocket = socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray path = m_dir.filePath("native").toLocal8Bit();
-        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.constData());
-        if (m_nSocket >= 0 &&
-            bind(m_nSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-            listen(m_nSocket, 8) == 0)
-            m_strServer = "unix:" + path;
-    }
-    ~CMuteServer() {
-        if (m_nSocket >= 0)
-            close(m_nSocket);
-    }
-    const QByteArray& Server() const { return m_strServer; }
-
-private:
-    QTemporaryDir m_dir;
-    int m_nSocket = -1;
-    QByteArray m_strServer; // empty when the socket could not be made
-};
 
 TEST_F(ClipPlayerLive, WithoutAnAnsweringServerPlayReturnsAtOnceAndIsSilent) {
     CMuteServer mute;

@@ -1,3 +1,4 @@
+#include "MuteServer.h"
 #include "ToneRuns.h"
 #include "sound/WaveIn.h"
 #include "sound/pulse/PulseAudioInput.h"
@@ -12,12 +13,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 namespace {
@@ -60,32 +56,6 @@ public:
 
 private:
     QByteArray m_saved;
-};
-
-// A listening socket that never accepts: a server that says nothing.
-class CMuteServer {
-public:
-    CMuteServer() {
-        m_nSocket = socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray path = m_dir.filePath("native").toLocal8Bit();
-        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.constData());
-        if (m_nSocket >= 0 &&
-            bind(m_nSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-            listen(m_nSocket, 8) == 0)
-            m_strServer = "unix:" + path;
-    }
-    ~CMuteServer() {
-        if (m_nSocket >= 0)
-            close(m_nSocket);
-    }
-    const QByteArray& Server() const { return m_strServer; }
-
-private:
-    QTemporaryDir m_dir;
-    int m_nSocket = -1;
-    QByteArray m_strServer;
 };
 
 class PulseRecordingTest : public testing::Test {
