@@ -1,4 +1,5 @@
 #include "MuteServer.h"
+#include "TestSupport.h"
 #include "ToneRuns.h"
 #include "sound/WaveIn.h"
 #include "sound/pulse/PulseAudioInput.h"
@@ -7,8 +8,6 @@
 #include "sound/pulse/PulseWaveFormatQuery.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -31,19 +30,6 @@ std::vector<std::int16_t> Samples(const CWave& wave) {
     if (!samples.empty())
         std::memcpy(samples.data(), wave.GetBuffer(), samples.size() * 2);
     return samples;
-}
-
-// The default sink's volume as pactl reports it, or -1.
-long SinkVolume() {
-    QProcess pactl;
-    pactl.start("pactl", {"get-sink-volume", "@DEFAULT_SINK@"});
-    pactl.waitForFinished(5000);
-    const auto match = QRegularExpression(R"((\d+) /)").match(pactl.readAllStandardOutput());
-    return match.hasMatch() ? match.captured(1).toLong() : -1;
-}
-
-void SetSinkVolume(long volume) {
-    QProcess::execute("pactl", {"set-sink-volume", "@DEFAULT_SINK@", QString::number(volume)});
 }
 
 // PULSE_SERVER points elsewhere for the life of the object.

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
@@ -63,4 +65,16 @@ std::vector<std::string> PracticeWords(const std::string& text) {
     }
     EXPECT_EQ(word, "") << "a practice text ends with a blank";
     return words;
+}
+
+long SinkVolume() {
+    QProcess pactl;
+    pactl.start("pactl", {"get-sink-volume", "@DEFAULT_SINK@"});
+    pactl.waitForFinished(5000);
+    const auto match = QRegularExpression(R"((\d+) /)").match(pactl.readAllStandardOutput());
+    return match.hasMatch() ? match.captured(1).toLong() : -1;
+}
+
+void SetSinkVolume(long volume) {
+    QProcess::execute("pactl", {"set-sink-volume", "@DEFAULT_SINK@", QString::number(volume)});
 }

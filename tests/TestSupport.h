@@ -24,6 +24,10 @@ bool IsCallSignShape(const std::string& shape);
 // The words of a practice text, which holds each followed by one blank.
 std::vector<std::string> PracticeWords(const std::string& text);
 
+// The default sink's volume as pactl reports it (0 to 65536), or -1; and setting it.
+long SinkVolume();
+void SetSinkVolume(long volume);
+
 // Keeps every posted message, in order.
 class CRecordingNotifyTarget : public INotifyTarget {
 public:

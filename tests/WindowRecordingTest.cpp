@@ -13,8 +13,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -26,14 +24,6 @@
 namespace {
 
 using V = CQuillonView;
-
-long SinkVolume() {
-    QProcess pactl;
-    pactl.start("pactl", {"get-sink-volume", "@DEFAULT_SINK@"});
-    pactl.waitForFinished(5000);
-    const auto match = QRegularExpression(R"((\d+) /)").match(pactl.readAllStandardOutput());
-    return match.hasMatch() ? match.captured(1).toLong() : -1;
-}
 
 // The window on the test command's own sound server: its sink plays, its monitor is the
 // default source the session is recorded from, and its volume is the master volume
@@ -52,8 +42,7 @@ protected:
     void TearDown() override {
         m_pFrame.reset();
         if (m_nVolumeBefore >= 0)
-            QProcess::execute(
-                "pactl", {"set-sink-volume", "@DEFAULT_SINK@", QString::number(m_nVolumeBefore)});
+            SetSinkVolume(m_nVolumeBefore);
         // The test program's default again: no master volume.
         CQuillonView::DefaultVolumeControl() = [] {
             return std::make_unique<CFakeVolumeControl>(false);
