@@ -86,6 +86,16 @@ std::string ToAnsi(const QString& text) {
 
 } // namespace
 
+namespace {
+
+// The backend a test chose for new forms, or the sound server's own.
+template <typename Real, typename Interface>
+std::unique_ptr<Interface> MakeBackend(const std::function<std::unique_ptr<Interface>()>& factory) {
+    return factory ? factory() : std::make_unique<Real>();
+}
+
+} // namespace
+
 CQuillonView::CQuillonView(CQuillonDoc& document, QWidget* pParent)
     : QWidget(pParent), m_document(document) {
     LoadQuillonResources();
@@ -97,8 +107,7 @@ CQuillonView::CQuillonView(CQuillonDoc& document, QWidget* pParent)
     const QRect design = DialogUnitsToPixels({0, 0, kDesignWidthDu, kDesignHeightDu}, m_formFont);
     m_anchors.SetDesignSize(design.size());
     setMinimumSize(design.size());
-    m_pClipPlayer =
-        DefaultClipPlayer() ? DefaultClipPlayer()() : std::make_unique<CPulseClipPlayer>();
+    m_pClipPlayer = MakeBackend<CPulseClipPlayer>(DefaultClipPlayer());
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, &CQuillonView::OnTimer);
     m_showMessage = DefaultMessageHandler();
@@ -135,17 +144,15 @@ std::function<std::unique_ptr<IVolumeControl>()>& CQuillonView::DefaultVolumeCon
 }
 
 std::unique_ptr<IAudioInput> CQuillonView::NewAudioInput() {
-    return DefaultAudioInput() ? DefaultAudioInput()() : std::make_unique<CPulseAudioInput>();
+    return MakeBackend<CPulseAudioInput>(DefaultAudioInput());
 }
 
 std::unique_ptr<IWaveFormatQuery> CQuillonView::NewWaveFormatQuery() {
-    return DefaultWaveFormatQuery() ? DefaultWaveFormatQuery()()
-                                    : std::make_unique<CPulseWaveFormatQuery>();
+    return MakeBackend<CPulseWaveFormatQuery>(DefaultWaveFormatQuery());
 }
 
 std::unique_ptr<IVolumeControl> CQuillonView::NewVolumeControl() {
-    return DefaultVolumeControl() ? DefaultVolumeControl()()
-                                  : std::make_unique<CPulseVolumeControl>();
+    return MakeBackend<CPulseVolumeControl>(DefaultVolumeControl());
 }
 
 std::function<void(const QString&)>& CQuillonView::DefaultMessageHandler() {

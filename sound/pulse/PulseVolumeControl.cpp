@@ -13,7 +13,6 @@ bool CPulseVolumeControl::ReadSink(SSinkVolume& sink) {
             return;
         auto* pResult = static_cast<SSinkVolume*>(pSink);
         pResult->bFound = true;
-        pResult->nChannels = pInfo->volume.channels;
         pResult->nVolume = pa_cvolume_max(&pInfo->volume);
     };
     if (!m_connection.IsReady())

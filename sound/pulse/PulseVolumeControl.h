@@ -22,7 +22,6 @@ public:
 private:
     struct SSinkVolume {
         bool bFound = false;
-        std::uint8_t nChannels = 0;
         std::uint32_t nVolume = 0;
     };
     // With the connection locked.
