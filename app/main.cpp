@@ -1,4 +1,5 @@
 #include "app/QuillonApp.h"
+#include "files/FileName.h"
 #include "settings/QSettingsStore.h"
 
 #include <QApplication>
@@ -10,7 +11,12 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("quillon"));
     CQSettingsStore store;
     CQuillonApp quillon(store);
-    if (!quillon.InitInstance(QApplication::arguments().mid(1)))
+    // Qt decodes the arguments as UTF-8 and loses the bytes of names that are not; these
+    // keep them, so that such an exercise opens and saves under its own name.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << CFileName::Decode(QByteArray(argv[i]));
+    if (!quillon.InitInstance(arguments))
         return 1;
     return application.exec();
 }

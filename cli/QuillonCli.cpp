@@ -1,5 +1,7 @@
 #include "cli/QuillonCli.h"
 
+#include "cli/DescriptorStreamBuf.h"
+#include "files/OutputFile.h"
 #include "model/AnsiCodePage.h"
 #include "model/CodeNotation.h"
 #include "model/CodeTable.h"
@@ -15,9 +17,12 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 namespace {
@@ -39,7 +44,10 @@ const char* const kMainHelp =
     "\n"
     "Text comes from the arguments, joined by blanks, or else from standard input,\n"
     "taken whole (line breaks are characters of the text). It is read as UTF-8.\n"
-    "Run 'quillon-cli COMMAND --help' for the options of a command.\n";
+    "Run 'quillon-cli COMMAND --help' for the options of a command.\n"
+    "\n"
+    "Exit status: 0 on success, 1 on a failure (a read or write error on a standard\n"
+    "stream included), 2 on a usage error, 130 after Ctrl+C and 143 after SIGTERM.\n";
 
 struct SCommandHelp {
     const char* pszUsage;
@@ -61,7 +69,7 @@ const std::map<std::string, SCommandHelp> kCommandHelp{
       "  -h, --help           show this help and exit\n"}},
     {"estimate",
      {"Usage: quillon-cli estimate [--wpm N] [--farnsworth F] [--units] [TEXT]...\n",
-      "Print the time TEXT takes to send as HH:MM:SS.\n"
+      "Print the time TEXT takes to send as HH:MM:SS; the hours go on past a day.\n"
       "\n"
       "      --wpm N          speed in words per minute, 1 to 999 (default 15)\n"
       "      --farnsworth F   Farnsworth factor, 0 to 99 (default 0)\n"
@@ -70,7 +78,9 @@ const std::map<std::string, SCommandHelp> kCommandHelp{
     {"play",
      {"Usage: quillon-cli play [--wpm N] [--tone HZ] [--farnsworth F] [--events] [TEXT]...\n",
       "Play TEXT as Morse code on the sound server's default output and return when\n"
-      "it has been heard. Ctrl+C stops it after the character that is playing.\n"
+      "it has been heard. Ctrl+C (or SIGTERM) stops it after the character that is\n"
+      "playing, with exit status 130 (143); a second one ends it at once. Without a\n"
+      "sound server, or when the server is lost while playing, it exits with status 1.\n"
       "\n"
       "      --wpm N          speed in words per minute, 1 to 999 (default 15)\n"
       "      --tone HZ        pitch in hertz, 0 (silent) to 20000 (default 1000)\n"
@@ -101,10 +111,13 @@ const std::map<std::string, SCommandHelp> kCommandHelp{
     {"wav",
      {"Usage: quillon-cli wav -o FILE [--wpm N] [--farnsworth F] [TEXT]...\n",
       "Write the Morse code of TEXT into FILE: 11025 Hz, 16-bit mono WAV.\n"
-      "An existing FILE is replaced.\n"
+      "A regular FILE is replaced whole, keeping its permissions, or left as it was\n"
+      "when the command fails or is interrupted; a FIFO or device is written in\n"
+      "place, and a symbolic link is followed.\n"
       "\n"
-      "  -o, --output FILE    the file to write\n"
-      "      --wpm N          speed in words per minute, 1 to 999 (default 15)\n"
+      "  -o, --output FILE    the file to write; - for standard output\n"
+      "      --wpm N          speed in words per minute, 1 to 260 (default 15): above\n"
+      "                       260 a dot is shorter than the file's tone block\n"
       "      --farnsworth F   Farnsworth factor, 0 to 99 (default 0)\n"
       "  -h, --help           show this help and exit\n"}},
 };
@@ -231,8 +244,10 @@ bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std
             std::string text;
             if (!takeValue(text))
                 return false;
-            if (!ParseInt(text, 1, 999, options.nWPM)) {
-                Usage("--wpm takes a whole number from 1 to 999, not '" + text + "'");
+            const int highest = command == "wav" ? MaxWavWordsPerMinute() : 999;
+            if (!ParseInt(text, 1, highest, options.nWPM)) {
+                Usage("--wpm takes a whole number from 1 to " + std::to_string(highest) +
+                      (command == "wav" ? " for a sound file" : "") + ", not '" + text + "'");
                 return false;
             }
         } else if (arg == "--farnsworth" && timed) {
@@ -251,14 +266,61 @@ bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std
     return true;
 }
 
-std::string CQuillonCli::TakeText(const SOptions& options) {
-    const std::string utf8 = options.words.empty()
-                                 ? std::string(std::istreambuf_iterator<char>(m_in), {})
-                                 : Join(options.words);
-    return CAnsiCodePage::FromUtf8(utf8);
+bool CQuillonCli::TakeText(const SOptions& options, std::string& text) {
+    if (!options.words.empty()) {
+        text = CAnsiCodePage::FromUtf8(Join(options.words));
+        return true;
+    }
+    std::string utf8;
+    char chunk[65536];
+    while (m_in.read(chunk, sizeof chunk) || m_in.gcount() > 0)
+        utf8.append(chunk, static_cast<std::size_t>(m_in.gcount()));
+    if (m_in.bad()) {
+        const std::string why = CDescriptorStreamBuf::ErrorTextOf(m_in);
+        Fail("standard input: " + (why.empty() ? std::string("read error") : why));
+        return false;
+    }
+    text = CAnsiCodePage::FromUtf8(utf8);
+    return true;
+}
+
+int CQuillonCli::Fail(const std::string& message) {
+    m_err << kProgram << ": " << message << "\n" << std::flush;
+    return 1;
+}
+
+int CQuillonCli::FinishOutput(int status) {
+    m_out.flush();
+    if (m_out)
+        return status;
+    const std::string why = CDescriptorStreamBuf::ErrorTextOf(m_out);
+    Fail("standard output: " + (why.empty() ? std::string("write error") : why));
+    return status == 0 ? 1 : status;
+}
+
+std::string CQuillonCli::FormatDuration(double seconds) {
+    const auto whole = static_cast<long long>(seconds > 0 ? std::trunc(seconds) : 0);
+    char text[64];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole / 3600, whole / 60 % 60,
+                  whole % 60);
+    return text;
+}
+
+int CQuillonCli::MaxWavWordsPerMinute() {
+    static const int highest = [] {
+        int wpm = 999;
+        while (wpm > 1 && CCodeWaveGen::GetBlocksPerDot(CCodeTiming::GetDotSeconds(wpm)) == 0)
+            --wpm;
+        return wpm;
+    }();
+    return highest;
 }
 
 int CQuillonCli::Run(const std::vector<std::string>& args) {
+    return FinishOutput(RunCommand(args));
+}
+
+int CQuillonCli::RunCommand(const std::vector<std::string>& args) {
     if (args.empty())
         return Usage("a command is needed: encode, decode, estimate, wav, play, groups or calls");
     const std::string& command = args.front();
@@ -295,21 +357,30 @@ int CQuillonCli::Encode(SOptions& options) {
     CMemorySettingsStore store;
     CExerciseDocument document(store);
     document.Settings().SetDblSpace(options.bDoubleSpace ? 1 : 0);
-    m_out << document.TranslateText(TakeText(options)) << "\n";
+    std::string text;
+    if (!TakeText(options, text))
+        return 1;
+    m_out << document.TranslateText(text) << "\n";
     return 0;
 }
 
 int CQuillonCli::Decode(SOptions& options) {
-    m_out << CAnsiCodePage::ToUtf8(CCodeNotation::CodeToText(TakeText(options))) << "\n";
+    std::string code;
+    if (!TakeText(options, code))
+        return 1;
+    m_out << CAnsiCodePage::ToUtf8(CCodeNotation::CodeToText(code)) << "\n";
     return 0;
 }
 
 int CQuillonCli::Estimate(SOptions& options) {
-    const std::string text = CCodeTiming::UpperCase(TakeText(options));
-    const std::uint32_t units = CCodeTiming::CountUnits(text, options.nFarnsworth);
+    std::string text;
+    if (!TakeText(options, text))
+        return 1;
+    const std::uint32_t units =
+        CCodeTiming::CountUnits(CCodeTiming::UpperCase(text), options.nFarnsworth);
     const double seconds =
         CCodeTiming::GetPlayTime(CCodeTiming::GetDotSeconds(options.nWPM), units);
-    m_out << CCodeTiming::FormatCompletionTime(seconds) << "\n";
+    m_out << FormatDuration(seconds) << "\n";
     if (options.bUnits)
         m_out << units << "\n";
     return 0;
@@ -318,16 +389,28 @@ int CQuillonCli::Estimate(SOptions& options) {
 int CQuillonCli::Wav(SOptions& options) {
     if (options.strOutput.empty())
         return Usage("wav needs an output file: -o FILE");
+    std::string text;
+    if (!TakeText(options, text))
+        return 1;
     CCodeWaveGen generator;
-    generator.SetText(TakeText(options));
+    generator.SetText(text);
     generator.SetWPM(options.nWPM);
     generator.SetFarnsworth(options.nFarnsworth);
-    generator.SetFolder(QString());
-    generator.SetFileName(QString::fromLocal8Bit(options.strOutput.c_str()));
-    if (generator.Generate() != CCodeWaveGen::EResult::Written) {
-        m_err << kProgram << ": " << generator.GetLastError().toStdString() << "\n";
-        return 1;
+    const std::string& name = options.strOutput;
+    QByteArray bytes;
+    try {
+        bytes = generator.BuildFile();
+    } catch (const std::exception& error) {
+        return Fail(name + ": " + error.what());
     }
+    if (name == "-") {
+        m_out.write(bytes.constData(), bytes.size());
+        return 0; // a write error is told once the output is flushed
+    }
+    // The name's own bytes: it need not be UTF-8.
+    COutputFile file(QByteArray::fromStdString(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.Commit())
+        return Fail(name + ": " + file.errorString().toStdString());
     return 0;
 }
 
@@ -348,14 +431,59 @@ std::string CQuillonCli::DescribeMessage(unsigned message) {
     }
 }
 
+namespace {
+
+// The sound server's output, watched for a failure the player itself goes on past (it
+// then plays silently to the end): nothing could be heard, and play is to say why.
+class CWatchedOutput : public IAudioOutput {
+public:
+    int Open(IMarkSink* pMarks) override {
+        const int result = m_output.Open(pMarks);
+        if (result != 0)
+            Failed(m_output.ErrorText());
+        return result;
+    }
+    void Close() override { m_output.Close(); }
+    bool Write(const std::uint8_t* pSamples, std::size_t count) override {
+        const bool written = m_output.Write(pSamples, count);
+        if (!written)
+            Failed(m_output.ErrorText());
+        return written;
+    }
+    void Mark(std::uint64_t token) override { m_output.Mark(token); }
+    void Drain() override { m_output.Drain(); }
+    std::string ErrorText() const override { return m_output.ErrorText(); }
+
+    // Empty while the sound reaches the server; called from any thread.
+    std::string Failure() const {
+        std::lock_guard lock(m_mutex);
+        return m_strFailure;
+    }
+
+private:
+    void Failed(const std::string& why) {
+        std::lock_guard lock(m_mutex);
+        if (m_strFailure.empty())
+            m_strFailure = why.empty() ? "the sound server stopped taking the sound" : why;
+    }
+
+    CPulseAudioOutput m_output;
+    mutable std::mutex m_mutex;
+    std::string m_strFailure;
+};
+
+} // namespace
+
 int CQuillonCli::Play(SOptions& options) {
-    const std::string text = TakeText(options);
+    std::string text;
+    if (!TakeText(options, text))
+        return 1;
     if (text.empty())
         return 0;
     std::string error;
     if (!CPulseAudioOutput::Probe(error))
-        m_err << kProgram << ": no sound server (" << error << "); playing silently\n";
-    CPulseAudioOutput output;
+        return Fail("no sound server: " + error);
+    CWatchedOutput output;
     CMessageQueue queue;
     CCodeSoundGen player(&output);
     player.SetText(text);
@@ -363,28 +491,42 @@ int CQuillonCli::Play(SOptions& options) {
     player.SetTone(options.nTone);
     player.SetFarnsworth(options.nFarnsworth);
     player.SetNotifyWnd(&queue);
+    if (m_pInterrupt)
+        m_pInterrupt->bDeferred = true;
     const auto start = std::chrono::steady_clock::now();
     if (player.Toggle() == 0) {
-        m_err << kProgram << ": the player could not be started\n";
-        return 1;
+        if (m_pInterrupt)
+            m_pInterrupt->bDeferred = false;
+        return Fail("the player could not be started");
     }
     bool stopped = false;
     for (;;) {
-        if (m_pInterrupted && m_pInterrupted->load() && !stopped) {
+        // A signal, a lost server or an output that cannot be written: nothing more to hear.
+        const bool interrupted = m_pInterrupt && m_pInterrupt->nSignal.load() != 0;
+        if (!stopped && player.IsRunning() &&
+            (interrupted || !output.Failure().empty() || !m_out)) {
             player.Toggle();
             stopped = true;
         }
         const auto message = queue.Take(std::chrono::milliseconds(20));
         if (!message)
             continue;
-        if (options.bEvents) {
+        if (options.bEvents && m_out) {
             const auto ms =
                 std::chrono::duration_cast<std::chrono::milliseconds>(message->posted - start);
             m_out << ms.count() << " " << DescribeMessage(message->nMessage) << "\n" << std::flush;
         }
         if (message->nMessage == QuillonMessage::kPlayFinished)
-            return 0;
+            break;
     }
+    if (m_pInterrupt) {
+        m_pInterrupt->bDeferred = false;
+        if (const int signal = m_pInterrupt->nSignal.load())
+            return 128 + signal;
+    }
+    if (const std::string failure = output.Failure(); !failure.empty())
+        return Fail("the code could not be heard: " + failure);
+    return 0;
 }
 
 namespace {

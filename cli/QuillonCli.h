@@ -6,20 +6,32 @@
 #include <vector>
 
 // quillon-cli: encode, decode, estimate, wav, play and the practice texts from the
-// command line, on the tutor's own classes. Exit status 0 on success, 1 on failures, 2 on usage
-// errors.
+// command line, on the tutor's own classes. Exit status 0 on success, 1 on failures (a read
+// or write error on a standard stream included), 2 on usage errors, 128 + the signal's
+// number when a signal ended play.
 class CQuillonCli {
 public:
     CQuillonCli(std::istream& in, std::ostream& out, std::ostream& err)
         : m_in(in), m_out(out), m_err(err) {}
 
+    // Shared with the signal handler. Any other command ends at once on a signal.
+    struct SInterrupt {
+        std::atomic<int> nSignal{0};        // the signal that asked play to stop
+        std::atomic<bool> bDeferred{false}; // while play plays, a signal only asks it to stop
+    };
+
     int Run(const std::vector<std::string>& args);
-    // Set from a signal handler: play stops as Stop does.
-    void SetInterruptFlag(const std::atomic<bool>* pInterrupted) { m_pInterrupted = pInterrupted; }
+    void SetInterrupt(SInterrupt* pInterrupt) { m_pInterrupt = pInterrupt; }
+    // The time a text takes as HH:MM:SS, with every whole hour, a day and more included.
+    static std::string FormatDuration(double seconds);
+    // The highest speed at which a sound file still has a block for a dot.
+    static int MaxWavWordsPerMinute();
     static std::string DescribeMessage(unsigned message);
 
 private:
     struct SOptions;
+
+    int RunCommand(const std::vector<std::string>& args);
 
     int Encode(SOptions& options);
     int Decode(SOptions& options);
@@ -31,11 +43,15 @@ private:
 
     bool ParseOptions(const std::string& command, const std::vector<std::string>& args,
                       SOptions& options);
-    std::string TakeText(const SOptions& options);
+    // False, after saying why, when standard input cannot be read.
+    bool TakeText(const SOptions& options, std::string& text);
     int Usage(const std::string& message);
+    int Fail(const std::string& message);
+    // The status once standard output has been flushed: 1 when it could not be written.
+    int FinishOutput(int status);
 
     std::istream& m_in;
     std::ostream& m_out;
     std::ostream& m_err;
-    const std::atomic<bool>* m_pInterrupted = nullptr;
+    SInterrupt* m_pInterrupt = nullptr;
 };

@@ -1,22 +1,48 @@
+#include "cli/DescriptorStreamBuf.h"
 #include "cli/QuillonCli.h"
+#include "files/OutputFile.h"
 
 #include <QCoreApplication>
 #include <csignal>
 #include <iostream>
+#include <istream>
+#include <ostream>
+#include <unistd.h>
 
 namespace {
-std::atomic<bool> g_bInterrupted{false};
-extern "C" void OnInterrupt(int) {
-    g_bInterrupted = true;
+
+CQuillonCli::SInterrupt g_interrupt;
+
+// Ends the command as a shell expects of a signal (128 + its number), with no
+// half-written file; a playing play is only asked to stop, and a second signal ends it.
+extern "C" void OnSignal(int signal) {
+    int none = 0;
+    if (g_interrupt.bDeferred.load() && g_interrupt.nSignal.compare_exchange_strong(none, signal))
+        return;
+    COutputFile::RemoveUnfinished();
+    ::_exit(128 + signal);
 }
+
+void CatchSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    CatchSignals();
     QCoreApplication application(argc, argv);
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
+    // The arguments as the bytes they are: file names need not be UTF-8.
     std::vector<std::string> args(argv + 1, argv + argc);
-    CQuillonCli cli(std::cin, std::cout, std::cerr);
-    cli.SetInterruptFlag(&g_bInterrupted);
+    CDescriptorStreamBuf inBuffer(STDIN_FILENO), outBuffer(STDOUT_FILENO);
+    std::istream in(&inBuffer);
+    std::ostream out(&outBuffer);
+    CQuillonCli cli(in, out, std::cerr);
+    cli.SetInterrupt(&g_interrupt);
     return cli.Run(args);
 }

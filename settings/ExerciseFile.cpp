@@ -1,11 +1,11 @@
 #include "settings/ExerciseFile.h"
 
+#include "files/OutputFile.h"
 #include "model/AnsiCodePage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 #include <cstdint>
 
 namespace {
@@ -172,13 +172,13 @@ CExerciseFile::SReadResult CExerciseFile::ReadFile(const QString& path) {
 }
 
 bool CExerciseFile::WriteFile(const QString& path, const SExercise& exercise, QString& strError) {
-    QSaveFile file(path);
+    COutputFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         strError = QStringLiteral("The file \"%1\" cannot be created: %2.")
                        .arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
-    if (!Write(file, exercise) || !file.commit()) {
+    if (!Write(file, exercise) || !file.Commit()) {
         strError = QStringLiteral("The file \"%1\" cannot be written: %2.")
                        .arg(QDir::toNativeSeparators(path), file.errorString());
         return false;

@@ -32,8 +32,8 @@ public:
     static bool Write(QIODevice& device, const SExercise& exercise);
     static SReadResult Read(QIODevice& device);
 
-    // Whole files. Saving writes a temporary file beside the target and renames it, so a
-    // failed save leaves the old file as it was. Errors name the file.
+    // Whole files; errors name the file. Saving replaces a regular file whole or not at
+    // all, keeping its permissions, and writes a FIFO or device in place (COutputFile).
     static SReadResult ReadFile(const QString& path);
     static bool WriteFile(const QString& path, const SExercise& exercise, QString& strError);
 };

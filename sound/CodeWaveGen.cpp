@@ -1,5 +1,6 @@
 #include "sound/CodeWaveGen.h"
 
+#include "files/OutputFile.h"
 #include "settings/QuillonSettings.h"
 #include "sound/AcceptAnyFormat.h"
 #include "sound/CodeTiming.h"
@@ -8,7 +9,6 @@
 #include "sound/ProgressStep.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -163,9 +163,9 @@ CCodeWaveGen::EResult CCodeWaveGen::Generate() {
     EResult result = EResult::Written;
     try {
         const QByteArray bytes = BuildFile();
-        QSaveFile file(path);
+        COutputFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-            !file.commit()) {
+            !file.Commit()) {
             m_strLastError = QStringLiteral("The sound file \"%1\" could not be written: %2.")
                                  .arg(QDir::toNativeSeparators(path), file.errorString());
             result = EResult::WriteFailed;

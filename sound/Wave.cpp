@@ -1,9 +1,9 @@
 #include "sound/Wave.h"
 
+#include "files/OutputFile.h"
 #include "sound/WaveFileError.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <cstring>
 
 namespace {
@@ -74,11 +74,11 @@ void CWave::SaveTo(QIODevice& device, const QString& name) const {
 }
 
 void CWave::Save(const QString& path) const {
-    QSaveFile file(path);
+    COutputFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw CWaveFileError(path, file.errorString());
     SaveTo(file, path);
-    if (!file.commit())
+    if (!file.Commit())
         throw CWaveFileError(path, file.errorString());
 }
 

@@ -8,6 +8,8 @@
 #include "app/MainFrame.h"
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
+#include "files/FileName.h"
+#include "files/OutputFile.h"
 #include "settings/MemorySettingsStore.h"
 
 #include <QApplication>
@@ -20,7 +22,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +60,29 @@ TEST_F(QuillonAppTest, AnExerciseNamedOnTheCommandLineOpens) {
     EXPECT_EQ(m_app.GetMainFrame()->windowTitle(), "sos.code - Morse Code");
     EXPECT_EQ(m_app.GetDocument()->GetPathName(), path);
     EXPECT_FALSE(m_app.GetDocument()->IsModified());
+}
+
+// Such a name arrives as its bytes, decoded by CFileName as main() does.
+TEST_F(QuillonAppTest, AnExerciseWhoseNameIsNotUtf8OpensAndSavesUnderItsOwnName) {
+    const QByteArray bytes = QFile::encodeName(m_dir.path()) + "/lat\xe9.code";
+    {
+        COutputFile file(bytes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(Hex("01 45 02 20 2E")) == 5 &&
+                    file.Commit());
+    }
+    ASSERT_TRUE(m_app.InitInstance({CFileName::Decode(bytes)}, false));
+    CQuillonView* pView = m_app.GetMainFrame()->GetView();
+    EXPECT_EQ(pView->TextBox()->toPlainText(), "E");
+    pView->TextBox()->setPlainText("T");
+    QString error;
+    ASSERT_TRUE(m_app.GetDocument()->SaveDocumentFile(m_app.GetDocument()->GetPathName(), error))
+        << error.toStdString();
+    QFile saved;
+    const int descriptor = ::open(bytes.constData(), O_RDONLY);
+    ASSERT_GE(descriptor, 0);
+    ASSERT_TRUE(saved.open(descriptor, QIODevice::ReadOnly, QFile::AutoCloseHandle));
+    EXPECT_EQ(saved.readAll().left(2), Hex("01 54"));
+    EXPECT_EQ(::unlink(bytes.constData()), 0); // QTemporaryDir cannot reach the name
 }
 
 TEST_F(QuillonAppTest, AnExerciseThatCannotBeReadEndsStartUpWithAMessage) {

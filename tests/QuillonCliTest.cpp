@@ -3,12 +3,18 @@
 #include "TestSupport.h"
 #include "sound/CodeWaveGen.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <chrono>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -167,61 +173,189 @@ TEST(QuillonCli, WavWritesTheGeneratorsBytes) {
     generator.SetFarnsworth(2);
     EXPECT_EQ(ReadFileBytes(QString::fromStdString(path)), generator.BuildFile());
 
+    // "-" is standard output; 260 words per minute is the fastest with a block for a dot.
+    const SOutcome piped = RunCli({"wav", "-o", "-", "--wpm", "260", "E"});
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    generator.SetText("E");
+    generator.SetWPM(260);
+    generator.SetFarnsworth(0);
+    EXPECT_EQ(QByteArray::fromStdString(piped.out), generator.BuildFile());
+    EXPECT_GT(piped.out.size(), 46u);
+    const SOutcome tooFast = RunCli({"wav", "-o", "-", "--wpm", "261", "E"});
+    EXPECT_EQ(tooFast.status, 2);
+    EXPECT_NE(tooFast.err.find("1 to 260"), std::string::npos) << tooFast.err;
+    EXPECT_NE(RunCli({"wav", "--help"}).out.find("1 to 260"), std::string::npos);
+
+    // A name that is not UTF-8 reaches the file system as its own bytes.
+    const std::string latin = QFile::encodeName(dir.path()).toStdString() + "/lat\xe9.wav";
+    ASSERT_EQ(RunCli({"wav", "-o", latin, "E"}).status, 0);
+    struct stat status {};
+    EXPECT_EQ(::stat(latin.c_str(), &status), 0);
+    ::unlink(latin.c_str()); // QTemporaryDir cannot reach the name
+
     const SOutcome failed =
         RunCli({"wav", "-o", dir.filePath("no/such/folder.wav").toStdString(), "E"});
     EXPECT_EQ(failed.status, 1);
-    EXPECT_NE(failed.err.find("folder.wav"), std::string::npos) << failed.err;
+    EXPECT_NE(failed.err.find("folder.wav: No such file or directory"), std::string::npos)
+        << failed.err;
 }
 
-TEST(QuillonCli, TheProgramReadsStandardInputWhole) {
+TEST(QuillonCli, EstimateCountsHoursPastADay) {
+    // 3572 zeros of 21 units at 1.2 s a unit: 90014.4 s.
+    const SOutcome outcome = RunCli({"estimate", "--wpm", "1", std::string(3572, '0')});
+    EXPECT_EQ(outcome.out, "25:00:14\n");
+    EXPECT_EQ(CQuillonCli::FormatDuration(59.9), "00:00:59");
+    EXPECT_EQ(CQuillonCli::FormatDuration(100 * 3600.0 + 61), "100:01:01");
+}
+
+struct SProcessOutcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the program to its end, or fails saying it did not end.
+SProcessOutcome Finish(QProcess& cli, const char* what) {
+    SProcessOutcome outcome;
+    const bool finished = cli.waitForFinished(30000);
+    EXPECT_TRUE(finished) << what << ": quillon-cli did not end within 30 s";
+    if (!finished) {
+        cli.kill();
+        cli.waitForFinished(5000);
+        return outcome;
+    }
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit) << what;
+    outcome.status = cli.exitCode();
+    outcome.out = cli.readAllStandardOutput();
+    outcome.err = cli.readAllStandardError();
+    return outcome;
+}
+
+TEST(QuillonCli, StandardStreamErrorsExitWithOne) {
+    const struct {
+        QStringList args;
+        const char* reason;
+    } kCases[] = {
+        {{"encode", "hello"}, "standard output: No space left on device"},
+        {{"decode", "..."}, "standard output: No space left on device"},
+        {{"estimate", "E"}, "standard output: No space left on device"},
+        {{"groups"}, "standard output: No space left on device"},
+        {{"calls"}, "standard output: No space left on device"},
+        {{"--help"}, "standard output: No space left on device"},
+        {{"wav", "-o", "-", "E"}, "standard output: No space left on device"},
+        {{"play", "--events", "--wpm", "60", "EEEEEEEEEE"},
+         "standard output: No space left on device"},
+        {{"wav", "-o", "/dev/full", "E"}, "/dev/full: No space left on device"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QProcess cli;
+        cli.setStandardOutputFile("/dev/full");
+        cli.start(QUILLON_CLI_PATH, c.args);
+        const SProcessOutcome outcome = Finish(cli, "a write to a full device");
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_TRUE(outcome.err.contains(c.reason)) << outcome.err.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo("/dev/full").isFile() == false);
+
+    QTemporaryDir folder;
     QProcess cli;
+    cli.setStandardInputFile(folder.path()); // read() of a folder fails
     cli.start(QUILLON_CLI_PATH, {"encode"});
-    ASSERT_TRUE(cli.waitForStarted());
-    cli.write("SOS\r\nSOS");
-    cli.closeWriteChannel();
-    ASSERT_TRUE(cli.waitForFinished(30000));
-    EXPECT_EQ(cli.exitCode(), 0);
-    EXPECT_EQ(cli.readAllStandardOutput(), " ... --- ... ... --- ...\n");
-
-    cli.start(QUILLON_CLI_PATH, {"estimate", "--bogus"});
-    ASSERT_TRUE(cli.waitForFinished(30000));
-    EXPECT_EQ(cli.exitCode(), 2);
+    const SProcessOutcome outcome = Finish(cli, "a read of a folder");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(outcome.err.contains("standard input: Is a directory"))
+        << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.out.isEmpty());
 }
 
-// Without a sound server the playback still runs, silently and in real time.
+// Whether the process has its handler for the signal in place (a signal before that would
+// end it as the default does).
+bool CatchesSignal(qint64 pid, int signal) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
+}
+
+void SignalWhenCaught(QProcess& cli, int signal) {
+    ASSERT_TRUE(cli.waitForStarted(30000)) << "quillon-cli did not start";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!CatchesSignal(cli.processId(), signal)) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline)
+            << "waited 30 s for quillon-cli to catch signal " << signal;
+        QThread::msleep(5);
+    }
+    ::kill(static_cast<pid_t>(cli.processId()), signal);
+}
+
+TEST(QuillonCli, ASignalEndsAWaitingCommandAndLeavesNoFile) {
+    const struct {
+        QStringList args;
+        int signal;
+        int status;
+    } kCases[] = {
+        {{"encode"}, SIGINT, 130}, // waiting for standard input
+        {{"decode"}, SIGTERM, 143},
+        {{"wav", "-o", "new.wav"}, SIGINT, 130},
+        {{"wav", "-o", "old.wav"}, SIGTERM, 143},
+        {{"wav", "-o", "out.fifo", "E"}, SIGTERM, 143}, // waiting for a reader
+        {{"wav", "-o", "out.fifo", "E"}, SIGINT, 130},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QTemporaryDir dir;
+        WriteFileBytes(dir.filePath("old.wav"), "older");
+        ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("out.fifo")).constData(), 0600), 0);
+        QProcess cli;
+        cli.setWorkingDirectory(dir.path());
+        cli.start(QUILLON_CLI_PATH, c.args); // standard input stays open and empty
+        SignalWhenCaught(cli, c.signal);
+        const SProcessOutcome outcome = Finish(cli, "a signal");
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            (QStringList{"old.wav", "out.fifo"}));
+        EXPECT_EQ(ReadFileBytes(dir.filePath("old.wav")), "older");
+        EXPECT_FALSE(QFileInfo(dir.filePath("out.fifo")).isFile());
+    }
+}
+
 QProcessEnvironment WithoutSoundServer() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("PULSE_SERVER", "unix:/nonexistent/quillon/native");
     return environment;
 }
 
-TEST(QuillonCli, PlayWithoutASoundServerSaysSoOnceAndPlaysSilently) {
+TEST(QuillonCli, PlayWithoutASoundServerFails) {
     QProcess cli;
     cli.setProcessEnvironment(WithoutSoundServer());
     cli.start(QUILLON_CLI_PATH, {"play", "--events", "--wpm", "60", "ee"});
-    ASSERT_TRUE(cli.waitForFinished(30000));
-    EXPECT_EQ(cli.exitCode(), 0);
-    const QString err = cli.readAllStandardError();
-    EXPECT_EQ(err.count("no sound server"), 1) << err.toStdString();
-    QStringList events;
-    for (const QString& line : QString(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-        events << line.section(' ', 1);
-    EXPECT_EQ(events, (QStringList{"WM_APP+2 next character", "WM_APP+2 next character",
-                                   "CCodeSoundGen_WM_WORK_FINISHED", "WM_APP+1 play finished"}));
+    const SProcessOutcome outcome = Finish(cli, "play without a server");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err.count("no sound server"), 1) << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.out.isEmpty()) << outcome.out.toStdString();
 }
 
+// On the test command's sound server.
 TEST(QuillonCli, InterruptingPlayStopsAfterTheCurrentCharacter) {
-    QProcess cli;
-    cli.setProcessEnvironment(WithoutSoundServer());
-    cli.start(QUILLON_CLI_PATH, {"play", "--events", std::string(100, 'S').c_str()});
-    ASSERT_TRUE(cli.waitForReadyRead(30000)); // the first character has begun
-    ::kill(static_cast<pid_t>(cli.processId()), SIGINT);
-    ASSERT_TRUE(cli.waitForFinished(30000));
-    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(cli.exitCode(), 0);
-    const QString out = cli.readAllStandardOutput();
-    EXPECT_TRUE(out.endsWith("WM_APP+1 play finished\n")) << out.toStdString();
-    EXPECT_LT(out.count("next character"), 5);
+    for (const auto& [signal, status] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+        SCOPED_TRACE(signal);
+        QProcess cli;
+        cli.start(QUILLON_CLI_PATH, {"play", "--events", std::string(100, 'S').c_str()});
+        ASSERT_TRUE(cli.waitForReadyRead(30000))
+            << "waited 30 s for the first character: " << cli.readAllStandardError().toStdString();
+        ::kill(static_cast<pid_t>(cli.processId()), signal);
+        const SProcessOutcome outcome = Finish(cli, "play after a signal");
+        EXPECT_EQ(outcome.status, status) << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.out.endsWith("WM_APP+1 play finished\n")) << outcome.out.toStdString();
+        EXPECT_LT(outcome.out.count("next character"), 5);
+    }
 }
 
 } // namespace

@@ -1,0 +1,253 @@
+#include "files/OutputFile.h"
+
+#include "files/FileName.h"
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The temporary files of the writers now open, for RemoveUnfinished().
+constexpr int kSlots = 16;
+std::array<std::atomic<const char*>, kSlots> g_unfinished{};
+
+constexpr int kMaxLinks = 40; // as the kernel's own limit on a path's links
+
+QByteArray FolderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return {};
+    return path.left(slash + 1);
+}
+
+// Follows symbolic links: the file that a write through the path reaches, and its status
+// (exists false when there is none yet). 0, or the errno that stopped it.
+int ResolveTarget(const QByteArray& path, QByteArray& target, struct stat& status, bool& exists) {
+    target = path;
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        if (::lstat(target.constData(), &status) != 0) {
+            if (errno != ENOENT)
+                return errno;
+            exists = false;
+            return 0;
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            exists = true;
+            return 0;
+        }
+        QByteArray link(qsizetype(status.st_size > 0 ? status.st_size : 256) + 1, '\0');
+        const ssize_t length = ::readlink(target.constData(), link.data(), link.size());
+        if (length < 0)
+            return errno;
+        if (length >= link.size()) {
+            --links; // the link grew meanwhile: read it again
+            continue;
+        }
+        link.truncate(length);
+        target = link.startsWith('/') ? link : FolderOf(target) + link;
+    }
+    return ELOOP;
+}
+
+} // namespace
+
+COutputFile::COutputFile(const QString& path) : COutputFile(CFileName::Encode(path)) {}
+
+COutputFile::COutputFile(QByteArray nativePath) : m_path(std::move(nativePath)) {}
+
+COutputFile::~COutputFile() {
+    Discard();
+}
+
+bool COutputFile::Fail(int error) {
+    m_bFailed = true;
+    m_nErrno = error;
+    setErrorString(QString::fromLocal8Bit(std::strerror(error)));
+    return false;
+}
+
+bool COutputFile::open(OpenMode mode) {
+    if (isOpen() || (mode & ReadOnly) || !(mode & WriteOnly))
+        return Fail(EINVAL);
+    m_bFailed = false;
+    m_nErrno = 0;
+    if (m_path.isEmpty())
+        return Fail(ENOENT);
+    struct stat status {};
+    bool exists = false;
+    if (const int error = ResolveTarget(m_path, m_target, status, exists))
+        return Fail(error);
+    if (!exists || S_ISREG(status.st_mode)) {
+        m_kind = EKind::Replaced;
+        if (!OpenTemporary(m_target, exists, status.st_mode & 07777, status.st_uid, status.st_gid))
+            return false;
+    } else {
+        // A FIFO's reader, a device or a socket takes the bytes as they come.
+        m_kind = EKind::InPlace;
+        m_nDescriptor = ::open(m_target.constData(), O_WRONLY | O_CLOEXEC);
+        if (m_nDescriptor < 0)
+            return Fail(errno);
+        m_bOwnsDescriptor = true;
+    }
+    return QIODevice::open(WriteOnly | Unbuffered);
+}
+
+bool COutputFile::OpenTemporary(const QByteArray& target, bool exists, unsigned mode,
+                                unsigned owner, unsigned group) {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device device;
+    std::mt19937 random(device());
+    std::uniform_int_distribution<int> pick(0, int(sizeof kLetters) - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = target + ".";
+        for (int i = 0; i < 6; ++i)
+            name += kLetters[pick(random)];
+        name += "~";
+        // A new file gets the mode that the umask leaves, as any new file does.
+        const int descriptor =
+            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor < 0) {
+            if (errno == EEXIST)
+                continue;
+            return Fail(errno);
+        }
+        m_nDescriptor = descriptor;
+        m_bOwnsDescriptor = true;
+        m_temporary = name;
+        Register();
+        if (exists) {
+            if (::fchmod(descriptor, mode) != 0) {
+                const int error = errno;
+                Discard();
+                return Fail(error);
+            }
+            // Only a privileged user may give a file away; others keep their own.
+            if (owner != ::geteuid() || group != ::getegid())
+                (void)!::fchown(descriptor, owner, group);
+        }
+        return true;
+    }
+    return Fail(EEXIST);
+}
+
+bool COutputFile::OpenDescriptor(int descriptor) {
+    if (isOpen() || descriptor < 0)
+        return Fail(EINVAL);
+    m_bFailed = false;
+    m_nErrno = 0;
+    m_kind = EKind::Descriptor;
+    m_nDescriptor = descriptor;
+    m_bOwnsDescriptor = false;
+    return QIODevice::open(WriteOnly | Unbuffered);
+}
+
+qint64 COutputFile::readData(char*, qint64) {
+    return -1;
+}
+
+qint64 COutputFile::writeData(const char* data, qint64 size) {
+    if (m_bFailed || m_nDescriptor < 0)
+        return -1;
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t written = ::write(m_nDescriptor, data + done, std::size_t(size - done));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail(errno);
+            return -1;
+        }
+        done += written;
+    }
+    return done;
+}
+
+bool COutputFile::Commit() {
+    if (!isOpen() || m_bFailed) {
+        if (!m_bFailed)
+            Fail(EBADF);
+        Discard();
+        return false;
+    }
+    if (m_kind == EKind::Replaced) {
+        // The data must be on the disk before the name points at it.
+        if (::fsync(m_nDescriptor) != 0) {
+            Fail(errno);
+            Discard();
+            return false;
+        }
+    }
+    if (m_bOwnsDescriptor) {
+        const int result = ::close(m_nDescriptor);
+        m_nDescriptor = -1;
+        m_bOwnsDescriptor = false;
+        if (result != 0 && errno != EINTR) {
+            Fail(errno);
+            Discard();
+            return false;
+        }
+    }
+    if (m_kind == EKind::Replaced) {
+        if (::rename(m_temporary.constData(), m_target.constData()) != 0) {
+            Fail(errno);
+            Discard();
+            return false;
+        }
+        Unregister();
+        m_temporary.clear();
+    }
+    m_nDescriptor = -1;
+    QIODevice::close();
+    return true;
+}
+
+void COutputFile::Discard() {
+    CloseDescriptor();
+    if (!m_temporary.isEmpty()) {
+        ::unlink(m_temporary.constData());
+        Unregister();
+        m_temporary.clear();
+    }
+    if (isOpen())
+        QIODevice::close();
+}
+
+void COutputFile::close() {
+    Discard();
+}
+
+void COutputFile::CloseDescriptor() {
+    if (m_bOwnsDescriptor && m_nDescriptor >= 0)
+        ::close(m_nDescriptor);
+    m_nDescriptor = -1;
+    m_bOwnsDescriptor = false;
+}
+
+void COutputFile::Register() {
+    for (int i = 0; i < kSlots; ++i) {
+        const char* expected = nullptr;
+        if (g_unfinished[i].compare_exchange_strong(expected, m_temporary.constData())) {
+            m_nSlot = i;
+            return;
+        }
+    }
+}
+
+void COutputFile::Unregister() {
+    if (m_nSlot >= 0)
+        g_unfinished[m_nSlot].store(nullptr);
+    m_nSlot = -1;
+}
+
+void COutputFile::RemoveUnfinished() {
+    for (auto& slot : g_unfinished) {
+        if (const char* path = slot.load())
+            ::unlink(path);
+    }
+}

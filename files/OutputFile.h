@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+// A file written whole or not at all, for everything the program saves. A regular file
+// (or a new one) is written to a temporary file beside it, which Commit() renames over it,
+// keeping an existing file's permission bits (and, where allowed, its owner). A FIFO, a
+// device or any other file that is not regular is written in place: nothing is renamed or
+// removed. A symbolic link is followed to its target. Errors give the system's reason.
+// Without Commit() the temporary file is removed and the target stays as it was.
+class COutputFile : public QIODevice {
+public:
+    enum class EKind {
+        Replaced, // a regular or new file, through a temporary file
+        InPlace,  // a FIFO, device or other file that is not regular
+        Descriptor
+    };
+
+    explicit COutputFile(const QString& path);
+    // The path as the file system's bytes, for names that are not UTF-8.
+    explicit COutputFile(QByteArray nativePath);
+    ~COutputFile() override;
+    COutputFile(const COutputFile&) = delete;
+    COutputFile& operator=(const COutputFile&) = delete;
+
+    // Opens the path for writing (WriteOnly is the only mode taken).
+    bool open(OpenMode mode) override;
+    // Writes to a descriptor that is already open (standard output); it stays open.
+    bool OpenDescriptor(int descriptor);
+    // Without a commit, closing discards what was written.
+    void close() override;
+    bool isSequential() const override { return true; }
+
+    // Puts the written bytes in place; false, with the reason, when they could not be.
+    bool Commit();
+    // Ends the writing and leaves the target as it was.
+    void Discard();
+
+    EKind Kind() const { return m_kind; }
+    // The errno of the last failure, 0 when there was none.
+    int ErrorNumber() const { return m_nErrno; }
+
+    // Removes every temporary file not yet committed; safe in a signal handler, so that a
+    // program ended by a signal leaves no half-written file behind.
+    static void RemoveUnfinished();
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    bool Fail(int error);
+    bool OpenTemporary(const QByteArray& target, bool exists, unsigned mode, unsigned owner,
+                       unsigned group);
+    void Register();
+    void Unregister();
+    void CloseDescriptor();
+
+    QByteArray m_path;      // as given
+    QByteArray m_target;    // the symbolic links followed
+    QByteArray m_temporary; // empty unless a temporary file exists
+    int m_nDescriptor = -1;
+    bool m_bOwnsDescriptor = false;
+    bool m_bFailed = false;
+    int m_nErrno = 0;
+    EKind m_kind = EKind::Replaced;
+    int m_nSlot = -1;
+};
