@@ -1,3 +1,4 @@
+#include "app/FileTypeRegistration.h"
 #include "app/QuillonApp.h"
 #include "settings/QSettingsStore.h"
 
@@ -7,7 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(CQSettingsStore::kOrganization);
     QApplication::setApplicationName(CQSettingsStore::kApplication);
-    QApplication::setDesktopFileName(QStringLiteral("quillon"));
+    QApplication::setDesktopFileName(QString::fromLatin1(CFileTypeRegistration::kDesktopId));
     CQSettingsStore store;
     CQuillonApp quillon(store);
     if (!quillon.InitInstance(QApplication::arguments().mid(1)))
