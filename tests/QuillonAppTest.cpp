@@ -177,6 +177,8 @@ TEST(FileTypeRegistration, DesktopEntryStartsTheProgramAtAnAwkwardPath) {
     const QString gio = QStandardPaths::findExecutable("gio");
     ASSERT_FALSE(validator.isEmpty()) << "desktop-file-validate (desktop-file-utils) is needed";
     ASSERT_FALSE(gio.isEmpty()) << "gio (libglib2.0-bin) is needed";
+    const QString shell = QStandardPaths::findExecutable("sh");
+    ASSERT_FALSE(shell.isEmpty());
     // GLib looks for the program before it turns "%%" back into "%", so it never starts
     // one whose path has a percent sign; the entry is still checked as valid.
     const struct {
@@ -190,11 +192,11 @@ TEST(FileTypeRegistration, DesktopEntryStartsTheProgramAtAnAwkwardPath) {
         QTemporaryDir root;
         const QString programFolder = root.filePath(QString::fromUtf8(folder));
         ASSERT_TRUE(QDir().mkpath(programFolder));
+        // The program is the shell under another name, and the opened file the script it
+        // runs, which records the shell's own arguments: nothing is executed from the
+        // temporary folder, which may be mounted without execution.
         const QString program = programFolder + "/quillon";
-        WriteFileBytes(program, "#!/bin/sh\n"
-                                "printf '%s\\n%s\\n' \"$0\" \"$1\" > \"$RECORD.part\"\n"
-                                "mv \"$RECORD.part\" \"$RECORD\"\n");
-        ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+        ASSERT_TRUE(QFile::link(shell, program));
         QTemporaryDir dataHome;
         ASSERT_TRUE(CFileTypeRegistration::Register(dataHome.path(), program));
         const QString entry = DesktopEntryPath(dataHome);
@@ -215,6 +217,8 @@ TEST(FileTypeRegistration, DesktopEntryStartsTheProgramAtAnAwkwardPath) {
         const QString record = root.filePath("record");
         environment.insert("RECORD", record);
         const QString exercise = root.filePath("drill one.code");
+        WriteFileBytes(exercise, "tr '\\0' '\\n' < /proc/$$/cmdline > \"$RECORD.part\"\n"
+                                 "mv \"$RECORD.part\" \"$RECORD\"\n");
         const ToolRun launch = RunTool(gio, {"launch", entry, exercise}, environment);
         ASSERT_EQ(launch.exitCode, 0) << launch.output.toStdString();
         QDeadlineTimer deadline(10000);
