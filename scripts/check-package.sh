@@ -60,8 +60,8 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 expected=(
     /usr/bin/quillon
     /usr/bin/quillon-cli
-    /usr/share/applications/$id.desktop
-    /usr/share/metainfo/$id.metainfo.xml
+    "/usr/share/applications/$id.desktop"
+    "/usr/share/metainfo/$id.metainfo.xml"
     /usr/share/mime/packages/quillon.xml
     /usr/share/icons/hicolor/256x256/apps/quillon.png
 )
