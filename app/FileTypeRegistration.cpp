@@ -1,6 +1,7 @@
 #include "app/FileTypeRegistration.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -13,12 +14,36 @@ bool WriteWhole(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-// The Exec line quotes the path as desktop entries want it.
+// A desktop entry's Exec line is unescaped twice: first as a string value, where a
+// backslash is written doubled, then as an argument in double quotes, where ", `, $ and
+// the backslash itself follow a backslash. A percent sign is doubled so that it does not
+// read as a field code.
 QString QuoteForExec(const QString& path) {
-    QString quoted = path;
-    quoted.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
-    quoted.replace(u'`', QStringLiteral("\\`")).replace(u'$', QStringLiteral("\\$"));
+    QString quoted;
+    for (const QChar c : path) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        else if (c == u'%')
+            quoted += u'%';
+        quoted += c;
+    }
+    quoted.replace(u'\\', QStringLiteral("\\\\"));
     return u'"' + quoted + u'"';
+}
+
+// Only an entry this program wrote: a file of the user's own under that name stays.
+void RemoveEarlierEntry(const QString& applications) {
+    const QString path = applications + "/quillon.desktop";
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray entry = file.read(64 * 1024);
+    file.close();
+    const QByteArray mimeLine =
+        QByteArray("\nMimeType=") + CFileTypeRegistration::kMimeType + ";\n";
+    if (entry.startsWith("[Desktop Entry]\nType=Application\nName=Quillon\n") &&
+        entry.contains(mimeLine))
+        QFile::remove(path);
 }
 
 } // namespace
@@ -57,7 +82,9 @@ bool CFileTypeRegistration::Register(const QString& dataHome, const QString& exe
         return false;
     const bool written =
         WriteWhole(mimeFolder + "/packages/quillon.xml", MimePackage().toUtf8()) &&
-        WriteWhole(applications + "/quillon.desktop", DesktopEntry(executable).toUtf8());
+        WriteWhole(applications + '/' + kDesktopId + ".desktop", DesktopEntry(executable).toUtf8());
+    if (written)
+        RemoveEarlierEntry(applications);
     // The desktop reads the mime database, not the packages: refresh it when the tool exists.
     const QString update = QStandardPaths::findExecutable("update-mime-database");
     if (written && !update.isEmpty())

@@ -1,3 +1,4 @@
+#include "app/FileTypeRegistration.h"
 #include "app/QuillonApp.h"
 #include "files/FileName.h"
 #include "settings/QSettingsStore.h"
@@ -8,7 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(CQSettingsStore::kOrganization);
     QApplication::setApplicationName(CQSettingsStore::kApplication);
-    QApplication::setDesktopFileName(QStringLiteral("quillon"));
+    QApplication::setDesktopFileName(QString::fromLatin1(CFileTypeRegistration::kDesktopId));
     CQSettingsStore store;
     CQuillonApp quillon(store);
     // Qt decodes the arguments as UTF-8 and loses the bytes of names that are not; these

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds Quillon and runs every test: the suites,
-# then the same suites under the address and undefined-behaviour sanitizers and under
-# the thread sanitizer, then a short run of each fuzz target. --fast runs the plain
-# suites only.
+# then the desktop files and the Debian package, then the same suites under the address
+# and undefined-behaviour sanitizers and under the thread sanitizer, then a short run of
+# each fuzz target. --fast stops after the package.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 fast=0
@@ -25,6 +25,12 @@ run_suites() {
 
 echo "== Test suites"
 run_suites build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_BENCH=ON
+
+# The desktop entry and metainfo through their validators, and the Debian package made
+# from the build above, its contents and what it installs.
+echo "== Desktop files and the Debian package"
+"$root/scripts/check-package.sh" build
+
 [[ $fast -eq 1 ]] && exit 0
 
 echo "== Test suites under the address and undefined-behaviour sanitizers"

@@ -13,15 +13,20 @@
 #include "settings/MemorySettingsStore.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QThread>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -138,19 +143,117 @@ TEST(AboutDlg, ShowsTheVersionAndClosesWithOkOrEscape) {
     }
 }
 
+QString DesktopEntryPath(const QTemporaryDir& dataHome) {
+    return dataHome.filePath(QStringLiteral("applications/") + CFileTypeRegistration::kDesktopId +
+                             ".desktop");
+}
+
 TEST(FileTypeRegistration, WritesTheMimePackageAndTheDesktopEntry) {
     QTemporaryDir dataHome;
-    ASSERT_TRUE(CFileTypeRegistration::Register(dataHome.path(), "/opt/Morse $tools/quillon"));
+    ASSERT_TRUE(CFileTypeRegistration::Register(dataHome.path(), "/opt/morse/quillon"));
     const QByteArray mime = ReadFileBytes(dataHome.filePath("mime/packages/quillon.xml"));
     EXPECT_TRUE(mime.contains("<glob pattern=\"*.code\"/>"));
     EXPECT_TRUE(mime.contains("<comment>Morse Code Document</comment>"));
-    const QByteArray entry = ReadFileBytes(dataHome.filePath("applications/quillon.desktop"));
-    EXPECT_TRUE(entry.contains("Exec=\"/opt/Morse \\$tools/quillon\" %f\n")) << entry.toStdString();
+    const QByteArray entry = ReadFileBytes(DesktopEntryPath(dataHome));
+    EXPECT_TRUE(entry.contains("Exec=\"/opt/morse/quillon\" %f\n")) << entry.toStdString();
     EXPECT_TRUE(entry.contains("MimeType=application/x-quillon-code;"));
     // Written again at every start.
     EXPECT_TRUE(CFileTypeRegistration::Register(dataHome.path(), "/usr/bin/quillon"));
-    EXPECT_TRUE(ReadFileBytes(dataHome.filePath("applications/quillon.desktop"))
-                    .contains("Exec=\"/usr/bin/quillon\""));
+    EXPECT_TRUE(ReadFileBytes(DesktopEntryPath(dataHome)).contains("Exec=\"/usr/bin/quillon\""));
+}
+
+TEST(FileTypeRegistration, RemovesOnlyTheEntryAnEarlierVersionWrote) {
+    QTemporaryDir dataHome;
+    const QString earlier = dataHome.filePath("applications/quillon.desktop");
+    ASSERT_TRUE(QDir().mkpath(dataHome.filePath("applications")));
+    WriteFileBytes(earlier, CFileTypeRegistration::DesktopEntry("/usr/bin/quillon").toUtf8());
+    ASSERT_TRUE(CFileTypeRegistration::Register(dataHome.path(), "/usr/bin/quillon"));
+    EXPECT_FALSE(QFile::exists(earlier));
+
+    const QByteArray own = "[Desktop Entry]\nType=Application\nName=My Quillon\nExec=quillon\n";
+    WriteFileBytes(earlier, own);
+    ASSERT_TRUE(CFileTypeRegistration::Register(dataHome.path(), "/usr/bin/quillon"));
+    EXPECT_EQ(ReadFileBytes(earlier), own);
+}
+
+// Runs a tool to its end; the output is both of its streams.
+struct ToolRun {
+    int exitCode = -1;
+    QString output;
+};
+ToolRun RunTool(const QString& program, const QStringList& arguments,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished(2000);
+        return {-1, program + " did not finish within 20 s"};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAll())};
+}
+
+// The entry must survive the desktop's own reading: the validator checks its syntax and
+// GLib's launcher, which starts programs from desktop menus, must start the program at
+// exactly the path it was given, with the opened file as its argument.
+TEST(FileTypeRegistration, DesktopEntryStartsTheProgramAtAnAwkwardPath) {
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    const QString gio = QStandardPaths::findExecutable("gio");
+    ASSERT_FALSE(validator.isEmpty()) << "desktop-file-validate (desktop-file-utils) is needed";
+    ASSERT_FALSE(gio.isEmpty()) << "gio (libglib2.0-bin) is needed";
+    const QString shell = QStandardPaths::findExecutable("sh");
+    ASSERT_FALSE(shell.isEmpty());
+    // GLib looks for the program before it turns "%%" back into "%", so it never starts
+    // one whose path has a percent sign; the entry is still checked as valid.
+    const struct {
+        const char* folder;
+        bool launched;
+    } cases[] = {{"Morse tools", true}, {"cost $HOME", true}, {"back\\slash", true},
+                 {"say \"hi\"", true},  {"tick`s`", true},    {"it's", true},
+                 {"100%d", false}};
+    for (const auto& [folder, launched] : cases) {
+        SCOPED_TRACE(folder);
+        QTemporaryDir root;
+        const QString programFolder = root.filePath(QString::fromUtf8(folder));
+        ASSERT_TRUE(QDir().mkpath(programFolder));
+        // The program is the shell under another name, and the opened file the script it
+        // runs, which records the shell's own arguments: nothing is executed from the
+        // temporary folder, which may be mounted without execution.
+        const QString program = programFolder + "/quillon";
+        ASSERT_TRUE(QFile::link(shell, program));
+        QTemporaryDir dataHome;
+        ASSERT_TRUE(CFileTypeRegistration::Register(dataHome.path(), program));
+        const QString entry = DesktopEntryPath(dataHome);
+
+        const ToolRun validation = RunTool(validator, {entry});
+        EXPECT_EQ(validation.exitCode, 0) << validation.output.toStdString();
+        EXPECT_FALSE(validation.output.contains(": error:") ||
+                     validation.output.contains(": warning:"))
+            << validation.output.toStdString();
+        if (!launched)
+            continue;
+
+        // Kept away from the user's session: no display and no session bus to announce on.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
+            environment.remove(name);
+        environment.insert("XDG_RUNTIME_DIR", root.path());
+        const QString record = root.filePath("record");
+        environment.insert("RECORD", record);
+        const QString exercise = root.filePath("drill one.code");
+        WriteFileBytes(exercise, "tr '\\0' '\\n' < /proc/$$/cmdline > \"$RECORD.part\"\n"
+                                 "mv \"$RECORD.part\" \"$RECORD\"\n");
+        const ToolRun launch = RunTool(gio, {"launch", entry, exercise}, environment);
+        ASSERT_EQ(launch.exitCode, 0) << launch.output.toStdString();
+        QDeadlineTimer deadline(10000);
+        while (!QFile::exists(record) && !deadline.hasExpired())
+            QThread::msleep(10);
+        ASSERT_TRUE(QFile::exists(record)) << "the launched program did not start within 10 s";
+        EXPECT_EQ(QString::fromUtf8(ReadFileBytes(record)), program + '\n' + exercise + '\n');
+    }
 }
 
 } // namespace
