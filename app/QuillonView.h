@@ -203,12 +203,17 @@ protected:
 
 private:
     void CreateControls();
+    void AddListenKeys();
+    void SetListenCaption(const QString& caption);
     QWidget* Place(QWidget* pControl, int id, const QRect& units);
     void AddCharacterButtons(int firstId, int lastId, int xDu, int yDu, const char* captions);
     void RegisterAnchors();
     void AddToolTips();
     void CheckMidiOutput();
     void ShowKeyLayer(bool down);
+    // The clip that says a character now, or empty when nothing is to be said.
+    QString SpokenClip(const std::string& character) const;
+    void PlayClip(const QString& name);
     void EnablePlayingControls(bool enable);
     void EditCommand(int id);
     void ShowMessage(const QString& text);
