@@ -24,10 +24,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
+#include <QTest>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -427,6 +430,51 @@ TEST_F(ListenTest, AnEmptyTextLeavesTheFormIdle) {
     EXPECT_TRUE(IdleControls());
 }
 
+// Listen's and Stop's keys from the boxes, idle and playing: the key acts on the button
+// and no letter reaches the text.
+TEST_F(ListenTest, ListenAndStopKeysWorkFromTheBoxesAndNeverType) {
+    UseFakeOutput(1.0);
+    const struct {
+        const char* name;
+        bool playing;
+        bool codeBox;
+        Qt::Key key;
+        bool playingAfter;
+    } kCases[] = {
+        {"Alt+L idle", false, false, Qt::Key_L, true},
+        {"Alt+S idle", false, false, Qt::Key_S, false},
+        {"Alt+L playing", true, false, Qt::Key_L, false},
+        {"Alt+S playing", true, false, Qt::Key_S, false},
+        {"Alt+S playing, code box", true, true, Qt::Key_S, false},
+        {"Alt+R playing, Random off", true, false, Qt::Key_R, true},
+    };
+    CQuillonView& view = Start();
+    m_pFrame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFrame.get())) << "the frame never became active";
+    const QString text(40, 'S');
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        view.TextBox()->setPlainText(text);
+        const QString code = view.CodeBox()->toPlainText();
+        if (c.playing)
+            view.OnListen();
+        ASSERT_EQ(view.IsPlaying(), c.playing);
+        QTextEdit* pBox = c.codeBox ? view.CodeBox() : view.TextBox();
+        pBox->setFocus();
+        QTest::keyClick(pBox, c.key, Qt::AltModifier);
+        EXPECT_EQ(view.IsPlaying(), c.playingAfter);
+        if (c.playingAfter)
+            EXPECT_EQ(Caption(), "&Stop");
+        else
+            EXPECT_TRUE(WaitForIdle()) << "the form never came back to Listen";
+        EXPECT_EQ(view.TextBox()->toPlainText(), text);
+        EXPECT_EQ(view.CodeBox()->toPlainText(), code);
+        if (view.IsPlaying())
+            view.OnListen();
+        ASSERT_TRUE(WaitForIdle());
+    }
+}
+
 class SpeechTest : public ListenTest {
 protected:
     void SetUp() override {
@@ -511,6 +559,25 @@ TEST_F(SpeechTest, ReadBackSpeaksTheLettersOfTheHeldText) {
     view.m_bMute = 1;
     view.OnReadBack();
     EXPECT_EQ(m_pClips->PlayCount(), played);
+}
+
+// Every letter is heard to its end, then the pause after it, the pause for a space, and
+// the pause before the next letter, however long the sound server takes with a clip.
+TEST_F(SpeechTest, ReadBackWaitsForEachLetterBeforeThePausesAndTheNext) {
+    using namespace std::chrono_literals;
+    CQuillonView& view = Start();
+    m_store.WriteProfileInt("UserSettings", "SpeechDelay", 125);
+    m_pClips->SetClipLength(300ms);
+    view.m_strText = "AB C";
+    view.OnReadBack();
+    ASSERT_EQ(m_pClips->Clips(),
+              (std::vector<QByteArray>{Clip(":/voices/134.wav"), Clip(":/voices/135.wav"),
+                                       Clip(":/voices/136.wav")}));
+    const auto& at = m_pClips->PlayTimes();
+    // Clip, the pause after it, then the delay before the next letter.
+    EXPECT_GE(at[1] - at[0], 300ms + 350ms + 125ms);
+    // A space between them adds its own 125 ms and its pause.
+    EXPECT_GE(at[2] - at[1], 300ms + 350ms + 125ms + 350ms + 125ms);
 }
 
 TEST_F(SpeechTest, MuteAndSpeechAreStoredOnEachClick) {
