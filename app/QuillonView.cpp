@@ -48,8 +48,10 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTextEdit>
 #include <QThread>
+#include <cmath>
 #include <type_traits>
 
 namespace {
@@ -296,6 +298,12 @@ void CQuillonView::AddCharacterButtons(int firstId, int lastId, int xDu, int yDu
                                          : QString::fromUtf8(kPunctuationCaptions[index]);
         auto* pButton = new QPushButton(caption, this);
         pButton->setCheckable(true);
+        // A chosen character stands out in the blue of the current-character display;
+        // the others keep the form's own buttons.
+        pButton->setStyleSheet(QStringLiteral(
+            "QPushButton:checked { background-color: rgb(152, 180, 253); color: black;"
+            " border: 1px solid rgb(40, 70, 160); border-radius: 2px; font-weight: bold;"
+            " padding: 0px; }"));
         Place(pButton, id, {xDu + 15 * index, yDu, 14, 13});
     }
 }
@@ -346,8 +354,14 @@ void CQuillonView::RegisterAnchors() {
     anchor(kListen, none, half);
     anchor(kRecord, half, half);
     anchor(kRandom, half, full);
-    for (int id = kFirstLetter; id <= kLastLetter; ++id)
-        anchor(id, id == kFirstLetter ? none : half, id == kLastLetter ? full : half);
+    // The letters share the growth of their row, so that they keep one width between
+    // A's fixed left edge and Z's right edge, which follows the form's.
+    constexpr int kLetters = kLastLetter - kFirstLetter + 1;
+    for (int id = kFirstLetter; id <= kLastLetter; ++id) {
+        const int index = id - kFirstLetter;
+        anchor(id, QPointF(100.0 * index / kLetters, 0),
+               QPointF(100.0 * (index + 1) / kLetters, 0));
+    }
     anchor(kVolumeSlider, none, half);
     anchor(kVolumeLabel, none, half);
     for (int id = kFirstDigit; id <= kLastDigit; ++id)
@@ -360,6 +374,43 @@ void CQuillonView::RegisterAnchors() {
     anchor(kTextToCode, QPointF(0, 50), QPointF(50, 50));
     anchor(kCodeToText, QPointF(50, 50), QPointF(100, 50));
     anchor(kCodeBox, QPointF(0, 50), QPointF(100, 100));
+}
+
+QSize CQuillonView::MinimumFormSize() const {
+    const QSize design = m_anchors.DesignSize();
+    // Each box grows by half the form's growth in height: enough for two lines of its
+    // text above its scroll bar.
+    int dy = 0;
+    for (QTextEdit* pBox : {m_editText, m_editCode}) {
+        const int line = std::max(QFontMetrics(CEditorFormatter::BoxFont()).lineSpacing(),
+                                  pBox->fontMetrics().lineSpacing());
+        const int usable = 2 * line +
+                           2 * static_cast<int>(std::ceil(pBox->document()->documentMargin())) +
+                           2 * pBox->frameWidth() +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pBox);
+        dy = std::max(dy, 2 * (usable - pBox->height()));
+    }
+    // The narrowest growth at which no control lies over another; the group box only
+    // frames the controls inside it.
+    const auto overlaps = [&](QSize form) {
+        const QHash<QWidget*, QRect> placed = m_anchors.Placed(form);
+        QList<QRect> rects;
+        for (QWidget* pControl : m_controls) {
+            if (!qobject_cast<QGroupBox*>(pControl))
+                rects.append(placed.value(pControl, pControl->geometry()));
+        }
+        for (qsizetype i = 0; i < rects.size(); ++i) {
+            for (qsizetype j = i + 1; j < rects.size(); ++j) {
+                if (rects[i].intersects(rects[j]))
+                    return true;
+            }
+        }
+        return false;
+    };
+    int dx = 0;
+    while (dx < design.width() && overlaps(design + QSize(dx, std::max(0, dy))))
+        ++dx;
+    return design + QSize(dx, std::max(0, dy));
 }
 
 void CQuillonView::resizeEvent(QResizeEvent* event) {
@@ -378,6 +429,7 @@ void CQuillonView::InitControls() {
     m_digiCurrent->setFont(current);
     // 2 and 3: anchors, then the members into the controls, with the anchored layout on.
     RegisterAnchors();
+    setMinimumSize(MinimumFormSize());
     UpdateData(false);
     m_bInitialised = true;
     m_anchors.Arrange(size());
@@ -423,7 +475,11 @@ void CQuillonView::InitControls() {
         CLayerInfo layer;
         layer.m_nId = id;
         layer.m_strName = QString::fromLatin1(name);
-        layer.m_bitmap = QImage(id == 100 ? ":/res/key-up.png" : ":/res/key-down.png");
+        // Drawn at the size of the picture's place, which never changes, so that no
+        // background shows beside or below it whatever the form's font.
+        layer.m_bitmap = QImage(id == 100 ? ":/res/key-up.png" : ":/res/key-down.png")
+                             .scaled(m_keyPicture->contentsRect().size(), Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
         m_keyPicture->AddLayer(layer);
     }
     m_keyPicture->ShowLayer(100, true);
@@ -687,10 +743,15 @@ void CQuillonView::SetExercise(const SExercise& exercise) {
     m_strText = exercise.strText;
     m_strCode = exercise.strCode;
     const bool modified = m_document.IsModified();
-    const QSignalBlocker textBlocker(m_editText), codeBlocker(m_editCode);
-    m_editText->setPlainText(FromAnsi(m_strText));
-    m_editCode->setPlainText(FromAnsi(m_strCode));
+    {
+        const QSignalBlocker textBlocker(m_editText), codeBlocker(m_editCode);
+        m_editText->setPlainText(FromAnsi(m_strText));
+        m_editCode->setPlainText(FromAnsi(m_strCode));
+    }
     m_document.SetModifiedFlag(modified);
+    // The clock tells how long the opened exercise takes, unless it counts a playback.
+    if (m_bInitialised && !IsPlaying())
+        ShowEstimate();
 }
 
 void CQuillonView::ShowMessage(const QString& text) {
@@ -725,6 +786,10 @@ void CQuillonView::OnHScroll(int sliderId, int position) {
 
 void CQuillonView::ShowCompletionTime() {
     UpdateData(true);
+    ShowEstimate();
+}
+
+void CQuillonView::ShowEstimate() {
     m_codeSoundGen.SetWPM(g_nWordRate);
     m_codeSoundGen.SetTone(g_nToneHz);
     m_codeSoundGen.SetText(m_strText);
