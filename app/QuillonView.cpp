@@ -30,6 +30,8 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -43,10 +45,13 @@
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QShortcut>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTextEdit>
 #include <QThread>
+#include <cmath>
 #include <type_traits>
 
 namespace {
@@ -226,6 +231,7 @@ void CQuillonView::CreateControls() {
         pEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         pEdit->setLineWrapMode(QTextEdit::NoWrap);
         Place(pEdit, id, units);
+        pEdit->installEventFilter(this);
         pEdit->viewport()->installEventFilter(this);
         return pEdit;
     };
@@ -262,6 +268,7 @@ void CQuillonView::CreateControls() {
     Place(m_digiClock, kClock, {74, 70, 152, 28});
     connect(m_digiClock, &CDigiStatic::clicked, this, [this] { OnCommand(kClock); });
     m_btnListen = button(kListen, "&Listen", {229, 70, 81, 28});
+    AddListenKeys();
     m_btnRecord = button(kRecord, "", {314, 70, 36, 28});
     m_btnRandom = button(kRandom, "&Random", {353, 70, 89, 28});
     m_sliderVolume = slider(kVolumeSlider, {7, 104, 131, 10});
@@ -291,6 +298,12 @@ void CQuillonView::AddCharacterButtons(int firstId, int lastId, int xDu, int yDu
                                          : QString::fromUtf8(kPunctuationCaptions[index]);
         auto* pButton = new QPushButton(caption, this);
         pButton->setCheckable(true);
+        // A chosen character stands out in the blue of the current-character display;
+        // the others keep the form's own buttons.
+        pButton->setStyleSheet(QStringLiteral(
+            "QPushButton:checked { background-color: rgb(152, 180, 253); color: black;"
+            " border: 1px solid rgb(40, 70, 160); border-radius: 2px; font-weight: bold;"
+            " padding: 0px; }"));
         Place(pButton, id, {xDu + 15 * index, yDu, 14, 13});
     }
 }
@@ -341,8 +354,14 @@ void CQuillonView::RegisterAnchors() {
     anchor(kListen, none, half);
     anchor(kRecord, half, half);
     anchor(kRandom, half, full);
-    for (int id = kFirstLetter; id <= kLastLetter; ++id)
-        anchor(id, id == kFirstLetter ? none : half, id == kLastLetter ? full : half);
+    // The letters share the growth of their row, so that they keep one width between
+    // A's fixed left edge and Z's right edge, which follows the form's.
+    constexpr int kLetters = kLastLetter - kFirstLetter + 1;
+    for (int id = kFirstLetter; id <= kLastLetter; ++id) {
+        const int index = id - kFirstLetter;
+        anchor(id, QPointF(100.0 * index / kLetters, 0),
+               QPointF(100.0 * (index + 1) / kLetters, 0));
+    }
     anchor(kVolumeSlider, none, half);
     anchor(kVolumeLabel, none, half);
     for (int id = kFirstDigit; id <= kLastDigit; ++id)
@@ -355,6 +374,43 @@ void CQuillonView::RegisterAnchors() {
     anchor(kTextToCode, QPointF(0, 50), QPointF(50, 50));
     anchor(kCodeToText, QPointF(50, 50), QPointF(100, 50));
     anchor(kCodeBox, QPointF(0, 50), QPointF(100, 100));
+}
+
+QSize CQuillonView::MinimumFormSize() const {
+    const QSize design = m_anchors.DesignSize();
+    // Each box grows by half the form's growth in height: enough for two lines of its
+    // text above its scroll bar.
+    int dy = 0;
+    for (QTextEdit* pBox : {m_editText, m_editCode}) {
+        const int line = std::max(QFontMetrics(CEditorFormatter::BoxFont()).lineSpacing(),
+                                  pBox->fontMetrics().lineSpacing());
+        const int usable = 2 * line +
+                           2 * static_cast<int>(std::ceil(pBox->document()->documentMargin())) +
+                           2 * pBox->frameWidth() +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pBox);
+        dy = std::max(dy, 2 * (usable - pBox->height()));
+    }
+    // The narrowest growth at which no control lies over another; the group box only
+    // frames the controls inside it.
+    const auto overlaps = [&](QSize form) {
+        const QHash<QWidget*, QRect> placed = m_anchors.Placed(form);
+        QList<QRect> rects;
+        for (QWidget* pControl : m_controls) {
+            if (!qobject_cast<QGroupBox*>(pControl))
+                rects.append(placed.value(pControl, pControl->geometry()));
+        }
+        for (qsizetype i = 0; i < rects.size(); ++i) {
+            for (qsizetype j = i + 1; j < rects.size(); ++j) {
+                if (rects[i].intersects(rects[j]))
+                    return true;
+            }
+        }
+        return false;
+    };
+    int dx = 0;
+    while (dx < design.width() && overlaps(design + QSize(dx, std::max(0, dy))))
+        ++dx;
+    return design + QSize(dx, std::max(0, dy));
 }
 
 void CQuillonView::resizeEvent(QResizeEvent* event) {
@@ -373,6 +429,7 @@ void CQuillonView::InitControls() {
     m_digiCurrent->setFont(current);
     // 2 and 3: anchors, then the members into the controls, with the anchored layout on.
     RegisterAnchors();
+    setMinimumSize(MinimumFormSize());
     UpdateData(false);
     m_bInitialised = true;
     m_anchors.Arrange(size());
@@ -418,7 +475,11 @@ void CQuillonView::InitControls() {
         CLayerInfo layer;
         layer.m_nId = id;
         layer.m_strName = QString::fromLatin1(name);
-        layer.m_bitmap = QImage(id == 100 ? ":/res/key-up.png" : ":/res/key-down.png");
+        // Drawn at the size of the picture's place, which never changes, so that no
+        // background shows beside or below it whatever the form's font.
+        layer.m_bitmap = QImage(id == 100 ? ":/res/key-up.png" : ":/res/key-down.png")
+                             .scaled(m_keyPicture->contentsRect().size(), Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
         m_keyPicture->AddLayer(layer);
     }
     m_keyPicture->ShowLayer(100, true);
@@ -528,10 +589,40 @@ QString CQuillonView::ToolTipText(int id) const {
     return m_toolTip ? m_toolTip->GetToolText(Control(id)) : QString();
 }
 
+void CQuillonView::AddListenKeys() {
+    // The button's caption changes between Listen and Stop, and so would its own key:
+    // the form holds both keys for the whole session instead, so that neither ever
+    // reaches a text box as a letter. Listen's key starts and stops, like the button.
+    const auto add = [this](const char* keys, std::function<void()> press) {
+        auto* pShortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys)), this);
+        pShortcut->setContext(Qt::WindowShortcut);
+        connect(pShortcut, &QShortcut::activated, this, std::move(press));
+    };
+    add("Alt+L", [this] { m_btnListen->click(); });
+    add("Alt+S", [this] {
+        if (IsPlaying())
+            m_btnListen->click();
+    });
+    SetListenCaption(QStringLiteral("&Listen"));
+}
+
+void CQuillonView::SetListenCaption(const QString& caption) {
+    m_btnListen->setText(caption);
+    m_btnListen->setShortcut(QKeySequence());
+}
+
 bool CQuillonView::eventFilter(QObject* pWatched, QEvent* pEvent) {
     // The tooltips follow the pointer over every control that has one.
     if (m_toolTip)
         m_toolTip->RelayEvent(pWatched, pEvent);
+    // A letter typed with Alt is a command key, never text: a key that is not (or not
+    // now) any control's stays out of the boxes.
+    if (pEvent->type() == QEvent::KeyPress && (pWatched == m_editText || pWatched == m_editCode)) {
+        const auto* pKey = static_cast<QKeyEvent*>(pEvent);
+        if ((pKey->modifiers() & Qt::AltModifier) && !(pKey->modifiers() & Qt::ControlModifier) &&
+            !pKey->text().isEmpty() && pKey->text().front().isPrint())
+            return true;
+    }
     if (pEvent->type() == QEvent::ContextMenu &&
         (pWatched == m_editText->viewport() || pWatched == m_editCode->viewport())) {
         auto* pMenuEvent = static_cast<QContextMenuEvent*>(pEvent);
@@ -652,10 +743,15 @@ void CQuillonView::SetExercise(const SExercise& exercise) {
     m_strText = exercise.strText;
     m_strCode = exercise.strCode;
     const bool modified = m_document.IsModified();
-    const QSignalBlocker textBlocker(m_editText), codeBlocker(m_editCode);
-    m_editText->setPlainText(FromAnsi(m_strText));
-    m_editCode->setPlainText(FromAnsi(m_strCode));
+    {
+        const QSignalBlocker textBlocker(m_editText), codeBlocker(m_editCode);
+        m_editText->setPlainText(FromAnsi(m_strText));
+        m_editCode->setPlainText(FromAnsi(m_strCode));
+    }
     m_document.SetModifiedFlag(modified);
+    // The clock tells how long the opened exercise takes, unless it counts a playback.
+    if (m_bInitialised && !IsPlaying())
+        ShowEstimate();
 }
 
 void CQuillonView::ShowMessage(const QString& text) {
@@ -690,6 +786,10 @@ void CQuillonView::OnHScroll(int sliderId, int position) {
 
 void CQuillonView::ShowCompletionTime() {
     UpdateData(true);
+    ShowEstimate();
+}
+
+void CQuillonView::ShowEstimate() {
     m_codeSoundGen.SetWPM(g_nWordRate);
     m_codeSoundGen.SetTone(g_nToneHz);
     m_codeSoundGen.SetText(m_strText);
@@ -1053,7 +1153,7 @@ void CQuillonView::OnListen() {
         g_pStatusProgress->SetPos(0);
     }
     g_nToneHz = Settings().GetToneMHz();
-    m_btnListen->setText(QStringLiteral("&Stop"));
+    SetListenCaption(QStringLiteral("&Stop"));
     m_progressRelay.SetBar(g_pStatusProgress);
     m_codeSoundGen.SetWPM(g_nWordRate);
     m_codeSoundGen.SetTone(g_nToneHz);
@@ -1070,7 +1170,7 @@ void CQuillonView::OnListen() {
 }
 
 void CQuillonView::OnPlayFinished() {
-    m_btnListen->setText(QStringLiteral("&Listen"));
+    SetListenCaption(QStringLiteral("&Listen"));
     ShowKeyLayer(false);
     if (g_pStatusProgress)
         g_pStatusProgress->SetPos(0);
@@ -1177,25 +1277,49 @@ void CQuillonView::OnPlayNextChar() {
     }
 }
 
-void CQuillonView::SpeakCharacter(const std::string& character) {
+QString CQuillonView::SpokenClip(const std::string& character) const {
     const QString name =
         character.size() == 1 ? ClipName(character[0], Settings().GetActor()) : QString();
-    const int delay = Settings().GetSpeechDelay();
     const bool speaking = (g_bSoundOn && m_bSpeech != 0) || m_bSpeech == 2;
     if (name.isEmpty() || m_sliderWordRate->value() >= 25 || !speaking)
-        return;
-    QThread::msleep(static_cast<unsigned long>(std::max(0, delay)));
+        return {};
+    return name;
+}
+
+void CQuillonView::PlayClip(const QString& name) {
     QFile clip(name);
     m_pClipPlayer->Play(clip.open(QIODevice::ReadOnly) ? clip.readAll() : QByteArray());
 }
 
+void CQuillonView::SpeakCharacter(const std::string& character) {
+    const QString name = SpokenClip(character);
+    if (name.isEmpty())
+        return;
+    QThread::msleep(static_cast<unsigned long>(std::max(0, Settings().GetSpeechDelay())));
+    PlayClip(name);
+}
+
 namespace {
 
-// While the voice reads the text back the window repaints, but takes no input except
-// Esc, which ends the reading after the current letter.
+// While the voice reads the text back the window repaints and the clips play, but the
+// window takes no input except Esc, which ends the reading after the current letter. A
+// request to close the window ends it the same way; the window closes on the next one.
 class CReadBackKeys : public QObject {
 public:
     bool m_bEscape = false;
+
+    // Lets the window live for a while; true once the condition holds, if one is given.
+    bool Wait(int ms, const std::function<bool()>& until = {}) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (!(until && until()) && elapsed.elapsed() < ms) {
+            QEventLoop loop;
+            QTimer::singleShot(std::clamp<qint64>(ms - elapsed.elapsed(), 0, until ? 10 : ms),
+                               &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        return until && until();
+    }
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
@@ -1203,6 +1327,12 @@ protected:
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape)
                 m_bEscape = true;
+            return true;
+        case QEvent::Close:
+            if (!pEvent->spontaneous())
+                return QObject::eventFilter(pWatched, pEvent);
+            m_bEscape = true;
+            pEvent->ignore();
             return true;
         case QEvent::KeyRelease:
         case QEvent::MouseButtonPress:
@@ -1233,15 +1363,20 @@ void CQuillonView::OnReadBack() {
     m_bSpeech = 2;
     CReadBackKeys keys;
     qApp->installEventFilter(&keys);
+    // Each letter is heard to its end before the pause that follows it, however long the
+    // sound server takes to start it, so that no letter cuts off the one before.
+    constexpr int kClipDeadlineMs = 5000;
     for (char ch : text) {
-        if (ch == ' ')
-            QThread::msleep(125);
-        else
-            SpeakCharacter(std::string(1, ch));
-        QCoreApplication::processEvents();
+        if (ch == ' ') {
+            keys.Wait(125);
+        } else if (const QString clip = SpokenClip(std::string(1, ch)); !clip.isEmpty()) {
+            keys.Wait(std::max(0, Settings().GetSpeechDelay()));
+            PlayClip(clip);
+            keys.Wait(kClipDeadlineMs, [this] { return !m_pClipPlayer->IsPlaying(); });
+        }
         if (keys.m_bEscape)
             break;
-        QThread::msleep(350);
+        keys.Wait(350);
     }
     qApp->removeEventFilter(&keys);
     m_bSpeech = speech;

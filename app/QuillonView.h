@@ -103,6 +103,8 @@ public:
     void OnContextMenu(QWidget* pWindow, const QPoint* pScreenPoint);
     void OnVolumeControl();
     void ShowCompletionTime();
+    // The estimate of the held text and values, without taking the controls' values.
+    void ShowEstimate();
     // Writes the code of the text into a WAV file the user chooses; a failure to write it
     // is shown.
     void OnGenerateFile();
@@ -203,12 +205,20 @@ protected:
 
 private:
     void CreateControls();
+    void AddListenKeys();
+    void SetListenCaption(const QString& caption);
     QWidget* Place(QWidget* pControl, int id, const QRect& units);
     void AddCharacterButtons(int firstId, int lastId, int xDu, int yDu, const char* captions);
     void RegisterAnchors();
+    // The designed size, grown until the boxes show their text and no control lies over
+    // another; the anchors must be registered.
+    QSize MinimumFormSize() const;
     void AddToolTips();
     void CheckMidiOutput();
     void ShowKeyLayer(bool down);
+    // The clip that says a character now, or empty when nothing is to be said.
+    QString SpokenClip(const std::string& character) const;
+    void PlayClip(const QString& name);
     void EnablePlayingControls(bool enable);
     void EditCommand(int id);
     void ShowMessage(const QString& text);

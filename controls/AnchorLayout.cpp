@@ -20,10 +20,18 @@ QRect CAnchorLayout::Place(const QRect& designed, QPointF topLeft, QPointF botto
     return QRect(from, QSize(to.x() - from.x(), to.y() - from.y()));
 }
 
-void CAnchorLayout::Arrange(QSize formSize) const {
+QHash<QWidget*, QRect> CAnchorLayout::Placed(QSize formSize) const {
     const int dx = std::max(0, formSize.width() - m_designSize.width());
     const int dy = std::max(0, formSize.height() - m_designSize.height());
+    QHash<QWidget*, QRect> placed;
     for (const SAnchor& anchor : m_anchors)
-        anchor.pControl->setGeometry(
-            Place(anchor.designed, anchor.topLeft, anchor.bottomRight, dx, dy));
+        placed.insert(anchor.pControl,
+                      Place(anchor.designed, anchor.topLeft, anchor.bottomRight, dx, dy));
+    return placed;
+}
+
+void CAnchorLayout::Arrange(QSize formSize) const {
+    const QHash<QWidget*, QRect> placed = Placed(formSize);
+    for (auto it = placed.cbegin(); it != placed.cend(); ++it)
+        it.key()->setGeometry(it.value());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QRect>
@@ -20,6 +21,8 @@ public:
     QSize DesignSize() const { return m_designSize; }
     // Places every anchored control for a form of the given size.
     void Arrange(QSize formSize) const;
+    // Where each anchored control goes for a form of the given size.
+    QHash<QWidget*, QRect> Placed(QSize formSize) const;
     // Where a designed rectangle goes for a growth of dx, dy.
     static QRect Place(const QRect& designed, QPointF topLeft, QPointF bottomRight, int dx, int dy);
 

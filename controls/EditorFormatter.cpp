@@ -4,6 +4,13 @@
 #include <QGuiApplication>
 #include <QTextEdit>
 
+QFont CEditorFormatter::BoxFont() {
+    QFont font(QStringLiteral("Verdana"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(kPointSize);
+    return font;
+}
+
 void CEditorFormatter::SetControl(QTextEdit* pBox, const std::string* pBound, QColor text,
                                   QColor background) {
     m_pBox = pBox;
@@ -16,10 +23,7 @@ void CEditorFormatter::FormatControl() {
     if (!m_pBox || !m_pBound || m_pBound->empty())
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QFont font(QStringLiteral("Verdana"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(kPointSize);
-    m_pBox->setFont(font);
+    m_pBox->setFont(BoxFont());
     QPalette palette = m_pBox->palette();
     palette.setColor(QPalette::Text, m_text);
     palette.setColor(QPalette::Base, m_background);

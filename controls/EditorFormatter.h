@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <string>
 
 class QTextEdit;
@@ -10,6 +11,9 @@ class QTextEdit;
 class CEditorFormatter {
 public:
     static constexpr double kPointSize = 275.0 / 20.0; // twips are twentieths of a point
+
+    // The face and size of both boxes' text.
+    static QFont BoxFont();
 
     void SetControl(QTextEdit* pBox, const std::string* pBound, QColor text, QColor background);
     // Does nothing while the bound text is empty: the box keeps its present style.

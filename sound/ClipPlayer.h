@@ -12,4 +12,7 @@ public:
     virtual ~IClipPlayer();
     virtual void Play(const QByteArray& wavFile) = 0;
     virtual void Stop() = 0;
+    // True from Play until the clip has been heard to its end, cut off, or given up on,
+    // so that a reader can wait for one letter before it says the next.
+    virtual bool IsPlaying() const = 0;
 };

@@ -189,6 +189,17 @@ protected:
 
     static void Wait(int ms) { QThread::msleep(ms); }
 
+    // True once the server has none of this test's streams, within the player's wait for
+    // a next clip and a margin.
+    static bool StreamsGone() {
+        for (int waited = 0; waited < CPulseClipPlayer::kLingerMs + 3000; waited += 100) {
+            if (ServerStreams() == 0)
+                return true;
+            Wait(100);
+        }
+        return ServerStreams() == 0;
+    }
+
     CMonitorCapture m_capture;
 };
 
@@ -204,7 +215,8 @@ TEST_F(ClipPlayerLive, TheSinkHearsASpokenLetterAtItsOwnRate) {
         CPulseClipPlayer player(kApplication);
         player.Play(clip);
         Wait(int(own.dLast * 1000) + 500);
-        EXPECT_EQ(ServerStreams(), 0) << "the stream outlives its clip";
+        EXPECT_FALSE(player.IsPlaying()) << "the clip still plays after its end";
+        EXPECT_TRUE(StreamsGone()) << "the stream outlives its clip and the wait for a next";
     }
     const SSound heard = Heard();
     ASSERT_GT(heard.dFirst, 0) << "nothing was heard";
@@ -228,12 +240,12 @@ TEST_P(ClipPlayerCut, EndsTheClipPlaying) {
     Wait(400);
     GetParam().cut(player);
     Wait(2000);
-    const int streams = ServerStreams();
+    const bool gone = StreamsGone();
     player.reset();
     const SSound heard = Heard();
     EXPECT_GE(heard.dSounding, GetParam().dMinSounding);
     EXPECT_LE(heard.dSounding, GetParam().dMaxSounding);
-    EXPECT_EQ(streams, 0) << "a stream outlives its clip";
+    EXPECT_TRUE(gone) << "a stream outlives its clip and the wait for a next";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -259,11 +271,64 @@ TEST_F(ClipPlayerLive, RapidReplacementsLeaveOnlyTheLastClip) {
         }
         player.Play(ToneWav(0.3, 880));
         Wait(800);
-        EXPECT_EQ(ServerStreams(), 0) << "a replaced stream is left on the server";
+        EXPECT_TRUE(StreamsGone()) << "a replaced stream is left on the server";
     }
     const SSound heard = Heard();
     EXPECT_GE(heard.dSounding, 0.45);
     EXPECT_LE(heard.dSounding, 0.75);
+}
+
+// A read-back: each letter waited for until it has been heard, then a pause shorter than
+// the letters. Every letter is heard whole, in order, and none overlaps the next.
+TEST_F(ClipPlayerLive, LettersWaitedForAreEachHeardWhole) {
+    const int kLetters[] = {0, 1, 2, 3, 4, 5}; // A to F of voice 0
+    std::vector<double> lengths;
+    {
+        CPulseClipPlayer player(kApplication);
+        for (int letter : kLetters) {
+            const QByteArray clip =
+                ReadFileBytes(VoicePath(QString::number(ClipId(0, letter)) + ".wav"));
+            QBuffer buffer;
+            buffer.setData(clip);
+            buffer.open(QIODevice::ReadOnly);
+            CWave wave;
+            wave.LoadFrom(buffer, QStringLiteral("clip"));
+            lengths.push_back(double(wave.GetNumSamples()) / kClipRate);
+            player.Play(clip);
+            int waited = 0;
+            for (; player.IsPlaying() && waited < 5000; waited += 5)
+                Wait(5);
+            ASSERT_LT(waited, 5000) << "letter " << char('A' + letter) << " never ended";
+            Wait(475);
+        }
+    }
+    // Sound separated by the pauses: one run for each letter, as long as its clip.
+    const std::vector<std::int16_t> samples = m_capture.Stop();
+    std::vector<SSound> runs;
+    const std::size_t gap = kCaptureRate / 5; // quieter stretches inside a spoken letter
+    std::size_t start = 0, quiet = 0;
+    bool inRun = false;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const bool loud = std::abs(int(samples[i])) >= 330;
+        if (loud && !inRun) {
+            inRun = true;
+            start = i;
+        }
+        quiet = loud ? 0 : quiet + 1;
+        if (inRun && (quiet > gap || i + 1 == samples.size())) {
+            inRun = false;
+            SSound run;
+            run.dFirst = double(start) / kCaptureRate;
+            run.dLast = double(i - quiet + 1) / kCaptureRate;
+            runs.push_back(run);
+        }
+    }
+    ASSERT_EQ(runs.size(), lengths.size()) << "letters were lost or broken up";
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "letter " << char('A' + kLetters[i]));
+        EXPECT_LE(runs[i].Span(), lengths[i] + 0.005);
+        EXPECT_GE(runs[i].Span(), lengths[i] - 0.05) << "the letter was cut short";
+    }
 }
 
 TEST_F(ClipPlayerLive, WhatIsNotAPlayableWaveIsSilent) {

@@ -8,6 +8,7 @@
 #include "app/MainFrame.h"
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
+#include "controls/DigiStatic.h"
 #include "files/FileName.h"
 #include "files/OutputFile.h"
 #include "settings/MemorySettingsStore.h"
@@ -65,6 +66,16 @@ TEST_F(QuillonAppTest, AnExerciseNamedOnTheCommandLineOpens) {
     EXPECT_EQ(m_app.GetMainFrame()->windowTitle(), "sos.code - Morse Code");
     EXPECT_EQ(m_app.GetDocument()->GetPathName(), path);
     EXPECT_FALSE(m_app.GetDocument()->IsModified());
+    // The clock tells the opened exercise's time, not the welcome text's.
+    WriteFileBytes(path,
+                   Hex("1E") + QByteArray(30, 'T') + Hex("3C") + QByteArray(" -").repeated(30));
+    CQuillonApp again{m_store};
+    ASSERT_TRUE(again.InitInstance({path}, false));
+    CQuillonView* pAgain = again.GetMainFrame()->GetView();
+    const QString shown = pAgain->Display(CQuillonView::kClock)->GetText();
+    EXPECT_NE(shown, "00:00:20");
+    pAgain->ShowCompletionTime();
+    EXPECT_EQ(shown, pAgain->Display(CQuillonView::kClock)->GetText());
 }
 
 // Such a name arrives as its bytes, decoded by CFileName as main() does.

@@ -6,6 +6,7 @@
 #include "app/MainFrame.h"
 #include "app/QuillonDoc.h"
 #include "controls/DigiStatic.h"
+#include "controls/LayerInfo.h"
 #include "controls/LayeredBitmapCtrl.h"
 #include "controls/PPToolTip.h"
 #include "controls/ProgressCtrlST.h"
@@ -23,11 +24,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSlider>
+#include <QTest>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -147,12 +152,13 @@ TEST_F(QuillonViewTest, SlidersStoreAndLabelEveryStep) {
 
 TEST_F(QuillonViewTest, AnchorsMoveAndStretchWithTheWindow) {
     CQuillonView& view = Start();
-    const QSize design = view.Anchors().DesignSize();
+    // From the smallest form up, as the window can be no smaller.
+    const QSize design = view.minimumSize();
     view.resize(design);
     QHash<int, QRect> before;
-    for (int id : std::initializer_list<int>{V::kMute, V::kSpeech, V::kListen, 1036, V::kTextBox,
-                                             V::kCodeBox, V::kTextToCode, V::kCodeToText,
-                                             V::kCurrent, V::kWordRateLabel})
+    for (int id : std::initializer_list<int>{V::kMute, V::kSpeech, V::kListen, 1011, 1036,
+                                             V::kTextBox, V::kCodeBox, V::kTextToCode,
+                                             V::kCodeToText, V::kCurrent, V::kWordRateLabel})
         before.insert(id, view.Control(id)->geometry());
     view.resize(design + QSize(100, 0));
     const auto moved = [&](int id) { return view.Control(id)->geometry(); };
@@ -160,7 +166,8 @@ TEST_F(QuillonViewTest, AnchorsMoveAndStretchWithTheWindow) {
     EXPECT_EQ(moved(V::kSpeech), before[V::kSpeech].translated(100, 0));
     EXPECT_EQ(moved(V::kListen).left(), before[V::kListen].left());
     EXPECT_EQ(moved(V::kListen).right(), before[V::kListen].right() + 50);
-    EXPECT_EQ(moved(1036).left(), before[1036].left() + 50);
+    // The letters share the row's growth: A's left edge stays, Z's right edge follows.
+    EXPECT_EQ(moved(1011).left(), before[1011].left());
     EXPECT_EQ(moved(1036).right(), before[1036].right() + 100);
     EXPECT_EQ(moved(V::kTextBox).width(), before[V::kTextBox].width() + 100);
     EXPECT_EQ(moved(V::kCodeBox).width(), before[V::kCodeBox].width() + 100);
@@ -174,6 +181,67 @@ TEST_F(QuillonViewTest, AnchorsMoveAndStretchWithTheWindow) {
     EXPECT_EQ(moved(V::kCodeBox).height(), before[V::kCodeBox].height() + 50);
     EXPECT_EQ(moved(V::kCodeBox).bottom() - moved(V::kTextBox).bottom(),
               before[V::kCodeBox].bottom() - before[V::kTextBox].bottom() + 50);
+}
+
+// At the minimum size and at a large one: no control lies over another (the group box
+// only frames its own), both boxes show two lines of text, and the buttons of each row
+// of characters keep one width.
+TEST_F(QuillonViewTest, EveryControlKeepsItsPlaceFromTheMinimumSizeUp) {
+    CQuillonView& view = Start();
+    const QSize minimum = view.minimumSize();
+    ASSERT_GE(minimum.width(), view.Anchors().DesignSize().width());
+    ASSERT_GE(minimum.height(), view.Anchors().DesignSize().height());
+    const struct { int first, last; } kRows[] = {{1011, 1036}, {1078, 1087}, {1056, 1077}};
+    for (const QSize size : {minimum, QSize(1900, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        m_pFrame->resize(size + (m_pFrame->size() - view.size()));
+        view.resize(size);
+        ASSERT_EQ(view.size(), size);
+        const QList<QWidget*> controls = view.findChildren<QWidget*>(
+            QRegularExpression("^Control\\d+$"), Qt::FindDirectChildrenOnly);
+        ASSERT_GE(controls.size(), 80);
+        for (QWidget* pA : controls) {
+            EXPECT_TRUE(view.rect().contains(pA->geometry())) << pA->objectName().toStdString();
+            for (QWidget* pB : controls) {
+                if (pA < pB && !pA->inherits("QGroupBox") && !pB->inherits("QGroupBox")) {
+                    EXPECT_FALSE(pA->geometry().intersects(pB->geometry()))
+                        << pA->objectName().toStdString() << " over "
+                        << pB->objectName().toStdString();
+                }
+            }
+        }
+        for (QTextEdit* pBox : {view.TextBox(), view.CodeBox()})
+            EXPECT_GE(pBox->viewport()->height(), 2 * pBox->fontMetrics().lineSpacing());
+        for (const auto& row : kRows) {
+            const int width = view.Control(row.first)->width();
+            for (int id = row.first; id <= row.last; ++id)
+                EXPECT_NEAR(view.Control(id)->width(), width, 1) << "button " << id;
+        }
+    }
+    // The key picture is drawn over the whole of its place.
+    const CLayerInfo* pUp = view.KeyPicture()->FindLayer(100);
+    ASSERT_NE(pUp, nullptr);
+    EXPECT_EQ(pUp->m_bitmap.size(), view.KeyPicture()->contentsRect().size());
+}
+
+// A chosen character is plain at a glance: its button is drawn far from the others'.
+TEST_F(QuillonViewTest, AChosenCharacterButtonStandsOut) {
+    CQuillonView& view = Start();
+    QAbstractButton* pButton = view.CharacterButton('E');
+    const auto meanLightness = [&] {
+        const QImage image = pButton->grab().toImage();
+        long sum = 0, count = 0;
+        for (int y = 2; y < image.height() - 2; ++y) {
+            for (int x = 2; x < image.width() - 2; ++x, ++count)
+                sum += image.pixelColor(x, y).lightness();
+        }
+        return double(sum) / double(std::max(1L, count));
+    };
+    pButton->setChecked(false);
+    const double off = meanLightness();
+    pButton->setChecked(true);
+    const double on = meanLightness();
+    EXPECT_GT(off - on, 40) << "off " << off << ", on " << on;
 }
 
 TEST_F(QuillonViewTest, CharacterButtonsAndTheirTooltips) {
@@ -427,6 +495,51 @@ TEST_F(ListenTest, AnEmptyTextLeavesTheFormIdle) {
     EXPECT_TRUE(IdleControls());
 }
 
+// Listen's and Stop's keys from the boxes, idle and playing: the key acts on the button
+// and no letter reaches the text.
+TEST_F(ListenTest, ListenAndStopKeysWorkFromTheBoxesAndNeverType) {
+    UseFakeOutput(1.0);
+    const struct {
+        const char* name;
+        bool playing;
+        bool codeBox;
+        Qt::Key key;
+        bool playingAfter;
+    } kCases[] = {
+        {"Alt+L idle", false, false, Qt::Key_L, true},
+        {"Alt+S idle", false, false, Qt::Key_S, false},
+        {"Alt+L playing", true, false, Qt::Key_L, false},
+        {"Alt+S playing", true, false, Qt::Key_S, false},
+        {"Alt+S playing, code box", true, true, Qt::Key_S, false},
+        {"Alt+R playing, Random off", true, false, Qt::Key_R, true},
+    };
+    CQuillonView& view = Start();
+    m_pFrame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFrame.get())) << "the frame never became active";
+    const QString text(40, 'S');
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        view.TextBox()->setPlainText(text);
+        const QString code = view.CodeBox()->toPlainText();
+        if (c.playing)
+            view.OnListen();
+        ASSERT_EQ(view.IsPlaying(), c.playing);
+        QTextEdit* pBox = c.codeBox ? view.CodeBox() : view.TextBox();
+        pBox->setFocus();
+        QTest::keyClick(pBox, c.key, Qt::AltModifier);
+        EXPECT_EQ(view.IsPlaying(), c.playingAfter);
+        if (c.playingAfter)
+            EXPECT_EQ(Caption(), "&Stop");
+        else
+            EXPECT_TRUE(WaitForIdle()) << "the form never came back to Listen";
+        EXPECT_EQ(view.TextBox()->toPlainText(), text);
+        EXPECT_EQ(view.CodeBox()->toPlainText(), code);
+        if (view.IsPlaying())
+            view.OnListen();
+        ASSERT_TRUE(WaitForIdle());
+    }
+}
+
 class SpeechTest : public ListenTest {
 protected:
     void SetUp() override {
@@ -511,6 +624,25 @@ TEST_F(SpeechTest, ReadBackSpeaksTheLettersOfTheHeldText) {
     view.m_bMute = 1;
     view.OnReadBack();
     EXPECT_EQ(m_pClips->PlayCount(), played);
+}
+
+// Every letter is heard to its end, then the pause after it, the pause for a space, and
+// the pause before the next letter, however long the sound server takes with a clip.
+TEST_F(SpeechTest, ReadBackWaitsForEachLetterBeforeThePausesAndTheNext) {
+    using namespace std::chrono_literals;
+    CQuillonView& view = Start();
+    m_store.WriteProfileInt("UserSettings", "SpeechDelay", 125);
+    m_pClips->SetClipLength(300ms);
+    view.m_strText = "AB C";
+    view.OnReadBack();
+    ASSERT_EQ(m_pClips->Clips(),
+              (std::vector<QByteArray>{Clip(":/voices/134.wav"), Clip(":/voices/135.wav"),
+                                       Clip(":/voices/136.wav")}));
+    const auto& at = m_pClips->PlayTimes();
+    // Clip, the pause after it, then the delay before the next letter.
+    EXPECT_GE(at[1] - at[0], 300ms + 350ms + 125ms);
+    // A space between them adds its own 125 ms and its pause.
+    EXPECT_GE(at[2] - at[1], 300ms + 350ms + 125ms + 350ms + 125ms);
 }
 
 TEST_F(SpeechTest, MuteAndSpeechAreStoredOnEachClick) {

@@ -85,12 +85,15 @@ void CPulseClipPlayer::Play(const QByteArray& wavFile) {
     if (!StartMainloop())
         return;
     pa_threaded_mainloop_lock(m_pMainloop);
-    // Whatever was playing ends here, even when the new clip cannot be played.
-    CloseStream();
+    // Whatever was playing ends here, even when the new clip cannot be played: a stream
+    // that can take the new clip is given it on the main loop's thread, any other goes.
+    if (!playable || rate != m_nStreamRate)
+        CloseStream();
     m_samples = playable ? samples : QByteArray();
     m_nRate = rate;
     m_nWritten = 0;
     m_bPending = playable;
+    m_bPlaying = playable;
     if (playable)
         pa_mainloop_api_once(pa_threaded_mainloop_get_api(m_pMainloop), &CPulseClipPlayer::OnStart,
                              this);
@@ -102,6 +105,7 @@ void CPulseClipPlayer::Stop() {
         return;
     pa_threaded_mainloop_lock(m_pMainloop);
     m_bPending = false;
+    m_bPlaying = false;
     CloseStream();
     pa_threaded_mainloop_unlock(m_pMainloop);
 }
@@ -119,9 +123,40 @@ void CPulseClipPlayer::Start() {
         ReleaseContext();
     if (!m_pContext)
         Connect();
-    else if (pa_context_get_state(m_pContext) == PA_CONTEXT_READY)
+    else if (pa_context_get_state(m_pContext) == PA_CONTEXT_READY && !ReuseStream())
         OpenStream();
     // Otherwise the connection is under way and opens the stream once it is ready.
+}
+
+bool CPulseClipPlayer::ReuseStream() {
+    if (!m_pStream || m_nStreamRate != m_nRate)
+        return false;
+    switch (pa_stream_get_state(m_pStream)) {
+    case PA_STREAM_CREATING:
+        // Once made, it asks for samples and is given the new clip's.
+        m_bPending = false;
+        return true;
+    case PA_STREAM_READY:
+        break;
+    default:
+        return false;
+    }
+    m_bPending = false;
+    if (m_pDrain) {
+        pa_operation_cancel(m_pDrain);
+        pa_operation_unref(m_pDrain);
+        m_pDrain = nullptr;
+    }
+    // What the server still holds of the last clip is dropped, so the new one starts
+    // within the stream's latency.
+    if (pa_operation* pFlush = pa_stream_flush(m_pStream, nullptr, nullptr))
+        pa_operation_unref(pFlush);
+    m_nWritten = 0;
+    pa_stream_set_write_callback(m_pStream, &CPulseClipPlayer::OnStreamWrite, this);
+    const std::size_t writable = pa_stream_writable_size(m_pStream);
+    if (writable != static_cast<std::size_t>(-1) && writable > 0)
+        OnStreamWrite(m_pStream, writable, this);
+    return true;
 }
 
 void CPulseClipPlayer::Connect() {
@@ -129,11 +164,13 @@ void CPulseClipPlayer::Connect() {
         pa_context_new(pa_threaded_mainloop_get_api(m_pMainloop), m_strApplication.c_str());
     if (!m_pContext) {
         m_bPending = false;
+        m_bPlaying = false;
         return;
     }
     pa_context_set_state_callback(m_pContext, &CPulseClipPlayer::OnContextState, this);
     if (pa_context_connect(m_pContext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         m_bPending = false;
+        m_bPlaying = false;
         ReleaseContext();
         return;
     }
@@ -145,8 +182,10 @@ void CPulseClipPlayer::OnContextState(pa_context* pContext, void* pSelf) {
     const pa_context_state_t state = pa_context_get_state(pContext);
     if (state == PA_CONTEXT_READY && self->m_bPending)
         self->OpenStream();
-    else if (!PA_CONTEXT_IS_GOOD(state))
+    else if (!PA_CONTEXT_IS_GOOD(state)) {
         self->m_bPending = false; // the context is let go by the next Start
+        self->m_bPlaying = false;
+    }
 }
 
 void CPulseClipPlayer::OpenStream() {
@@ -154,8 +193,12 @@ void CPulseClipPlayer::OpenStream() {
     m_bPending = false;
     const pa_sample_spec spec = ClipSpec(m_nRate);
     m_pStream = pa_stream_new(m_pContext, "Spoken letter", &spec, nullptr);
-    if (!m_pStream)
+    if (!m_pStream) {
+        m_bPlaying = false;
         return;
+    }
+    m_nStreamRate = m_nRate;
+    pa_stream_set_state_callback(m_pStream, &CPulseClipPlayer::OnStreamState, this);
     pa_stream_set_write_callback(m_pStream, &CPulseClipPlayer::OnStreamWrite, this);
     pa_buffer_attr attributes{};
     attributes.maxlength = static_cast<std::uint32_t>(-1);
@@ -166,9 +209,17 @@ void CPulseClipPlayer::OpenStream() {
     if (pa_stream_connect_playback(m_pStream, nullptr, &attributes, PA_STREAM_NOFLAGS, nullptr,
                                    nullptr) < 0) {
         CloseStream();
+        m_bPlaying = false;
         return;
     }
     ArmTimeout();
+}
+
+void CPulseClipPlayer::OnStreamState(pa_stream* pStream, void* pSelf) {
+    auto* self = static_cast<CPulseClipPlayer*>(pSelf);
+    // A stream the server ended or refused is let go by the next clip.
+    if (pStream == self->m_pStream && !PA_STREAM_IS_GOOD(pa_stream_get_state(pStream)))
+        self->m_bPlaying = false;
 }
 
 void CPulseClipPlayer::OnStreamWrite(pa_stream* pStream, std::size_t bytes, void* pSelf) {
@@ -182,7 +233,7 @@ void CPulseClipPlayer::OnStreamWrite(pa_stream* pStream, std::size_t bytes, void
     if (self->m_nWritten < self->m_samples.size())
         return;
     // All given: the drain starts a clip shorter than the server's prebuffer, and its end
-    // lets the stream go, so an idle sink can sleep between letters.
+    // tells that the clip has been heard.
     pa_stream_set_write_callback(pStream, nullptr, nullptr);
     self->m_pDrain = pa_stream_drain(pStream, &CPulseClipPlayer::OnDrained, self);
 }
@@ -195,7 +246,25 @@ void CPulseClipPlayer::OnDrained(pa_stream* pStream, int, void* pSelf) {
     if (self->m_pDrain)
         pa_operation_unref(self->m_pDrain);
     self->m_pDrain = nullptr;
-    self->CloseStream();
+    // A clip given since then is still to be heard.
+    if (!self->m_bPending)
+        self->m_bPlaying = false;
+    self->ArmLinger();
+}
+
+void CPulseClipPlayer::ArmLinger() {
+    const pa_usec_t when = pa_rtclock_now() + kLingerMs * PA_USEC_PER_MSEC;
+    if (m_pLinger)
+        pa_context_rttime_restart(m_pContext, m_pLinger, when);
+    else
+        m_pLinger = pa_context_rttime_new(m_pContext, when, &CPulseClipPlayer::OnLinger, this);
+}
+
+void CPulseClipPlayer::OnLinger(pa_mainloop_api*, pa_time_event*, const timeval*, void* pSelf) {
+    auto* self = static_cast<CPulseClipPlayer*>(pSelf);
+    // No clip came in time: the stream goes, so the sink can sleep until the next.
+    if (!self->m_bPlaying && !self->m_bPending)
+        self->CloseStream();
 }
 
 void CPulseClipPlayer::ArmTimeout() {
@@ -213,9 +282,11 @@ void CPulseClipPlayer::OnTimeout(pa_mainloop_api*, pa_time_event*, const timeval
     if (pa_context_get_state(self->m_pContext) != PA_CONTEXT_READY) {
         // No answer: this clip stays silent, and the next one connects anew.
         self->m_bPending = false;
+        self->m_bPlaying = false;
         pa_context_disconnect(self->m_pContext);
     } else if (self->m_pStream && pa_stream_get_state(self->m_pStream) != PA_STREAM_READY) {
         self->CloseStream();
+        self->m_bPlaying = false;
     }
 }
 
@@ -228,6 +299,8 @@ void CPulseClipPlayer::CloseStream() {
     if (!m_pStream)
         return;
     pa_stream_set_write_callback(m_pStream, nullptr, nullptr);
+    pa_stream_set_state_callback(m_pStream, nullptr, nullptr);
+    m_nStreamRate = 0;
     if (pa_stream_get_state(m_pStream) == PA_STREAM_CREATING) {
         // The server has not made it yet and it cannot be removed before it is made: it
         // keeps itself until then, and never plays, having no samples.
@@ -256,9 +329,11 @@ void CPulseClipPlayer::ReleaseContext() {
     CloseStream();
     if (!m_pContext)
         return;
-    if (m_pTimeout)
-        pa_threaded_mainloop_get_api(m_pMainloop)->time_free(m_pTimeout);
-    m_pTimeout = nullptr;
+    for (pa_time_event** ppEvent : {&m_pTimeout, &m_pLinger}) {
+        if (*ppEvent)
+            pa_threaded_mainloop_get_api(m_pMainloop)->time_free(*ppEvent);
+        *ppEvent = nullptr;
+    }
     pa_context_set_state_callback(m_pContext, nullptr, nullptr);
     pa_context_disconnect(m_pContext);
     pa_context_unref(m_pContext);
