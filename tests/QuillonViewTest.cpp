@@ -1,5 +1,6 @@
 #include "app/QuillonView.h"
 
+#include "FakeFileChooser.h"
 #include "GuiSupport.h"
 #include "app/CommandIds.h"
 #include "app/FormGlobals.h"
@@ -38,7 +39,7 @@ protected:
     // A frame with its form after the first update, on the given store.
     CQuillonView& Start() {
         FormMessages().clear();
-        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr);
+        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser);
         m_pFrame->show();
         View().OnInitialUpdate();
         return View();
@@ -54,6 +55,7 @@ protected:
 
     CMemorySettingsStore m_store;
     CQuillonDoc m_document{m_store};
+    CFakeFileChooser m_chooser;
     std::unique_ptr<CMainFrame> m_pFrame;
 };
 

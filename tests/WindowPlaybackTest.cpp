@@ -1,3 +1,4 @@
+#include "FakeFileChooser.h"
 #include "MonitorCapture.h"
 #include "ToneRuns.h"
 #include "app/MainFrame.h"
@@ -23,7 +24,8 @@ TEST(WindowPlayback, ListenPlaysTheTextBoxThroughTheSoundServer) {
     store.WriteProfileInt("Settings", "WordRate", 20);
     store.WriteProfileInt("UserSettings", "ToneMHz", 1000);
     CQuillonDoc document(store);
-    CMainFrame frame(document, store, nullptr);
+    CFakeFileChooser chooser;
+    CMainFrame frame(document, store, nullptr, chooser);
     frame.show();
     CQuillonView& view = *frame.GetView();
     view.OnInitialUpdate();

@@ -1,3 +1,4 @@
+#include "FakeFileChooser.h"
 #include "GuiSupport.h"
 #include "TestSupport.h"
 #include "ToneRuns.h"
@@ -49,7 +50,7 @@ protected:
         };
     }
     CQuillonView& Start() {
-        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr);
+        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser);
         m_pFrame->show();
         View().OnInitialUpdate();
         return View();
@@ -74,6 +75,7 @@ protected:
 
     CMemorySettingsStore m_store;
     CQuillonDoc m_document{m_store};
+    CFakeFileChooser m_chooser;
     std::unique_ptr<CMainFrame> m_pFrame;
     QTemporaryDir m_dir;
     long m_nVolumeBefore = -1;
