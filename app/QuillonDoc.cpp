@@ -95,8 +95,7 @@ QString CQuillonDoc::AskSavePath(const QString& filter) const {
     if (!m_pFileChooser)
         return {};
     return m_pFileChooser->GetSaveFileName(
-        m_pDialogParent,
-        {QString(), DialogFolder(), GetTitle(), filter, QStringLiteral("code")});
+        m_pDialogParent, {QString(), DialogFolder(), GetTitle(), filter, QStringLiteral("code")});
 }
 
 QString CQuillonDoc::DialogFolder() const {

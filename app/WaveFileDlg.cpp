@@ -11,8 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-CWaveFileDlg::CWaveFileDlg(CQuillonSettings& settings, IFileChooser& fileChooser,
-                           QWidget* pParent)
+CWaveFileDlg::CWaveFileDlg(CQuillonSettings& settings, IFileChooser& fileChooser, QWidget* pParent)
     : QDialog(pParent), m_settings(settings), m_fileChooser(fileChooser) {
     LoadQuillonResources();
     setObjectName("WaveFileDlg163");
@@ -92,9 +91,8 @@ void CWaveFileDlg::accept() {
 void CWaveFileDlg::OnBrowse() {
     // What was typed into the boxes so far stays there when the folder comes back.
     UpdateData(true);
-    const QString folder =
-        m_fileChooser.GetExistingDirectory(this, QStringLiteral("Select a Folder..."),
-                                           IFileChooser::StartFolder({m_strFolder}));
+    const QString folder = m_fileChooser.GetExistingDirectory(
+        this, QStringLiteral("Select a Folder..."), IFileChooser::StartFolder({m_strFolder}));
     if (folder.isEmpty())
         return;
     // Kept at once, whether or not the dialog is confirmed.

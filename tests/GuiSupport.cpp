@@ -40,11 +40,14 @@ public:
     }
 
     void Start() {
+        if (m_timer.isActive())
+            return;
         qApp->installEventFilter(this);
         m_timer.start();
     }
 
     void Queue(SAnswer answer) {
+        Start();
         if (m_answers.empty())
             m_headSince.start();
         m_answers.push_back(std::move(answer));

@@ -339,12 +339,9 @@ protected:
             enabled = enabled && View().Control(id)->isEnabled();
         return enabled;
     }
-    bool WaitForIdle() {
-        for (int i = 0; i < 500 && Caption() != "&Listen"; ++i) {
-            QApplication::processEvents();
-            QThread::msleep(10);
-        }
-        return Caption() == "&Listen";
+    testing::AssertionResult WaitForIdle() {
+        return WaitUntil([this] { return Caption() == "&Listen"; },
+                         "the Listen button to read Listen again");
     }
 };
 

@@ -17,7 +17,6 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -65,11 +64,9 @@ protected:
         View().OnCommand(V::kRecord);
         View().TextBox()->setPlainText(text);
         View().OnListen();
-        for (int i = 0; i < 1500 && (Caption() != "&Listen" || View().IsRecordSessionArmed());
-             ++i) {
-            QApplication::processEvents();
-            QThread::msleep(10);
-        }
+        EXPECT_TRUE(
+            WaitUntil([this] { return Caption() == "&Listen" && !View().IsRecordSessionArmed(); },
+                      "the session to end and its recording to be saved"));
         return ReadFileBytes(m_dir.filePath("session.wav"));
     }
 
