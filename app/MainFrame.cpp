@@ -35,13 +35,13 @@ bool InSavedRange(int value) {
 } // namespace
 
 CMainFrame::CMainFrame(CQuillonDoc& document, ISettingsStore& store, ICommandTarget* pApplication,
-                       QWidget* pParent)
+                       IFileChooser& fileChooser, QWidget* pParent)
     : QMainWindow(pParent), m_document(document), m_store(store), m_pApplication(pApplication) {
     LoadQuillonResources();
     setObjectName("MainFrame");
     setWindowIcon(QIcon(":/res/quillon.png"));
     ApplyStoredPlacement();
-    m_pView = new CQuillonView(document, this);
+    m_pView = new CQuillonView(document, fileChooser, this);
     setCentralWidget(m_pView);
     CreateActions();
     CreateToolBar();
@@ -51,6 +51,7 @@ CMainFrame::CMainFrame(CQuillonDoc& document, ISettingsStore& store, ICommandTar
     CreateStatusProgress();
     setAcceptDrops(true);
     m_document.SetDialogParent(this);
+    m_document.SetFileChooser(&fileChooser);
     m_document.SetTitleListener([this] { UpdateCaption(); });
     UpdateCaption();
     // The idle update of the tool bar and the shortcuts, as a frame does between messages.
@@ -62,6 +63,7 @@ CMainFrame::CMainFrame(CQuillonDoc& document, ISettingsStore& store, ICommandTar
 
 CMainFrame::~CMainFrame() {
     m_document.SetTitleListener(nullptr);
+    m_document.SetFileChooser(nullptr);
 }
 
 void CMainFrame::ApplyStoredPlacement() {

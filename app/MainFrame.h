@@ -9,6 +9,7 @@
 class CProgressCtrlST;
 class CQuillonDoc;
 class CQuillonView;
+class IFileChooser;
 class ISettingsStore;
 class QAction;
 class QLabel;
@@ -27,8 +28,9 @@ public:
     static constexpr int kDefaultWidth = 875;
     static constexpr int kDefaultHeight = 700;
 
+    // The document and the form ask for files through fileChooser, which outlives them.
     CMainFrame(CQuillonDoc& document, ISettingsStore& store, ICommandTarget* pApplication,
-               QWidget* pParent = nullptr);
+               IFileChooser& fileChooser, QWidget* pParent = nullptr);
     ~CMainFrame() override;
 
     CQuillonView* GetView() const { return m_pView; }

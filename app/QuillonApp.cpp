@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/CommandIds.h"
+#include "app/DialogFileChooser.h"
 #include "app/FileTypeRegistration.h"
 #include "app/MainFrame.h"
 #include "app/QuillonDoc.h"
@@ -55,7 +56,10 @@ bool IsUtf8Name(const QString& path) {
 
 } // namespace
 
-CQuillonApp::CQuillonApp(ISettingsStore& store) : m_store(store) {}
+CQuillonApp::CQuillonApp(ISettingsStore& store, IFileChooser* pFileChooser)
+    : m_store(store),
+      m_pDialogFileChooser(pFileChooser ? nullptr : std::make_unique<CDialogFileChooser>()),
+      m_fileChooser(pFileChooser ? *pFileChooser : *m_pDialogFileChooser) {}
 
 CQuillonApp::~CQuillonApp() {
     m_pFrame.reset(); // the frame and its form go before the document they use
@@ -76,7 +80,7 @@ bool CQuillonApp::InitInstance(const QStringList& arguments, bool registerFileTy
     }
     QThread::msleep(kStartPauseMs);
 
-    m_pFrame = std::make_unique<CMainFrame>(*m_pDocument, m_store, this);
+    m_pFrame = std::make_unique<CMainFrame>(*m_pDocument, m_store, this, m_fileChooser);
     m_pFrame->GetView()->OnInitialUpdate();
     m_pDocument->OnNewDocument();
     if (!path.isEmpty()) {

@@ -7,6 +7,7 @@
 
 class CMainFrame;
 class CQuillonDoc;
+class IFileChooser;
 class ISettingsStore;
 
 // The application: sets up the settings location, the document, the main frame with
@@ -15,8 +16,9 @@ class ISettingsStore;
 class CQuillonApp : public ICommandTarget {
 public:
     // Settings go to the given store (the user's "Vellamark" / "Quillon" settings in the
-    // program; a private one in tests).
-    explicit CQuillonApp(ISettingsStore& store);
+    // program; a private one in tests). Files are asked for through the given chooser, or
+    // without one through the desktop's file dialogs; either outlives the window.
+    explicit CQuillonApp(ISettingsStore& store, IFileChooser* pFileChooser = nullptr);
     ~CQuillonApp() override;
 
     // Start-up; false when it failed and the program is to end. arguments excludes the
@@ -34,6 +36,8 @@ public:
 
 private:
     ISettingsStore& m_store;
+    std::unique_ptr<IFileChooser> m_pDialogFileChooser; // when none was given
+    IFileChooser& m_fileChooser;
     std::unique_ptr<CQuillonDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pFrame;
 };

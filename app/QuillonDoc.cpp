@@ -1,10 +1,10 @@
 #include "app/QuillonDoc.h"
 
 #include "app/CommandIds.h"
+#include "app/FileChooser.h"
 #include "app/PropSheet.h"
 #include "settings/ExerciseView.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -62,12 +62,11 @@ void CQuillonDoc::OnFileNew() {
 void CQuillonDoc::OnFileOpen() {
     if (!AskSaveChanges())
         return;
-    QFileDialog dialog(m_pDialogParent, QString(), QString(), CodeFileFilter());
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (!m_pFileChooser)
         return;
-    const QString path = dialog.selectedFiles().front();
-    if (!QFileInfo::exists(path))
+    const QString path = m_pFileChooser->GetOpenFileName(
+        m_pDialogParent, {QString(), DialogFolder(), QString(), CodeFileFilter(), QString()});
+    if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     QString error;
     if (!OpenDocumentFile(path, error)) {
@@ -93,13 +92,16 @@ CQuillonDoc::ESave CQuillonDoc::OnFileSaveAs() {
 }
 
 QString CQuillonDoc::AskSavePath(const QString& filter) const {
-    QFileDialog dialog(m_pDialogParent, QString(), GetTitle(), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("code"));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (!m_pFileChooser)
         return {};
-    return dialog.selectedFiles().front();
+    return m_pFileChooser->GetSaveFileName(
+        m_pDialogParent, {QString(), DialogFolder(), GetTitle(), filter, QStringLiteral("code")});
+}
+
+QString CQuillonDoc::DialogFolder() const {
+    const QString current = GetPathName();
+    return IFileChooser::StartFolder(
+        {current.isEmpty() ? QString() : QFileInfo(current).absolutePath()});
 }
 
 CQuillonDoc::ESave CQuillonDoc::SaveTo(const QString& path) {

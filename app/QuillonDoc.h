@@ -4,6 +4,7 @@
 #include "settings/ExerciseDocument.h"
 
 class CPropSheet;
+class IFileChooser;
 class QWidget;
 
 // The exercise document of the tutor window: the document of the core with the file
@@ -14,6 +15,8 @@ public:
 
     // The owner of the document's dialogs and message boxes.
     void SetDialogParent(QWidget* pParent) { m_pDialogParent = pParent; }
+    // How the file commands ask for a file; without one every such dialog is cancelled.
+    void SetFileChooser(IFileChooser* pChooser) { m_pFileChooser = pChooser; }
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, SCommandState& state) override;
@@ -50,8 +53,11 @@ private:
     bool AskSaveChanges();
     // The save dialog, proposing the title; empty when it was cancelled.
     QString AskSavePath(const QString& filter) const;
+    // Where the file dialogs open: the current exercise's folder, else the home folder.
+    QString DialogFolder() const;
     ESave SaveTo(const QString& path);
     void ShowError(const QString& text) const;
 
     QWidget* m_pDialogParent = nullptr;
+    IFileChooser* m_pFileChooser = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "app/CommandIds.h"
 #include "app/DataExchange.h"
+#include "app/FileChooser.h"
 #include "app/FormGlobals.h"
 #include "app/MainFrame.h"
 #include "app/QuillonDoc.h"
@@ -33,7 +34,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,8 +101,8 @@ std::unique_ptr<Interface> MakeBackend(const std::function<std::unique_ptr<Inter
 
 } // namespace
 
-CQuillonView::CQuillonView(CQuillonDoc& document, QWidget* pParent)
-    : QWidget(pParent), m_document(document) {
+CQuillonView::CQuillonView(CQuillonDoc& document, IFileChooser& fileChooser, QWidget* pParent)
+    : QWidget(pParent), m_document(document), m_fileChooser(fileChooser) {
     LoadQuillonResources();
     setObjectName("QuillonView101");
     m_formFont = font();
@@ -804,14 +804,17 @@ void CQuillonView::OnGenerateFile() {
     UpdateData(true);
     QString defaultName = m_document.GetTitle();
     defaultName.replace(QStringLiteral("code"), QStringLiteral("wav"));
-    QFileDialog dialog(this, QString(), defaultName, QStringLiteral("All wave files (*.wav)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("wav"));
-    // A chosen file is replaced without a question.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The dialog opens beside the exercise, else in the recordings' folder; a chosen file
+    // is replaced without a question.
+    const QString exercise = m_document.GetPathName();
+    const QString folder = IFileChooser::StartFolder(
+        {exercise.isEmpty() ? QString() : QFileInfo(exercise).absolutePath(),
+         Settings().GetWaveFilePath()});
+    const QString path = m_fileChooser.GetSaveFileName(
+        this, {QString(), folder, defaultName, QStringLiteral("All wave files (*.wav)"),
+               QStringLiteral("wav")});
     QString fileName;
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        const QString path = dialog.selectedFiles().front();
+    if (!path.isEmpty()) {
         const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
         fileName = path.mid(nameStart);
         m_codeWaveGen.SetFileName(fileName);
@@ -1223,7 +1226,7 @@ bool CQuillonView::ChooseWaveFile(QString& name, QString& folder) {
     const int remember = Settings().GetWaveFileRemember();
     if (remember != 0)
         return true;
-    CWaveFileDlg dialog(Settings(), this);
+    CWaveFileDlg dialog(Settings(), m_fileChooser, this);
     dialog.m_strFileName = name;
     dialog.m_strFolder = folder;
     dialog.m_bRemember = remember;

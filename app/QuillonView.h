@@ -31,6 +31,7 @@ class CMainFrame;
 class CPPToolTip;
 class CQuillonDoc;
 class CSXButton;
+class IFileChooser;
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
@@ -79,7 +80,8 @@ public:
     static constexpr int kDesignHeightDu = 209;
     static constexpr const char* kWelcomeText = "Welcome to learning MORSE CODE";
 
-    explicit CQuillonView(CQuillonDoc& document, QWidget* pParent = nullptr);
+    // The form asks for files through the chooser it is given.
+    CQuillonView(CQuillonDoc& document, IFileChooser& fileChooser, QWidget* pParent = nullptr);
     ~CQuillonView() override;
 
     // The first update, in its fifteen steps.
@@ -235,6 +237,7 @@ private:
     bool ChooseWaveFile(QString& name, QString& folder);
 
     CQuillonDoc& m_document;
+    IFileChooser& m_fileChooser;
     CMainFrame* m_pFrame = nullptr;
     QFont m_formFont;
     QHash<int, QWidget*> m_controls;

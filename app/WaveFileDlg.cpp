@@ -1,18 +1,18 @@
 #include "app/WaveFileDlg.h"
 
+#include "app/FileChooser.h"
 #include "app/QuillonView.h"
 #include "app/Resources.h"
 #include "controls/SXButton.h"
 #include "settings/QuillonSettings.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-CWaveFileDlg::CWaveFileDlg(CQuillonSettings& settings, QWidget* pParent)
-    : QDialog(pParent), m_settings(settings) {
+CWaveFileDlg::CWaveFileDlg(CQuillonSettings& settings, IFileChooser& fileChooser, QWidget* pParent)
+    : QDialog(pParent), m_settings(settings), m_fileChooser(fileChooser) {
     LoadQuillonResources();
     setObjectName("WaveFileDlg163");
     setWindowTitle(QStringLiteral("Save Wave File As:"));
@@ -91,8 +91,8 @@ void CWaveFileDlg::accept() {
 void CWaveFileDlg::OnBrowse() {
     // What was typed into the boxes so far stays there when the folder comes back.
     UpdateData(true);
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Select a Folder..."), m_strFolder, QFileDialog::ShowDirsOnly);
+    const QString folder = m_fileChooser.GetExistingDirectory(
+        this, QStringLiteral("Select a Folder..."), IFileChooser::StartFolder({m_strFolder}));
     if (folder.isEmpty())
         return;
     // Kept at once, whether or not the dialog is confirmed.

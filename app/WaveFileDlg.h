@@ -6,6 +6,7 @@
 
 class CQuillonSettings;
 class CSXButton;
+class IFileChooser;
 class QCheckBox;
 class QLineEdit;
 
@@ -24,7 +25,8 @@ public:
     static constexpr int kWidthDu = 303;
     static constexpr int kHeightDu = 137;
 
-    explicit CWaveFileDlg(CQuillonSettings& settings, QWidget* pParent = nullptr);
+    // The folder browser is the chooser's.
+    CWaveFileDlg(CQuillonSettings& settings, IFileChooser& fileChooser, QWidget* pParent = nullptr);
     ~CWaveFileDlg() override;
 
     // Members to the controls, or the controls to the members (save).
@@ -46,6 +48,7 @@ private:
     QWidget* Place(QWidget* pControl, int id, const QRect& units);
 
     CQuillonSettings& m_settings;
+    IFileChooser& m_fileChooser;
     QHash<int, QWidget*> m_controls;
     QFont m_font;
     CSXButton* m_btnBrowse = nullptr;

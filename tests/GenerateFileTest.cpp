@@ -1,5 +1,6 @@
 #include "app/QuillonView.h"
 
+#include "FakeFileChooser.h"
 #include "GuiSupport.h"
 #include "TestSupport.h"
 #include "app/CommandIds.h"
@@ -11,7 +12,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSlider>
@@ -23,17 +23,10 @@ namespace {
 
 using V = CQuillonView;
 
-// What the save dialog of Generate File proposed.
-struct SProposal {
-    QString strName;
-    QStringList filters;
-    QString strSuffix;
-};
-
 class GenerateFileTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr);
+        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser);
         m_pFrame->show();
         View().OnInitialUpdate();
         FormMessages().clear();
@@ -41,23 +34,12 @@ protected:
     CQuillonView& View() { return *m_pFrame->GetView(); }
     // Runs Generate File from the menu and answers its save dialog with a path, or
     // cancels it when the path is empty; then lets the form handle what was posted.
-    SProposal GenerateTo(const QString& path) {
-        SProposal proposal;
-        AnswerNextModal([&](QWidget* pModal) {
-            auto* pDialog = qobject_cast<QFileDialog*>(pModal);
-            ASSERT_NE(pDialog, nullptr);
-            proposal = {pDialog->findChild<QLineEdit*>("fileNameEdit")->text(),
-                        pDialog->nameFilters(), pDialog->defaultSuffix()};
-            if (path.isEmpty()) {
-                pDialog->reject();
-                return;
-            }
-            pDialog->selectFile(path);
-            static_cast<QDialog*>(pDialog)->accept(); // as its Save button does
-        });
+    // Returns what the dialog was asked for.
+    SFileRequest GenerateTo(const QString& path) {
+        m_chooser.Answer(path);
         m_pFrame->RouteCommand(QuillonCommand::kGenerateFile);
         QApplication::processEvents();
-        return proposal;
+        return m_chooser.LastQuestion().request;
     }
     void SetText(const QString& text) { View().TextBox()->setPlainText(text); }
     bool Idle() {
@@ -70,6 +52,7 @@ protected:
     QTemporaryDir m_folder;
     CMemorySettingsStore m_store;
     CQuillonDoc m_document{m_store};
+    CFakeFileChooser m_chooser;
     std::unique_ptr<CMainFrame> m_pFrame;
 };
 
@@ -86,8 +69,7 @@ TEST_F(GenerateFileTest, WritesTheBytesOfTheCommandLine) {
         qobject_cast<QLineEdit*>(View().Control(V::kFarnsworth))
             ->setText(QString::number(c.farnsworth));
         m_pFrame->SetMessageText("Busy");
-        // The dialog adds the extension to a name without one.
-        GenerateTo(m_folder.filePath("drill"));
+        GenerateTo(m_folder.filePath("drill.wav"));
         const QString cliFile = m_folder.filePath("cli.wav");
         QProcess cli;
         cli.start(QUILLON_CLI_PATH, {"wav", "-o", cliFile, "--wpm", QString::number(c.wpm),
@@ -107,11 +89,46 @@ TEST_F(GenerateFileTest, ProposesTheTitleWithWavForCode) {
     const std::pair<const char*, const char*> kCases[] = {
         {"lesson.code", "lesson.wav"}, {"Unknown", "Unknown"}, {"codes.code", "wavs.wav"}};
     for (const auto& [title, name] : kCases) {
+        SCOPED_TRACE(title);
         m_document.SetTitle(title);
-        const SProposal proposal = GenerateTo(QString());
-        EXPECT_EQ(proposal.strName, name);
-        EXPECT_EQ(proposal.filters, QStringList{"All wave files (*.wav)"});
-        EXPECT_EQ(proposal.strSuffix, "wav");
+        const SFileRequest request = GenerateTo(QString());
+        EXPECT_EQ(m_chooser.LastQuestion().eKind, CFakeFileChooser::EKind::Save);
+        EXPECT_EQ(m_chooser.LastQuestion().pParent, &View());
+        EXPECT_EQ(request.strName, name);
+        EXPECT_EQ(request.strFilter, "All wave files (*.wav)");
+        EXPECT_EQ(request.strDefaultSuffix, "wav");
+        EXPECT_TRUE(request.strCaption.isEmpty());
+    }
+}
+
+// The dialog opens beside the current exercise, else in the recordings' folder, else in
+// the home folder; never in the folder the program was started from.
+TEST_F(GenerateFileTest, TheDialogOpensBesideTheExerciseOrInTheStoredFolder) {
+    QTemporaryDir exercises, recordings;
+    const QString exercise = exercises.filePath("lesson.code");
+    WriteFileBytes(exercise, Hex("01 45 02 20 2E"));
+    const struct {
+        const char* name;
+        QString exercise;
+        QString stored; // empty: the stored default
+        QString expected;
+    } kCases[] = {
+        {"the exercise's folder", exercise, recordings.path(), exercises.path()},
+        {"the stored folder", {}, recordings.path(), recordings.path()},
+        {"a stored folder that is gone", {}, recordings.filePath("gone"), QDir::homePath()},
+        {"the stored default", {}, {}, QDir::homePath()},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        m_store.WriteProfileString("WaveFile", "Path",
+                                   c.stored.isEmpty() ? QDir::homePath() + "/" : c.stored);
+        QString error;
+        if (c.exercise.isEmpty()) {
+            m_document.SetCurrentFile(QString());
+        } else {
+            ASSERT_TRUE(m_document.OpenDocumentFile(c.exercise, error)) << error.toStdString();
+        }
+        EXPECT_EQ(GenerateTo(QString()).strFolder, c.expected);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/QuillonView.h"
 
+#include "FakeFileChooser.h"
 #include "GuiSupport.h"
 #include "TestSupport.h"
 #include "app/CommandIds.h"
@@ -32,7 +33,7 @@ class GeneratorCommandsTest : public testing::Test {
 protected:
     CQuillonView& Start() {
         FormMessages().clear();
-        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr);
+        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser);
         m_pFrame->show();
         View().OnInitialUpdate();
         FormMessages().clear();
@@ -73,6 +74,7 @@ protected:
 
     CMemorySettingsStore m_store;
     CQuillonDoc m_document{m_store};
+    CFakeFileChooser m_chooser;
     std::unique_ptr<CMainFrame> m_pFrame;
 };
 

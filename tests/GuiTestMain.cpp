@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 // The window tests run the real widgets on Qt's offscreen platform, with private
-// configuration and data folders so that nothing of the user's is read or written.
+// configuration and data folders so that nothing of the user's is read or written, and
+// with none of the desktop's theme, style or dialogs: the same widgets on every machine.
 int main(int argc, char** argv) {
     QTemporaryDir configHome, dataHome;
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    qunsetenv("QT_STYLE_OVERRIDE");
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
     CQuillonView::DefaultMessageHandler() = [](const QString& text) {
         FormMessages().append(text);
@@ -23,5 +27,6 @@ int main(int argc, char** argv) {
         return std::make_unique<CFakeVolumeControl>(false);
     };
     testing::InitGoogleTest(&argc, argv);
+    GuardModalDialogs();
     return RUN_ALL_TESTS();
 }

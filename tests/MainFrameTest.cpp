@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include "FakeFileChooser.h"
 #include "GuiSupport.h"
 #include "app/CommandIds.h"
 #include "app/QuillonDoc.h"
@@ -34,11 +35,12 @@ public:
 class MainFrameTest : public testing::Test {
 protected:
     std::unique_ptr<CMainFrame> MakeFrame() {
-        return std::make_unique<CMainFrame>(m_document, m_store, &m_app);
+        return std::make_unique<CMainFrame>(m_document, m_store, &m_app, m_chooser);
     }
     CMemorySettingsStore m_store;
     CQuillonDoc m_document{m_store};
     CRecordingApp m_app;
+    CFakeFileChooser m_chooser;
 };
 
 TEST_F(MainFrameTest, FirstRunOpensAtTheDefaultPlace) {
@@ -66,7 +68,7 @@ TEST_F(MainFrameTest, ClosingSavesThePlacementOnlyInsideOneTo1999) {
         CMemorySettingsStore store;
         store.WriteProfileInt("WindowSettings", "TopLeftX", 77);
         CQuillonDoc document(store);
-        CMainFrame frame(document, store, &m_app);
+        CMainFrame frame(document, store, &m_app, m_chooser);
         frame.show();
         frame.SetOuterGeometry(c.outer);
         ASSERT_EQ(frame.frameGeometry(), c.outer);
@@ -86,7 +88,7 @@ TEST_F(MainFrameTest, MinimisedOrMaximisedLeavesThePlacementAsItWas) {
     for (const bool maximise : {false, true}) {
         CMemorySettingsStore store;
         CQuillonDoc document(store);
-        CMainFrame frame(document, store, &m_app);
+        CMainFrame frame(document, store, &m_app, m_chooser);
         frame.show();
         frame.setGeometry(300, 300, 640, 480);
         maximise ? frame.showMaximized() : frame.showMinimized();

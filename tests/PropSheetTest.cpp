@@ -1,5 +1,6 @@
 #include "app/PropSheet.h"
 
+#include "FakeFileChooser.h"
 #include "GuiSupport.h"
 #include "app/CommandIds.h"
 #include "app/FormGlobals.h"
@@ -271,7 +272,8 @@ TEST_F(PropSheetTest, TheNextSpokenLetterUsesTheVoiceChosen) {
         return pPlayer;
     };
     {
-        CMainFrame frame(m_document, m_store, nullptr);
+        CFakeFileChooser chooser;
+        CMainFrame frame(m_document, m_store, nullptr, chooser);
         frame.show();
         CQuillonView& view = *frame.GetView();
         view.OnInitialUpdate();

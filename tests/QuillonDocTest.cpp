@@ -1,5 +1,6 @@
 #include "app/QuillonDoc.h"
 
+#include "FakeFileChooser.h"
 #include "GuiSupport.h"
 #include "TestSupport.h"
 #include "app/CommandIds.h"
@@ -10,13 +11,11 @@
 #include "sound/FakeAudioOutput.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QLineEdit>
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,23 +24,6 @@ namespace {
 void AnswerBox(QMessageBox::StandardButton button, QString* pText = nullptr) {
     AnswerNextModal(
         [button](QWidget* p) { qobject_cast<QMessageBox*>(p)->button(button)->click(); }, pText);
-}
-
-// Chooses a file in the file dialog that comes up next; the proposed name and the
-// filter are kept for the test to read.
-void AnswerFileDialog(const QString& folder, const QString& name, QString* pProposed = nullptr,
-                      QStringList* pFilters = nullptr) {
-    AnswerNextModal([=](QWidget* p) {
-        auto* pDialog = qobject_cast<QFileDialog*>(p);
-        ASSERT_NE(pDialog, nullptr);
-        if (pProposed)
-            *pProposed = pDialog->findChild<QLineEdit*>("fileNameEdit")->text();
-        if (pFilters)
-            *pFilters = pDialog->nameFilters();
-        pDialog->setDirectory(folder);
-        pDialog->selectFile(name);
-        QMetaObject::invokeMethod(pDialog, "accept");
-    });
 }
 
 class QuillonDocTest : public testing::Test {
@@ -55,10 +37,12 @@ protected:
     void Type(const QString& text) { m_pView->TextBox()->setPlainText(text); }
     QString Text() const { return m_pView->TextBox()->toPlainText(); }
     void Run(int command) { m_app.GetMainFrame()->RouteCommand(command); }
+    const SFileRequest& Asked() const { return m_chooser.LastQuestion().request; }
 
     QTemporaryDir m_dir;
     CMemorySettingsStore m_store;
-    CQuillonApp m_app{m_store};
+    CFakeFileChooser m_chooser;
+    CQuillonApp m_app{m_store, &m_chooser};
     CQuillonDoc* m_pDoc = nullptr;
     CQuillonView* m_pView = nullptr;
 };
@@ -82,7 +66,7 @@ TEST_F(QuillonDocTest, NewAsksFirstAndStartsAnUnknownExercise) {
         QString question;
         AnswerBox(c.answer, &question);
         if (c.answer == QMessageBox::Yes)
-            AnswerNextModal(); // the Save As dialog, cancelled
+            m_chooser.Cancel(); // the Save As dialog
         Run(QuillonCommand::kFileNew);
         EXPECT_EQ(question, "Save Changes?");
         EXPECT_EQ(Text().isEmpty(), c.cleared);
@@ -114,17 +98,19 @@ TEST_F(QuillonDocTest, TextsTheFormMakesItselfAreChangesToo) {
     EXPECT_EQ(Text(), generated);
 }
 
-TEST_F(QuillonDocTest, SaveAsProposesTheTitleAddsTheExtensionAndReplacesWithoutAsking) {
+TEST_F(QuillonDocTest, SaveAsProposesTheTitleAndReplacesWithoutAsking) {
     Run(QuillonCommand::kFileNew);
     Type("E");
     m_pView->CodeBox()->setPlainText(" .");
     WriteFileBytes(Path("Unknown.code"), "older exercise");
-    QString proposed;
-    QStringList filters;
-    AnswerFileDialog(m_dir.path(), "Unknown", &proposed, &filters);
+    m_chooser.Answer(Path("Unknown.code"));
     Run(QuillonCommand::kFileSaveAs);
-    EXPECT_EQ(proposed, "Unknown");
-    EXPECT_EQ(filters, QStringList{"All code files (*.code)"});
+    EXPECT_EQ(m_chooser.LastQuestion().eKind, CFakeFileChooser::EKind::Save);
+    EXPECT_EQ(m_chooser.LastQuestion().pParent, m_app.GetMainFrame());
+    EXPECT_EQ(Asked().strName, "Unknown");
+    EXPECT_EQ(Asked().strFilter, "All code files (*.code)");
+    EXPECT_EQ(Asked().strDefaultSuffix, "code");
+    EXPECT_TRUE(Asked().strCaption.isEmpty());
     EXPECT_EQ(ReadFileBytes(Path("Unknown.code")), Hex("01 45 02 20 2E"));
     EXPECT_EQ(m_pDoc->GetPathName(), Path("Unknown.code"));
     EXPECT_EQ(m_app.GetMainFrame()->windowTitle(), "Unknown.code - Morse Code");
@@ -133,7 +119,7 @@ TEST_F(QuillonDocTest, SaveAsProposesTheTitleAddsTheExtensionAndReplacesWithoutA
 
 TEST_F(QuillonDocTest, SaveWithoutAFileAsksForOneAndAnEmptyExerciseIsTwoBytes) {
     m_pView->ClearBoxes();
-    AnswerFileDialog(m_dir.path(), "empty.code");
+    m_chooser.Answer(Path("empty.code"));
     Run(QuillonCommand::kFileSave);
     EXPECT_EQ(ReadFileBytes(Path("empty.code")), Hex("00 00"));
 }
@@ -141,8 +127,11 @@ TEST_F(QuillonDocTest, SaveWithoutAFileAsksForOneAndAnEmptyExerciseIsTwoBytes) {
 TEST_F(QuillonDocTest, AWideFileOpensConvertedAndSaveWritesItBackInEightBits) {
     // "é!" as 16-bit characters, and " ." as 8-bit code.
     WriteFileBytes(Path("wide.code"), Hex("FF FE FF 02 E9 00 21 00 02 20 2E"));
-    AnswerFileDialog(m_dir.path(), "wide.code");
+    m_chooser.Answer(Path("wide.code"));
     Run(QuillonCommand::kFileOpen);
+    EXPECT_EQ(m_chooser.LastQuestion().eKind, CFakeFileChooser::EKind::Open);
+    EXPECT_TRUE(Asked().strName.isEmpty());
+    EXPECT_EQ(Asked().strFilter, "All code files (*.code)");
     EXPECT_EQ(Text(), QString::fromUtf8("é!"));
     EXPECT_EQ(m_pDoc->GetTitle(), "wide.code");
     EXPECT_FALSE(m_pDoc->IsModified());
@@ -153,7 +142,7 @@ TEST_F(QuillonDocTest, AWideFileOpensConvertedAndSaveWritesItBackInEightBits) {
 
 TEST_F(QuillonDocTest, AFileThatCannotBeOpenedChangesNothing) {
     WriteFileBytes(Path("lesson.code"), Hex("03 53 4F 53 00"));
-    AnswerFileDialog(m_dir.path(), "lesson.code");
+    m_chooser.Answer(Path("lesson.code"));
     Run(QuillonCommand::kFileOpen);
     Type("my own work");
     struct Case {
@@ -176,7 +165,7 @@ TEST_F(QuillonDocTest, AFileThatCannotBeOpenedChangesNothing) {
             QFile::remove(Path("bad.code"));
         QString message;
         AnswerBox(QMessageBox::No); // the question about the work in the box
-        AnswerFileDialog(m_dir.path(), "bad.code");
+        m_chooser.Answer(Path("bad.code"));
         if (c.message)
             AnswerNextModal({}, &message);
         Run(QuillonCommand::kFileOpen);
@@ -196,11 +185,7 @@ TEST_F(QuillonDocTest, ASaveTheFileSystemRefusesKeepsTheWorkAndStopsNew) {
     // Yes to the question, a name in a folder that does not exist: the save fails with
     // a message, and New must not clear what could not be saved.
     AnswerBox(QMessageBox::Yes);
-    AnswerNextModal([missing](QWidget* p) {
-        auto* pDialog = qobject_cast<QFileDialog*>(p);
-        pDialog->selectFile(missing + "/x.code");
-        QMetaObject::invokeMethod(pDialog, "accept");
-    });
+    m_chooser.Answer(missing + "/x.code");
     QString message;
     AnswerNextModal({}, &message);
     Run(QuillonCommand::kFileNew);
@@ -210,12 +195,40 @@ TEST_F(QuillonDocTest, ASaveTheFileSystemRefusesKeepsTheWorkAndStopsNew) {
     EXPECT_TRUE(m_pDoc->GetPathName().isEmpty());
 }
 
+// The dialogs open in the folder of the current exercise, else in the home folder; never
+// in the folder the program was started from.
+TEST_F(QuillonDocTest, TheFileDialogsOpenInTheExercisesFolder) {
+    const struct {
+        const char* name;
+        int command;
+        const char* current; // the exercise open before, or none
+        QString expected;
+    } kCases[] = {
+        {"Open without an exercise", QuillonCommand::kFileOpen, nullptr, QDir::homePath()},
+        {"Save As without an exercise", QuillonCommand::kFileSaveAs, nullptr, QDir::homePath()},
+        {"Open beside an exercise", QuillonCommand::kFileOpen, "lesson.code", m_dir.path()},
+        {"Save As beside an exercise", QuillonCommand::kFileSaveAs, "lesson.code", m_dir.path()},
+    };
+    WriteFileBytes(Path("lesson.code"), Hex("01 45 02 20 2E"));
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        if (c.current) {
+            ASSERT_TRUE(m_pDoc->OpenDocumentFile(Path(c.current), error)) << error.toStdString();
+        }
+        m_chooser.Cancel();
+        Run(c.command);
+        EXPECT_EQ(Asked().strFolder, c.expected);
+    }
+}
+
 // What a learner does with a generated exercise: save it, quit, start again from the
 // file and listen. The second run must sound exactly as the first.
 TEST(ExerciseRoundTrip, AGeneratedExerciseSoundsTheSameAfterARestart) {
     QTemporaryDir dir;
     const QString path = dir.filePath("groups.code");
     CMemorySettingsStore store;
+    CFakeFileChooser chooser;
     CFakeAudioOutput* pOutput = nullptr;
     CQuillonView::DefaultAudioOutput() = [&pOutput] {
         auto output = std::make_unique<CFakeAudioOutput>(0);
@@ -225,29 +238,26 @@ TEST(ExerciseRoundTrip, AGeneratedExerciseSoundsTheSameAfterARestart) {
     const auto listen = [&](CQuillonApp& app) {
         CQuillonView* pView = app.GetMainFrame()->GetView();
         pView->OnListen();
-        for (int i = 0; i < 500 && pView->IsPlaying(); ++i) {
-            QApplication::processEvents();
-            QThread::msleep(10);
-        }
+        EXPECT_TRUE(WaitUntil([pView] { return !pView->IsPlaying(); }, "the playback to end"));
         QApplication::processEvents();
         return pOutput->Samples();
     };
     QString text;
     std::vector<std::uint8_t> firstRun;
     {
-        CQuillonApp app(store);
+        CQuillonApp app(store, &chooser);
         ASSERT_TRUE(app.InitInstance({}, false));
         app.GetMainFrame()->RouteCommand(QuillonCommand::kRandomAllOn);
         app.GetMainFrame()->RouteCommand(CQuillonView::kRandom);
         text = app.GetMainFrame()->GetView()->TextBox()->toPlainText();
         ASSERT_FALSE(text.trimmed().isEmpty());
-        AnswerFileDialog(dir.path(), "groups.code");
+        chooser.Answer(path);
         app.GetMainFrame()->RouteCommand(QuillonCommand::kFileSaveAs);
         firstRun = listen(app);
         ASSERT_FALSE(firstRun.empty());
     }
     {
-        CQuillonApp app(store);
+        CQuillonApp app(store, &chooser);
         ASSERT_TRUE(app.InitInstance({path}, false));
         EXPECT_EQ(app.GetMainFrame()->GetView()->TextBox()->toPlainText(), text);
         EXPECT_EQ(app.GetMainFrame()->windowTitle(), "groups.code - Morse Code");

@@ -1,5 +1,6 @@
 #include "app/QuillonView.h"
 
+#include "FakeFileChooser.h"
 #include "GuiSupport.h"
 #include "app/CommandIds.h"
 #include "app/FormGlobals.h"
@@ -43,7 +44,7 @@ protected:
     // A frame with its form after the first update, on the given store.
     CQuillonView& Start() {
         FormMessages().clear();
-        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr);
+        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser);
         m_pFrame->show();
         View().OnInitialUpdate();
         return View();
@@ -59,6 +60,7 @@ protected:
 
     CMemorySettingsStore m_store;
     CQuillonDoc m_document{m_store};
+    CFakeFileChooser m_chooser;
     std::unique_ptr<CMainFrame> m_pFrame;
 };
 
@@ -405,12 +407,9 @@ protected:
             enabled = enabled && View().Control(id)->isEnabled();
         return enabled;
     }
-    bool WaitForIdle() {
-        for (int i = 0; i < 500 && Caption() != "&Listen"; ++i) {
-            QApplication::processEvents();
-            QThread::msleep(10);
-        }
-        return Caption() == "&Listen";
+    testing::AssertionResult WaitForIdle() {
+        return WaitUntil([this] { return Caption() == "&Listen"; },
+                         "the Listen button to read Listen again");
     }
 };
 

@@ -1,3 +1,4 @@
+#include "FakeFileChooser.h"
 #include "GuiSupport.h"
 #include "TestSupport.h"
 #include "app/MainFrame.h"
@@ -13,12 +14,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -82,7 +81,7 @@ protected:
         CQuillonView::DefaultWaveFormatQuery() = nullptr;
     }
     CQuillonView& Start() {
-        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr);
+        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser);
         m_pFrame->show();
         View().OnInitialUpdate();
         FormMessages().clear(); // the start's own, about MIDI devices
@@ -102,12 +101,9 @@ protected:
         if (m_pInput && m_pInput->IsCapturing())
             m_pInput->Feed(sound, 1000);
     }
-    bool WaitForIdle() {
-        for (int i = 0; i < 500 && (Caption() != "&Listen" || View().IsPlaying()); ++i) {
-            QApplication::processEvents();
-            QThread::msleep(10);
-        }
-        return Caption() == "&Listen";
+    testing::AssertionResult WaitForIdle() {
+        return WaitUntil([this] { return Caption() == "&Listen" && !View().IsPlaying(); },
+                         "the form to end the session and show Listen again");
     }
     // The look of a form with no recording: disarmed, the button enabled with icon 183.
     void ExpectIdleRecording() {
@@ -140,6 +136,7 @@ protected:
 
     CMemorySettingsStore m_store;
     CQuillonDoc m_document{m_store};
+    CFakeFileChooser m_chooser;
     std::unique_ptr<CMainFrame> m_pFrame;
     CFakeAudioInput* m_pInput = nullptr; // owned by the form's recorder
     int m_nOpenResult = 0;
@@ -304,34 +301,38 @@ TEST_F(SessionRecordingTest, AnEndMessageDuringTheDialogDoesNotSaveAgain) {
     ExpectIdleRecording();
 }
 
-// Browsing keeps what was typed into the boxes and stores the folder at once.
+// Browsing keeps what was typed into the boxes and stores the folder at once; the browser
+// opens on the folder in the box, or the home folder when that one is gone.
 TEST_F(SessionRecordingTest, BrowsingForAFolderKeepsWhatWasTyped) {
     CQuillonSettings settings(m_store);
-    CWaveFileDlg dialog(settings);
+    CWaveFileDlg dialog(settings, m_chooser);
     dialog.m_strFileName = "first.wav";
-    dialog.m_strFolder = QDir::homePath();
+    dialog.m_strFolder = m_dir.filePath("gone");
     dialog.show();
     auto* pBrowse = qobject_cast<CSXButton*>(dialog.Control(CWaveFileDlg::kBrowse));
     EXPECT_EQ(pBrowse->IconSize(), QSize(16, 16));
     EXPECT_EQ(pBrowse->text(), "Browse for Folder Location");
     qobject_cast<QLineEdit*>(dialog.Control(CWaveFileDlg::kFileName))->setText("typed.wav");
     qobject_cast<QCheckBox*>(dialog.Control(CWaveFileDlg::kRemember))->setChecked(true);
-    QString browserTitle;
-    AnswerNextModal([&](QWidget* pModal) {
-        auto* pBrowser = qobject_cast<QFileDialog*>(pModal);
-        ASSERT_NE(pBrowser, nullptr);
-        browserTitle = pBrowser->windowTitle();
-        pBrowser->setDirectory(m_dir.path());
-        static_cast<QDialog*>(pBrowser)->accept();
-    });
+    m_chooser.Answer(m_dir.path());
     pBrowse->click();
-    EXPECT_EQ(browserTitle, "Select a Folder...");
+    EXPECT_EQ(m_chooser.LastQuestion().eKind, CFakeFileChooser::EKind::Folder);
+    EXPECT_EQ(m_chooser.LastQuestion().pParent, &dialog);
+    EXPECT_EQ(m_chooser.LastQuestion().request.strCaption, "Select a Folder...");
+    EXPECT_EQ(m_chooser.LastQuestion().request.strFolder, QDir::homePath());
     EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.Control(CWaveFileDlg::kFolder))->text(),
               m_dir.path());
     EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.Control(CWaveFileDlg::kFileName))->text(),
               "typed.wav");
     EXPECT_TRUE(qobject_cast<QCheckBox*>(dialog.Control(CWaveFileDlg::kRemember))->isChecked());
     EXPECT_EQ(settings.GetWaveFilePath(), m_dir.path());
+
+    // The next browse starts where the last one ended; a cancelled one changes nothing.
+    m_chooser.Cancel();
+    pBrowse->click();
+    EXPECT_EQ(m_chooser.LastQuestion().request.strFolder, m_dir.path());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.Control(CWaveFileDlg::kFolder))->text(),
+              m_dir.path());
     dialog.reject();
     EXPECT_EQ(settings.GetWaveFilePath(), m_dir.path()) << "kept though the dialog was cancelled";
     EXPECT_FALSE(m_store.GetProfileString("WaveFile", "Name", "-") != "-");

@@ -1,3 +1,5 @@
+#include "FakeFileChooser.h"
+#include "GuiSupport.h"
 #include "MonitorCapture.h"
 #include "ToneRuns.h"
 #include "app/MainFrame.h"
@@ -9,7 +11,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTextEdit>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,7 +24,8 @@ TEST(WindowPlayback, ListenPlaysTheTextBoxThroughTheSoundServer) {
     store.WriteProfileInt("Settings", "WordRate", 20);
     store.WriteProfileInt("UserSettings", "ToneMHz", 1000);
     CQuillonDoc document(store);
-    CMainFrame frame(document, store, nullptr);
+    CFakeFileChooser chooser;
+    CMainFrame frame(document, store, nullptr, chooser);
     frame.show();
     CQuillonView& view = *frame.GetView();
     view.OnInitialUpdate();
@@ -35,11 +37,8 @@ TEST(WindowPlayback, ListenPlaysTheTextBoxThroughTheSoundServer) {
     view.OnListen();
     auto* pListen = qobject_cast<QAbstractButton*>(view.Control(CQuillonView::kListen));
     ASSERT_EQ(pListen->text(), "&Stop");
-    for (int i = 0; i < 1000 && pListen->text() != "&Listen"; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    ASSERT_EQ(pListen->text(), "&Listen");
+    ASSERT_TRUE(WaitUntil([pListen] { return pListen->text() == "&Listen"; },
+                          "the playback to end and the button to read Listen again"));
     const auto heard = CToneRuns::Find(capture.Stop(), 96000, 1000);
     const auto expected = CToneRuns::Expected("TEST", 20, 0, 1000);
     ASSERT_EQ(heard.size(), expected.size());

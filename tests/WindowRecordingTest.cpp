@@ -1,3 +1,4 @@
+#include "FakeFileChooser.h"
 #include "GuiSupport.h"
 #include "TestSupport.h"
 #include "ToneRuns.h"
@@ -16,7 +17,6 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -49,7 +49,7 @@ protected:
         };
     }
     CQuillonView& Start() {
-        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr);
+        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser);
         m_pFrame->show();
         View().OnInitialUpdate();
         return View();
@@ -64,16 +64,15 @@ protected:
         View().OnCommand(V::kRecord);
         View().TextBox()->setPlainText(text);
         View().OnListen();
-        for (int i = 0; i < 1500 && (Caption() != "&Listen" || View().IsRecordSessionArmed());
-             ++i) {
-            QApplication::processEvents();
-            QThread::msleep(10);
-        }
+        EXPECT_TRUE(
+            WaitUntil([this] { return Caption() == "&Listen" && !View().IsRecordSessionArmed(); },
+                      "the session to end and its recording to be saved"));
         return ReadFileBytes(m_dir.filePath("session.wav"));
     }
 
     CMemorySettingsStore m_store;
     CQuillonDoc m_document{m_store};
+    CFakeFileChooser m_chooser;
     std::unique_ptr<CMainFrame> m_pFrame;
     QTemporaryDir m_dir;
     long m_nVolumeBefore = -1;
