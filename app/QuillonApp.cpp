@@ -6,12 +6,30 @@
 #include "app/MainFrame.h"
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
+#include "settings/MemorySettingsStore.h"
+#include "settings/QSettingsStore.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QThread>
 
 CQuillonApp::CQuillonApp(ISettingsStore& store) : m_store(store) {}
+
+std::unique_ptr<ISettingsStore> CQuillonApp::OpenUserSettings(QString& strWarning) {
+    for (const QString& name : CQSettingsStore::UserFileNames()) {
+        const QFileInfo info(name);
+        if (info.exists() && !info.isFile()) {
+            strWarning = QStringLiteral("The settings file \"%1\" is not a regular file: Quillon "
+                                        "starts with the default settings and keeps no changes "
+                                        "this time.")
+                             .arg(QDir::toNativeSeparators(name));
+            return std::make_unique<CMemorySettingsStore>();
+        }
+    }
+    return std::make_unique<CQSettingsStore>();
+}
 
 CQuillonApp::~CQuillonApp() {
     m_pFrame.reset(); // the frame and its form go before the document they use
