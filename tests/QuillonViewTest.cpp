@@ -95,7 +95,7 @@ TEST_F(QuillonViewTest, FirstStartWithNothingStored) {
 
 TEST_F(QuillonViewTest, StoredValuesComeBack) {
     CQuillonSettings settings(m_store);
-    settings.SetWordRate(3);
+    settings.SetWordRate(7);
     settings.SetToneMHz(650);
     settings.SetMute(1);
     settings.SetRandomWordCount(40);
@@ -104,10 +104,9 @@ TEST_F(QuillonViewTest, StoredValuesComeBack) {
     settings.SetLetter('"', 1);
     settings.SetAntimateKey(true);
     CQuillonView& view = Start();
-    // A speed outside the slider's range is kept; the slider shows its nearest end.
-    EXPECT_EQ(g_nWordRate, 3);
-    EXPECT_EQ(Text(V::kWordRateLabel), "Set Words/Minute: 3");
-    EXPECT_EQ(Slider(V::kWordRateSlider)->value(), 5);
+    EXPECT_EQ(g_nWordRate, 7);
+    EXPECT_EQ(Text(V::kWordRateLabel), "Set Words/Minute: 7");
+    EXPECT_EQ(Slider(V::kWordRateSlider)->value(), 7);
     EXPECT_EQ(Text(V::kPitchLabel), "Pitch: 650");
     EXPECT_TRUE(qobject_cast<QCheckBox*>(view.Control(V::kMute))->isChecked());
     EXPECT_FALSE(g_bSoundOn);
@@ -117,11 +116,22 @@ TEST_F(QuillonViewTest, StoredValuesComeBack) {
     EXPECT_TRUE(view.CharacterButton('"')->isChecked());
     EXPECT_FALSE(view.CharacterButton('R')->isChecked());
     EXPECT_TRUE(view.m_bAnimateKey);
+    // Values outside what the controls show start as their defaults, on every control
+    // and in what plays.
     m_store.WriteProfileInt("Settings", "WordRate", 150);
+    m_store.WriteProfileInt("UserSettings", "ToneMHz", -50);
+    m_store.WriteProfileInt("Settings", "FarnsworthFactor", 20000000);
+    m_store.WriteProfileInt("Settings", "RandomWordCount", 0);
     m_pFrame.reset();
     Start();
-    EXPECT_EQ(Slider(V::kWordRateSlider)->value(), 99);
-    EXPECT_EQ(Text(V::kWordRateLabel), "Set Words/Minute: 150");
+    EXPECT_EQ(Slider(V::kWordRateSlider)->value(), 15);
+    EXPECT_EQ(Text(V::kWordRateLabel), "Set Words/Minute: 15");
+    EXPECT_EQ(g_nWordRate, 15);
+    EXPECT_EQ(Slider(V::kPitchSlider)->value(), 1000);
+    EXPECT_EQ(Text(V::kPitchLabel), "Pitch: 1000");
+    EXPECT_EQ(g_nToneHz, 1000);
+    EXPECT_EQ(Text(V::kFarnsworth), "0");
+    EXPECT_EQ(Text(V::kWordCount), "20");
 }
 
 TEST_F(QuillonViewTest, SlidersStoreAndLabelEveryStep) {
@@ -291,12 +301,17 @@ TEST_F(QuillonViewTest, DataExchangeRefusesValuesOutOfRange) {
     qobject_cast<QLineEdit*>(view.Control(V::kFarnsworth))->setText("7");
     EXPECT_FALSE(view.UpdateData(true));
     EXPECT_EQ(FormMessages().last(), "Please enter an integer between 1 and 10000.");
-    EXPECT_EQ(view.m_nWordCount, 10001); // the value typed stays in its member
-    EXPECT_EQ(view.m_nFarnsworth, 0);    // the exchange stopped before it
+    // The value refused stays in its field, not in its member; the exchange stopped
+    // before the next field.
+    EXPECT_EQ(view.m_nWordCount, 20);
+    EXPECT_EQ(Text(V::kWordCount), "10001");
+    EXPECT_EQ(view.m_nFarnsworth, 0);
     qobject_cast<QLineEdit*>(view.Control(V::kWordCount))->setText("50");
     qobject_cast<QLineEdit*>(view.Control(V::kFarnsworth))->setText("100");
     EXPECT_FALSE(view.UpdateData(true));
     EXPECT_EQ(FormMessages().last(), "Please enter an integer between 0 and 99.");
+    EXPECT_EQ(view.m_nWordCount, 50);
+    EXPECT_EQ(view.m_nFarnsworth, 0);
     qobject_cast<QLineEdit*>(view.Control(V::kFarnsworth))->setText("99");
     EXPECT_TRUE(view.UpdateData(true));
     EXPECT_EQ(view.m_nFarnsworth, 99);
