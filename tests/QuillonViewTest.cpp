@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -381,6 +382,75 @@ TEST_F(ListenTest, PlaysToTheEndAndReturnsToTheIdleLook) {
     EXPECT_EQ(view.Display(V::kPrevious)->GetText(), "O");
     EXPECT_EQ(view.Display(V::kCurrent)->GetText(), "U");
     EXPECT_EQ(view.Display(V::kNext)->GetText(), "U");
+}
+
+// Rejects every modal dialog that comes up while it lives, and counts them: a command
+// that should have stopped before its dialog cannot hang the test.
+class CModalGuard {
+public:
+    CModalGuard() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++m_nShown;
+                pDialog->reject();
+            }
+        });
+        m_timer.start(10);
+    }
+    int Shown() const { return m_nShown; }
+
+private:
+    QTimer m_timer;
+    int m_nShown = 0;
+};
+
+// A value the exchange refuses stops the command it belongs to: nothing plays, is
+// generated, translated or estimated, and the refused number is not stored. Stop still
+// stops a playback.
+TEST_F(ListenTest, ARefusedFieldStopsEveryCommandThatExchangesButStop) {
+    UseFakeOutput(0);
+    const int kCommands[] = {V::kListen,
+                             QuillonCommand::kGenerateFile,
+                             V::kTextToCode,
+                             V::kCodeToText,
+                             V::kRandom,
+                             QuillonCommand::kCallSigns,
+                             QuillonCommand::kCompletionTime};
+    for (int command : kCommands) {
+        SCOPED_TRACE(command);
+        CQuillonView& view = Start();
+        view.CharacterButton('E')->setChecked(true);
+        view.TextBox()->setPlainText("EE");
+        view.CodeBox()->setPlainText("- -");
+        const QString clock = view.Display(V::kClock)->GetText();
+        qobject_cast<QLineEdit*>(view.Control(V::kFarnsworth))->setText("20000000");
+        const CModalGuard guard;
+        EXPECT_TRUE(view.OnCommand(command));
+        QApplication::processEvents();
+        EXPECT_EQ(FormMessages().value(FormMessages().size() - 1),
+                  "Please enter an integer between 0 and 99.");
+        EXPECT_EQ(guard.Shown(), 0);
+        EXPECT_FALSE(view.IsPlaying());
+        EXPECT_EQ(Caption(), "&Listen");
+        EXPECT_EQ(view.TextBox()->toPlainText(), "EE");
+        EXPECT_EQ(view.CodeBox()->toPlainText(), "- -");
+        EXPECT_EQ(view.Display(V::kClock)->GetText(), clock);
+        EXPECT_EQ(view.m_nFarnsworth, 0);
+        EXPECT_EQ(m_store.GetProfileInt("Settings", "FarnsworthFactor", -1), -1);
+    }
+    // Stop with a refused value in the field.
+    UseFakeOutput(1.0);
+    CQuillonView& view = Start();
+    view.TextBox()->setPlainText(QString(40, 'S'));
+    qobject_cast<QLineEdit*>(view.Control(V::kFarnsworth))->setText("4");
+    view.OnListen();
+    ASSERT_TRUE(view.IsPlaying());
+    EXPECT_EQ(m_store.GetProfileInt("Settings", "FarnsworthFactor", -1), 4);
+    qobject_cast<QLineEdit*>(view.Control(V::kFarnsworth))->setText("100");
+    view.OnListen();
+    EXPECT_FALSE(view.IsPlaying());
+    EXPECT_TRUE(WaitForIdle());
+    EXPECT_EQ(m_store.GetProfileInt("Settings", "FarnsworthFactor", -1), 4);
 }
 
 TEST_F(ListenTest, ListenRightAfterStopKeepsTheNewPlaybackGoing) {
