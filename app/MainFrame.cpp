@@ -13,13 +13,16 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +33,25 @@ const QString kProgressPaneText(52, u' ');
 
 bool InSavedRange(int value) {
     return value >= 1 && value <= 1999;
+}
+
+// A stored placement made to fit the screen its top-left corner is on (or the primary
+// one): no larger than the screen's free area and wholly inside it. Any four numbers a
+// file holds give a window that can be seen and moved.
+QRect FitToScreen(int left, int top, int width, int height) {
+    constexpr int kSmallest = 100;
+    const QScreen* pScreen = QGuiApplication::screenAt(QPoint(left, top));
+    if (!pScreen)
+        pScreen = QGuiApplication::primaryScreen();
+    if (!pScreen)
+        return QRect(CMainFrame::kDefaultLeft, CMainFrame::kDefaultTop, CMainFrame::kDefaultWidth,
+                     CMainFrame::kDefaultHeight);
+    const QRect area = pScreen->availableGeometry();
+    const int fittedWidth = std::clamp(width, std::min(kSmallest, area.width()), area.width());
+    const int fittedHeight = std::clamp(height, std::min(kSmallest, area.height()), area.height());
+    const int fittedLeft = std::clamp(left, area.left(), area.left() + area.width() - fittedWidth);
+    const int fittedTop = std::clamp(top, area.top(), area.top() + area.height() - fittedHeight);
+    return QRect(fittedLeft, fittedTop, fittedWidth, fittedHeight);
 }
 
 } // namespace
@@ -71,9 +93,7 @@ void CMainFrame::ApplyStoredPlacement() {
     const int top = m_store.GetProfileInt(kWindowSettings, "TopLeftY", kDefaultTop);
     const int width = m_store.GetProfileInt(kWindowSettings, "SizeX", kDefaultWidth);
     const int height = m_store.GetProfileInt(kWindowSettings, "SizeY", kDefaultHeight);
-    // The stored values are used as they are, even off every screen; only a size Qt
-    // cannot make is bounded by Qt itself.
-    SetOuterGeometry(QRect(left, top, width, height));
+    SetOuterGeometry(FitToScreen(left, top, width, height));
 }
 
 void CMainFrame::SetOuterGeometry(const QRect& outer) {

@@ -69,7 +69,13 @@ bool CPropPageSpeech::UpdateData(bool save) {
         SelectVoiceButton();
         return true;
     }
-    return ExchangeInt(kDelay, m_nDelay);
+    // The form waits this long on its own thread before each spoken letter.
+    const CQuillonSettings::SRange range = CQuillonSettings::kSpeechDelayRange;
+    int delay = m_nDelay;
+    if (!ExchangeInt(kDelay, delay) || !CheckMinMaxInt(kDelay, delay, range.nLow, range.nHigh))
+        return false;
+    m_nDelay = delay;
+    return true;
 }
 
 void CPropPageSpeech::SelectVoiceButton() {

@@ -5,14 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-// The timing values are milliseconds of a symbol or a pause.
-constexpr int kLowestTiming = 1;
-constexpr int kHighestTiming = 500;
-
-} // namespace
-
 CPropPageSpeed::CPropPageSpeed() : CPropertyPage(QStringLiteral("Speed"), kWidthDu, kHeightDu) {
     setObjectName("PropPageSpeed164");
     AddText("All uints measured in milli seconds", {15, 16, 106, 8});
@@ -37,20 +29,30 @@ CPropPageSpeed::CPropPageSpeed() : CPropertyPage(QStringLiteral("Speed"), kWidth
 }
 
 bool CPropPageSpeed::UpdateData(bool save) {
-    const std::pair<int, int*> kFields[] = {
-        {kDit, &m_nDit},           {kDah, &m_nDah},   {kCharToChar, &m_nCharToChar},
-        {kNextWord, &m_nNextWord}, {kTone, &m_nTone}, {kWordsPerMinute, &m_nWPM}};
-    for (const auto& [id, pValue] : kFields) {
+    // The timing values are milliseconds of a symbol or a pause; the tone and the speed
+    // are the form's pitch and speed, so they take only what its sliders can show.
+    using S = CQuillonSettings;
+    const struct {
+        int id;
+        int* pValue;
+        S::SRange range;
+    } kFields[] = {{kDit, &m_nDit, S::kTimingRange},
+                   {kDah, &m_nDah, S::kTimingRange},
+                   {kCharToChar, &m_nCharToChar, S::kTimingRange},
+                   {kNextWord, &m_nNextWord, S::kTimingRange},
+                   {kTone, &m_nTone, S::kToneRange},
+                   {kWordsPerMinute, &m_nWPM, S::kWordRateRange}};
+    for (const auto& field : kFields) {
         if (!save) {
-            Edit(id)->setText(QString::number(*pValue));
+            Edit(field.id)->setText(QString::number(*field.pValue));
             continue;
         }
-        if (!ExchangeInt(id, *pValue))
+        // A refused number does not reach the member: what is written stays usable.
+        int value = *field.pValue;
+        if (!ExchangeInt(field.id, value) ||
+            !CheckMinMaxInt(field.id, value, field.range.nLow, field.range.nHigh))
             return false;
-        // Only the timing values have a range; tone and speed are kept as typed.
-        const bool timing = id != kTone && id != kWordsPerMinute;
-        if (timing && !CheckMinMaxInt(id, *pValue, kLowestTiming, kHighestTiming))
-            return false;
+        *field.pValue = value;
     }
     return true;
 }

@@ -43,16 +43,18 @@ CPropSheet::~CPropSheet() {
 }
 
 std::array<CPropSheet::SConfigValue, 8> CPropSheet::ConfigValues() {
-    const char* const user = CQuillonSettings::kUserSettings;
-    return {{{user, "PauseDit", 1, &m_pageSpeed.m_nDit},
-             {user, "PauseDah", 3, &m_pageSpeed.m_nDah},
-             {user, "PauseChar", 3, &m_pageSpeed.m_nCharToChar},
-             {user, "PauseWord", 7, &m_pageSpeed.m_nNextWord},
-             {user, "ToneMHz", CQuillonSettings::kSheetDefaultToneHz, &m_pageSpeed.m_nTone},
-             {CQuillonSettings::kSettings, "WordRate", CQuillonSettings::kDefaultWordRate,
-              &m_pageSpeed.m_nWPM},
-             {user, "SpeechDelay", CQuillonSettings::kDefaultSpeechDelay, &m_pageSpeech.m_nDelay},
-             {user, "Actor", 0, &m_pageSpeech.m_nVoice}}};
+    using S = CQuillonSettings;
+    const char* const user = S::kUserSettings;
+    return {
+        {{user, "PauseDit", 1, S::kTimingRange, &m_pageSpeed.m_nDit},
+         {user, "PauseDah", 3, S::kTimingRange, &m_pageSpeed.m_nDah},
+         {user, "PauseChar", 3, S::kTimingRange, &m_pageSpeed.m_nCharToChar},
+         {user, "PauseWord", 7, S::kTimingRange, &m_pageSpeed.m_nNextWord},
+         {user, "ToneMHz", S::kSheetDefaultToneHz, S::kToneRange, &m_pageSpeed.m_nTone},
+         {S::kSettings, "WordRate", S::kDefaultWordRate, S::kWordRateRange, &m_pageSpeed.m_nWPM},
+         {user, "SpeechDelay", S::kDefaultSpeechDelay, S::kSpeechDelayRange,
+          &m_pageSpeech.m_nDelay},
+         {user, "Actor", 0, S::kActorRange, &m_pageSpeech.m_nVoice}}};
 }
 
 int CPropSheet::DoModal() {

@@ -2,6 +2,7 @@
 
 #include "app/PropPageSpeech.h"
 #include "app/PropPageSpeed.h"
+#include "settings/QuillonSettings.h"
 
 #include <QDialog>
 #include <array>
@@ -19,12 +20,13 @@ class CPropSheet : public QDialog {
 public:
     static constexpr int kApplyNow = 12321;
 
-    // One stored value of the sheet: its place in the store, what shows when nothing is
-    // stored, and the page member that holds it.
+    // One stored value of the sheet: its place in the store, what shows when nothing (or
+    // a number outside the range) is stored, and the page member that holds it.
     struct SConfigValue {
         const char* pszSection;
         const char* pszName;
         int nDefault;
+        CQuillonSettings::SRange range;
         int* pMember;
     };
 

@@ -7,59 +7,33 @@
 #include "app/MainFrame.h"
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
-#include "files/FileName.h"
-#include "settings/ExerciseView.h"
+#include "settings/MemorySettingsStore.h"
+#include "settings/QSettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QThread>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
-
-namespace {
-
-// Reads an exercise whose name is not UTF-8, which QFile cannot open, by the name's own
-// bytes; the document keeps the name, and saving turns it back into the same bytes.
-bool OpenByBytes(CQuillonDoc& document, const QString& path, QString& strError) {
-    const QByteArray bytes = CFileName::Encode(path);
-    const int descriptor = ::open(bytes.constData(), O_RDONLY | O_CLOEXEC);
-    QFile file;
-    if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
-        strError = QStringLiteral("The file \"%1\" cannot be opened: %2.")
-                       .arg(QDir::toNativeSeparators(CFileName::Display(path)),
-                            QString::fromLocal8Bit(std::strerror(errno)));
-        if (descriptor >= 0)
-            ::close(descriptor);
-        return false;
-    }
-    CExerciseFile::SReadResult result = CExerciseFile::Read(file);
-    if (!result.exercise) {
-        strError = QStringLiteral("The file \"%1\" is not a valid exercise: %2.")
-                       .arg(QDir::toNativeSeparators(CFileName::Display(path)), result.strError);
-        return false;
-    }
-    if (IExerciseView* pView = document.GetView())
-        pView->SetExercise(*result.exercise);
-    document.SetCurrentFile(path);
-    document.SetModifiedFlag(false);
-    document.SetTitle(CFileName::Display(document.GetFileName()));
-    return true;
-}
-
-bool IsUtf8Name(const QString& path) {
-    return CFileName::Encode(path) == path.toUtf8();
-}
-
-} // namespace
 
 CQuillonApp::CQuillonApp(ISettingsStore& store, IFileChooser* pFileChooser)
     : m_store(store),
       m_pDialogFileChooser(pFileChooser ? nullptr : std::make_unique<CDialogFileChooser>()),
       m_fileChooser(pFileChooser ? *pFileChooser : *m_pDialogFileChooser) {}
+
+std::unique_ptr<ISettingsStore> CQuillonApp::OpenUserSettings(QString& strWarning) {
+    for (const QString& name : CQSettingsStore::UserFileNames()) {
+        const QFileInfo info(name);
+        if (info.exists() && !info.isFile()) {
+            strWarning = QStringLiteral("The settings file \"%1\" is not a regular file: Quillon "
+                                        "starts with the default settings and keeps no changes "
+                                        "this time.")
+                             .arg(QDir::toNativeSeparators(name));
+            return std::make_unique<CMemorySettingsStore>();
+        }
+    }
+    return std::make_unique<CQSettingsStore>();
+}
 
 CQuillonApp::~CQuillonApp() {
     m_pFrame.reset(); // the frame and its form go before the document they use
@@ -85,9 +59,7 @@ bool CQuillonApp::InitInstance(const QStringList& arguments, bool registerFileTy
     m_pDocument->OnNewDocument();
     if (!path.isEmpty()) {
         QString error;
-        const bool opened = IsUtf8Name(path) ? m_pDocument->OpenDocumentFile(path, error)
-                                             : OpenByBytes(*m_pDocument, path, error);
-        if (!opened) {
+        if (!m_pDocument->OpenDocumentFile(path, error)) {
             // A named exercise that cannot be read ends start-up, after saying why.
             QMessageBox::critical(nullptr, CQuillonDoc::AppName(), error);
             m_pFrame.reset();

@@ -29,6 +29,10 @@ public:
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, SCommandState& state) override;
 
+    // The user's settings store; when one of its files is not a regular file, a store in
+    // memory instead, which leaves that path alone, and strWarning names the file.
+    static std::unique_ptr<ISettingsStore> OpenUserSettings(QString& strWarning);
+
     CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
     CQuillonDoc* GetDocument() const { return m_pDocument.get(); }
 

@@ -132,9 +132,14 @@ bool CQuillonDoc::SaveModified() {
 }
 
 bool CQuillonDoc::OpenWithQuestion(const QString& path) {
+    // A file that will not open is refused before the user is asked to save for it.
+    QString error;
+    if (!CExerciseFile::CheckFile(path, error)) {
+        ShowError(error);
+        return false;
+    }
     if (!SaveModified())
         return false;
-    QString error;
     if (OpenDocumentFile(path, error))
         return true;
     ShowError(error);
@@ -143,9 +148,9 @@ bool CQuillonDoc::OpenWithQuestion(const QString& path) {
 
 void CQuillonDoc::OnEditConfig() {
     CPropSheet sheet(QStringLiteral("Morse Code Configuration"), m_pDialogParent, this);
-    ISettingsStore& store = Settings().Store();
     for (const CPropSheet::SConfigValue& value : sheet.ConfigValues())
-        *value.pMember = store.GetProfileInt(value.pszSection, value.pszName, value.nDefault);
+        *value.pMember =
+            Settings().GetInt(value.pszSection, value.pszName, value.nDefault, value.range);
     if (sheet.DoModal() == QDialog::Accepted)
         ApplyConfig(sheet);
 }
@@ -154,4 +159,6 @@ void CQuillonDoc::ApplyConfig(CPropSheet& sheet) {
     ISettingsStore& store = Settings().Store();
     for (const CPropSheet::SConfigValue& value : sheet.ConfigValues())
         store.WriteProfileInt(value.pszSection, value.pszName, *value.pMember);
+    if (IExerciseView* pView = GetView())
+        pView->ShowStoredSettings();
 }

@@ -714,14 +714,21 @@ bool CQuillonView::UpdateData(bool save) {
     const auto exchange = [&](QLineEdit* pEdit, int& value) {
         return CDataExchange::ExchangeInt(pEdit, value, show);
     };
-    const auto inRange = [&](QLineEdit* pEdit, int value, int low, int high) {
-        return CDataExchange::CheckMinMaxInt(pEdit, value, low, high, show);
+    // A number outside its range stays in its field, not in its member: the commands
+    // stop on the failure, and what they or a later command take is always usable.
+    const auto exchangeInRange = [&](QLineEdit* pEdit, int& member,
+                                     CQuillonSettings::SRange range) {
+        int value = member;
+        if (!exchange(pEdit, value) ||
+            !CDataExchange::CheckMinMaxInt(pEdit, value, range.nLow, range.nHigh, show))
+            return false;
+        member = value;
+        return true;
     };
     m_strWordRateLabel = m_labelWordRate->text().toStdString();
     m_strText = ToAnsi(m_editText->toPlainText());
     m_strCode = ToAnsi(m_editCode->toPlainText());
-    if (!exchange(m_editWordCount, m_nWordCount) ||
-        !inRange(m_editWordCount, m_nWordCount, 1, 10000))
+    if (!exchangeInRange(m_editWordCount, m_nWordCount, CQuillonSettings::kWordCountRange))
         return false;
     if (!exchange(m_editWordSize, m_nWordSize))
         return false;
@@ -729,8 +736,7 @@ bool CQuillonView::UpdateData(bool save) {
     m_bSpeech = m_checkSpeech->isChecked() ? (m_bSpeech == 2 ? 2 : 1) : 0;
     m_strPitchLabel = m_labelPitch->text().toStdString();
     m_strVolumeLabel = m_labelVolume->text().toStdString();
-    return exchange(m_editFarnsworth, m_nFarnsworth) &&
-           inRange(m_editFarnsworth, m_nFarnsworth, 0, 99);
+    return exchangeInRange(m_editFarnsworth, m_nFarnsworth, CQuillonSettings::kFarnsworthRange);
 }
 
 SExercise CQuillonView::GetExercise() {
@@ -784,8 +790,31 @@ void CQuillonView::OnHScroll(int sliderId, int position) {
     }
 }
 
+void CQuillonView::ShowStoredSettings() {
+    // The configuration sheet writes the values the two sliders stand for: the form
+    // shows, and the next Listen plays, what was written.
+    const int wordRate = Settings().GetWordRate();
+    const int tone = Settings().GetToneMHz();
+    {
+        const QSignalBlocker speedBlocker(m_sliderWordRate), pitchBlocker(m_sliderPitch);
+        m_sliderWordRate->setValue(wordRate);
+        m_sliderPitch->setValue(tone);
+    }
+    g_nWordRate = wordRate;
+    g_nToneHz = tone;
+    m_strWordRateLabel = QStringLiteral("Set Words/Minute: %1").arg(wordRate).toStdString();
+    m_strPitchLabel = QStringLiteral("Pitch: %1").arg(tone).toStdString();
+    m_labelWordRate->setText(QString::fromStdString(m_strWordRateLabel));
+    m_labelPitch->setText(QString::fromStdString(m_strPitchLabel));
+    // The estimate follows the speed as it does for the slider; not while playing, where
+    // it would hand the new values to the running player.
+    if (!IsPlaying())
+        ShowCompletionTime();
+}
+
 void CQuillonView::ShowCompletionTime() {
-    UpdateData(true);
+    if (!UpdateData(true))
+        return;
     ShowEstimate();
 }
 
@@ -799,9 +828,8 @@ void CQuillonView::ShowEstimate() {
 }
 
 void CQuillonView::OnGenerateFile() {
-    if (IsPlaying())
+    if (IsPlaying() || !UpdateData(true))
         return;
-    UpdateData(true);
     QString defaultName = m_document.GetTitle();
     defaultName.replace(QStringLiteral("code"), QStringLiteral("wav"));
     // The dialog opens beside the exercise, else in the recordings' folder; a chosen file
@@ -841,8 +869,9 @@ void CQuillonView::OnGenerateFile() {
 }
 
 void CQuillonView::OnTextToMorse() {
+    if (!UpdateData(true))
+        return;
     RefreshTextBox();
-    UpdateData(true);
     m_pFrame = qobject_cast<CMainFrame*>(window());
     g_pStatusProgress = m_pFrame ? m_pFrame->CreateStatusProgress() : g_pStatusProgress;
     if (g_pStatusProgress) {
@@ -859,7 +888,8 @@ void CQuillonView::OnTextToMorse() {
 }
 
 void CQuillonView::OnMorseToText() {
-    UpdateData(true);
+    if (!UpdateData(true))
+        return;
     m_strText = CCodeNotation::CodeToText(std::string(m_strCode));
     UpdateData(false);
     RefreshTextBox();
@@ -1133,15 +1163,19 @@ void CQuillonView::EnablePlayingControls(bool enable) {
 
 void CQuillonView::OnListen() {
     m_clockTimer.stop();
-    UpdateData(true);
+    const bool exchanged = UpdateData(true);
     m_pFrame = qobject_cast<CMainFrame*>(window());
-    Settings().SetFarnsworthFactor(m_nFarnsworth);
+    if (exchanged)
+        Settings().SetFarnsworthFactor(m_nFarnsworth);
+    // Stop works whatever the fields hold; a start waits for values it can play.
     if (m_codeSoundGen.IsRunning()) {
         m_codeSoundGen.Toggle();
         PostNotify(QuillonMessage::kPlayFinished, 1, 1);
         EnablePlayingControls(true);
         return;
     }
+    if (!exchanged)
+        return;
     // The player starts nothing for an empty text and would never say it ended: the
     // form stays idle rather than showing a playback that never comes.
     if (m_strText.empty())
@@ -1458,14 +1492,16 @@ std::string CQuillonView::SelectedCharacters() const {
     return selection;
 }
 
-void CQuillonView::TakeGeneratorValues() {
-    UpdateData(true);
+bool CQuillonView::TakeGeneratorValues() {
+    if (!UpdateData(true))
+        return false;
     // A count or size beyond what one text holds is taken as the largest, so that a
     // mistyped number cannot keep the window busy for minutes.
     m_nWordSize = CPracticeTextGenerator::LimitWordSize(m_nWordCount, m_nWordSize);
     m_nWordCount = CPracticeTextGenerator::LimitWordCount(m_nWordCount);
     Settings().SetRandomWordSize(m_nWordSize);
     Settings().SetRandomWordCount(m_nWordCount);
+    return true;
 }
 
 void CQuillonView::ShowGeneratedText() {
@@ -1488,7 +1524,8 @@ void CQuillonView::OnRandom() {
     CPracticeTextGenerator generator;
     generator.Seed(TimeSeed());
     const std::string selection = SelectedCharacters();
-    TakeGeneratorValues();
+    if (!TakeGeneratorValues())
+        return;
     m_pFrame = qobject_cast<CMainFrame*>(window());
     g_pStatusProgress = m_pFrame ? m_pFrame->CreateStatusProgress() : nullptr;
     if (g_pStatusProgress) {
@@ -1508,7 +1545,8 @@ void CQuillonView::OnRandom() {
 
 void CQuillonView::OnRandomCallSigns() {
     const std::uint32_t time = TimeSeed();
-    TakeGeneratorValues();
+    if (!TakeGeneratorValues())
+        return;
     m_strText = CPracticeTextGenerator().MakeCallSigns(m_nWordCount, time, StepStatusProgress);
     ShowGeneratedText();
 }

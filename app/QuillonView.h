@@ -115,6 +115,8 @@ public:
     void RefreshTextBox() override;
     void RefreshCodeBox() override;
     void ClearBoxes() override;
+    // The speed and the tone as stored, on their sliders, labels and form-wide values.
+    void ShowStoredSettings() override;
     void OnReadBack();
     void OnMute();
     void OnSpeech();
@@ -227,7 +229,8 @@ private:
     void SetCharacterButtons(int firstId, int lastId, bool on);
     std::string SelectedCharacters() const;
     void SelectLetters(CPracticeTextGenerator::ELetterFilter filter);
-    void TakeGeneratorValues();
+    // The count and size of the groups, taken and stored; false when the exchange failed.
+    bool TakeGeneratorValues();
     void ShowGeneratedText();
     CQuillonSettings& Settings() const;
     static std::unique_ptr<IWaveFormatQuery> NewWaveFormatQuery();

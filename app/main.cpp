@@ -1,17 +1,22 @@
 #include "app/FileTypeRegistration.h"
 #include "app/QuillonApp.h"
+#include "app/QuillonDoc.h"
 #include "files/FileName.h"
 #include "settings/QSettingsStore.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(CQSettingsStore::kOrganization);
     QApplication::setApplicationName(CQSettingsStore::kApplication);
     QApplication::setDesktopFileName(QString::fromLatin1(CFileTypeRegistration::kDesktopId));
-    CQSettingsStore store;
-    CQuillonApp quillon(store);
+    QString warning;
+    const std::unique_ptr<ISettingsStore> pStore = CQuillonApp::OpenUserSettings(warning);
+    if (!warning.isEmpty())
+        QMessageBox::warning(nullptr, CQuillonDoc::AppName(), warning);
+    CQuillonApp quillon(*pStore);
     // Qt decodes the arguments as UTF-8 and loses the bytes of names that are not; these
     // keep them, so that such an exercise opens and saves under its own name.
     QStringList arguments;

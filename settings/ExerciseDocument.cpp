@@ -1,5 +1,6 @@
 #include "settings/ExerciseDocument.h"
 
+#include "files/FileName.h"
 #include "model/CodeNotation.h"
 #include "model/CodeTable.h"
 #include "model/PracticeTextGenerator.h"
@@ -72,7 +73,7 @@ bool CExerciseDocument::OpenDocumentFile(const QString& path, QString& strError)
         m_pendingExercise = std::move(*result.exercise);
     SetCurrentFile(path);
     SetModifiedFlag(false);
-    SetTitle(m_strFileName);
+    SetTitle(CFileName::Display(m_strFileName));
     return true;
 }
 
@@ -83,6 +84,6 @@ bool CExerciseDocument::SaveDocumentFile(const QString& path, QString& strError)
         return false;
     SetCurrentFile(path);
     SetModifiedFlag(false);
-    SetTitle(m_strFileName);
+    SetTitle(CFileName::Display(m_strFileName));
     return true;
 }

@@ -1,12 +1,22 @@
 #include "settings/ExerciseFile.h"
 
+#include "files/FileName.h"
 #include "files/OutputFile.h"
 #include "model/AnsiCodePage.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -78,9 +88,63 @@ ELengthResult ReadStringLength(QIODevice& device, std::uint64_t& length, bool& w
     return ReadLongLength(device, word, length);
 }
 
+QString CannotOpen(const QString& path, const QString& why) {
+    return QStringLiteral("The file \"%1\" cannot be opened: %2.")
+        .arg(QDir::toNativeSeparators(CFileName::Display(path)), why);
+}
+
+bool CheckStatus(const QString& path, bool regular, qint64 size, QString& strError) {
+    if (!regular) {
+        strError = CannotOpen(path, QStringLiteral("it is not a regular file"));
+        return false;
+    }
+    if (size > CExerciseFile::kMaxFileBytes) {
+        strError = CannotOpen(path, QStringLiteral("it is larger than the %1 an exercise may hold")
+                                        .arg(QString::fromLatin1(CExerciseFile::kMaxFileText)));
+        return false;
+    }
+    return true;
+}
+
+// Opens without waiting on a pipe or device, then checks what was opened, so that the
+// file read is the file checked.
+bool OpenForReading(QFile& file, QString& strError) {
+#ifdef Q_OS_UNIX
+    // The name's own bytes: a name that is not UTF-8 opens too.
+    const QByteArray native = CFileName::Encode(file.fileName());
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        strError = CannotOpen(file.fileName(), QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 ||
+        !CheckStatus(file.fileName(), S_ISREG(status.st_mode), qint64(status.st_size), strError)) {
+        if (strError.isEmpty())
+            strError = CannotOpen(file.fileName(), QString::fromLocal8Bit(std::strerror(errno)));
+        ::close(fd);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        strError = CannotOpen(file.fileName(), file.errorString());
+        return false;
+    }
+    return true;
+#else
+    if (!CExerciseFile::CheckFile(file.fileName(), strError))
+        return false;
+    if (!file.open(QIODevice::ReadOnly)) {
+        strError = CannotOpen(file.fileName(), file.errorString());
+        return false;
+    }
+    return true;
+#endif
+}
+
 QString Damaged(const QString& path, const QString& why) {
     return QStringLiteral("The file \"%1\" is not a valid exercise: %2.")
-        .arg(QDir::toNativeSeparators(path), why);
+        .arg(QDir::toNativeSeparators(CFileName::Display(path)), why);
 }
 
 } // namespace
@@ -126,17 +190,18 @@ std::optional<std::string> CExerciseFile::ReadArchiveString(QIODevice& device, Q
         strError = QStringLiteral("a string is longer than what the file holds");
         return std::nullopt;
     }
-    const QByteArray bytes = device.read(static_cast<qint64>(byteCount));
-    if (std::uint64_t(bytes.size()) != byteCount) {
+    // Read straight into the string that is handed on: one copy of the text in memory.
+    std::string bytes(static_cast<std::size_t>(byteCount), '\0');
+    if (device.read(bytes.data(), static_cast<qint64>(byteCount)) != qint64(byteCount)) {
         strError = QStringLiteral("it ends inside a string");
         return std::nullopt;
     }
     if (!wide)
-        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        return bytes;
     std::u16string units(static_cast<std::size_t>(length), u'\0');
     for (std::size_t i = 0; i < units.size(); ++i) {
-        const auto low = static_cast<unsigned char>(bytes[qsizetype(2 * i)]);
-        const auto high = static_cast<unsigned char>(bytes[qsizetype(2 * i + 1)]);
+        const auto low = static_cast<unsigned char>(bytes[2 * i]);
+        const auto high = static_cast<unsigned char>(bytes[2 * i + 1]);
         units[i] = static_cast<char16_t>(low | (high << 8));
     }
     return CAnsiCodePage::FromUtf16(units);
@@ -159,12 +224,18 @@ CExerciseFile::SReadResult CExerciseFile::Read(QIODevice& device) {
     return result;
 }
 
+bool CExerciseFile::CheckFile(const QString& path, QString& strError) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return true; // opening it says so
+    return CheckStatus(path, info.isFile(), info.size(), strError);
+}
+
 CExerciseFile::SReadResult CExerciseFile::ReadFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {std::nullopt, QStringLiteral("The file \"%1\" cannot be opened: %2.")
-                                  .arg(QDir::toNativeSeparators(path), file.errorString())};
-    }
+    QString error;
+    if (!OpenForReading(file, error))
+        return {std::nullopt, error};
     SReadResult result = Read(file);
     if (!result.exercise)
         result.strError = Damaged(path, result.strError);

@@ -32,8 +32,20 @@ public:
     static bool Write(QIODevice& device, const SExercise& exercise);
     static SReadResult Read(QIODevice& device);
 
-    // Whole files; errors name the file. Saving replaces a regular file whole or not at
-    // all, keeping its permissions, and writes a FIFO or device in place (COutputFile).
+    // The largest exercise file that opens: far above any text the form makes (its
+    // longest generated text and code together take under 2 MB), and small enough that
+    // the window holding it stays responsive.
+    static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+    static constexpr const char* kMaxFileText = "4 MB";
+
+    // Whether a path may be read as an exercise: a regular file (not a pipe, device or
+    // folder, whose reading could wait forever) of at most kMaxFileBytes. The error names
+    // the file and says why.
+    static bool CheckFile(const QString& path, QString& strError);
+
+    // Whole files, after CheckFile; errors name the file. Saving replaces a regular file
+    // whole or not at all, keeping its permissions, and writes a FIFO or device in place
+    // (COutputFile).
     static SReadResult ReadFile(const QString& path);
     static bool WriteFile(const QString& path, const SExercise& exercise, QString& strError);
 };

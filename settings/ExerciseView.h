@@ -15,4 +15,6 @@ public:
     // Shows the boxes in their own colours with the cursor at the start.
     virtual void RefreshTextBox() {}
     virtual void RefreshCodeBox() {}
+    // Shows the settings again after something other than the form has written them.
+    virtual void ShowStoredSettings() {}
 };

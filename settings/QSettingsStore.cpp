@@ -1,5 +1,7 @@
 #include "settings/QSettingsStore.h"
 
+#include <QStandardPaths>
+
 CQSettingsStore::CQSettingsStore()
     : m_pSettings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                               kOrganization, kApplication)) {}
@@ -68,4 +70,20 @@ void CQSettingsStore::EndBatch() {
 
 QString CQSettingsStore::FileName() const {
     return m_pSettings->fileName();
+}
+
+QStringList CQSettingsStore::UserFileNames() {
+    const QString organization = QString::fromLatin1(kOrganization);
+    const QString application = QString::fromLatin1(kApplication);
+    QStringList names;
+    for (const QString& folder :
+         QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+        const QString own = folder + u'/' + organization + u'/' + application + ".conf";
+        if (names.isEmpty())
+            names << own << own + ".lock";
+        else
+            names << own;
+        names << folder + u'/' + organization + ".conf";
+    }
+    return names;
 }

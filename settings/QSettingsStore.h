@@ -3,6 +3,7 @@
 #include "settings/SettingsStore.h"
 
 #include <QSettings>
+#include <QStringList>
 #include <memory>
 
 // The user's settings on disk: QSettings under "Vellamark" / "Quillon", one group per
@@ -27,6 +28,11 @@ public:
     void EndBatch() override;
 
     QString FileName() const;
+
+    // The files the user's store reads or locks, its own file first, found without
+    // opening any: QSettings opens them all as it starts, and would wait forever on one
+    // that is a pipe.
+    static QStringList UserFileNames();
 
     // QSettings reads "/" and "\" in a key as group separators, which would merge
     // "Letter_/" and "Letter_\" into other keys; they are stored escaped instead.

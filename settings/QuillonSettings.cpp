@@ -4,9 +4,11 @@
 
 #include <QDir>
 
-int CQuillonSettings::GetInt(const char* section, const char* value, int nDefault) const {
-    return m_store.GetProfileInt(QString::fromLatin1(section), QString::fromLatin1(value),
-                                 nDefault);
+int CQuillonSettings::GetInt(const char* section, const char* value, int nDefault,
+                             SRange range) const {
+    const int n =
+        m_store.GetProfileInt(QString::fromLatin1(section), QString::fromLatin1(value), nDefault);
+    return range.Contains(n) ? n : nDefault;
 }
 
 void CQuillonSettings::SetInt(const char* section, const char* value, int n) {
@@ -14,73 +16,73 @@ void CQuillonSettings::SetInt(const char* section, const char* value, int n) {
 }
 
 int CQuillonSettings::GetWordRate() const {
-    return GetInt(kSettings, "WordRate", kDefaultWordRate);
+    return GetInt(kSettings, "WordRate", kDefaultWordRate, kWordRateRange);
 }
 void CQuillonSettings::SetWordRate(int n) {
     SetInt(kSettings, "WordRate", n);
 }
 int CQuillonSettings::GetToneMHz() const {
-    return GetInt(kUserSettings, "ToneMHz", kDefaultToneHz);
+    return GetInt(kUserSettings, "ToneMHz", kDefaultToneHz, kToneRange);
 }
 void CQuillonSettings::SetToneMHz(int n) {
     SetInt(kUserSettings, "ToneMHz", n);
 }
 int CQuillonSettings::GetFarnsworthFactor() const {
-    return GetInt(kSettings, "FarnsworthFactor", 0);
+    return GetInt(kSettings, "FarnsworthFactor", 0, kFarnsworthRange);
 }
 void CQuillonSettings::SetFarnsworthFactor(int n) {
     SetInt(kSettings, "FarnsworthFactor", n);
 }
 int CQuillonSettings::GetMute() const {
-    return GetInt(kUserSettings, "Mute", 0);
+    return GetInt(kUserSettings, "Mute", 0, kSwitchRange);
 }
 void CQuillonSettings::SetMute(int n) {
     SetInt(kUserSettings, "Mute", n);
 }
 int CQuillonSettings::GetSpeech() const {
-    return GetInt(kUserSettings, "Speech", 0);
+    return GetInt(kUserSettings, "Speech", 0, kSwitchRange);
 }
 void CQuillonSettings::SetSpeech(int n) {
     SetInt(kUserSettings, "Speech", n);
 }
 int CQuillonSettings::GetActor() const {
-    return GetInt(kUserSettings, "Actor", 0);
+    return GetInt(kUserSettings, "Actor", 0, kActorRange);
 }
 int CQuillonSettings::GetSpeechDelay() const {
-    return GetInt(kUserSettings, "SpeechDelay", kDefaultSpeechDelay);
+    return GetInt(kUserSettings, "SpeechDelay", kDefaultSpeechDelay, kSpeechDelayRange);
 }
 int CQuillonSettings::GetDblSpace() const {
-    return GetInt(kUserSettings, "DblSpace", 0);
+    return GetInt(kUserSettings, "DblSpace", 0, kSwitchRange);
 }
 void CQuillonSettings::SetDblSpace(int n) {
     SetInt(kUserSettings, "DblSpace", n);
 }
 int CQuillonSettings::GetNumTog() const {
-    return GetInt(kUserSettings, "NumTog", 0);
+    return GetInt(kUserSettings, "NumTog", 0, kSwitchRange);
 }
 void CQuillonSettings::SetNumTog(int n) {
     SetInt(kUserSettings, "NumTog", n);
 }
 int CQuillonSettings::GetRanProSnTog() const {
-    return GetInt(kUserSettings, "RanProSnTog", 0);
+    return GetInt(kUserSettings, "RanProSnTog", 0, kSwitchRange);
 }
 void CQuillonSettings::SetRanProSnTog(int n) {
     SetInt(kUserSettings, "RanProSnTog", n);
 }
 int CQuillonSettings::GetRandomWordCount() const {
-    return GetInt(kSettings, "RandomWordCount", 20);
+    return GetInt(kSettings, "RandomWordCount", 20, kWordCountRange);
 }
 void CQuillonSettings::SetRandomWordCount(int n) {
     SetInt(kSettings, "RandomWordCount", n);
 }
 int CQuillonSettings::GetRandomWordSize() const {
-    return GetInt(kSettings, "RandomWordSize", 5);
+    return GetInt(kSettings, "RandomWordSize", 5, kWordSizeRange);
 }
 void CQuillonSettings::SetRandomWordSize(int n) {
     SetInt(kSettings, "RandomWordSize", n);
 }
 bool CQuillonSettings::GetAntimateKey() const {
-    return GetInt(kUserSettings, "AntimateKey", 0) != 0;
+    return GetInt(kUserSettings, "AntimateKey", 0, kSwitchRange) != 0;
 }
 void CQuillonSettings::SetAntimateKey(bool on) {
     SetInt(kUserSettings, "AntimateKey", on ? 1 : 0);
@@ -91,7 +93,8 @@ QString CQuillonSettings::LetterValueName(char c) {
 }
 
 int CQuillonSettings::GetLetter(char c) const {
-    return m_store.GetProfileInt(QString::fromLatin1(kSettings), LetterValueName(c), 0);
+    const int n = m_store.GetProfileInt(QString::fromLatin1(kSettings), LetterValueName(c), 0);
+    return kSwitchRange.Contains(n) ? n : 0;
 }
 
 void CQuillonSettings::SetLetter(char c, int n) {
@@ -113,7 +116,7 @@ QString CQuillonSettings::GetWaveFilePath() const {
 }
 
 int CQuillonSettings::GetWaveFileRemember() const {
-    return GetInt(kWaveFile, "Remember", 0);
+    return GetInt(kWaveFile, "Remember", 0, kSwitchRange);
 }
 
 void CQuillonSettings::SetWaveFile(const QString& name, const QString& path, int remember) {

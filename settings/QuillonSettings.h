@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PracticeTextGenerator.h"
 #include "settings/SettingsStore.h"
 
 #include <QString>
@@ -16,6 +17,23 @@ public:
     static constexpr int kSheetDefaultToneHz = 750; // what the configuration sheet shows
     static constexpr int kDefaultWordRate = 15;
     static constexpr int kDefaultSpeechDelay = 125;
+
+    // What the form's controls can show and the players can use. A stored number outside
+    // its range (a hand-edited file, an older version) reads as the value's default.
+    struct SRange {
+        int nLow;
+        int nHigh;
+        constexpr bool Contains(int n) const { return n >= nLow && n <= nHigh; }
+    };
+    static constexpr SRange kWordRateRange{5, 99};      // the speed slider
+    static constexpr SRange kToneRange{100, 1800};      // the pitch slider, in hertz
+    static constexpr SRange kFarnsworthRange{0, 99};    // the form's field
+    static constexpr SRange kSpeechDelayRange{0, 2000}; // milliseconds the form waits
+    static constexpr SRange kActorRange{0, 8};          // the nine voices
+    static constexpr SRange kWordCountRange{1, CPracticeTextGenerator::kMaxWordCount};
+    static constexpr SRange kWordSizeRange{1, CPracticeTextGenerator::kMaxGroupCharacters};
+    static constexpr SRange kTimingRange{1, 500}; // the sheet's four timing values
+    static constexpr SRange kSwitchRange{0, 1};   // check boxes, flags and letters
 
     explicit CQuillonSettings(ISettingsStore& store) : m_store(store) {}
 
@@ -55,13 +73,15 @@ public:
     void SetWaveFile(const QString& name, const QString& path, int remember);
     void SetWaveFilePath(const QString& path);
 
+    // A number of the store, or nDefault when it is absent or outside range.
+    int GetInt(const char* section, const char* value, int nDefault, SRange range) const;
+
     // "Letter_" followed by the character itself.
     static QString LetterValueName(char c);
     // The folder proposed for sound files when none is stored: the user's home folder.
     static QString DefaultWaveFilePath();
 
 private:
-    int GetInt(const char* section, const char* value, int nDefault) const;
     void SetInt(const char* section, const char* value, int n);
 
     ISettingsStore& m_store;

@@ -3,6 +3,8 @@
 #include "TestSupport.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -113,6 +115,57 @@ TEST(ExerciseFile, FilesAreWrittenWholeAndErrorsNameTheFile) {
     const auto missing = CExerciseFile::ReadFile(dir.filePath("none.code"));
     EXPECT_FALSE(missing.exercise);
     EXPECT_TRUE(missing.strError.contains("none.code"));
+}
+
+// Only regular files of at most the stated size are read: a pipe or a folder is refused
+// without waiting on it, and a file too large (a sparse one with a length prefix that
+// fits it included) before anything of its size is allocated.
+TEST(ExerciseFile, RefusesWhatIsNotARegularFileOfAnExercisesSize) {
+    QTemporaryDir dir;
+    const CTestFifo fifo(dir.filePath("pipe.code"));
+    ASSERT_TRUE(fifo.Created());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.code"));
+    const QString sparse = dir.filePath("sparse.code");
+    {
+        QFile file(sparse);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Hex("FF FF FF 9C FF FF 7F")); // a text of 2^31 - 100 bytes
+        ASSERT_TRUE(file.resize(qint64(1) << 31));
+    }
+    constexpr qint64 kLimit = CExerciseFile::kMaxFileBytes;
+    // The largest file that opens: a 7-byte prefix, the text, and an empty code.
+    const QByteArray atLimit =
+        Hex("FF FF FF F8 FF 3F 00") + QByteArray(kLimit - 8, 'E') + Hex("00");
+    ASSERT_EQ(atLimit.size(), kLimit);
+    WriteFileBytes(dir.filePath("limit.code"), atLimit);
+    WriteFileBytes(dir.filePath("over.code"), atLimit + "E");
+    const struct {
+        const char* name;
+        const char* reason;
+    } kCases[] = {
+        {"pipe.code", "it is not a regular file"},
+        {"folder.code", "it is not a regular file"},
+        {"sparse.code", "it is larger than the 4 MB an exercise may hold"},
+        {"over.code", "it is larger than the 4 MB an exercise may hold"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        QString checkError;
+        EXPECT_FALSE(CExerciseFile::CheckFile(path, checkError));
+        const auto result = CExerciseFile::ReadFile(path);
+        EXPECT_FALSE(result.exercise);
+        EXPECT_EQ(result.strError, checkError);
+        EXPECT_EQ(result.strError,
+                  QStringLiteral("The file \"%1\" cannot be opened: %2.").arg(path, c.reason));
+    }
+    EXPECT_FALSE(fifo.Released()) << "reading waited for the pipe's other end";
+    EXPECT_TRUE(fifo.IsFifo());
+    QString error;
+    EXPECT_TRUE(CExerciseFile::CheckFile(dir.filePath("limit.code"), error));
+    const auto limit = CExerciseFile::ReadFile(dir.filePath("limit.code"));
+    ASSERT_TRUE(limit.exercise) << limit.strError.toStdString();
+    EXPECT_EQ(limit.exercise->strText.size(), std::size_t(kLimit - 8));
 }
 
 } // namespace

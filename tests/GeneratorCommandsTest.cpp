@@ -330,23 +330,22 @@ TEST_F(GeneratorCommandsTest, CallSignsFillTheTextWithoutASelection) {
     EXPECT_EQ(m_pFrame->GetStatusProgress()->GetPos(), 0);
 }
 
-// A count outside the form's range gets the range message once, and a count beyond it
-// the largest text; a word size that would make the groups too long together is cut.
+// A count outside the form's range gets the range message once and stops the command,
+// with the text and the stored values as they were; a word size that would make the
+// groups too long together is cut.
 TEST_F(GeneratorCommandsTest, CountsAndSizesOutOfRangeAreToldOnceAndBounded) {
     const struct {
         int command;
         const char* count;
         const char* size;
-        bool rangeMessage;
+        bool refused;
         int words;
         int wordSize;
     } kCases[] = {
-        // The exchange stops at the count: the size keeps its value, 5. Below the range
-        // the text is empty.
-        {V::kRandom, "0", "1", true, 0, 5},
-        {kCallSigns, "0", "1", true, 0, 5},
-        {V::kRandom, "2000000000", "1", true, 10000, 5},
-        {kCallSigns, "2000000000", "1", true, 10000, 5},
+        {V::kRandom, "0", "1", true, 0, 0},
+        {kCallSigns, "0", "1", true, 0, 0},
+        {V::kRandom, "2000000000", "1", true, 0, 0},
+        {kCallSigns, "2000000000", "1", true, 0, 0},
         {V::kRandom, "10000", "2000000000", false, 10000, 20},
         {V::kRandom, "40", "900000", false, 40, 5000},
     };
@@ -356,11 +355,22 @@ TEST_F(GeneratorCommandsTest, CountsAndSizesOutOfRangeAreToldOnceAndBounded) {
         Select("E");
         Type(V::kWordCount, c.count);
         Type(V::kWordSize, c.size);
+        const QString before = BoxText();
+        const int storedCount = StoredInt("Settings", "RandomWordCount");
+        const int storedSize = StoredInt("Settings", "RandomWordSize");
         view.OnCommand(c.command);
         // Said once, however many exchanges the command makes afterwards.
-        EXPECT_EQ(FormMessages(), c.rangeMessage ? QStringList{"Please enter an integer "
-                                                               "between 1 and 10000."}
-                                                 : QStringList{});
+        EXPECT_EQ(FormMessages(), c.refused ? QStringList{"Please enter an integer "
+                                                          "between 1 and 10000."}
+                                            : QStringList{});
+        if (c.refused) {
+            EXPECT_EQ(BoxText(), before);
+            EXPECT_EQ(qobject_cast<QLineEdit*>(view.Control(V::kWordCount))->text(), c.count);
+            EXPECT_EQ(view.m_nWordCount, 20);
+            EXPECT_EQ(StoredInt("Settings", "RandomWordCount"), storedCount);
+            EXPECT_EQ(StoredInt("Settings", "RandomWordSize"), storedSize);
+            continue;
+        }
         const std::vector<std::string> words = PracticeWords(view.m_strText);
         EXPECT_EQ(words.size(), std::size_t(c.words));
         if (c.command == V::kRandom && !words.empty()) {

@@ -3,17 +3,28 @@
 #include "sound/FakeVolumeControl.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // The window tests run the real widgets on Qt's offscreen platform, with private
 // configuration and data folders so that nothing of the user's is read or written, and
 // with none of the desktop's theme, style or dialogs: the same widgets on every machine.
+// The platform gets one screen of a common desktop's size, large enough for the window's
+// default placement, rather than the plugin's own small one.
 int main(int argc, char** argv) {
-    QTemporaryDir configHome, dataHome;
+    QTemporaryDir configHome, dataHome, platformHome;
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString screens = platformHome.filePath("screens.json");
+    QFile screensFile(screens);
+    if (!screensFile.open(QIODevice::WriteOnly) ||
+        screensFile.write(R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1920,)"
+                          R"( "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96,)"
+                          R"( "dpr": 1}]})") < 0)
+        return 1;
+    screensFile.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toLocal8Bit());
     qunsetenv("QT_QPA_PLATFORMTHEME");
     qunsetenv("QT_STYLE_OVERRIDE");
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

@@ -10,9 +10,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -108,6 +110,55 @@ TEST_F(MainFrameTest, AClosedWindowReopensWhereItWasLeft) {
     auto frame = MakeFrame();
     frame->show();
     EXPECT_EQ(frame->frameGeometry(), QRect(321, 123, 800, 640));
+}
+
+// Whatever four numbers the file holds, the window opens inside the screen's free area,
+// no larger than it; a placement that fits is kept as it is.
+TEST_F(MainFrameTest, AStoredPlacementIsFittedToTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    constexpr int kMin = -2147483647 - 1, kMax = 2147483647;
+    const struct {
+        const char* name;
+        int left, top, width, height;
+        QRect expected;
+    } kCases[] = {
+        {"fits", 321, 123, 800, 640, {321, 123, 800, 640}},
+        {"larger than the screen", 200, 100, 100000, 100000, area},
+        {"past the right and bottom",
+         2147483000,
+         kMax,
+         875,
+         700,
+         {area.right() + 1 - 875, area.bottom() + 1 - 700, 875, 700}},
+        {"past the left and top", kMin, -50, 875, 700, {area.left(), area.top(), 875, 700}},
+        {"partly off the right",
+         area.right() - 100,
+         100,
+         875,
+         700,
+         {area.right() + 1 - 875, 100, 875, 700}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CMemorySettingsStore store;
+        store.WriteProfileInt("WindowSettings", "TopLeftX", c.left);
+        store.WriteProfileInt("WindowSettings", "TopLeftY", c.top);
+        store.WriteProfileInt("WindowSettings", "SizeX", c.width);
+        store.WriteProfileInt("WindowSettings", "SizeY", c.height);
+        CQuillonDoc document(store);
+        CMainFrame frame(document, store, &m_app, m_chooser);
+        frame.show();
+        EXPECT_EQ(frame.frameGeometry(), c.expected);
+    }
+    // No size at all: the window's own smallest, where it was put.
+    CMemorySettingsStore store;
+    store.WriteProfileInt("WindowSettings", "SizeX", 0);
+    store.WriteProfileInt("WindowSettings", "SizeY", kMin);
+    CQuillonDoc document(store);
+    CMainFrame frame(document, store, &m_app, m_chooser);
+    frame.show();
+    EXPECT_EQ(frame.frameGeometry().topLeft(), QPoint(200, 100));
+    EXPECT_TRUE(area.contains(frame.frameGeometry()));
 }
 
 struct SMenuRow {

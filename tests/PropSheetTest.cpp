@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -208,6 +209,11 @@ TEST_F(PropSheetTest, ARefusedValueKeepsTheSheetOpenAndWritesNothing) {
         {Speed::kNextWord, "seven", "Please enter an integer."},
         {Speed::kTone, "", "Please enter an integer."},
         {Speed::kWordsPerMinute, "1.5", "Please enter an integer."},
+        // The tone and the speed are the form's pitch and speed: only what its sliders show.
+        {Speed::kTone, "-50", "Please enter an integer between 100 and 1800."},
+        {Speed::kTone, "1801", "Please enter an integer between 100 and 1800."},
+        {Speed::kWordsPerMinute, "0", "Please enter an integer between 5 and 99."},
+        {Speed::kWordsPerMinute, "100", "Please enter an integer between 5 and 99."},
     };
     RunConfig([&](CPropSheet& sheet) {
         for (const auto& c : kCases) {
@@ -224,35 +230,47 @@ TEST_F(PropSheetTest, ARefusedValueKeepsTheSheetOpenAndWritesNothing) {
             EXPECT_EQ(Stored()[0], kAbsent);
             Type(pField, before);
         }
-        // Tone, speed and delay are kept as typed, 0 and negative numbers too.
-        Type(Field(sheet.m_pageSpeed, Speed::kTone), "-20");
-        Type(Field(sheet.m_pageSpeed, Speed::kWordsPerMinute), " 0 ");
+        // The ends of the ranges are taken.
+        Type(Field(sheet.m_pageSpeed, Speed::kTone), "100");
+        Type(Field(sheet.m_pageSpeed, Speed::kWordsPerMinute), " 99 ");
         sheet.SetActivePage(1);
         EXPECT_EQ(sheet.GetActiveIndex(), 1);
-        Type(Field(sheet.m_pageSpeech, Speech::kDelay), "-5");
+        for (const char* refused : {"-5", "2001"}) {
+            Type(Field(sheet.m_pageSpeech, Speech::kDelay), refused);
+            EXPECT_EQ(MessageOf([&] { sheet.OkButton()->click(); }),
+                      "Please enter an integer between 0 and 2000.");
+        }
         EXPECT_EQ(MessageOf([&] {
                       Type(Field(sheet.m_pageSpeech, Speech::kDelay), "later");
                       sheet.OkButton()->click();
                   }),
                   "Please enter an integer.");
-        Type(Field(sheet.m_pageSpeech, Speech::kDelay), "-5");
+        EXPECT_EQ(Stored()[0], kAbsent);
+        Type(Field(sheet.m_pageSpeech, Speech::kDelay), "2000");
         sheet.OkButton()->click();
     });
-    EXPECT_EQ(Stored(), (std::vector<int>{1, 3, 3, 7, -20, 0, -5, 0}));
+    EXPECT_EQ(Stored(), (std::vector<int>{1, 3, 3, 7, 100, 99, 2000, 0}));
 }
 
-TEST_F(PropSheetTest, AStoredVoiceOutsideTheButtonsIsKept) {
-    for (int actor : {-1, 9, 12}) {
-        SCOPED_TRACE(actor);
-        m_store.WriteProfileInt("UserSettings", "Actor", actor);
+// A stored number the sheet would refuse shows as what the sheet shows when nothing is
+// stored, and OK writes that.
+TEST_F(PropSheetTest, AStoredValueOutsideItsRangeShowsAsItsDefault) {
+    const struct {
+        int stored[8];
+    } kCases[] = {
+        {{0, 501, -3, 100000, -50, 0, -5, 9}},
+        {{-2147483647 - 1, 0, 501, 0, 1801, 100, 2001, -1}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.stored[4]);
+        for (std::size_t i = 0; i < std::size(kStored); ++i)
+            m_store.WriteProfileInt(kStored[i].first, kStored[i].second, c.stored[i]);
         RunConfig([](CPropSheet& sheet) {
-            sheet.SetActivePage(1);
-            EXPECT_TRUE(CheckedVoices(sheet).empty());
-            Type(Field(sheet.m_pageSpeech, Speech::kDelay), "200");
+            EXPECT_EQ(Shown(sheet), (QStringList{"1", "3", "3", "7", "750", "15", "125"}));
+            EXPECT_EQ(CheckedVoices(sheet), std::vector<int>{0});
             sheet.OkButton()->click();
         });
-        EXPECT_EQ(Stored()[6], 200);
-        EXPECT_EQ(Stored()[7], actor);
+        EXPECT_EQ(Stored(), (std::vector<int>{1, 3, 3, 7, 750, 15, 125, 0}));
     }
     // A click chooses a voice again.
     RunConfig([](CPropSheet& sheet) {
@@ -299,6 +317,54 @@ TEST_F(PropSheetTest, TheNextSpokenLetterUsesTheVoiceChosen) {
     }
     CQuillonView::DefaultAudioOutput() = nullptr;
     CQuillonView::DefaultClipPlayer() = nullptr;
+}
+
+// The sheet's tone and speed are the form's pitch and speed: after Apply and after OK
+// the sliders, their labels and what the next Listen plays follow what was written, and
+// Cancel leaves them with what Apply wrote.
+TEST_F(PropSheetTest, TheFormShowsTheToneAndSpeedTheSheetWrote) {
+    CFakeFileChooser chooser;
+    CMainFrame frame(m_document, m_store, nullptr, chooser);
+    frame.show();
+    CQuillonView& view = *frame.GetView();
+    view.OnInitialUpdate();
+    const auto slider = [&](int id) { return qobject_cast<QSlider*>(view.Control(id)); };
+    const auto label = [&](int id) { return qobject_cast<QLabel*>(view.Control(id))->text(); };
+    const auto expectForm = [&](int tone, int wordRate) {
+        EXPECT_EQ(slider(CQuillonView::kPitchSlider)->value(), tone);
+        EXPECT_EQ(label(CQuillonView::kPitchLabel), QStringLiteral("Pitch: %1").arg(tone));
+        EXPECT_EQ(g_nToneHz, tone);
+        EXPECT_EQ(slider(CQuillonView::kWordRateSlider)->value(), wordRate);
+        EXPECT_EQ(label(CQuillonView::kWordRateLabel),
+                  QStringLiteral("Set Words/Minute: %1").arg(wordRate));
+        EXPECT_EQ(g_nWordRate, wordRate);
+    };
+    expectForm(1000, 15);
+    AnswerNextModal([&](QWidget* pModal) {
+        auto* pSheet = qobject_cast<CPropSheet*>(pModal);
+        ASSERT_NE(pSheet, nullptr);
+        Type(Field(pSheet->m_pageSpeed, Speed::kTone), "750");
+        Type(Field(pSheet->m_pageSpeed, Speed::kWordsPerMinute), "30");
+        pSheet->ApplyButton()->click();
+        expectForm(750, 30);
+        Type(Field(pSheet->m_pageSpeed, Speed::kTone), "1200");
+        pSheet->CancelButton()->click();
+    });
+    frame.RouteCommand(QuillonCommand::kEditConfig);
+    expectForm(750, 30);
+    AnswerNextModal([&](QWidget* pModal) {
+        auto* pSheet = qobject_cast<CPropSheet*>(pModal);
+        ASSERT_NE(pSheet, nullptr);
+        Type(Field(pSheet->m_pageSpeed, Speed::kTone), "1800");
+        Type(Field(pSheet->m_pageSpeed, Speed::kWordsPerMinute), "5");
+        pSheet->OkButton()->click();
+    });
+    frame.RouteCommand(QuillonCommand::kEditConfig);
+    expectForm(1800, 5);
+    // Moving a slider afterwards goes on from there.
+    slider(CQuillonView::kPitchSlider)->setValue(1799);
+    EXPECT_EQ(label(CQuillonView::kPitchLabel), "Pitch: 1799");
+    EXPECT_EQ(m_store.GetProfileInt("UserSettings", "ToneMHz", 0), 1799);
 }
 
 } // namespace

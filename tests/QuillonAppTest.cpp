@@ -12,12 +12,16 @@
 #include "files/FileName.h"
 #include "files/OutputFile.h"
 #include "settings/MemorySettingsStore.h"
+#include "settings/QSettingsStore.h"
+#include "settings/QuillonSettings.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -137,6 +141,66 @@ TEST_F(QuillonAppTest, NewClearsTheBoxesAndTheCurrentFile) {
     EXPECT_TRUE(m_app.GetDocument()->GetPathName().isEmpty());
     EXPECT_EQ(m_app.GetMainFrame()->windowTitle(), "Unknown - Morse Code");
     EXPECT_FALSE(m_app.GetDocument()->IsModified());
+}
+
+// A pipe named on the command line or dropped on the window is refused with a message
+// naming it, before any question about saving, and without waiting on it.
+TEST_F(QuillonAppTest, APipeIsRefusedOnTheCommandLineAndWhenDropped) {
+    const CTestFifo fifo(m_dir.filePath("f.code"));
+    ASSERT_TRUE(fifo.Created());
+    const QString expected =
+        QStringLiteral("The file \"%1\" cannot be opened: it is not a regular file.")
+            .arg(fifo.Path());
+    QString message;
+    AnswerNextModal({}, &message);
+    EXPECT_FALSE(m_app.InitInstance({fifo.Path()}, false));
+    EXPECT_EQ(message, expected);
+
+    CMemorySettingsStore store;
+    CQuillonApp app(store);
+    ASSERT_TRUE(app.InitInstance({}, false));
+    CMainFrame* pFrame = app.GetMainFrame();
+    pFrame->GetView()->TextBox()->setPlainText("unsaved work");
+    message.clear();
+    AnswerNextModal({}, &message);
+    EXPECT_TRUE(pFrame->OnDropFiles({QUrl::fromLocalFile(fifo.Path())}));
+    EXPECT_EQ(message, expected);
+    EXPECT_EQ(pFrame->GetView()->TextBox()->toPlainText(), "unsaved work");
+    EXPECT_TRUE(app.GetDocument()->IsModified());
+    EXPECT_FALSE(fifo.Released()) << "opening waited for the pipe's other end";
+}
+
+// A settings file that is not a regular file is named in a warning; the program runs on
+// defaults in memory and leaves the path as it is. A regular file is the user's store.
+TEST(QuillonAppSettings, ASettingsFileThatIsNotARegularFileIsLeftAlone) {
+    const QString path = CQSettingsStore::UserFileNames().front();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    {
+        const CTestFifo fifo(path);
+        ASSERT_TRUE(fifo.Created());
+        QString warning;
+        const std::unique_ptr<ISettingsStore> pStore = CQuillonApp::OpenUserSettings(warning);
+        EXPECT_EQ(dynamic_cast<CQSettingsStore*>(pStore.get()), nullptr);
+        EXPECT_TRUE(warning.startsWith(QStringLiteral("The settings file \"%1\" is not a regular "
+                                                      "file")
+                                           .arg(path)))
+            << warning.toStdString();
+        CQuillonSettings settings(*pStore);
+        EXPECT_EQ(settings.GetWordRate(), 15);
+        settings.SetWordRate(30);
+        EXPECT_EQ(settings.GetWordRate(), 30);
+        EXPECT_TRUE(fifo.IsFifo());
+        EXPECT_FALSE(fifo.Released()) << "the settings waited for the pipe's other end";
+    }
+    WriteFileBytes(path, "[Settings]\nWordRate=31\n");
+    QString warning;
+    const std::unique_ptr<ISettingsStore> pStore = CQuillonApp::OpenUserSettings(warning);
+    EXPECT_TRUE(warning.isEmpty());
+    auto* pUserStore = dynamic_cast<CQSettingsStore*>(pStore.get());
+    ASSERT_NE(pUserStore, nullptr);
+    EXPECT_EQ(pUserStore->FileName(), path);
+    EXPECT_EQ(CQuillonSettings(*pStore).GetWordRate(), 31);
+    QFile::remove(path);
 }
 
 TEST(AboutDlg, ShowsTheVersionAndClosesWithOkOrEscape) {

@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,7 +103,7 @@ TEST_F(QuillonViewTest, FirstStartWithNothingStored) {
 
 TEST_F(QuillonViewTest, StoredValuesComeBack) {
     CQuillonSettings settings(m_store);
-    settings.SetWordRate(3);
+    settings.SetWordRate(7);
     settings.SetToneMHz(650);
     settings.SetMute(1);
     settings.SetRandomWordCount(40);
@@ -111,10 +112,9 @@ TEST_F(QuillonViewTest, StoredValuesComeBack) {
     settings.SetLetter('"', 1);
     settings.SetAntimateKey(true);
     CQuillonView& view = Start();
-    // A speed outside the slider's range is kept; the slider shows its nearest end.
-    EXPECT_EQ(g_nWordRate, 3);
-    EXPECT_EQ(Text(V::kWordRateLabel), "Set Words/Minute: 3");
-    EXPECT_EQ(Slider(V::kWordRateSlider)->value(), 5);
+    EXPECT_EQ(g_nWordRate, 7);
+    EXPECT_EQ(Text(V::kWordRateLabel), "Set Words/Minute: 7");
+    EXPECT_EQ(Slider(V::kWordRateSlider)->value(), 7);
     EXPECT_EQ(Text(V::kPitchLabel), "Pitch: 650");
     EXPECT_TRUE(qobject_cast<QCheckBox*>(view.Control(V::kMute))->isChecked());
     EXPECT_FALSE(g_bSoundOn);
@@ -124,11 +124,22 @@ TEST_F(QuillonViewTest, StoredValuesComeBack) {
     EXPECT_TRUE(view.CharacterButton('"')->isChecked());
     EXPECT_FALSE(view.CharacterButton('R')->isChecked());
     EXPECT_TRUE(view.m_bAnimateKey);
+    // Values outside what the controls show start as their defaults, on every control
+    // and in what plays.
     m_store.WriteProfileInt("Settings", "WordRate", 150);
+    m_store.WriteProfileInt("UserSettings", "ToneMHz", -50);
+    m_store.WriteProfileInt("Settings", "FarnsworthFactor", 20000000);
+    m_store.WriteProfileInt("Settings", "RandomWordCount", 0);
     m_pFrame.reset();
     Start();
-    EXPECT_EQ(Slider(V::kWordRateSlider)->value(), 99);
-    EXPECT_EQ(Text(V::kWordRateLabel), "Set Words/Minute: 150");
+    EXPECT_EQ(Slider(V::kWordRateSlider)->value(), 15);
+    EXPECT_EQ(Text(V::kWordRateLabel), "Set Words/Minute: 15");
+    EXPECT_EQ(g_nWordRate, 15);
+    EXPECT_EQ(Slider(V::kPitchSlider)->value(), 1000);
+    EXPECT_EQ(Text(V::kPitchLabel), "Pitch: 1000");
+    EXPECT_EQ(g_nToneHz, 1000);
+    EXPECT_EQ(Text(V::kFarnsworth), "0");
+    EXPECT_EQ(Text(V::kWordCount), "20");
 }
 
 TEST_F(QuillonViewTest, SlidersStoreAndLabelEveryStep) {
@@ -361,12 +372,17 @@ TEST_F(QuillonViewTest, DataExchangeRefusesValuesOutOfRange) {
     qobject_cast<QLineEdit*>(view.Control(V::kFarnsworth))->setText("7");
     EXPECT_FALSE(view.UpdateData(true));
     EXPECT_EQ(FormMessages().last(), "Please enter an integer between 1 and 10000.");
-    EXPECT_EQ(view.m_nWordCount, 10001); // the value typed stays in its member
-    EXPECT_EQ(view.m_nFarnsworth, 0);    // the exchange stopped before it
+    // The value refused stays in its field, not in its member; the exchange stopped
+    // before the next field.
+    EXPECT_EQ(view.m_nWordCount, 20);
+    EXPECT_EQ(Text(V::kWordCount), "10001");
+    EXPECT_EQ(view.m_nFarnsworth, 0);
     qobject_cast<QLineEdit*>(view.Control(V::kWordCount))->setText("50");
     qobject_cast<QLineEdit*>(view.Control(V::kFarnsworth))->setText("100");
     EXPECT_FALSE(view.UpdateData(true));
     EXPECT_EQ(FormMessages().last(), "Please enter an integer between 0 and 99.");
+    EXPECT_EQ(view.m_nWordCount, 50);
+    EXPECT_EQ(view.m_nFarnsworth, 0);
     qobject_cast<QLineEdit*>(view.Control(V::kFarnsworth))->setText("99");
     EXPECT_TRUE(view.UpdateData(true));
     EXPECT_EQ(view.m_nFarnsworth, 99);
@@ -433,6 +449,75 @@ TEST_F(ListenTest, PlaysToTheEndAndReturnsToTheIdleLook) {
     EXPECT_EQ(view.Display(V::kPrevious)->GetText(), "O");
     EXPECT_EQ(view.Display(V::kCurrent)->GetText(), "U");
     EXPECT_EQ(view.Display(V::kNext)->GetText(), "U");
+}
+
+// Rejects every modal dialog that comes up while it lives, and counts them: a command
+// that should have stopped before its dialog cannot hang the test.
+class CModalGuard {
+public:
+    CModalGuard() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++m_nShown;
+                pDialog->reject();
+            }
+        });
+        m_timer.start(10);
+    }
+    int Shown() const { return m_nShown; }
+
+private:
+    QTimer m_timer;
+    int m_nShown = 0;
+};
+
+// A value the exchange refuses stops the command it belongs to: nothing plays, is
+// generated, translated or estimated, and the refused number is not stored. Stop still
+// stops a playback.
+TEST_F(ListenTest, ARefusedFieldStopsEveryCommandThatExchangesButStop) {
+    UseFakeOutput(0);
+    const int kCommands[] = {V::kListen,
+                             QuillonCommand::kGenerateFile,
+                             V::kTextToCode,
+                             V::kCodeToText,
+                             V::kRandom,
+                             QuillonCommand::kCallSigns,
+                             QuillonCommand::kCompletionTime};
+    for (int command : kCommands) {
+        SCOPED_TRACE(command);
+        CQuillonView& view = Start();
+        view.CharacterButton('E')->setChecked(true);
+        view.TextBox()->setPlainText("EE");
+        view.CodeBox()->setPlainText("- -");
+        const QString clock = view.Display(V::kClock)->GetText();
+        qobject_cast<QLineEdit*>(view.Control(V::kFarnsworth))->setText("20000000");
+        const CModalGuard guard;
+        EXPECT_TRUE(view.OnCommand(command));
+        QApplication::processEvents();
+        EXPECT_EQ(FormMessages().value(FormMessages().size() - 1),
+                  "Please enter an integer between 0 and 99.");
+        EXPECT_EQ(guard.Shown(), 0);
+        EXPECT_FALSE(view.IsPlaying());
+        EXPECT_EQ(Caption(), "&Listen");
+        EXPECT_EQ(view.TextBox()->toPlainText(), "EE");
+        EXPECT_EQ(view.CodeBox()->toPlainText(), "- -");
+        EXPECT_EQ(view.Display(V::kClock)->GetText(), clock);
+        EXPECT_EQ(view.m_nFarnsworth, 0);
+        EXPECT_EQ(m_store.GetProfileInt("Settings", "FarnsworthFactor", -1), -1);
+    }
+    // Stop with a refused value in the field.
+    UseFakeOutput(1.0);
+    CQuillonView& view = Start();
+    view.TextBox()->setPlainText(QString(40, 'S'));
+    qobject_cast<QLineEdit*>(view.Control(V::kFarnsworth))->setText("4");
+    view.OnListen();
+    ASSERT_TRUE(view.IsPlaying());
+    EXPECT_EQ(m_store.GetProfileInt("Settings", "FarnsworthFactor", -1), 4);
+    qobject_cast<QLineEdit*>(view.Control(V::kFarnsworth))->setText("100");
+    view.OnListen();
+    EXPECT_FALSE(view.IsPlaying());
+    EXPECT_TRUE(WaitForIdle());
+    EXPECT_EQ(m_store.GetProfileInt("Settings", "FarnsworthFactor", -1), 4);
 }
 
 TEST_F(ListenTest, ListenRightAfterStopKeepsTheNewPlaybackGoing) {

@@ -11,6 +11,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -61,53 +63,106 @@ TEST_P(SettingsTest, EveryAccessorReadsBackItsSectionAndName) {
     struct SAccessor {
         const char* section;
         const char* name;
+        int value; // not the default
         std::function<void(int)> set;
         std::function<int()> get;
     };
     const SAccessor kAccessors[] = {
-        {"Settings", "WordRate", [&](int n) { s.SetWordRate(n); }, [&] { return s.GetWordRate(); }},
-        {"UserSettings", "ToneMHz", [&](int n) { s.SetToneMHz(n); },
+        {"Settings", "WordRate", 99, [&](int n) { s.SetWordRate(n); },
+         [&] { return s.GetWordRate(); }},
+        {"UserSettings", "ToneMHz", 100, [&](int n) { s.SetToneMHz(n); },
          [&] { return s.GetToneMHz(); }},
-        {"Settings", "FarnsworthFactor", [&](int n) { s.SetFarnsworthFactor(n); },
+        {"Settings", "FarnsworthFactor", 99, [&](int n) { s.SetFarnsworthFactor(n); },
          [&] { return s.GetFarnsworthFactor(); }},
-        {"UserSettings", "Mute", [&](int n) { s.SetMute(n); }, [&] { return s.GetMute(); }},
-        {"UserSettings", "Speech", [&](int n) { s.SetSpeech(n); }, [&] { return s.GetSpeech(); }},
-        {"UserSettings", "DblSpace", [&](int n) { s.SetDblSpace(n); },
+        {"UserSettings", "Mute", 1, [&](int n) { s.SetMute(n); }, [&] { return s.GetMute(); }},
+        {"UserSettings", "Speech", 1, [&](int n) { s.SetSpeech(n); },
+         [&] { return s.GetSpeech(); }},
+        {"UserSettings", "DblSpace", 1, [&](int n) { s.SetDblSpace(n); },
          [&] { return s.GetDblSpace(); }},
-        {"UserSettings", "NumTog", [&](int n) { s.SetNumTog(n); }, [&] { return s.GetNumTog(); }},
-        {"UserSettings", "RanProSnTog", [&](int n) { s.SetRanProSnTog(n); },
+        {"UserSettings", "NumTog", 1, [&](int n) { s.SetNumTog(n); },
+         [&] { return s.GetNumTog(); }},
+        {"UserSettings", "RanProSnTog", 1, [&](int n) { s.SetRanProSnTog(n); },
          [&] { return s.GetRanProSnTog(); }},
-        {"Settings", "RandomWordCount", [&](int n) { s.SetRandomWordCount(n); },
+        {"Settings", "RandomWordCount", 10000, [&](int n) { s.SetRandomWordCount(n); },
          [&] { return s.GetRandomWordCount(); }},
-        {"Settings", "RandomWordSize", [&](int n) { s.SetRandomWordSize(n); },
+        {"Settings", "RandomWordSize", 1, [&](int n) { s.SetRandomWordSize(n); },
          [&] { return s.GetRandomWordSize(); }},
+        {"UserSettings", "AntimateKey", 1, [&](int n) { s.SetAntimateKey(n != 0); },
+         [&] { return int(s.GetAntimateKey()); }},
     };
-    int value = -750; // a negative number is kept as it is: no reader checks a range
     for (const SAccessor& accessor : kAccessors) {
         SCOPED_TRACE(accessor.name);
-        accessor.set(value);
-        EXPECT_EQ(accessor.get(), value);
-        EXPECT_EQ(m_pStore->GetProfileInt(accessor.section, accessor.name, 12345), value);
-        value += 7;
+        accessor.set(accessor.value);
+        EXPECT_EQ(accessor.get(), accessor.value);
+        EXPECT_EQ(m_pStore->GetProfileInt(accessor.section, accessor.name, 12345), accessor.value);
     }
-    m_pStore->WriteProfileInt("UserSettings", "Actor", 4);
-    m_pStore->WriteProfileInt("UserSettings", "SpeechDelay", -3);
-    EXPECT_EQ(s.GetActor(), 4);
-    EXPECT_EQ(s.GetSpeechDelay(), -3);
-    s.SetAntimateKey(true);
-    EXPECT_EQ(m_pStore->GetProfileInt("UserSettings", "AntimateKey", 0), 1);
-    m_pStore->WriteProfileInt("UserSettings", "AntimateKey", 5);
-    EXPECT_TRUE(s.GetAntimateKey());
+    m_pStore->WriteProfileInt("UserSettings", "Actor", 8);
+    m_pStore->WriteProfileInt("UserSettings", "SpeechDelay", 0);
+    EXPECT_EQ(s.GetActor(), 8);
+    EXPECT_EQ(s.GetSpeechDelay(), 0);
+}
+
+// A number the form's controls cannot show, or the players cannot use, may be left by a
+// hand-edited file or an older version: it reads as the value's default, just outside
+// either end of its range and far beyond it alike.
+TEST_P(SettingsTest, StoredValuesOutsideTheirRangeReadAsTheirDefaults) {
+    const CQuillonSettings& s = *m_pSettings;
+    const struct {
+        const char* section;
+        const char* name;
+        std::vector<int> outside;
+        std::function<int()> get;
+        int nDefault;
+    } kCases[] = {
+        {"Settings", "WordRate", {0, 4, 100, -5}, [&] { return s.GetWordRate(); }, 15},
+        {"UserSettings",
+         "ToneMHz",
+         {-50, 99, 1801, 2147483647},
+         [&] { return s.GetToneMHz(); },
+         1000},
+        {"Settings",
+         "FarnsworthFactor",
+         {-1, 100, 20000000},
+         [&] { return s.GetFarnsworthFactor(); },
+         0},
+        {"UserSettings",
+         "SpeechDelay",
+         {-1, 2001, -2147483647 - 1},
+         [&] { return s.GetSpeechDelay(); },
+         125},
+        {"UserSettings", "Actor", {-1, 9}, [&] { return s.GetActor(); }, 0},
+        {"Settings", "RandomWordCount", {0, 10001}, [&] { return s.GetRandomWordCount(); }, 20},
+        {"Settings", "RandomWordSize", {0, -3, 200001}, [&] { return s.GetRandomWordSize(); }, 5},
+        {"UserSettings", "Mute", {2, -1}, [&] { return s.GetMute(); }, 0},
+        {"UserSettings", "Speech", {2, 7}, [&] { return s.GetSpeech(); }, 0},
+        {"UserSettings", "DblSpace", {2}, [&] { return s.GetDblSpace(); }, 0},
+        {"UserSettings", "NumTog", {-1}, [&] { return s.GetNumTog(); }, 0},
+        {"UserSettings", "RanProSnTog", {3}, [&] { return s.GetRanProSnTog(); }, 0},
+        {"UserSettings", "AntimateKey", {5, -1}, [&] { return int(s.GetAntimateKey()); }, 0},
+        {"Settings", "Letter_Q", {2, -1}, [&] { return s.GetLetter('Q'); }, 0},
+        {"WaveFile", "Remember", {2}, [&] { return s.GetWaveFileRemember(); }, 0},
+    };
+    for (const auto& c : kCases) {
+        for (int value : c.outside) {
+            SCOPED_TRACE(std::string(c.name) + " = " + std::to_string(value));
+            m_pStore->WriteProfileInt(c.section, c.name, value);
+            EXPECT_EQ(c.get(), c.nDefault);
+        }
+    }
 }
 
 TEST_P(SettingsTest, LettersAreStoredUnderTheirOwnCharacter) {
     CQuillonSettings& s = *m_pSettings;
-    int n = 1;
-    for (const SCodeRow& row : CCodeTable::Rows())
-        s.SetLetter(row.chCharacter, n++);
-    n = 1;
-    for (const SCodeRow& row : CCodeTable::Rows())
-        EXPECT_EQ(s.GetLetter(row.chCharacter), n++) << row.chCharacter;
+    // Each letter switched on alone reads back on, and no other letter with it.
+    for (const SCodeRow& row : CCodeTable::Rows()) {
+        s.SetLetter(row.chCharacter, 1);
+        for (const SCodeRow& other : CCodeTable::Rows())
+            EXPECT_EQ(s.GetLetter(other.chCharacter), &other == &row ? 1 : 0)
+                << row.chCharacter << " " << other.chCharacter;
+        s.SetLetter(row.chCharacter, 0);
+    }
+    s.SetLetter('"', 1);
+    s.SetLetter('/', 1);
     EXPECT_EQ(CQuillonSettings::LetterValueName('"'), "Letter_\"");
     EXPECT_EQ(m_pStore->GetProfileInt("Settings", "Letter_\"", 0), s.GetLetter('"'));
     EXPECT_EQ(m_pStore->GetProfileInt("Settings", "Letter_/", 0), s.GetLetter('/'));

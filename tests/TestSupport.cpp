@@ -3,9 +3,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QByteArray Hex(const char* pairs) {
     QByteArray compact(pairs);
@@ -77,4 +80,54 @@ long SinkVolume() {
 
 void SetSinkVolume(long volume) {
     QProcess::execute("pactl", {"set-sink-volume", "@DEFAULT_SINK@", QString::number(volume)});
+}
+
+CTestFifo::CTestFifo(QString path, std::chrono::milliseconds deadline)
+    : m_strPath(std::move(path)) {
+    m_bCreated = ::mkfifo(QFile::encodeName(m_strPath).constData(), 0600) == 0;
+    if (!m_bCreated)
+        return;
+    m_helper = std::thread([this, deadline] {
+        std::unique_lock lock(m_mutex);
+        if (m_wake.wait_for(lock, deadline, [this] { return m_bStop; }))
+            return;
+        while (!m_bStop) {
+            lock.unlock();
+            Release();
+            lock.lock();
+            m_wake.wait_for(lock, std::chrono::milliseconds(10), [this] { return m_bStop; });
+        }
+    });
+}
+
+CTestFifo::~CTestFifo() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_bStop = true;
+    }
+    m_wake.notify_all();
+    if (m_helper.joinable())
+        m_helper.join();
+    if (m_bCreated)
+        QFile::remove(m_strPath);
+}
+
+void CTestFifo::Release() {
+    const QByteArray native = QFile::encodeName(m_strPath);
+    // A read end lets a waiting writer open; a write end, opened only while a reader
+    // waits, lets the reader open and then read the end of the data.
+    const int reader = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int writer = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (writer >= 0 || reader >= 0)
+        m_bReleased = true;
+    if (writer >= 0)
+        ::close(writer);
+    if (reader >= 0)
+        ::close(reader);
+}
+
+bool CTestFifo::IsFifo() const {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(m_strPath).constData(), &status) == 0 &&
+           S_ISFIFO(status.st_mode);
 }

@@ -5,8 +5,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Bytes written as hex pairs, blanks ignored: Hex("01 45 02").
@@ -46,4 +51,33 @@ class CCountingProgress : public IProgressStep {
 public:
     void StepIt() override { ++m_nSteps; }
     int m_nSteps = 0;
+};
+
+// A named pipe for a test that must not hang on it. Once the deadline has passed, a
+// helper thread keeps opening the pipe's other end, both ways, so that code waiting to
+// open, read or write it goes on; Released then says the code under test waited.
+class CTestFifo {
+public:
+    explicit CTestFifo(QString path,
+                       std::chrono::milliseconds deadline = std::chrono::milliseconds(10000));
+    ~CTestFifo();
+    CTestFifo(const CTestFifo&) = delete;
+    CTestFifo& operator=(const CTestFifo&) = delete;
+
+    bool Created() const { return m_bCreated; }
+    bool Released() const { return m_bReleased; }
+    // Whether the path is still a pipe (nothing replaced or removed it).
+    bool IsFifo() const;
+    const QString& Path() const { return m_strPath; }
+
+private:
+    void Release();
+
+    QString m_strPath;
+    bool m_bCreated = false;
+    std::atomic<bool> m_bReleased{false};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_bStop = false;
+    std::thread m_helper;
 };
