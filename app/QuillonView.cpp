@@ -805,8 +805,8 @@ void CQuillonView::OnVolumeControl() {
             continue;
         // Started on its own, without a shell, and left running when the tutor closes.
         if (!QProcess::startDetached(program, {}))
-            ShowMessage(QStringLiteral("The volume control program %1 could not be started.")
-                            .arg(program));
+            ShowMessage(
+                QStringLiteral("The volume control program %1 could not be started.").arg(program));
         return;
     }
     ShowMessage(QStringLiteral("No volume control program was found. Install one of these: "
