@@ -30,8 +30,11 @@ CLockKeyReader::~CLockKeyReader() = default;
 
 std::unique_ptr<CLockKeyReader> CLockKeyReader::ForApplication() {
 #if defined(QUILLON_HAVE_XKB) && QT_CONFIG(xcb)
-    if (auto* pX11 =
-            qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
+    // A program without a window system (a core application) has no connection.
+    auto* pApplication = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    auto* pX11 =
+        pApplication ? pApplication->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (pX11)
         return ForConnection(pX11->connection());
 #endif
     return nullptr;
