@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/CommandIds.h"
+#include "app/LockKeyReader.h"
 #include "app/MenuImages.h"
 #include "app/MenuTable.h"
 #include "app/QuillonDoc.h"
@@ -10,11 +11,13 @@
 #include "settings/SettingsStore.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -79,6 +82,7 @@ CMainFrame::CMainFrame(CQuillonDoc& document, ISettingsStore& store, ICommandTar
     // The idle update of the tool bar and the shortcuts, as a frame does between messages.
     m_pIdleUpdate = new QTimer(this);
     connect(m_pIdleUpdate, &QTimer::timeout, this, &CMainFrame::UpdateCommandStates);
+    connect(m_pIdleUpdate, &QTimer::timeout, this, &CMainFrame::UpdateLockKeyPanes);
     m_pIdleUpdate->start(250);
     UpdateCommandStates();
 }
@@ -212,15 +216,43 @@ void CMainFrame::CreateStatusBar() {
     pLayout->setContentsMargins(0, 0, 0, 0);
     pBar->addPermanentWidget(pProgressPane);
     m_panes.append(pProgressPane);
-    // Qt cannot read the lock keys on every platform: the indicators show as off.
-    for (const char* pszIndicator : {"CAP", "NUM", "SCRL"}) {
-        auto* pIndicator = new QLabel(QString::fromLatin1(pszIndicator), pBar);
-        pIndicator->setEnabled(false);
+    // Lock-key panes that could never light would only mislead: without a way to read
+    // the keys they are left out.
+    m_pLockKeys = CLockKeyReader::ForApplication();
+    if (!m_pLockKeys)
+        return;
+    for (const QString& name : CLockKeyReader::PaneNames()) {
+        auto* pIndicator = new QLabel(pBar);
+        pIndicator->setObjectName("Indicator" + name);
         pIndicator->setAlignment(Qt::AlignCenter);
-        pIndicator->setMinimumWidth(pBar->fontMetrics().horizontalAdvance("SCRL") + 8);
+        // As wide as its name, lit or not, so that the bar does not shift.
+        pIndicator->setFixedWidth(pBar->fontMetrics().horizontalAdvance(name) + 8);
         pBar->addPermanentWidget(pIndicator);
         m_panes.append(pIndicator);
     }
+    qApp->installEventFilter(this);
+    UpdateLockKeyPanes();
+}
+
+void CMainFrame::UpdateLockKeyPanes() {
+    if (!m_pLockKeys)
+        return;
+    const std::optional<SLockKeys> keys = m_pLockKeys->Read();
+    if (!keys)
+        return; // the display did not answer: the panes keep what they showed
+    const QStringList texts = CLockKeyReader::PaneTexts(*keys);
+    for (int i = 0; i < texts.size(); ++i)
+        qobject_cast<QLabel*>(StatusPane(2 + i))->setText(texts[i]);
+}
+
+bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    // A lock key shows at once, not only at the next idle update.
+    if (pEvent->type() == QEvent::KeyPress || pEvent->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(pEvent)->key();
+        if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock)
+            QTimer::singleShot(0, this, &CMainFrame::UpdateLockKeyPanes);
+    }
+    return QMainWindow::eventFilter(pWatched, pEvent);
 }
 
 QWidget* CMainFrame::StatusPane(int index) const {

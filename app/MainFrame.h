@@ -5,7 +5,9 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QUrl>
+#include <memory>
 
+class CLockKeyReader;
 class CProgressCtrlST;
 class CQuillonDoc;
 class CQuillonView;
@@ -43,6 +45,8 @@ public:
     // The text of status pane 0 while no prompt is shown.
     void SetMessageText(const QString& text);
     QString GetMessageText() const;
+    // Pane 0 the messages, 1 the progress bar, 2 to 4 CAP, NUM and SCRL; null for a pane
+    // the bar does not have (the lock keys where they cannot be read).
     QWidget* StatusPane(int index) const;
 
     // The route: the form, the document, this frame, the application.
@@ -61,6 +65,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -74,6 +79,7 @@ private:
     void CreateStatusBar();
     void RestoreBarState();
     void SaveBarState();
+    void UpdateLockKeyPanes();
 
     CQuillonDoc& m_document;
     ISettingsStore& m_store;
@@ -85,6 +91,7 @@ private:
     QList<QWidget*> m_panes;
     QHash<int, QAction*> m_actions;
     QTimer* m_pIdleUpdate = nullptr;
+    std::unique_ptr<CLockKeyReader> m_pLockKeys; // null where the lock keys cannot be read
     QSize m_storedOuterSize;
     bool m_bOuterSizeFixed = false;
 };

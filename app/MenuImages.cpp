@@ -50,9 +50,19 @@ QIcon CMenuImages::IconFor(int id, bool checkable) const {
     const SMenuImage* pRow = CMenuTable::FindImage(id);
     const int unchecked = pRow ? pRow->nUnchecked : -1;
     const int checked = pRow ? pRow->nChecked : (checkable ? CMenuTable::kCheckedImage : -1);
-    if (unchecked >= 0)
-        icon.addPixmap(MenuImage(unchecked), QIcon::Normal, QIcon::Off);
-    if (checked >= 0)
-        icon.addPixmap(MenuImage(checked), QIcon::Normal, QIcon::On);
+    if (unchecked < 0 && checked < 0)
+        return icon;
+    // A state without an image of its own shows a blank one: an icon with one state only
+    // would show that picture in both, the check image on an unchecked item.
+    icon.addPixmap(ImageOrBlank(unchecked), QIcon::Normal, QIcon::Off);
+    icon.addPixmap(ImageOrBlank(checked), QIcon::Normal, QIcon::On);
     return icon;
+}
+
+QPixmap CMenuImages::ImageOrBlank(int index) const {
+    if (index >= 0)
+        return MenuImage(index);
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return blank;
 }

@@ -930,13 +930,21 @@ QString CQuillonView::ClipName(char letter, int actor) {
 }
 
 void CQuillonView::OnVolumeControl() {
+    QStringList lookedFor;
     for (const char* pszProgram : kVolumePrograms) {
-        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(pszProgram));
-        if (!program.isEmpty()) {
-            QProcess::startDetached(program, {});
-            return;
-        }
+        lookedFor << QString::fromLatin1(pszProgram);
+        const QString program = QStandardPaths::findExecutable(lookedFor.back());
+        if (program.isEmpty())
+            continue;
+        // Started on its own, without a shell, and left running when the tutor closes.
+        if (!QProcess::startDetached(program, {}))
+            ShowMessage(
+                QStringLiteral("The volume control program %1 could not be started.").arg(program));
+        return;
     }
+    ShowMessage(QStringLiteral("No volume control program was found. Install one of these: "
+                               "%1.")
+                    .arg(lookedFor.join(QStringLiteral(", "))));
 }
 
 void CQuillonView::ShowKeyLayer(bool down) {
@@ -1025,7 +1033,7 @@ template <typename TEdit> void ApplyEditCommand(TEdit* pEdit, int id) {
 } // namespace
 
 void CQuillonView::EditCommand(int id) {
-    QWidget* pFocus = QApplication::focusWidget();
+    QWidget* pFocus = m_editFocus.Target();
     if (auto* pBox = qobject_cast<QTextEdit*>(pFocus))
         ApplyEditCommand(pBox, id);
     else if (auto* pLine = qobject_cast<QLineEdit*>(pFocus))
@@ -1120,7 +1128,7 @@ bool CQuillonView::OnUpdateCommand(int id, SCommandState& state) {
     case kEditPaste:
     case kEditUndo:
     case kSelectAll: {
-        QWidget* pFocus = QApplication::focusWidget();
+        QWidget* pFocus = m_editFocus.Target();
         state.bEnabled = qobject_cast<QTextEdit*>(pFocus) || qobject_cast<QLineEdit*>(pFocus);
         return true;
     }

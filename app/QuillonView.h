@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandTarget.h"
+#include "app/EditFocus.h"
 #include "app/PlayCursor.h"
 #include "app/ProgressStepRelay.h"
 #include "app/VolumeSliderAdapter.h"
@@ -292,4 +293,5 @@ private:
     std::unique_ptr<CVolumeSliderAdapter> m_pVolumeSlider;
     std::function<void(const QString&)> m_showMessage;
     bool m_bInitialised = false;
+    CEditFocus m_editFocus; // the window the edit commands act on
 };

@@ -10,12 +10,22 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -355,15 +365,186 @@ TEST_F(MainFrameTest, CreateStatusProgressReplacesTheOldBar) {
     EXPECT_EQ(pNew->size(), frame->StatusPane(1)->size());
 }
 
-TEST_F(MainFrameTest, StatusPanes) {
+TEST_F(MainFrameTest, StatusPanesLeaveTheLockKeysOutWhereTheyCannotBeRead) {
     auto frame = MakeFrame();
     frame->show();
     EXPECT_EQ(frame->StatusPane(1)->width(),
               frame->statusBar()->fontMetrics().horizontalAdvance(QString(52, ' ')));
-    QStringList indicators;
+    // The offscreen platform has no keyboard indicators to read.
     for (int pane = 2; pane <= 4; ++pane)
-        indicators << qobject_cast<QLabel*>(frame->StatusPane(pane))->text();
-    EXPECT_EQ(indicators, (QStringList{"CAP", "NUM", "SCRL"}));
+        EXPECT_EQ(frame->StatusPane(pane), nullptr) << pane;
+    for (QLabel* pLabel : frame->statusBar()->findChildren<QLabel*>()) {
+        for (const char* pszName : {"CAP", "NUM", "SCRL"})
+            EXPECT_NE(pLabel->text(), pszName);
+    }
+}
+
+// The main menu's popup that holds an item.
+QMenu* MenuOf(QAction* pItem) {
+    for (QObject* pOwner : pItem->associatedObjects()) {
+        if (auto* pMenu = qobject_cast<QMenu*>(pOwner))
+            return pMenu;
+    }
+    return nullptr;
+}
+
+// Whether a picture shows the green tick of the check image somewhere in the rectangle.
+bool ShowsTick(const QImage& picture, const QRect& area) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    int green = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 128 && c.green() > c.red() + 60 && c.green() > c.blue() + 60)
+                ++green;
+        }
+    }
+    return green >= 6;
+}
+
+TEST_F(MainFrameTest, CheckMarksShowTheTickOnlyOnCheckedItems) {
+    auto frame = MakeFrame();
+    frame->show();
+    // The menus are drawn in one fixed style, whatever the desktop's.
+    std::unique_ptr<QStyle> style(QStyleFactory::create("Fusion"));
+    const std::pair<const char*, int> kItems[] = {
+        {"Toolbar", kViewToolbar},          {"Status Bar", kViewStatusBar},
+        {"Numbers Toggle", kNumbersToggle}, {"Pro Signs Toggle", kProSignsToggle},
+        {"Double Space", kDoubleSpace},
+    };
+    for (const auto& [name, id] : kItems) {
+        QAction* pItem = frame->Action(id);
+        QMenu* pMenu = MenuOf(pItem);
+        ASSERT_NE(pMenu, nullptr) << name;
+        pMenu->setStyle(style.get());
+        // Each item is seen in both states: its command switches it.
+        for (int round = 0; round < 2; ++round) {
+            frame->UpdateCommandStates();
+            const bool checked = pItem->isChecked();
+            SCOPED_TRACE(std::string(name) + (checked ? " checked" : " unchecked"));
+            const QPixmap icon =
+                pItem->icon().pixmap(16, QIcon::Normal, checked ? QIcon::On : QIcon::Off);
+            EXPECT_EQ(ShowsTick(icon.toImage(), QRect(0, 0, icon.width(), icon.height())), checked);
+            pMenu->popup(frame->mapToGlobal(QPoint(20, 20)));
+            QApplication::processEvents();
+            const QRect row = pMenu->actionGeometry(pItem);
+            const QRect iconColumn(row.left(), row.top(), row.height() + 8, row.height());
+            EXPECT_EQ(ShowsTick(pMenu->grab().toImage(), iconColumn), checked);
+            pMenu->hide();
+            frame->RouteCommand(id);
+        }
+        pMenu->setStyle(nullptr);
+    }
+}
+
+// Alt+E, as often as it takes: "&Edit" and "R&echeck" share the E, and the key opens them
+// in turn.
+bool OpenFromTheKeyboard(QWidget* pControl, QMenu* pEdit) {
+    for (int attempt = 0; attempt < 2 && !pEdit->isVisible(); ++attempt) {
+        if (QWidget* pOther = QApplication::activePopupWidget()) {
+            pOther->close();
+            pControl->setFocus();
+        }
+        QTest::keyClick(pControl, Qt::Key_E, Qt::AltModifier);
+        if (!QTest::qWaitFor([] { return QApplication::activePopupWidget(); }, 5000))
+            return false;
+    }
+    return pEdit->isVisible();
+}
+
+TEST_F(MainFrameTest, EditMenuFromTheKeyboardActsOnTheBoxThatHadTheFocus) {
+    using V = CQuillonView;
+    // Alt+E takes the focus to the menu bar, where the mouse leaves it on the box. Each
+    // box holds "PARIS" selected, the word count "12"; the clipboard holds "35".
+    const struct {
+        const char* name;
+        int control;
+        bool edits;
+        Qt::Key item; // the command's letter in the menu
+        const char* textAfter;
+        const char* clipboardAfter;
+    } kCases[] = {
+        {"text box, Cut", V::kTextBox, true, Qt::Key_T, "", "PARIS"},
+        {"code box, Copy", V::kCodeBox, true, Qt::Key_C, "PARIS", "PARIS"},
+        {"word count, Paste", V::kWordCount, true, Qt::Key_P, "1235", "35"},
+        {"Mute", V::kMute, false, Qt::Key_Escape, "", "35"},
+    };
+    std::unique_ptr<QStyle> style(QStyleFactory::create("Fusion"));
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto frame = MakeFrame();
+        frame->menuBar()->setStyle(style.get()); // one whose menus are worked with Alt
+        frame->show();
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()))
+            << "waited for the frame to be active";
+        QApplication::clipboard()->setText("35");
+        QWidget* pControl = frame->GetView()->Control(c.control);
+        auto* pBox = qobject_cast<QTextEdit*>(pControl);
+        auto* pField = qobject_cast<QLineEdit*>(pControl);
+        if (pBox) {
+            pBox->setPlainText("PARIS");
+            pBox->selectAll();
+        } else if (pField) {
+            pField->setText("12");
+        }
+        pControl->setFocus();
+        QMenu* pEdit = MenuOf(frame->Action(kEditCut));
+        ASSERT_NE(pEdit, nullptr);
+
+        ASSERT_TRUE(OpenFromTheKeyboard(pControl, pEdit)) << "waited for Alt+E to open Edit";
+        frame->UpdateCommandStates(); // as the idle update does while the menu is open
+        for (int id : {kEditUndo, kEditCut, kEditCopy, kEditPaste})
+            EXPECT_EQ(frame->Action(id)->isEnabled(), c.edits) << id;
+        QTest::keyClick(pEdit, c.item);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pEdit->isVisible(); }, 5000))
+            << "waited for the Edit menu to close";
+        if (c.edits) {
+            EXPECT_EQ(pBox ? pBox->toPlainText() : pField->text(), c.textAfter);
+        }
+        EXPECT_EQ(QApplication::clipboard()->text(), c.clipboardAfter);
+        frame->menuBar()->setStyle(nullptr);
+    }
+}
+
+// The volume program is looked for on PATH, which each case points at a folder of its own.
+class VolumeControlTest : public MainFrameTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_bin.isValid());
+        m_savedPath = qgetenv("PATH");
+        qputenv("PATH", m_bin.path().toLocal8Bit());
+        FormMessages().clear();
+    }
+    void TearDown() override { qputenv("PATH", m_savedPath); }
+    QTemporaryDir m_bin;
+    QByteArray m_savedPath;
+};
+
+TEST_F(VolumeControlTest, WithoutAProgramTheLearnerIsToldWhichOnesAreLookedFor) {
+    auto frame = MakeFrame();
+    frame->RouteCommand(kVolumeControl);
+    ASSERT_EQ(FormMessages().size(), 1);
+    EXPECT_TRUE(FormMessages().front().contains("pavucontrol"))
+        << FormMessages().front().toStdString();
+}
+
+TEST_F(VolumeControlTest, AnInstalledProgramIsStarted) {
+    const QString ran = m_bin.filePath("ran");
+    QFile stub(m_bin.filePath("pavucontrol"));
+    ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
+    stub.write(QStringLiteral("#!/bin/sh\necho \"$#\" > '%1'\n").arg(ran).toLocal8Bit());
+    stub.close();
+    stub.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    auto frame = MakeFrame();
+    frame->RouteCommand(kVolumeControl);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(ran).size() > 0; }, 10000))
+        << "waited for the volume program to run";
+    QFile record(ran);
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    EXPECT_EQ(record.readAll().trimmed(), "0"); // started without arguments
+    EXPECT_TRUE(FormMessages().isEmpty());
 }
 
 } // namespace
