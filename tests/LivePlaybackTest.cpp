@@ -1,8 +1,11 @@
+#include "MonitorCapture.h"
 #include "ServerPlayback.h"
 #include "ToneRuns.h"
 #include "sound/CodeSoundGen.h"
+#include "sound/CodeTiming.h"
 #include "sound/MessageQueue.h"
 #include "sound/PlayerMessages.h"
+#include "sound/ToneSynthesis.h"
 #include "sound/pulse/PulseAudioOutput.h"
 
 #include <QByteArray>
@@ -44,6 +47,60 @@ TEST_F(LivePlaybackTest, TheSinkPlaysTheScheduleToTheSample) {
     EXPECT_EQ(std::count(messages.begin(), messages.end(), QuillonMessage::kToneOn), 14);
     EXPECT_EQ(std::count(messages.begin(), messages.end(), QuillonMessage::kToneOff), 14);
     EXPECT_EQ(std::count(messages.begin(), messages.end(), QuillonMessage::kNextChar), 5);
+}
+
+// Stop pressed while the fourth dot of "SSSS" is heard, or in the gap after it with the
+// next dot already queued: that dot sounds to its end at the sink and no tone follows.
+TEST_F(LivePlaybackTest, AfterStopTheToneHeardEndsAndNoneStarts) {
+    namespace M = QuillonMessage;
+    const struct {
+        const char* name;
+        unsigned nStopOn;
+        int wpm;
+    } kCases[] = {
+        {"during a tone", M::kToneOn, 10},
+        {"during a gap", M::kToneOff, 10},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CMonitorCapture capture;
+        QString captureError;
+        ASSERT_TRUE(capture.Start(captureError)) << captureError.toStdString();
+        CPulseAudioOutput output;
+        CMessageQueue queue;
+        CCodeSoundGen player(&output);
+        player.SetNotifyWnd(&queue);
+        player.SetText("SSSS");
+        player.SetWPM(c.wpm);
+        player.SetTone(1000);
+        ASSERT_EQ(player.Toggle(), 1);
+        std::vector<unsigned> messages;
+        int seen = 0;
+        while (const auto message = queue.Take(10s)) {
+            messages.push_back(message->nMessage);
+            if (message->nMessage == c.nStopOn && ++seen == 4)
+                player.Toggle();
+            if (message->nMessage == M::kPlayFinished)
+                break;
+        }
+        ASSERT_FALSE(messages.empty());
+        ASSERT_EQ(messages.back(), M::kPlayFinished) << "the playback did not end";
+        // A dot that was queued and then dropped is still told, key down and key up at
+        // once, so the form's key ends up.
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), M::kToneOn),
+                  std::count(messages.begin(), messages.end(), M::kToneOff));
+        EXPECT_EQ(messages[messages.size() - 3], M::kToneOff);
+        std::vector<SToneRun> tones;
+        for (const SToneRun& run : CToneRuns::Find(capture.Stop(), 96000, 1000))
+            if (run.bTone)
+                tones.push_back(run);
+        ASSERT_EQ(tones.size(), 4u);
+        for (std::size_t i = 0; i < tones.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "tone " << i);
+            EXPECT_NEAR(tones[i].dLength,
+                        CToneSynthesis::SampleCount(CCodeTiming::GetDotSeconds(c.wpm)), 2.0);
+        }
+    }
 }
 
 TEST_F(LivePlaybackTest, OutputReportsAServerThatIsNotThere) {
