@@ -9,7 +9,10 @@
 #include "sound/pulse/PulseAudioOutput.h"
 
 #include <QByteArray>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -101,6 +104,94 @@ TEST_F(LivePlaybackTest, AfterStopTheToneHeardEndsAndNoneStarts) {
                         CToneSynthesis::SampleCount(CCodeTiming::GetDotSeconds(c.wpm)), 2.0);
         }
     }
+}
+
+// A sound server of the test's own, which it can end and start again on one address.
+class CPrivateServer {
+public:
+    QByteArray Address() const { return "unix:" + m_dir.filePath("native").toUtf8(); }
+
+    bool Start() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", m_dir.path());
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start("pulseaudio",
+                        {"--daemonize=no", "--exit-idle-time=-1", "-n", "--use-pid-file=no",
+                         "--system=no", "--disallow-exit=yes",
+                         "--load=module-null-sink sink_name=quillon_private rate=96000 channels=1",
+                         "--load=module-native-protocol-unix auth-anonymous=1 socket=" +
+                             m_dir.filePath("native"),
+                         "--log-target=file:" + m_dir.filePath("pulse.log")});
+        if (!m_process.waitForStarted(5000))
+            return false;
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        std::string error;
+        while (!CPulseAudioOutput::Probe(error)) {
+            if (std::chrono::steady_clock::now() > deadline ||
+                m_process.state() != QProcess::Running)
+                return false;
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
+    }
+
+    void End() {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    ~CPrivateServer() { End(); }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+};
+
+std::vector<unsigned> PlayOneLetter(CCodeSoundGen& player, CMessageQueue& queue) {
+    player.SetText("E");
+    player.SetWPM(40);
+    std::vector<unsigned> messages;
+    if (player.Toggle() != 1)
+        return messages;
+    while (const auto message = queue.Take(10s)) {
+        messages.push_back(message->nMessage);
+        if (message->nMessage == QuillonMessage::kPlayFinished)
+            break;
+    }
+    return messages;
+}
+
+// The output keeps its connection to the server between playbacks: a server that has
+// gone in between makes the next playback fail quietly, and one that is back is used.
+TEST_F(LivePlaybackTest, OutputOutlivesItsServer) {
+    namespace M = QuillonMessage;
+    const unsigned kWork = CCodeSoundGen::WorkFinishedMessage();
+    const std::vector<unsigned> kHeard{M::kNextChar, M::kToneOn, M::kToneOff, kWork,
+                                       M::kPlayFinished};
+    const std::vector<unsigned> kSilent{M::kNextChar, kWork, M::kPlayFinished};
+    CPrivateServer server;
+    const struct SAddress {
+        explicit SAddress(const QByteArray& address) { qputenv("PULSE_SERVER", address); }
+        ~SAddress() { qputenv("PULSE_SERVER", previous); }
+        QByteArray previous = qgetenv("PULSE_SERVER");
+    } address(server.Address());
+    CPulseAudioOutput output;
+    CMessageQueue queue;
+    CCodeSoundGen player(&output);
+    player.SetNotifyWnd(&queue);
+    ASSERT_TRUE(server.Start()) << "a private sound server did not start";
+    EXPECT_EQ(PlayOneLetter(player, queue), kHeard);
+    EXPECT_EQ(player.GetPlayer().GetLastResult(), 0);
+
+    server.End();
+    EXPECT_EQ(PlayOneLetter(player, queue), kSilent);
+    EXPECT_NE(player.GetPlayer().GetLastResult(), 0);
+    EXPECT_FALSE(player.GetPlayer().GetLastErrorText().empty());
+
+    ASSERT_TRUE(server.Start()) << "the private sound server did not start again";
+    EXPECT_EQ(PlayOneLetter(player, queue), kHeard);
+    EXPECT_EQ(player.GetPlayer().GetLastResult(), 0);
 }
 
 TEST_F(LivePlaybackTest, OutputReportsAServerThatIsNotThere) {
