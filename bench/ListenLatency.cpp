@@ -183,8 +183,13 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "playback %d did not end\n", i + 1);
             return 1;
         }
-        std::this_thread::sleep_for(150ms); // the tone's way to the monitor, then quiet
-        const auto heard = monitor.FirstLoud(pressed, 8000);
+        // The tone's way to the monitor, then a moment of quiet before the next press.
+        std::optional<Clock::time_point> heard;
+        for (const auto deadline = Clock::now() + 3s; !heard && Clock::now() < deadline;) {
+            std::this_thread::sleep_for(20ms);
+            heard = monitor.FirstLoud(pressed, 8000);
+        }
+        std::this_thread::sleep_for(100ms);
         if (!heard) {
             std::fprintf(stderr, "the tone of Listen %d never reached the monitor\n", i + 1);
             return 1;

@@ -19,7 +19,11 @@ constexpr std::size_t kQueueSamples = kSampleRate / 10;
 constexpr std::uint32_t kTargetBytes = kSampleRate * 3 / 100;
 constexpr std::uint32_t kRequestBytes = kSampleRate / 200;
 constexpr auto kServerTimeout = 3s;
-constexpr std::size_t kLeadSamples = kSampleRate / 200;
+// A sink that has already mixed ahead takes a new stream in by mixing that part again,
+// and what its monitor had passed on of it is gone: up to about 10 ms on a sink that
+// wakes for the stream. The stream begins with this much silence so that the first
+// tone is whole in a recording of the monitor too.
+constexpr std::size_t kLeadSamples = kSampleRate * 15 / 1000;
 // How far back the elements already played are kept: well beyond what the server holds.
 constexpr std::uint64_t kElementHistory = kSampleRate;
 
@@ -137,8 +141,6 @@ int CPulseAudioOutput::OpenStream() {
             } else {
                 if (const pa_buffer_attr* pActual = pa_stream_get_buffer_attr(m_pStream))
                     m_nPrebuf = pActual->prebuf;
-                // The server may begin a new stream a little past its first sample: a
-                // short lead of silence keeps the first tone whole.
                 const std::vector<std::uint8_t> lead(kLeadSamples, kSilence);
                 pa_stream_write(m_pStream, lead.data(), lead.size(), nullptr, 0, PA_SEEK_RELATIVE);
                 std::lock_guard lock(m_mutex);
