@@ -78,7 +78,7 @@ const std::map<std::string, SCommandHelp> kCommandHelp{
     {"play",
      {"Usage: quillon-cli play [--wpm N] [--tone HZ] [--farnsworth F] [--events] [TEXT]...\n",
       "Play TEXT as Morse code on the sound server's default output and return when\n"
-      "it has been heard. Ctrl+C (or SIGTERM) stops it after the character that is\n"
+      "it has been heard. Ctrl+C (or SIGTERM) stops it after the dot or dash that is\n"
       "playing, with exit status 130 (143); a second one ends it at once. Without a\n"
       "sound server, or when the server is lost while playing, it exits with status 1.\n"
       "\n"
@@ -452,6 +452,7 @@ public:
     }
     void Mark(std::uint64_t token) override { m_output.Mark(token); }
     void Drain() override { m_output.Drain(); }
+    void Discard() override { m_output.Discard(); }
     std::string ErrorText() const override { return m_output.ErrorText(); }
 
     // Empty while the sound reaches the server; called from any thread.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the live player's timing on a private PulseAudio server with a null sink:
-# measure-live.sh [TEXT [WPM]].
+# measure-live.sh [TEXT [WPM]] for the tone and gap lengths, measure-live.sh --latency
+# [PRESSES] for the delay from Listen to the first tone.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -8,4 +9,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/scripts/pulse-test-server.sh"
 quillon_pulse_start
 trap quillon_pulse_stop EXIT
-"$root/build/bench/quillon_live_timing" "$@"
+if [[ "${1:-}" == "--latency" ]]; then
+    shift
+    "$root/build/bench/quillon_listen_latency" "$@"
+else
+    "$root/build/bench/quillon_live_timing" "$@"
+fi

@@ -13,7 +13,8 @@ public:
 
 // One continuous output stream of unsigned 8-bit mono samples at 96000 Hz. Samples are
 // played in the order written with no gap between writes; when the writer falls behind,
-// the output plays silence rather than stopping. Called from one thread, the player's.
+// the output plays silence rather than stopping. What one Write queues is an element (a
+// tone, or a piece of silence). Called from one thread, the player's, except Discard.
 class IAudioOutput {
 public:
     static constexpr int kSampleRate = 96000;
@@ -30,5 +31,12 @@ public:
     virtual void Mark(std::uint64_t token) = 0;
     // Returns when everything written has been heard and every mark delivered.
     virtual void Drain() = 0;
+    // Cuts the stream short after the element being heard: that element plays to its end
+    // (also the part of it still being written), every later element already queued is
+    // dropped or heard as silence, and every Write until the next Open is dropped. Marks
+    // keep their order; those of dropped samples are delivered when the element being
+    // heard ends. May be called from any thread, also while the stream is closed or
+    // opening, when it does nothing.
+    virtual void Discard() = 0;
     virtual std::string ErrorText() const = 0;
 };

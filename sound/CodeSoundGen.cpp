@@ -14,8 +14,11 @@ CCodeSoundGen::CCodeSoundGen(IAudioOutput* pOutput) : m_player(pOutput) {}
 CCodeSoundGen::~CCodeSoundGen() {
     // No more progress steps: the user-interface thread is busy here and cannot take them.
     m_pProgress = nullptr;
+    // The program is closing: the element being heard is not waited for either.
+    m_bQuit = true;
     m_nStop = 1;
     m_nRunning = 0;
+    m_player.Cut();
     if (m_worker.joinable())
         m_worker.join();
 }
@@ -37,6 +40,7 @@ int CCodeSoundGen::Toggle() {
     if (m_nRunning.load()) {
         m_nStop = 1;
         m_nRunning = 0;
+        m_player.Cut();
         return 0;
     }
     if (m_strText.empty())
@@ -68,11 +72,33 @@ void CCodeSoundGen::Work(std::shared_ptr<std::thread> previous, std::string text
     if (previous->joinable())
         previous->join();
     previous.reset();
+    // Stopped, or replaced by a newer start, which clears the stop flag again.
+    const std::function<bool()> stopped = [this, generation] {
+        return m_nStop.load() != 0 || m_nGeneration.load() != generation;
+    };
+    // A playback stopped before it began opens nothing: quick toggles leave no queue of
+    // streams for the next Listen to wait behind.
+    if (!stopped())
+        Play(std::move(text), generation, stopped);
+    {
+        // Idle before the end is told, so a Listen pressed on the end message starts a
+        // new playback rather than stopping this one; only the newest playback may say so.
+        std::lock_guard lock(m_stateMutex);
+        if (m_nGeneration == generation)
+            m_nRunning = 0;
+    }
+    m_player.Post(WorkFinishedMessage(), reinterpret_cast<std::uintptr_t>(this), 0);
+    m_player.Post(QuillonMessage::kPlayFinished, 1, 1);
+    m_player.Close();
+}
+
+void CCodeSoundGen::Play(std::string text, std::uint64_t generation,
+                         const std::function<bool()>& stopped) {
     m_player.Open();
     CLiveSchedule schedule(std::move(text));
     for (;;) {
         const SLiveParams params{m_fDot.load(), m_nFarnsworth.load(), m_nTone.load()};
-        const bool stop = m_nStop.load() != 0 || m_nGeneration.load() != generation;
+        const bool stop = stopped();
         const std::optional<SLiveElement> element = schedule.Next(params, stop);
         if (!element)
             break;
@@ -84,25 +110,20 @@ void CCodeSoundGen::Work(std::shared_ptr<std::thread> previous, std::string text
             m_player.PlayTone(element->dToneHz, element->dSeconds);
             break;
         case SLiveElement::EKind::Silence:
-            m_player.PlaySilence(element->nMilliseconds);
+            // After a stop the rest of the character is silence that no one hears.
+            if (!stop)
+                m_player.PlaySilence(element->nMilliseconds, stopped);
             break;
         case SLiveElement::EKind::Progress:
-            if (IProgressStep* pProgress = m_pProgress.load())
+            // A newer playback has its own bar, which this one must not move.
+            if (IProgressStep* pProgress = m_pProgress.load();
+                pProgress && m_nGeneration.load() == generation)
                 pProgress->StepIt();
             break;
         }
     }
-    m_player.Drain();
-    {
-        // Idle before the end is told, so a Listen pressed on the end message starts a
-        // new playback rather than stopping this one; only the newest playback may say so.
-        std::lock_guard lock(m_stateMutex);
-        if (m_nGeneration == generation)
-            m_nRunning = 0;
-    }
-    m_player.Post(WorkFinishedMessage(), reinterpret_cast<std::uintptr_t>(this), 0);
-    m_player.Post(QuillonMessage::kPlayFinished, 1, 1);
-    m_player.Close();
+    if (!m_bQuit)
+        m_player.Drain();
 }
 
 std::uint32_t CCodeSoundGen::CountUnits() const {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -36,7 +37,9 @@ public:
     void SetNotifyWnd(INotifyTarget* pNotify);
 
     // Starts a playback (1, or 0 when no worker could be started; an empty text starts
-    // nothing and gives 1), or stops the one that runs (0).
+    // nothing and gives 1), or stops the one that runs (0). After a stop no further tone
+    // starts: the element being heard ends, what is queued after it is dropped, nothing
+    // more is waited, and the messages still due arrive in order before the end.
     int Toggle();
     bool IsRunning() const { return m_nRunning.load() != 0; }
 
@@ -48,9 +51,11 @@ public:
 
 private:
     void Work(std::shared_ptr<std::thread> previous, std::string text, std::uint64_t generation);
+    void Play(std::string text, std::uint64_t generation, const std::function<bool()>& stopped);
 
     std::atomic<int> m_nStop{0};
     std::atomic<int> m_nRunning{0};
+    std::atomic<bool> m_bQuit{false}; // the player is being destroyed
     CSonnelSyncPlay m_player;
     std::atomic<float> m_fDot{0.1f};
     std::atomic<int> m_nFarnsworth{0};

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 std::string_view CCodeTiming::GetCharCode(unsigned char c) {
     if (c == ' ')
@@ -19,7 +20,13 @@ float CCodeTiming::GetDotSeconds(int wordsPerMinute) {
 }
 
 int CCodeTiming::ToMilliseconds(double milliseconds) {
-    return static_cast<int>(std::trunc(milliseconds));
+    const double whole = std::trunc(milliseconds);
+    // A huge Farnsworth factor asks for more than an int holds: the longest wait there is.
+    if (!(whole < 2147483647.0))
+        return std::numeric_limits<int>::max();
+    if (whole < -2147483648.0)
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(whole);
 }
 
 std::uint32_t CCodeTiming::CountUnits(std::string_view text, int farnsworth) {

@@ -4,8 +4,8 @@
 #include "sound/PlayerMessages.h"
 #include "sound/ToneSynthesis.h"
 
+#include <algorithm>
 #include <chrono>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -70,17 +70,26 @@ int CSonnelSyncPlay::PlayTone(double hz, double seconds) {
     return 1;
 }
 
-void CSonnelSyncPlay::PlaySilence(int milliseconds) {
+void CSonnelSyncPlay::PlaySilence(int milliseconds, const std::function<bool()>& stopped) {
     if (milliseconds <= 0)
         return;
     if (m_nLastResult != 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        std::unique_lock lock(m_wakeMutex);
+        m_wake.wait_for(lock, std::chrono::milliseconds(milliseconds), stopped);
         return;
     }
-    const std::vector<std::uint8_t> silence(std::size_t(milliseconds) * (m_nSampleRate / 1000),
-                                            CToneSynthesis::kSilence);
-    if (!m_pOutput->Write(silence.data(), silence.size()))
-        Fail();
+    // Ten milliseconds a piece: a Farnsworth pause of hours is no more than a loop.
+    static const std::vector<std::uint8_t> piece(std::size_t(IAudioOutput::kSampleRate / 100),
+                                                 CToneSynthesis::kSilence);
+    std::uint64_t remaining = std::uint64_t(milliseconds) * std::uint64_t(m_nSampleRate / 1000);
+    while (remaining > 0 && !stopped()) {
+        const std::size_t count = std::size_t(std::min<std::uint64_t>(remaining, piece.size()));
+        if (!m_pOutput->Write(piece.data(), count)) {
+            Fail();
+            return;
+        }
+        remaining -= count;
+    }
 }
 
 void CSonnelSyncPlay::PostWhenPlayed(unsigned message, std::uintptr_t wParam,
@@ -113,6 +122,15 @@ void CSonnelSyncPlay::OnMarkPlayed(std::uint64_t token) {
 void CSonnelSyncPlay::Drain() {
     if (m_bOpen && m_nLastResult == 0)
         m_pOutput->Drain();
+}
+
+void CSonnelSyncPlay::Cut() {
+    if (m_pOutput)
+        m_pOutput->Discard();
+    // The stop was raised before the lock is taken, so a wait that has just asked
+    // stopped() cannot miss this wake.
+    std::lock_guard lock(m_wakeMutex);
+    m_wake.notify_all();
 }
 
 void CSonnelSyncPlay::Close() {

@@ -8,6 +8,7 @@
 #include "sound/ToneSynthesis.h"
 
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -153,23 +154,117 @@ TEST(CodeSoundGen, ChangesDuringPlaybackApplyFromTheNextElement) {
     EXPECT_EQ(p.progress.m_nSteps, 2); // the text copied at the start plays, not the new one
 }
 
-TEST(CodeSoundGen, StopFinishesTheCharacterThenEnds) {
+TEST(CodeSoundGen, StopLetsTheToneBeingHeardEndAndStartsNothingMore) {
     SPlayer p(4.0); // paced at four times real speed
     p.player.SetText(std::string(200, 'S'));
     ASSERT_EQ(p.player.Toggle(), 1);
     ASSERT_EQ(p.queue.Take(10s)->nMessage, M::kNextChar);
     ASSERT_EQ(p.queue.Take(10s)->nMessage, M::kToneOn);
+    ASSERT_TRUE(p.output.WaitForSamples(1, 10s)) << "the first dot was never written";
     EXPECT_TRUE(p.player.IsRunning());
     EXPECT_EQ(p.player.Toggle(), 0);
-    EXPECT_FALSE(p.player.IsRunning()); // at once, while the worker finishes its character
+    EXPECT_FALSE(p.player.IsRunning()); // at once, while the worker ends its element
     const auto messages = TakeUntilFinished(p.queue);
     EXPECT_EQ(messages, (std::vector<unsigned>{M::kToneOff, kWork, M::kPlayFinished}));
     EXPECT_EQ(p.progress.m_nSteps, 1);
-    // The dot in progress sounds to its end, then its element gap and the character end.
-    EXPECT_EQ(p.output.Samples(), Concat({CToneSynthesis::SynthesizeTone(750, 0.100000001f),
-                                          Silence(100), Silence(100)}));
+    // The dot in progress sounds to its end; the rest of the character is not waited.
+    EXPECT_EQ(p.output.Samples(), CToneSynthesis::SynthesizeTone(750, 0.100000001f));
+    EXPECT_EQ(p.output.DiscardCount(), 1);
     EXPECT_TRUE(EventuallyClosed(p.output));
     EXPECT_EQ(p.output.CloseCount(), 1);
+}
+
+// A Farnsworth factor far beyond the form's range makes a pause of weeks after "E": it
+// is rendered in short pieces, a Stop ends it at once, and the next Listen plays.
+TEST(CodeSoundGen, StopEndsAHugePauseAndTheNextListenPlays) {
+    const struct {
+        const char* name;
+        int wpm;
+        int openResult;
+    } kCases[] = {
+        {"on a device", 12, 0},
+        {"on a device, beyond an int of milliseconds", 5, 0},
+        {"without a device, where the pause is a real wait", 12, 2},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        SPlayer p(20.0);
+        p.output.SetOpenResult(c.openResult);
+        p.player.SetWPM(c.wpm);
+        p.player.SetFarnsworth(20000000);
+        p.player.SetText("EE");
+        ASSERT_EQ(p.player.Toggle(), 1);
+        ASSERT_EQ(p.queue.Take(10s)->nMessage, M::kNextChar);
+        if (c.openResult == 0) {
+            // Two seconds into the pause.
+            const std::size_t tone = CToneSynthesis::SynthesizeTone(750, 0.1).size();
+            ASSERT_TRUE(p.output.WaitForSamples(tone * 3 + 2 * 96000, 20s))
+                << "the pause after the first character did not begin";
+        }
+        EXPECT_EQ(p.player.Toggle(), 0);
+        const auto stopped = TakeUntilFinished(p.queue);
+        EXPECT_EQ(std::count(stopped.begin(), stopped.end(), M::kNextChar), 0);
+        EXPECT_LE(p.output.LargestWrite(), 96000u);
+        EXPECT_EQ(p.progress.m_nSteps, 1);
+
+        const std::size_t before = p.output.Samples().size();
+        p.player.SetFarnsworth(0);
+        p.player.SetText("E");
+        ASSERT_EQ(p.player.Toggle(), 1);
+        EXPECT_EQ(TakeUntilFinished(p.queue).front(), M::kNextChar);
+        if (c.openResult == 0) {
+            const float dot = CCodeTiming::GetDotSeconds(c.wpm);
+            const int gap = CCodeTiming::ToMilliseconds(double(dot) * 1000.0);
+            EXPECT_EQ(p.output.Samples().size(),
+                      before + CToneSynthesis::SynthesizeTone(750, dot).size() + 2 * gap * 96);
+        }
+    }
+}
+
+// Closing the program in the middle of a long pause: the player's end does not wait it.
+TEST(CodeSoundGen, DestroyingThePlayerEndsAPauseAtOnce) {
+    for (const int openResult : {0, 2}) {
+        SCOPED_TRACE(openResult ? "without a device" : "on a device");
+        auto p = std::make_unique<SPlayer>(1.0);
+        p->output.SetOpenResult(openResult);
+        p->player.SetFarnsworth(99);
+        p->player.SetWPM(5);
+        p->player.SetText("EE");
+        ASSERT_EQ(p->player.Toggle(), 1);
+        ASSERT_EQ(p->queue.Take(10s)->nMessage, M::kNextChar);
+        auto destroyed = std::make_shared<std::promise<void>>();
+        auto done = destroyed->get_future();
+        std::thread([p = p.release(), destroyed] {
+            delete p;
+            destroyed->set_value();
+        }).detach();
+        // The pause alone lasts 24 s; a player that waits it fails here (and is left).
+        ASSERT_EQ(done.wait_for(10s), std::future_status::ready)
+            << "the player's end waited for the pause";
+    }
+}
+
+// Listen and Stop pressed quickly on a slow sound server: the stopped playbacks open no
+// stream, so the next Listen does not wait behind them.
+TEST(CodeSoundGen, QuickTogglesOpenNoStreamForStoppedPlaybacks) {
+    SPlayer p;
+    p.output.SetOpenDelay(50ms);
+    p.player.SetText("PARIS");
+    for (int i = 0; i < 40; ++i)
+        p.player.Toggle();
+    ASSERT_FALSE(p.player.IsRunning());
+    p.player.SetText("E");
+    ASSERT_EQ(p.player.Toggle(), 1);
+    for (int finished = 0; finished < 21;) {
+        const auto message = p.queue.Take(20s);
+        ASSERT_TRUE(message) << finished << " of 21 playbacks ended";
+        finished += message->nMessage == M::kPlayFinished;
+    }
+    // The first playback may have opened before its Stop came; no other stopped one does.
+    EXPECT_LE(p.output.OpenCount(), 2);
+    EXPECT_EQ(p.output.Samples(), Concat({CToneSynthesis::SynthesizeTone(750, 0.100000001f),
+                                          Silence(100), Silence(100)}));
+    EXPECT_FALSE(p.output.Overlapped());
 }
 
 TEST(CodeSoundGen, WithoutADeviceOnlyTheSilencesRemainAsRealWaits) {

@@ -1,12 +1,18 @@
+#include "MonitorCapture.h"
 #include "ServerPlayback.h"
 #include "ToneRuns.h"
 #include "sound/CodeSoundGen.h"
+#include "sound/CodeTiming.h"
 #include "sound/MessageQueue.h"
 #include "sound/PlayerMessages.h"
+#include "sound/ToneSynthesis.h"
 #include "sound/pulse/PulseAudioOutput.h"
 
 #include <QByteArray>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -44,6 +50,148 @@ TEST_F(LivePlaybackTest, TheSinkPlaysTheScheduleToTheSample) {
     EXPECT_EQ(std::count(messages.begin(), messages.end(), QuillonMessage::kToneOn), 14);
     EXPECT_EQ(std::count(messages.begin(), messages.end(), QuillonMessage::kToneOff), 14);
     EXPECT_EQ(std::count(messages.begin(), messages.end(), QuillonMessage::kNextChar), 5);
+}
+
+// Stop pressed while the fourth dot of "SSSS" is heard, or in the gap after it with the
+// next dot already queued: that dot sounds to its end at the sink and no tone follows.
+TEST_F(LivePlaybackTest, AfterStopTheToneHeardEndsAndNoneStarts) {
+    namespace M = QuillonMessage;
+    const struct {
+        const char* name;
+        unsigned nStopOn;
+        int wpm;
+    } kCases[] = {
+        {"during a tone", M::kToneOn, 10},
+        {"during a gap", M::kToneOff, 10},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CMonitorCapture capture;
+        QString captureError;
+        ASSERT_TRUE(capture.Start(captureError)) << captureError.toStdString();
+        CPulseAudioOutput output;
+        CMessageQueue queue;
+        CCodeSoundGen player(&output);
+        player.SetNotifyWnd(&queue);
+        player.SetText("SSSS");
+        player.SetWPM(c.wpm);
+        player.SetTone(1000);
+        ASSERT_EQ(player.Toggle(), 1);
+        std::vector<unsigned> messages;
+        int seen = 0;
+        while (const auto message = queue.Take(10s)) {
+            messages.push_back(message->nMessage);
+            if (message->nMessage == c.nStopOn && ++seen == 4)
+                player.Toggle();
+            if (message->nMessage == M::kPlayFinished)
+                break;
+        }
+        ASSERT_FALSE(messages.empty());
+        ASSERT_EQ(messages.back(), M::kPlayFinished) << "the playback did not end";
+        // A dot that was queued and then dropped is still told, key down and key up at
+        // once, so the form's key ends up.
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), M::kToneOn),
+                  std::count(messages.begin(), messages.end(), M::kToneOff));
+        EXPECT_EQ(messages[messages.size() - 3], M::kToneOff);
+        std::vector<SToneRun> tones;
+        for (const SToneRun& run : CToneRuns::Find(capture.Stop(), 96000, 1000))
+            if (run.bTone)
+                tones.push_back(run);
+        ASSERT_EQ(tones.size(), 4u);
+        for (std::size_t i = 0; i < tones.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "tone " << i);
+            EXPECT_NEAR(tones[i].dLength,
+                        CToneSynthesis::SampleCount(CCodeTiming::GetDotSeconds(c.wpm)), 2.0);
+        }
+    }
+}
+
+// A sound server of the test's own, which it can end and start again on one address.
+class CPrivateServer {
+public:
+    QByteArray Address() const { return "unix:" + m_dir.filePath("native").toUtf8(); }
+
+    bool Start() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", m_dir.path());
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start("pulseaudio",
+                        {"--daemonize=no", "--exit-idle-time=-1", "-n", "--use-pid-file=no",
+                         "--system=no", "--disallow-exit=yes",
+                         "--load=module-null-sink sink_name=quillon_private rate=96000 channels=1",
+                         "--load=module-native-protocol-unix auth-anonymous=1 socket=" +
+                             m_dir.filePath("native"),
+                         "--log-target=file:" + m_dir.filePath("pulse.log")});
+        if (!m_process.waitForStarted(5000))
+            return false;
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        std::string error;
+        while (!CPulseAudioOutput::Probe(error)) {
+            if (std::chrono::steady_clock::now() > deadline ||
+                m_process.state() != QProcess::Running)
+                return false;
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
+    }
+
+    void End() {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    ~CPrivateServer() { End(); }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+};
+
+std::vector<unsigned> PlayOneLetter(CCodeSoundGen& player, CMessageQueue& queue) {
+    player.SetText("E");
+    player.SetWPM(40);
+    std::vector<unsigned> messages;
+    if (player.Toggle() != 1)
+        return messages;
+    while (const auto message = queue.Take(10s)) {
+        messages.push_back(message->nMessage);
+        if (message->nMessage == QuillonMessage::kPlayFinished)
+            break;
+    }
+    return messages;
+}
+
+// The output keeps its connection to the server between playbacks: a server that has
+// gone in between makes the next playback fail quietly, and one that is back is used.
+TEST_F(LivePlaybackTest, OutputOutlivesItsServer) {
+    namespace M = QuillonMessage;
+    const unsigned kWork = CCodeSoundGen::WorkFinishedMessage();
+    const std::vector<unsigned> kHeard{M::kNextChar, M::kToneOn, M::kToneOff, kWork,
+                                       M::kPlayFinished};
+    const std::vector<unsigned> kSilent{M::kNextChar, kWork, M::kPlayFinished};
+    CPrivateServer server;
+    const struct SAddress {
+        explicit SAddress(const QByteArray& address) { qputenv("PULSE_SERVER", address); }
+        ~SAddress() { qputenv("PULSE_SERVER", previous); }
+        QByteArray previous = qgetenv("PULSE_SERVER");
+    } address(server.Address());
+    CPulseAudioOutput output;
+    CMessageQueue queue;
+    CCodeSoundGen player(&output);
+    player.SetNotifyWnd(&queue);
+    ASSERT_TRUE(server.Start()) << "a private sound server did not start";
+    EXPECT_EQ(PlayOneLetter(player, queue), kHeard);
+    EXPECT_EQ(player.GetPlayer().GetLastResult(), 0);
+
+    server.End();
+    EXPECT_EQ(PlayOneLetter(player, queue), kSilent);
+    EXPECT_NE(player.GetPlayer().GetLastResult(), 0);
+    EXPECT_FALSE(player.GetPlayer().GetLastErrorText().empty());
+
+    ASSERT_TRUE(server.Start()) << "the private sound server did not start again";
+    EXPECT_EQ(PlayOneLetter(player, queue), kHeard);
+    EXPECT_EQ(player.GetPlayer().GetLastResult(), 0);
 }
 
 TEST_F(LivePlaybackTest, OutputReportsAServerThatIsNotThere) {

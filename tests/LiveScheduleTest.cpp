@@ -51,6 +51,9 @@ TEST(LiveSchedule, FollowsTheCodeOfEachCharacter) {
         {"E", Params(12, 3), "[E]T9600 S100 S100 S300 P "},
         {" ", Params(12, 3), "S300 S150 S100 S100 S300 P "},
         {"E", Params(99), "[E]T1163 S12 S12 P "},
+        // Farnsworth factors far beyond the form's range: the pause is as long as an int holds.
+        {"<", Params(12, 20000000), "[<]S100 S2000000029 P "},
+        {"<", Params(5, 20000000), "[<]S239 S2147483647 P "},
         {"", Params(12), ""},
     };
     for (const auto& c : kCases) {

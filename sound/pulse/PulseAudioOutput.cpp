@@ -13,12 +13,19 @@ using namespace std::chrono_literals;
 constexpr std::size_t kSampleRate = IAudioOutput::kSampleRate;
 constexpr std::uint8_t kSilence = 127;
 // Up to 100 ms queued by the worker, so that a busy machine that keeps the worker
-// waiting does not cut a tone, and about 30 ms in the server: the first tone is heard
-// within a few tens of milliseconds and a Stop or a speed change within about 130 ms.
+// waiting does not cut a tone, and about 30 ms in the server. A Stop drops both, so it
+// is the first tone and a speed change that they delay.
 constexpr std::size_t kQueueSamples = kSampleRate / 10;
 constexpr std::uint32_t kTargetBytes = kSampleRate * 3 / 100;
 constexpr std::uint32_t kRequestBytes = kSampleRate / 200;
 constexpr auto kServerTimeout = 3s;
+// A sink that has already mixed ahead takes a new stream in by mixing that part again,
+// and what its monitor had passed on of it is gone: up to about 10 ms on a sink that
+// wakes for the stream. The stream begins with this much silence so that the first
+// tone is whole in a recording of the monitor too.
+constexpr std::size_t kLeadSamples = kSampleRate * 15 / 1000;
+// How far back the elements already played are kept: well beyond what the server holds.
+constexpr std::uint64_t kElementHistory = kSampleRate;
 
 pa_sample_spec SampleSpec() {
     pa_sample_spec spec{};
@@ -28,26 +35,15 @@ pa_sample_spec SampleSpec() {
     return spec;
 }
 
-// Runs the main loop until ready() or the timeout; the main loop is locked by the caller.
-template <typename Ready> bool WaitLocked(pa_threaded_mainloop* pMainloop, Ready ready) {
-    const auto deadline = std::chrono::steady_clock::now() + kServerTimeout;
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        pa_threaded_mainloop_unlock(pMainloop);
-        std::this_thread::sleep_for(1ms);
-        pa_threaded_mainloop_lock(pMainloop);
-    }
-    return true;
-}
-
 } // namespace
 
 CPulseAudioOutput::CPulseAudioOutput(std::string applicationName)
-    : m_strApplication(std::move(applicationName)), m_ring(kQueueSamples) {}
+    : m_strApplication(applicationName), m_connection(std::move(applicationName)),
+      m_ring(kQueueSamples) {}
 
 CPulseAudioOutput::~CPulseAudioOutput() {
     Close();
+    m_connection.Disconnect();
 }
 
 std::string CPulseAudioOutput::ErrorText() const {
@@ -60,21 +56,14 @@ int CPulseAudioOutput::Fail(int error, const char* what) {
     return m_nError;
 }
 
-void CPulseAudioOutput::OnContextState(pa_context*, void* pSelf) {
-    pa_threaded_mainloop_signal(static_cast<CPulseAudioOutput*>(pSelf)->m_pMainloop, 0);
-}
-
 void CPulseAudioOutput::OnStreamState(pa_stream* pStream, void* pSelf) {
     auto* self = static_cast<CPulseAudioOutput*>(pSelf);
+    pa_threaded_mainloop_signal(self->m_connection.Mainloop(), 0);
     if (pa_stream_get_state(pStream) == PA_STREAM_FAILED) {
         std::lock_guard lock(self->m_mutex);
         self->m_bFailed = true;
         self->m_changed.notify_all();
     }
-}
-
-void CPulseAudioOutput::OnStreamStarted(pa_stream*, void* pSelf) {
-    static_cast<CPulseAudioOutput*>(pSelf)->m_bStarted = true;
 }
 
 void CPulseAudioOutput::OnStreamWrite(pa_stream*, std::size_t bytes, void* pSelf) {
@@ -90,129 +79,193 @@ int CPulseAudioOutput::Open(IMarkSink* pMarks) {
         std::lock_guard lock(m_mutex);
         m_nRingStart = m_nRingFill = 0;
         m_nQueued = m_nConsumed = m_nStreamWritten = 0;
+        m_elements.clear();
         m_waiting.clear();
         m_placed.clear();
-        m_bDraining = m_bDataEndKnown = m_bFailed = m_bClosing = false;
+        m_nDropFrom = m_nCutStream = kUnknown;
+        m_bPrimed = m_bDraining = m_bDataEndKnown = m_bFailed = m_bClosing = false;
         m_nDataEnd = 0;
     }
-    m_bStarted = false;
-
-    m_pMainloop = pa_threaded_mainloop_new();
-    if (!m_pMainloop || pa_threaded_mainloop_start(m_pMainloop) < 0) {
-        Release();
-        return Fail(PA_ERR_INTERNAL, "Cannot start the sound server connection");
-    }
-    pa_threaded_mainloop_lock(m_pMainloop);
-    m_pContext =
-        pa_context_new(pa_threaded_mainloop_get_api(m_pMainloop), m_strApplication.c_str());
-    int result = 0;
-    if (!m_pContext) {
-        result = Fail(PA_ERR_INTERNAL, "Cannot reach the sound server");
-    } else {
-        pa_context_set_state_callback(m_pContext, &CPulseAudioOutput::OnContextState, this);
-        if (pa_context_connect(m_pContext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-            result = Fail(pa_context_errno(m_pContext), "Cannot reach the sound server");
-        } else {
-            const bool settled = WaitLocked(m_pMainloop, [&] {
-                const pa_context_state_t state = pa_context_get_state(m_pContext);
-                return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
-            });
-            if (!settled || pa_context_get_state(m_pContext) != PA_CONTEXT_READY)
-                result = Fail(settled ? pa_context_errno(m_pContext) : PA_ERR_TIMEOUT,
-                              "Cannot reach the sound server");
-        }
-    }
-    if (result == 0) {
-        const pa_sample_spec spec = SampleSpec();
-        m_pStream = pa_stream_new(m_pContext, "Morse code", &spec, nullptr);
-        if (!m_pStream) {
-            result = Fail(pa_context_errno(m_pContext), "Cannot open a sound stream");
-        } else {
-            pa_stream_set_state_callback(m_pStream, &CPulseAudioOutput::OnStreamState, this);
-            pa_stream_set_write_callback(m_pStream, &CPulseAudioOutput::OnStreamWrite, this);
-            pa_stream_set_started_callback(m_pStream, &CPulseAudioOutput::OnStreamStarted, this);
-            pa_buffer_attr attributes{};
-            attributes.maxlength = static_cast<std::uint32_t>(-1);
-            attributes.tlength = kTargetBytes;
-            attributes.prebuf = static_cast<std::uint32_t>(-1);
-            attributes.minreq = kRequestBytes;
-            attributes.fragsize = static_cast<std::uint32_t>(-1);
-            const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING |
-                                                              PA_STREAM_AUTO_TIMING_UPDATE |
-                                                              PA_STREAM_ADJUST_LATENCY);
-            if (pa_stream_connect_playback(m_pStream, nullptr, &attributes, flags, nullptr,
-                                           nullptr) < 0) {
-                result = Fail(pa_context_errno(m_pContext), "Cannot open a sound stream");
-            } else {
-                // Primed: the stream is playing (silence so far) before the first tone is queued.
-                const bool started = WaitLocked(m_pMainloop, [&] {
-                    const pa_stream_state_t state = pa_stream_get_state(m_pStream);
-                    return (state == PA_STREAM_READY && m_bStarted) || !PA_STREAM_IS_GOOD(state);
-                });
-                if (!started || pa_stream_get_state(m_pStream) != PA_STREAM_READY)
-                    result = Fail(started ? pa_context_errno(m_pContext) : PA_ERR_TIMEOUT,
-                                  "Cannot start the sound stream");
-            }
-        }
-    }
-    pa_threaded_mainloop_unlock(m_pMainloop);
-    if (result != 0) {
-        Release();
+    const int result = OpenStream();
+    if (result != 0)
         return result;
+    {
+        std::lock_guard lock(m_mutex);
+        m_bLive = true;
     }
     m_markThread = std::thread(&CPulseAudioOutput::DeliverMarks, this);
     return 0;
 }
 
+int CPulseAudioOutput::OpenStream() {
+    // The connection of the last playback is used again while the server keeps it.
+    bool ready = false;
+    if (m_connection.Mainloop()) {
+        m_connection.Lock();
+        ready = m_connection.IsReady();
+        m_connection.Unlock();
+    }
+    if (!ready && !m_connection.Connect()) {
+        m_strError = m_connection.ErrorText();
+        m_nError = PA_ERR_CONNECTIONREFUSED;
+        return m_nError;
+    }
+    m_connection.Lock();
+    int result = 0;
+    const pa_sample_spec spec = SampleSpec();
+    m_pStream = pa_stream_new(m_connection.Context(), "Morse code", &spec, nullptr);
+    if (!m_pStream) {
+        result = Fail(pa_context_errno(m_connection.Context()), "Cannot open a sound stream");
+    } else {
+        pa_stream_set_state_callback(m_pStream, &CPulseAudioOutput::OnStreamState, this);
+        pa_stream_set_write_callback(m_pStream, &CPulseAudioOutput::OnStreamWrite, this);
+        pa_buffer_attr attributes{};
+        attributes.maxlength = static_cast<std::uint32_t>(-1);
+        attributes.tlength = kTargetBytes;
+        attributes.prebuf = static_cast<std::uint32_t>(-1);
+        attributes.minreq = kRequestBytes;
+        attributes.fragsize = static_cast<std::uint32_t>(-1);
+        const auto flags = static_cast<pa_stream_flags_t>(
+            PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_ADJUST_LATENCY);
+        if (pa_stream_connect_playback(m_pStream, nullptr, &attributes, flags, nullptr, nullptr) <
+            0) {
+            result = Fail(pa_context_errno(m_connection.Context()), "Cannot open a sound stream");
+        } else {
+            // Ready is enough: the stream starts with the first samples written, so
+            // nothing of the server's buffer lies as silence before the first tone.
+            const bool settled = m_connection.WaitLocked(
+                [&] { return pa_stream_get_state(m_pStream) != PA_STREAM_CREATING; });
+            if (!settled || pa_stream_get_state(m_pStream) != PA_STREAM_READY) {
+                result = Fail(settled ? pa_context_errno(m_connection.Context()) : PA_ERR_TIMEOUT,
+                              "Cannot start the sound stream");
+            } else {
+                if (const pa_buffer_attr* pActual = pa_stream_get_buffer_attr(m_pStream))
+                    m_nPrebuf = pActual->prebuf;
+                const std::vector<std::uint8_t> lead(kLeadSamples, kSilence);
+                pa_stream_write(m_pStream, lead.data(), lead.size(), nullptr, 0, PA_SEEK_RELATIVE);
+                std::lock_guard lock(m_mutex);
+                m_nStreamWritten = lead.size();
+            }
+        }
+    }
+    if (result != 0)
+        ReleaseStream();
+    const bool lost = !m_connection.IsReady();
+    m_connection.Unlock();
+    if (lost) {
+        // Let a server that has gone be connected to afresh next time.
+        const std::string error = m_strError;
+        m_connection.Disconnect();
+        m_strError = error;
+    }
+    return result;
+}
+
 void CPulseAudioOutput::FillRequest(std::size_t bytes) {
+    if (!m_pStream || bytes == 0)
+        return;
+    std::unique_lock lock(m_mutex);
+    // Before it plays, the stream waits for the worker's first samples rather than
+    // starting with silence; once it plays it is never left without data.
+    if (!m_bPrimed && m_nRingFill == 0)
+        return;
+    lock.unlock();
     void* pData = nullptr;
     if (pa_stream_begin_write(m_pStream, &pData, &bytes) < 0 || !pData)
         return;
+    lock.lock();
     auto* pOut = static_cast<std::uint8_t*>(pData);
     std::size_t done = 0;
-    {
-        std::lock_guard lock(m_mutex);
-        while (done < bytes && m_nRingFill > 0) {
-            const std::size_t run =
-                std::min({bytes - done, m_nRingFill, m_ring.size() - m_nRingStart});
-            std::memcpy(pOut + done, m_ring.data() + m_nRingStart, run);
-            m_nRingStart = (m_nRingStart + run) % m_ring.size();
-            m_nRingFill -= run;
-            done += run;
-            m_nConsumed += run;
-            m_nStreamWritten += run;
-        }
-        // A mark is placed once the sample it stands before has gone to the server, or,
-        // at the end of a drained playback, right after the last sample.
-        while (!m_waiting.empty() &&
-               (m_waiting.front().nPosition < m_nConsumed ||
-                (m_bDraining && m_nRingFill == 0 && m_waiting.front().nPosition <= m_nConsumed))) {
-            SMark mark = m_waiting.front();
-            m_waiting.pop_front();
-            mark.nPosition = m_nStreamWritten - (m_nConsumed - mark.nPosition);
-            m_placed.push_back(mark);
-        }
-        if (m_bDraining && m_nRingFill == 0 && m_waiting.empty() && !m_bDataEndKnown) {
-            m_nDataEnd = m_nStreamWritten;
-            m_bDataEndKnown = true;
-        }
-        m_nStreamWritten += bytes - done;
-        m_changed.notify_all();
+    const std::uint64_t consumedBefore = m_nConsumed;
+    const std::uint64_t streamBefore = m_nStreamWritten;
+    while (done < bytes && m_nRingFill > 0) {
+        const std::size_t run = std::min({bytes - done, m_nRingFill, m_ring.size() - m_nRingStart});
+        std::memcpy(pOut + done, m_ring.data() + m_nRingStart, run);
+        m_nRingStart = (m_nRingStart + run) % m_ring.size();
+        m_nRingFill -= run;
+        done += run;
     }
-    std::memset(pOut + done, kSilence, bytes - done);
-    pa_stream_write(m_pStream, pData, bytes, nullptr, 0, PA_SEEK_RELATIVE);
+    m_nConsumed += done;
+    m_nStreamWritten += done;
+    for (SElement& element : m_elements) {
+        if (element.nStreamStart == kUnknown && element.nStart < m_nConsumed &&
+            element.nStart >= consumedBefore)
+            element.nStreamStart = streamBefore + (element.nStart - consumedBefore);
+    }
+    while (m_elements.size() > 1 && m_elements[1].nStreamStart != kUnknown &&
+           m_elements[1].nStreamStart + kElementHistory < m_nStreamWritten)
+        m_elements.pop_front();
+    PlaceMarks();
+    // Silence fills what the worker has not written yet, except before the stream plays:
+    // then it would stand between the worker's first samples and the next ones.
+    if (m_bPrimed) {
+        m_nStreamWritten += bytes - done;
+        std::memset(pOut + done, kSilence, bytes - done);
+    } else {
+        bytes = done;
+        m_bPrimed = m_nStreamWritten >= m_nPrebuf;
+    }
+    m_changed.notify_all();
+    lock.unlock();
+    if (bytes > 0)
+        pa_stream_write(m_pStream, pData, bytes, nullptr, 0, PA_SEEK_RELATIVE);
+    else
+        pa_stream_cancel_write(m_pStream);
+}
+
+void CPulseAudioOutput::PlaceMarks() {
+    // A mark is placed once the sample it stands before has gone to the server, or, at
+    // the end of a drained playback, right after the last sample.
+    const bool drained = m_bDraining && m_nRingFill == 0;
+    while (!m_waiting.empty() && (m_waiting.front().nPosition < m_nConsumed ||
+                                  (drained && m_waiting.front().nPosition <= m_nConsumed))) {
+        SMark mark = m_waiting.front();
+        m_waiting.pop_front();
+        mark.nPosition = m_nStreamWritten - (m_nConsumed - mark.nPosition);
+        if (m_nCutStream != kUnknown)
+            mark.nPosition = std::min(mark.nPosition, m_nCutStream);
+        m_placed.push_back(mark);
+    }
+    if (drained && m_waiting.empty() && !m_bDataEndKnown) {
+        m_nDataEnd = std::min(m_nStreamWritten, m_nCutStream);
+        m_bDataEndKnown = true;
+    }
+}
+
+void CPulseAudioOutput::Prime(std::unique_lock<std::mutex>& lock) {
+    lock.unlock();
+    m_connection.Lock();
+    if (m_pStream)
+        FillRequest(pa_stream_writable_size(m_pStream));
+    m_connection.Unlock();
+    lock.lock();
 }
 
 bool CPulseAudioOutput::Write(const std::uint8_t* pSamples, std::size_t count) {
     std::unique_lock lock(m_mutex);
+    if (m_bFailed)
+        return false;
+    const std::uint64_t start = m_nQueued;
+    if (start >= m_nDropFrom || count == 0)
+        return true;
+    m_elements.push_back({start, start + count});
     while (count > 0) {
         if (m_bFailed)
             return false;
+        if (start >= m_nDropFrom)
+            return true; // cut off by a Discard before it was heard
         if (m_nRingFill == m_ring.size()) {
+            if (!m_bPrimed) {
+                const std::size_t before = m_nRingFill;
+                Prime(lock);
+                if (m_nRingFill < before)
+                    continue;
+            }
             // The server takes data every few milliseconds; silence from it for this
             // long means it has gone.
-            if (!m_changed.wait_for(lock, kServerTimeout,
-                                    [&] { return m_bFailed || m_nRingFill < m_ring.size(); })) {
+            if (!m_changed.wait_for(lock, kServerTimeout, [&] {
+                    return m_bFailed || m_nRingFill < m_ring.size() || start >= m_nDropFrom;
+                })) {
                 m_bFailed = true;
                 return false;
             }
@@ -226,19 +279,98 @@ bool CPulseAudioOutput::Write(const std::uint8_t* pSamples, std::size_t count) {
         pSamples += run;
         count -= run;
     }
+    if (!m_bPrimed)
+        Prime(lock);
     return true;
 }
 
 void CPulseAudioOutput::Mark(std::uint64_t token) {
     std::lock_guard lock(m_mutex);
-    m_waiting.push_back({token, m_nQueued});
+    if (m_nCutStream != kUnknown && m_nQueued >= m_nDropFrom)
+        m_placed.push_back({token, m_nCutStream}); // nothing more is heard after the cut
+    else
+        m_waiting.push_back({token, m_nQueued});
+    m_changed.notify_all();
+}
+
+void CPulseAudioOutput::Discard() {
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_bLive)
+            return;
+        ++m_nDiscarding;
+    }
+    m_connection.Lock();
+    if (m_pStream) {
+        std::uint64_t played = 0;
+        const bool known = PlayedPosition(played);
+        CutAfterHeard(played, known);
+    }
+    m_connection.Unlock();
+    std::lock_guard lock(m_mutex);
+    --m_nDiscarding;
+    m_changed.notify_all();
+}
+
+void CPulseAudioOutput::CutAfterHeard(std::uint64_t played, bool known) {
+    std::lock_guard lock(m_mutex);
+    if (m_nDropFrom != kUnknown)
+        return;
+    // The element being heard is the last one that has begun to play; before the stream
+    // plays, none is.
+    std::uint64_t keep = m_elements.empty() ? m_nQueued : m_elements.front().nStart;
+    std::uint64_t cutStream = kUnknown;
+    if (m_bPrimed && known) {
+        for (const SElement& element : m_elements) {
+            if (element.nStreamStart == kUnknown || element.nStreamStart > played) {
+                if (element.nStreamStart != kUnknown)
+                    cutStream = element.nStreamStart;
+                break;
+            }
+            keep = element.nEnd;
+        }
+    }
+    m_nDropFrom = keep;
+    if (keep >= m_nConsumed) {
+        // The cut lies in our own queue.
+        const std::uint64_t kept = keep - m_nConsumed;
+        if (kept < m_nRingFill) {
+            m_nRingFill = static_cast<std::size_t>(kept);
+            m_nQueued = keep;
+        }
+    } else {
+        // The server holds samples after the element being heard: they become silence.
+        if (cutStream == kUnknown)
+            cutStream = m_nStreamWritten - (m_nConsumed - keep);
+        m_nRingFill = 0;
+        m_nQueued = m_nConsumed = keep;
+        if (cutStream < m_nStreamWritten) {
+            const std::vector<std::uint8_t> silence(m_nStreamWritten - cutStream, kSilence);
+            pa_stream_write(m_pStream, silence.data(), silence.size(), nullptr,
+                            static_cast<std::int64_t>(cutStream), PA_SEEK_ABSOLUTE);
+        }
+        m_nCutStream = cutStream;
+        for (SMark& mark : m_placed)
+            mark.nPosition = std::min(mark.nPosition, cutStream);
+    }
+    // Every mark after the cut comes due with it, in order.
+    for (SMark& mark : m_waiting)
+        mark.nPosition = std::min(mark.nPosition, keep);
+    if (m_nCutStream != kUnknown) {
+        for (SMark& mark : m_waiting)
+            m_placed.push_back({mark.token, m_nCutStream});
+        m_waiting.clear();
+    }
+    while (!m_elements.empty() && m_elements.back().nStart >= keep)
+        m_elements.pop_back();
+    m_changed.notify_all();
 }
 
 bool CPulseAudioOutput::PlayedPosition(std::uint64_t& position) {
     pa_usec_t usec = 0;
-    pa_threaded_mainloop_lock(m_pMainloop);
-    const int result = pa_stream_get_time(m_pStream, &usec);
-    pa_threaded_mainloop_unlock(m_pMainloop);
+    m_connection.Lock();
+    const int result = m_pStream ? pa_stream_get_time(m_pStream, &usec) : -1;
+    m_connection.Unlock();
     if (result < 0)
         return false;
     position = usec * kSampleRate / 1000000;
@@ -276,7 +408,24 @@ void CPulseAudioOutput::DeliverMarks() {
 
 void CPulseAudioOutput::Drain() {
     std::unique_lock lock(m_mutex);
+    if (!m_bLive)
+        return;
     m_bDraining = true;
+    if (!m_bPrimed) {
+        // Too little was written to start the stream by itself: play what there is.
+        lock.unlock();
+        m_connection.Lock();
+        if (m_pStream) {
+            {
+                std::lock_guard primed(m_mutex);
+                m_bPrimed = true;
+            }
+            FillRequest(pa_stream_writable_size(m_pStream));
+            pa_operation_unref(pa_stream_trigger(m_pStream, nullptr, nullptr));
+        }
+        m_connection.Unlock();
+        lock.lock();
+    }
     const auto deadline = std::chrono::steady_clock::now() + kServerTimeout;
     // Every queued sample goes to the server and every mark is heard.
     if (!m_changed.wait_until(lock, deadline, [&] {
@@ -296,38 +445,29 @@ void CPulseAudioOutput::Drain() {
 
 void CPulseAudioOutput::Close() {
     {
-        std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
+        m_bLive = false;
         m_bClosing = true;
         m_changed.notify_all();
+        m_changed.wait(lock, [&] { return m_nDiscarding == 0; });
     }
     if (m_markThread.joinable())
         m_markThread.join();
-    Release();
+    if (m_connection.Mainloop()) {
+        m_connection.Lock();
+        ReleaseStream();
+        m_connection.Unlock();
+    }
 }
 
-void CPulseAudioOutput::Release() {
-    if (m_pMainloop)
-        pa_threaded_mainloop_lock(m_pMainloop);
-    if (m_pStream) {
-        pa_stream_set_write_callback(m_pStream, nullptr, nullptr);
-        pa_stream_set_state_callback(m_pStream, nullptr, nullptr);
-        pa_stream_set_started_callback(m_pStream, nullptr, nullptr);
-        pa_stream_disconnect(m_pStream);
-        pa_stream_unref(m_pStream);
-        m_pStream = nullptr;
-    }
-    if (m_pContext) {
-        pa_context_set_state_callback(m_pContext, nullptr, nullptr);
-        pa_context_disconnect(m_pContext);
-        pa_context_unref(m_pContext);
-        m_pContext = nullptr;
-    }
-    if (m_pMainloop) {
-        pa_threaded_mainloop_unlock(m_pMainloop);
-        pa_threaded_mainloop_stop(m_pMainloop);
-        pa_threaded_mainloop_free(m_pMainloop);
-        m_pMainloop = nullptr;
-    }
+void CPulseAudioOutput::ReleaseStream() {
+    if (!m_pStream)
+        return;
+    pa_stream_set_write_callback(m_pStream, nullptr, nullptr);
+    pa_stream_set_state_callback(m_pStream, nullptr, nullptr);
+    pa_stream_disconnect(m_pStream);
+    pa_stream_unref(m_pStream);
+    m_pStream = nullptr;
 }
 
 bool CPulseAudioOutput::Probe(std::string& error) {
