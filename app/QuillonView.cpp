@@ -52,6 +52,7 @@
 #include <QTextEdit>
 #include <QThread>
 #include <cmath>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -1171,6 +1172,9 @@ void CQuillonView::EnablePlayingControls(bool enable) {
 
 void CQuillonView::OnListen() {
     m_clockTimer.stop();
+    // Every write goes to the disk at once; a start holds the disk back until the player
+    // has started, so that the first tone does not wait for it.
+    std::optional<CSettingsBatch> toDisk(std::in_place, Settings().Store());
     const bool exchanged = UpdateData(true);
     m_pFrame = qobject_cast<CMainFrame*>(window());
     if (exchanged)
@@ -1188,8 +1192,24 @@ void CQuillonView::OnListen() {
     // form stays idle rather than showing a playback that never comes.
     if (m_strText.empty())
         return;
-    g_pStatusProgress = m_pFrame ? m_pFrame->CreateStatusProgress() : nullptr;
     m_cursor.Start(m_strText);
+    g_nToneHz = Settings().GetToneMHz();
+    SetListenCaption(QStringLiteral("&Stop"));
+    m_codeSoundGen.SetWPM(g_nWordRate);
+    m_codeSoundGen.SetTone(g_nToneHz);
+    m_codeSoundGen.SetProgress(&m_progressRelay);
+    m_codeSoundGen.SetText(m_strText);
+    m_codeSoundGen.SetFarnsworth(m_nFarnsworth);
+    m_codeSoundGen.SetNotifyWnd(this);
+    if (m_bRecordSession) {
+        // Starting a recording may ask the learner something: no write waits for that.
+        toDisk.reset();
+        StartSessionRecording();
+    }
+    m_codeSoundGen.Toggle();
+    // The player's steps reach the bar through this thread's events, so the new bar (and
+    // its painting) can come after the start and still take the first step.
+    g_pStatusProgress = m_pFrame ? m_pFrame->CreateStatusProgress() : nullptr;
     if (g_pStatusProgress) {
         g_pStatusProgress->SetStep(1);
         g_pStatusProgress->SetRange(
@@ -1197,18 +1217,8 @@ void CQuillonView::OnListen() {
         g_pStatusProgress->SetBitmap(26020);
         g_pStatusProgress->SetPos(0);
     }
-    g_nToneHz = Settings().GetToneMHz();
-    SetListenCaption(QStringLiteral("&Stop"));
     m_progressRelay.SetBar(g_pStatusProgress);
-    m_codeSoundGen.SetWPM(g_nWordRate);
-    m_codeSoundGen.SetTone(g_nToneHz);
-    m_codeSoundGen.SetProgress(&m_progressRelay);
-    m_codeSoundGen.SetText(m_strText);
-    m_codeSoundGen.SetFarnsworth(m_nFarnsworth);
-    m_codeSoundGen.SetNotifyWnd(this);
-    if (m_bRecordSession)
-        StartSessionRecording();
-    m_codeSoundGen.Toggle();
+    toDisk.reset();
     m_clockTimer.start();
     m_startTime = QDateTime::currentSecsSinceEpoch();
     EnablePlayingControls(false);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the live player's timing on a private PulseAudio server with a null sink:
 # measure-live.sh [TEXT [WPM]] for the tone and gap lengths, measure-live.sh --latency
-# [PRESSES] for the delay from Listen to the first tone.
+# [PRESSES] for the delay from the player's start to the first tone, measure-live.sh
+# --window-latency [PRESSES] for the delay from the Alt+L key in the window to the first tone.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -12,6 +13,9 @@ trap quillon_pulse_stop EXIT
 if [[ "${1:-}" == "--latency" ]]; then
     shift
     "$root/build/bench/quillon_listen_latency" "$@"
+elif [[ "${1:-}" == "--window-latency" ]]; then
+    shift
+    "$root/build/bench/quillon_window_listen_latency" "$@"
 else
     "$root/build/bench/quillon_live_timing" "$@"
 fi

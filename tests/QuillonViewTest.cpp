@@ -520,6 +520,69 @@ TEST_F(ListenTest, ARefusedFieldStopsEveryCommandThatExchangesButStop) {
     EXPECT_EQ(m_store.GetProfileInt("Settings", "FarnsworthFactor", -1), 4);
 }
 
+// A store that, like the settings file, sends writes to the disk at once unless a batch
+// holds them; it knows which Farnsworth factor the disk holds.
+class CDiskStore : public CMemorySettingsStore {
+public:
+    void WriteProfileInt(const QString& section, const QString& value, int nValue) override {
+        CMemorySettingsStore::WriteProfileInt(section, value, nValue);
+        if (m_nDepth == 0)
+            ToDisk();
+    }
+    void BeginBatch() override { ++m_nDepth; }
+    void EndBatch() override {
+        if (--m_nDepth == 0)
+            ToDisk();
+    }
+    int m_nDepth = 0;
+    int m_nOnDisk = -1;
+
+private:
+    void ToDisk() { m_nOnDisk = GetProfileInt("Settings", "FarnsworthFactor", -1); }
+};
+
+// However Listen ends, starting, stopping or finding nothing to play, the stored
+// Farnsworth factor has reached the disk by the time it returns.
+TEST_F(ListenTest, ListenLeavesNoWriteHeldBack) {
+    UseFakeOutput(1.0);
+    const struct {
+        const char* name;
+        const char* text;
+        bool stopFirst; // a playback runs when Listen is pressed
+        bool playingAfter;
+    } kCases[] = {
+        {"start", "SSSS", false, true},
+        {"stop", "SSSS", true, false},
+        {"nothing to play", "", false, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CDiskStore store;
+        CQuillonDoc document(store);
+        CMainFrame frame(document, store, nullptr, m_chooser);
+        frame.show();
+        CQuillonView& view = *frame.GetView();
+        view.OnInitialUpdate();
+        view.TextBox()->setPlainText(c.text);
+        auto* pFarnsworth = qobject_cast<QLineEdit*>(view.Control(V::kFarnsworth));
+        if (c.stopFirst) {
+            pFarnsworth->setText("3");
+            view.OnListen();
+            ASSERT_TRUE(view.IsPlaying());
+        }
+        pFarnsworth->setText("7");
+        view.OnListen();
+        EXPECT_EQ(view.IsPlaying(), c.playingAfter);
+        EXPECT_EQ(store.m_nDepth, 0);
+        EXPECT_EQ(store.m_nOnDisk, 7);
+        if (view.IsPlaying())
+            view.OnListen();
+        auto* pListen = qobject_cast<QAbstractButton*>(view.Control(V::kListen));
+        ASSERT_TRUE(WaitUntil([&] { return pListen->text() == "&Listen"; },
+                              "the Listen button to read Listen again"));
+    }
+}
+
 TEST_F(ListenTest, ListenRightAfterStopKeepsTheNewPlaybackGoing) {
     UseFakeOutput(1.0);
     CQuillonView& view = Start();
