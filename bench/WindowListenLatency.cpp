@@ -5,6 +5,7 @@
 // goes to the text box as a learner's typing does. Run it with
 // scripts/measure-live.sh --window-latency [PRESSES].
 #include "MonitorClock.h"
+#include "TestSupport.h"
 #include "app/FileTypeRegistration.h"
 #include "app/MainFrame.h"
 #include "app/QuillonApp.h"
@@ -13,7 +14,6 @@
 #include "sound/pulse/PulseAudioOutput.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -46,21 +46,6 @@ template <typename Done> bool RunUntil(Done done, Clock::duration timeout) {
     return true;
 }
 
-// One screen of a common desktop's size, so that the window gets its default placement.
-bool UseOffscreenPlatform(const QTemporaryDir& folder) {
-    const QString screens = folder.filePath("screens.json");
-    QFile file(screens);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1920,)"
-                   R"( "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96,)"
-                   R"( "dpr": 1}]})") < 0)
-        return false;
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toLocal8Bit());
-    qunsetenv("QT_QPA_PLATFORMTHEME");
-    qunsetenv("QT_STYLE_OVERRIDE");
-    return true;
-}
-
 struct SFigures {
     std::vector<double> heard; // key press to the first tone at the monitor
     std::vector<double> key;   // key press to the key's handling done
@@ -78,7 +63,7 @@ int main(int argc, char* argv[]) {
     const int presses = argc > 1 ? std::max(2, std::atoi(argv[1])) : 10;
     QTemporaryDir configHome, dataHome, platformHome;
     if (!configHome.isValid() || !dataHome.isValid() || !platformHome.isValid() ||
-        !UseOffscreenPlatform(platformHome)) {
+        !UseOffscreenDesktop(platformHome.path())) {
         std::fprintf(stderr, "cannot make the private folders\n");
         return 1;
     }

@@ -1,9 +1,9 @@
 #include "GuiSupport.h"
+#include "TestSupport.h"
 #include "app/QuillonView.h"
 #include "sound/FakeVolumeControl.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,17 +16,8 @@ int main(int argc, char** argv) {
     QTemporaryDir configHome, dataHome, platformHome;
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
-    const QString screens = platformHome.filePath("screens.json");
-    QFile screensFile(screens);
-    if (!screensFile.open(QIODevice::WriteOnly) ||
-        screensFile.write(R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1920,)"
-                          R"( "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96,)"
-                          R"( "dpr": 1}]})") < 0)
+    if (!UseOffscreenDesktop(platformHome.path()))
         return 1;
-    screensFile.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toLocal8Bit());
-    qunsetenv("QT_QPA_PLATFORMTHEME");
-    qunsetenv("QT_STYLE_OVERRIDE");
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
     CQuillonView::DefaultMessageHandler() = [](const QString& text) {

@@ -29,6 +29,21 @@ void WriteFileBytes(const QString& path, const QByteArray& bytes) {
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+bool UseOffscreenDesktop(const QString& folder) {
+    const QString screens = folder + QStringLiteral("/screens.json");
+    QFile file(screens);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1920,)"
+                   R"( "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96,)"
+                   R"( "dpr": 1}]})") < 0)
+        return false;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toLocal8Bit());
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    qunsetenv("QT_STYLE_OVERRIDE");
+    return true;
+}
+
 QString TestDataPath(const char* name) {
     return QStringLiteral(QUILLON_TEST_DATA "/") + QString::fromUtf8(name);
 }

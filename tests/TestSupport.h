@@ -29,6 +29,12 @@ bool IsCallSignShape(const std::string& shape);
 // The words of a practice text, which holds each followed by one blank.
 std::vector<std::string> PracticeWords(const std::string& text);
 
+// Qt's offscreen platform with one screen of a common desktop's size (1920 x 1080 at
+// 96 dpi, large enough for the window's default placement, where the plugin's own is
+// 800 x 800) and none of the desktop's theme or style; the screen's description is kept
+// in the folder. Set before the application is made; false when it cannot be written.
+bool UseOffscreenDesktop(const QString& folder);
+
 // The default sink's volume as pactl reports it (0 to 65536), or -1; and setting it.
 long SinkVolume();
 void SetSinkVolume(long volume);
