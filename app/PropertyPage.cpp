@@ -2,7 +2,7 @@
 
 #include "app/DataExchange.h"
 #include "app/QuillonDoc.h"
-#include "app/QuillonView.h"
+#include "controls/DialogUnits.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +13,7 @@ CPropertyPage::CPropertyPage(const QString& title, int widthDu, int heightDu) : 
     m_pageFont = font();
     m_pageFont.setPointSize(8);
     setFont(m_pageFont);
-    setFixedSize(CQuillonView::DialogUnitsToPixels({0, 0, widthDu, heightDu}, m_pageFont).size());
+    setFixedSize(CDialogUnits::ToPixels({0, 0, widthDu, heightDu}, m_pageFont).size());
 }
 
 bool CPropertyPage::OnKillActive() {
@@ -36,7 +36,7 @@ void CPropertyPage::FocusFailedField() {
 
 QWidget* CPropertyPage::Place(QWidget* pControl, int id, const QRect& units) {
     pControl->setParent(this);
-    pControl->setGeometry(CQuillonView::DialogUnitsToPixels(units, m_pageFont));
+    pControl->setGeometry(CDialogUnits::ToPixels(units, m_pageFont));
     if (id != 0) {
         pControl->setObjectName(QStringLiteral("Control%1").arg(id));
         m_controls.insert(id, pControl);

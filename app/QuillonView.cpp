@@ -8,6 +8,7 @@
 #include "app/QuillonDoc.h"
 #include "app/Resources.h"
 #include "app/WaveFileDlg.h"
+#include "controls/DialogUnits.h"
 #include "controls/DigiStatic.h"
 #include "controls/LayerInfo.h"
 #include "controls/LayeredBitmapCtrl.h"
@@ -110,7 +111,8 @@ CQuillonView::CQuillonView(CQuillonDoc& document, IFileChooser& fileChooser, QWi
     m_formFont.setPointSize(8);
     setFont(m_formFont);
     CreateControls();
-    const QRect design = DialogUnitsToPixels({0, 0, kDesignWidthDu, kDesignHeightDu}, m_formFont);
+    const QRect design =
+        CDialogUnits::ToPixels({0, 0, kDesignWidthDu, kDesignHeightDu}, m_formFont);
     m_anchors.SetDesignSize(design.size());
     setMinimumSize(design.size());
     m_pClipPlayer = MakeBackend<CPulseClipPlayer>(DefaultClipPlayer());
@@ -176,22 +178,8 @@ CQuillonView::~CQuillonView() {
         m_codeSoundGen.Toggle();
 }
 
-QRect CQuillonView::DialogUnitsToPixels(const QRect& units, const QFont& font) {
-    const QFontMetrics metrics(font);
-    // The base units of a dialog: the mean width of the Latin letters and the line height.
-    const int baseX = (metrics.horizontalAdvance(
-                           QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
-                           26 +
-                       1) /
-                      2;
-    const int baseY = metrics.height();
-    const auto x = [&](int du) { return (du * baseX * 2 + 4) / 8; };
-    const auto y = [&](int du) { return (du * baseY * 2 + 8) / 16; };
-    return QRect(x(units.x()), y(units.y()), x(units.width()), y(units.height()));
-}
-
 QWidget* CQuillonView::Place(QWidget* pControl, int id, const QRect& units) {
-    const QRect pixels = DialogUnitsToPixels(units, m_formFont);
+    const QRect pixels = CDialogUnits::ToPixels(units, m_formFont);
     pControl->setGeometry(pixels);
     pControl->setObjectName(QStringLiteral("Control%1").arg(id));
     m_controls.insert(id, pControl);

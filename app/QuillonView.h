@@ -173,8 +173,6 @@ public:
     static std::function<std::unique_ptr<IAudioInput>()>& DefaultAudioInput();
     static std::function<std::unique_ptr<IWaveFormatQuery>()>& DefaultWaveFormatQuery();
     static std::function<std::unique_ptr<IVolumeControl>()>& DefaultVolumeControl();
-    // The form's pixel size for dialog units, from the form font's metrics.
-    static QRect DialogUnitsToPixels(const QRect& units, const QFont& font);
 
     QWidget* Control(int id) const { return m_controls.value(id); }
     QAbstractButton* CharacterButton(char ch) const;

@@ -1,8 +1,8 @@
 #include "app/WaveFileDlg.h"
 
 #include "app/FileChooser.h"
-#include "app/QuillonView.h"
 #include "app/Resources.h"
+#include "controls/DialogUnits.h"
 #include "controls/SXButton.h"
 #include "settings/QuillonSettings.h"
 
@@ -22,7 +22,7 @@ CWaveFileDlg::CWaveFileDlg(CQuillonSettings& settings, IFileChooser& fileChooser
     const auto label = [&](const char* text, QRect units, Qt::Alignment align = Qt::AlignLeft) {
         auto* pLabel = new QLabel(QString::fromUtf8(text), this);
         pLabel->setAlignment(align | Qt::AlignVCenter);
-        pLabel->setGeometry(CQuillonView::DialogUnitsToPixels(units, m_font));
+        pLabel->setGeometry(CDialogUnits::ToPixels(units, m_font));
         return pLabel;
     };
     label("File Name:", {22, 13, 34, 8});
@@ -47,13 +47,13 @@ CWaveFileDlg::CWaveFileDlg(CQuillonSettings& settings, IFileChooser& fileChooser
         Place(new QPushButton(QStringLiteral("Cancel"), this), 2, {246, 116, 50, 14}));
     pCancel->setAutoDefault(false);
     connect(pCancel, &QPushButton::clicked, this, &CWaveFileDlg::reject);
-    setFixedSize(CQuillonView::DialogUnitsToPixels({0, 0, kWidthDu, kHeightDu}, m_font).size());
+    setFixedSize(CDialogUnits::ToPixels({0, 0, kWidthDu, kHeightDu}, m_font).size());
 }
 
 CWaveFileDlg::~CWaveFileDlg() = default;
 
 QWidget* CWaveFileDlg::Place(QWidget* pControl, int id, const QRect& units) {
-    pControl->setGeometry(CQuillonView::DialogUnitsToPixels(units, m_font));
+    pControl->setGeometry(CDialogUnits::ToPixels(units, m_font));
     pControl->setObjectName(QStringLiteral("Control%1").arg(id));
     m_controls.insert(id, pControl);
     return pControl;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks what Quillon gives the desktop and builds its Debian package:
 # check-package.sh BUILD_FOLDER. The desktop entry and the metainfo are validated as
-# they stand in res/, the package is made with CPack in the build folder (which must be
+# they stand in res/, the built programs are checked to hold none of the sound
+# backends' test doubles, the package is made with CPack in the build folder (which must be
 # built), its fields and contents are checked, and what it installs is unpacked into a
 # temporary root and validated there: the entry, the metainfo beside it, the mime type
 # in a mime database of its own, and the command line run from it. Nothing needs the
@@ -35,6 +36,20 @@ validate_metainfo() {
 echo "-- Desktop entry and metainfo"
 validate_entry "$root/res/$id.desktop"
 validate_metainfo "$root/res/$id.metainfo.xml"
+
+# The test doubles of the sound backends are for tests only; the programs must not hold
+# them. The programs are checked as built, before the package strips their symbols.
+echo "-- What the programs hold"
+fakes='CFake(AudioOutput|AudioInput|ClipPlayer|VolumeControl)\b'
+for program in "$build/quillon" "$build/cli/quillon-cli"; do
+    [[ -x "$program" ]] || fail "$program is not built"
+    symbols=$(nm -C "$program") || fail "nm cannot read $program"
+    # A program without symbols would pass the check below without showing anything.
+    grep -q 'CCodeTable' <<<"$symbols" || fail "$program lists no symbols of the core"
+    if found=$(grep -Eo "$fakes" <<<"$symbols" | sort -u) && [[ -n "$found" ]]; then
+        fail "$program holds test doubles: $(tr '\n' ' ' <<<"$found")"
+    fi
+done
 
 echo "-- Debian package"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

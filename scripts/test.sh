@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine, builds Quillon and runs every test: the suites,
-# then the desktop files and the Debian package, then the same suites under the address
-# and undefined-behaviour sanitizers and under the thread sanitizer, then a short run of
-# each fuzz target. --fast stops after the package.
+# Sets up a fresh Debian 12 machine, checks the sources' format, builds Quillon and runs
+# every test: the suites, then the desktop files and the Debian package, then the same
+# suites under the address and undefined-behaviour sanitizers and under the thread
+# sanitizer, then a short run of each fuzz target. --fast stops after the package.
 #
 # Nothing here can hang: each test program is stopped after 120 s, each stage after its
 # own limit, and the whole command after QUILLON_TEST_MINUTES (default 80) minutes; a
@@ -34,6 +34,10 @@ stage() {
 }
 
 stage "Installing the Debian packages" 1800 "$root/scripts/deps.sh"
+
+# The C++ sources against .clang-format, before anything is built.
+echo "== Format"
+stage "Format" 120 "$root/scripts/check-format.sh"
 
 # The sound tests play through a private PulseAudio server with a null sink; it is
 # ended however this script ends.

@@ -43,11 +43,17 @@ TEST(CodeTiming, CountsUnitsOfTheEstimate) {
         int farnsworth;
         std::uint32_t units;
     } kCases[] = {
-        {"A B", 0, 26},                                           // 7 + 8 + 11
-        {"EEE", 0, 9},         {" ", 0, 8},  {" ", 3, 8 + 1 + 3}, // trunc(3 x 0.5 + 6) + 1, then F,
-                                                                  // then 1
-        {" ", -2, 8},          {"\n", 0, 1}, {"\r\n", 4, 2 * (1 + 4)}, {"<", 0, 1},
-        {"E", 10, 2 + 10 + 1}, {"", 5, 0},
+        {"A B", 0, 26}, // 7 + 8 + 11
+        {"EEE", 0, 9},
+        {" ", 0, 8},
+        {" ", 3, 8 + 1 + 3}, // trunc(3 x 0.5 + 6) + 1, then F,
+                             // then 1
+        {" ", -2, 8},
+        {"\n", 0, 1},
+        {"\r\n", 4, 2 * (1 + 4)},
+        {"<", 0, 1},
+        {"E", 10, 2 + 10 + 1},
+        {"", 5, 0},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" F=" << c.farnsworth);
