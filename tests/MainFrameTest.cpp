@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -535,6 +536,25 @@ TEST_F(VolumeControlTest, WithoutAProgramTheLearnerIsToldWhichOnesAreLookedFor) 
     ASSERT_EQ(FormMessages().size(), 1);
     EXPECT_TRUE(FormMessages().front().contains("pavucontrol"))
         << FormMessages().front().toStdString();
+}
+
+// Without a handler the form's message is a box of the program's over the window.
+TEST_F(VolumeControlTest, WithoutAHandlerTheMessageIsABoxOverTheWindow) {
+    CMainFrame frame(m_document, m_store, &m_app, m_chooser, m_services);
+    QString title, text;
+    const QWidget* pOwner = nullptr;
+    AnswerNextModal(
+        [&](QWidget* pModal) {
+            title = pModal->windowTitle();
+            pOwner = pModal->parentWidget() ? pModal->parentWidget()->window() : nullptr;
+            qobject_cast<QDialog*>(pModal)->reject();
+        },
+        &text);
+    frame.RouteCommand(kVolumeControl);
+    EXPECT_EQ(title, "Quillon");
+    EXPECT_TRUE(text.contains("pavucontrol")) << text.toStdString();
+    EXPECT_EQ(pOwner, &frame);
+    EXPECT_TRUE(FormMessages().isEmpty());
 }
 
 TEST_F(VolumeControlTest, AnInstalledProgramIsStarted) {
