@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
@@ -60,13 +61,13 @@ QRect FitToScreen(int left, int top, int width, int height) {
 } // namespace
 
 CMainFrame::CMainFrame(CQuillonDoc& document, ISettingsStore& store, ICommandTarget* pApplication,
-                       IFileChooser& fileChooser, QWidget* pParent)
+                       IFileChooser& fileChooser, const SSoundServices& services, QWidget* pParent)
     : QMainWindow(pParent), m_document(document), m_store(store), m_pApplication(pApplication) {
     LoadQuillonResources();
     setObjectName("MainFrame");
     setWindowIcon(QIcon(":/res/quillon.png"));
     ApplyStoredPlacement();
-    m_pView = new CQuillonView(document, fileChooser, this);
+    m_pView = new CQuillonView(document, fileChooser, services, *this, this);
     setCentralWidget(m_pView);
     CreateActions();
     CreateToolBar();
@@ -261,6 +262,14 @@ QWidget* CMainFrame::StatusPane(int index) const {
 
 void CMainFrame::SetMessageText(const QString& text) {
     m_pMessagePane->setText(text);
+}
+
+void CMainFrame::ShowMessage(const QString& text) {
+    if (m_showMessage)
+        m_showMessage(text);
+    else
+        // Over the form, which the message is about.
+        QMessageBox::information(m_pView, CQuillonDoc::AppName(), text);
 }
 
 QString CMainFrame::GetMessageText() const {

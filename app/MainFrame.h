@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/CommandTarget.h"
+#include "app/FormHost.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 class CLockKeyReader;
@@ -13,6 +15,7 @@ class CQuillonDoc;
 class CQuillonView;
 class IFileChooser;
 class ISettingsStore;
+struct SSoundServices;
 class QAction;
 class QLabel;
 class QMenu;
@@ -22,7 +25,7 @@ class QToolBar;
 // The one top-level window: the form view, a dockable tool bar, the status bar with
 // its progress bar over pane 1, and the main menu with images. It opens where it was
 // last closed and routes every command view, document, frame, application.
-class CMainFrame : public QMainWindow, public ICommandTarget {
+class CMainFrame : public QMainWindow, public ICommandTarget, public IFormHost {
     Q_OBJECT
 public:
     static constexpr int kDefaultLeft = 200;
@@ -30,9 +33,11 @@ public:
     static constexpr int kDefaultWidth = 875;
     static constexpr int kDefaultHeight = 700;
 
-    // The document and the form ask for files through fileChooser, which outlives them.
+    // The document and the form ask for files through fileChooser, and the form makes its
+    // sound backends with services; both outlive the window.
     CMainFrame(CQuillonDoc& document, ISettingsStore& store, ICommandTarget* pApplication,
-               IFileChooser& fileChooser, QWidget* pParent = nullptr);
+               IFileChooser& fileChooser, const SSoundServices& services,
+               QWidget* pParent = nullptr);
     ~CMainFrame() override;
 
     CQuillonView* GetView() const { return m_pView; }
@@ -40,17 +45,17 @@ public:
     void SetOuterGeometry(const QRect& outer);
     // Replaces the progress bar over status pane 1 and returns the new one (null when
     // it cannot be made). The old one is deleted.
-    CProgressCtrlST* CreateStatusProgress();
-    CProgressCtrlST* GetStatusProgress() const { return m_pStatusProgress; }
+    CProgressCtrlST* CreateStatusProgress() override;
+    CProgressCtrlST* GetStatusProgress() const override { return m_pStatusProgress; }
     // The text of status pane 0 while no prompt is shown.
-    void SetMessageText(const QString& text);
+    void SetMessageText(const QString& text) override;
     QString GetMessageText() const;
     // Pane 0 the messages, 1 the progress bar, 2 to 4 CAP, NUM and SCRL; null for a pane
     // the bar does not have (the lock keys where they cannot be read).
     QWidget* StatusPane(int index) const;
 
     // The route: the form, the document, this frame, the application.
-    void RouteCommand(int id);
+    void RouteCommand(int id) override;
     SCommandState RouteUpdate(int id);
     QAction* Action(int id) const { return m_actions.value(id); }
     QToolBar* ToolBar() const { return m_pToolBar; }
@@ -62,6 +67,13 @@ public:
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, SCommandState& state) override;
+
+    // The form's messages, in a message box over the window unless a handler is given
+    // (tests keep them to read).
+    void ShowMessage(const QString& text) override;
+    void SetMessageHandler(std::function<void(const QString&)> handler) {
+        m_showMessage = std::move(handler);
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -94,4 +106,5 @@ private:
     std::unique_ptr<CLockKeyReader> m_pLockKeys; // null where the lock keys cannot be read
     QSize m_storedOuterSize;
     bool m_bOuterSizeFixed = false;
+    std::function<void(const QString&)> m_showMessage; // none: a message box
 };

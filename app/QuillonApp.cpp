@@ -9,6 +9,11 @@
 #include "app/QuillonView.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/QSettingsStore.h"
+#include "sound/pulse/PulseAudioInput.h"
+#include "sound/pulse/PulseAudioOutput.h"
+#include "sound/pulse/PulseClipPlayer.h"
+#include "sound/pulse/PulseVolumeControl.h"
+#include "sound/pulse/PulseWaveFormatQuery.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,10 +21,22 @@
 #include <QMessageBox>
 #include <QThread>
 
-CQuillonApp::CQuillonApp(ISettingsStore& store, IFileChooser* pFileChooser)
+CQuillonApp::CQuillonApp(ISettingsStore& store, IFileChooser* pFileChooser,
+                         const SSoundServices* pSoundServices)
     : m_store(store),
       m_pDialogFileChooser(pFileChooser ? nullptr : std::make_unique<CDialogFileChooser>()),
-      m_fileChooser(pFileChooser ? *pFileChooser : *m_pDialogFileChooser) {}
+      m_fileChooser(pFileChooser ? *pFileChooser : *m_pDialogFileChooser),
+      m_pSoundServer(pSoundServices ? nullptr
+                                    : std::make_unique<SSoundServices>(SoundServerServices())),
+      m_soundServices(pSoundServices ? *pSoundServices : *m_pSoundServer) {}
+
+SSoundServices CQuillonApp::SoundServerServices() {
+    return {[] { return std::make_unique<CPulseAudioOutput>(); },
+            [] { return std::make_unique<CPulseClipPlayer>(); },
+            [] { return std::make_unique<CPulseAudioInput>(); },
+            [] { return std::make_unique<CPulseWaveFormatQuery>(); },
+            [] { return std::make_unique<CPulseVolumeControl>(); }};
+}
 
 std::unique_ptr<ISettingsStore> CQuillonApp::OpenUserSettings(QString& strWarning) {
     for (const QString& name : CQSettingsStore::UserFileNames()) {
@@ -54,7 +71,9 @@ bool CQuillonApp::InitInstance(const QStringList& arguments, bool registerFileTy
     }
     QThread::msleep(kStartPauseMs);
 
-    m_pFrame = std::make_unique<CMainFrame>(*m_pDocument, m_store, this, m_fileChooser);
+    m_pFrame =
+        std::make_unique<CMainFrame>(*m_pDocument, m_store, this, m_fileChooser, m_soundServices);
+    m_pFrame->SetMessageHandler(m_showMessage);
     m_pFrame->GetView()->OnInitialUpdate();
     m_pDocument->OnNewDocument();
     if (!path.isEmpty()) {

@@ -4,7 +4,6 @@
 #include "app/DataExchange.h"
 #include "app/FileChooser.h"
 #include "app/FormGlobals.h"
-#include "app/MainFrame.h"
 #include "app/QuillonDoc.h"
 #include "app/Resources.h"
 #include "app/WaveFileDlg.h"
@@ -23,10 +22,6 @@
 #include "sound/PlayerMessages.h"
 #include "sound/WaveFileError.h"
 #include "sound/alsa/MidiOutputQuery.h"
-#include "sound/pulse/PulseAudioInput.h"
-#include "sound/pulse/PulseClipPlayer.h"
-#include "sound/pulse/PulseVolumeControl.h"
-#include "sound/pulse/PulseWaveFormatQuery.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,7 +35,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -93,18 +87,10 @@ std::string ToAnsi(const QString& text) {
 
 } // namespace
 
-namespace {
-
-// The backend a test chose for new forms, or the sound server's own.
-template <typename Real, typename Interface>
-std::unique_ptr<Interface> MakeBackend(const std::function<std::unique_ptr<Interface>()>& factory) {
-    return factory ? factory() : std::make_unique<Real>();
-}
-
-} // namespace
-
-CQuillonView::CQuillonView(CQuillonDoc& document, IFileChooser& fileChooser, QWidget* pParent)
-    : QWidget(pParent), m_document(document), m_fileChooser(fileChooser) {
+CQuillonView::CQuillonView(CQuillonDoc& document, IFileChooser& fileChooser,
+                           const SSoundServices& services, IFormHost& host, QWidget* pParent)
+    : QWidget(pParent), m_document(document), m_fileChooser(fileChooser), m_services(services),
+      m_host(host) {
     LoadQuillonResources();
     setObjectName("QuillonView101");
     m_formFont = font();
@@ -115,57 +101,9 @@ CQuillonView::CQuillonView(CQuillonDoc& document, IFileChooser& fileChooser, QWi
         CDialogUnits::ToPixels({0, 0, kDesignWidthDu, kDesignHeightDu}, m_formFont);
     m_anchors.SetDesignSize(design.size());
     setMinimumSize(design.size());
-    m_pClipPlayer = MakeBackend<CPulseClipPlayer>(DefaultClipPlayer());
+    m_pClipPlayer = m_services.clipPlayer();
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, &CQuillonView::OnTimer);
-    m_showMessage = DefaultMessageHandler();
-    if (!m_showMessage) {
-        m_showMessage = [this](const QString& text) {
-            QMessageBox::information(this, CQuillonDoc::AppName(), text);
-        };
-    }
-}
-
-std::function<std::unique_ptr<IAudioOutput>()>& CQuillonView::DefaultAudioOutput() {
-    static std::function<std::unique_ptr<IAudioOutput>()> factory;
-    return factory;
-}
-
-std::function<std::unique_ptr<IClipPlayer>()>& CQuillonView::DefaultClipPlayer() {
-    static std::function<std::unique_ptr<IClipPlayer>()> factory;
-    return factory;
-}
-
-std::function<std::unique_ptr<IAudioInput>()>& CQuillonView::DefaultAudioInput() {
-    static std::function<std::unique_ptr<IAudioInput>()> factory;
-    return factory;
-}
-
-std::function<std::unique_ptr<IWaveFormatQuery>()>& CQuillonView::DefaultWaveFormatQuery() {
-    static std::function<std::unique_ptr<IWaveFormatQuery>()> factory;
-    return factory;
-}
-
-std::function<std::unique_ptr<IVolumeControl>()>& CQuillonView::DefaultVolumeControl() {
-    static std::function<std::unique_ptr<IVolumeControl>()> factory;
-    return factory;
-}
-
-std::unique_ptr<IAudioInput> CQuillonView::NewAudioInput() {
-    return MakeBackend<CPulseAudioInput>(DefaultAudioInput());
-}
-
-std::unique_ptr<IWaveFormatQuery> CQuillonView::NewWaveFormatQuery() {
-    return MakeBackend<CPulseWaveFormatQuery>(DefaultWaveFormatQuery());
-}
-
-std::unique_ptr<IVolumeControl> CQuillonView::NewVolumeControl() {
-    return MakeBackend<CPulseVolumeControl>(DefaultVolumeControl());
-}
-
-std::function<void(const QString&)>& CQuillonView::DefaultMessageHandler() {
-    static std::function<void(const QString&)> handler;
-    return handler;
 }
 
 CQuillonView::~CQuillonView() {
@@ -478,8 +416,7 @@ void CQuillonView::InitControls() {
 }
 
 void CQuillonView::OnInitialUpdate() {
-    m_pFrame = qobject_cast<CMainFrame*>(window());
-    g_pStatusProgress = m_pFrame ? m_pFrame->GetStatusProgress() : nullptr;
+    g_pStatusProgress = m_host.GetStatusProgress();
     InitControls();
     for (const SCodeRow& row : CCodeTable::Rows()) {
         if (QAbstractButton* pButton = CharacterButton(row.chCharacter)) {
@@ -637,7 +574,7 @@ void CQuillonView::OnContextMenu(QWidget* pWindow, const QPoint* pScreenPoint) {
     (void)pWindow;
     // The edit commands act on the focused box: the one clicked.
     pBox->setFocus(Qt::MouseFocusReason);
-    QMenu menu(m_pFrame ? static_cast<QWidget*>(m_pFrame) : this);
+    QMenu menu(window());
     menu.setObjectName("ContextMenu133");
     const std::pair<int, const char*> kItems[] = {{0, nullptr},
                                                   {kEditUndo, "&Undo\tCtrl+Z"},
@@ -658,12 +595,8 @@ void CQuillonView::OnContextMenu(QWidget* pWindow, const QPoint* pScreenPoint) {
         SCommandState state;
         OnUpdateCommand(command, state);
         pAction->setEnabled(state.bEnabled);
-        connect(pAction, &QAction::triggered, this, [this, command] {
-            if (m_pFrame)
-                m_pFrame->RouteCommand(command);
-            else
-                OnCommand(command);
-        });
+        connect(pAction, &QAction::triggered, this,
+                [this, command] { m_host.RouteCommand(command); });
     }
     menu.exec(*pScreenPoint);
 }
@@ -750,8 +683,7 @@ void CQuillonView::SetExercise(const SExercise& exercise) {
 }
 
 void CQuillonView::ShowMessage(const QString& text) {
-    if (m_showMessage)
-        m_showMessage(text);
+    m_host.ShowMessage(text);
 }
 
 void CQuillonView::OnHScroll(int sliderId, int position) {
@@ -861,8 +793,7 @@ void CQuillonView::OnTextToMorse() {
     if (!UpdateData(true))
         return;
     RefreshTextBox();
-    m_pFrame = qobject_cast<CMainFrame*>(window());
-    g_pStatusProgress = m_pFrame ? m_pFrame->CreateStatusProgress() : g_pStatusProgress;
+    g_pStatusProgress = m_host.CreateStatusProgress();
     if (g_pStatusProgress) {
         g_pStatusProgress->SetStep(1);
         g_pStatusProgress->SetRange(
@@ -1164,7 +1095,6 @@ void CQuillonView::OnListen() {
     // has started, so that the first tone does not wait for it.
     std::optional<CSettingsBatch> toDisk(std::in_place, Settings().Store());
     const bool exchanged = UpdateData(true);
-    m_pFrame = qobject_cast<CMainFrame*>(window());
     if (exchanged)
         Settings().SetFarnsworthFactor(m_nFarnsworth);
     // Stop works whatever the fields hold; a start waits for values it can play.
@@ -1197,7 +1127,7 @@ void CQuillonView::OnListen() {
     m_codeSoundGen.Toggle();
     // The player's steps reach the bar through this thread's events, so the new bar (and
     // its painting) can come after the start and still take the first step.
-    g_pStatusProgress = m_pFrame ? m_pFrame->CreateStatusProgress() : nullptr;
+    g_pStatusProgress = m_host.CreateStatusProgress();
     if (g_pStatusProgress) {
         g_pStatusProgress->SetStep(1);
         g_pStatusProgress->SetRange(
@@ -1217,8 +1147,7 @@ void CQuillonView::OnPlayFinished() {
     ShowKeyLayer(false);
     if (g_pStatusProgress)
         g_pStatusProgress->SetPos(0);
-    if (m_pFrame)
-        m_pFrame->SetMessageText(QStringLiteral("Ready"));
+    m_host.SetMessageText(QStringLiteral("Ready"));
     // The save dialog lets later messages in, among them the stopped player's own end
     // message: that one finds the recording already being saved.
     if (m_bRecordSession && !m_bSavingSession) {
@@ -1236,15 +1165,14 @@ void CQuillonView::OnRecordSession() {
     else
         m_btnRecord->SetIcon(QIcon(":/res/icon-183.png"), {32, 32}, CSXButton::kCentred);
     m_btnRecord->repaint();
-    if (m_pFrame)
-        m_pFrame->SetMessageText(m_bRecordSession ? QStringLiteral("Session Recording is ON")
-                                                  : QStringLiteral("Session Recording is OFF"));
+    m_host.SetMessageText(m_bRecordSession ? QStringLiteral("Session Recording is ON")
+                                           : QStringLiteral("Session Recording is OFF"));
 }
 
 void CQuillonView::StartSessionRecording() {
     CWave format;
     format.BuildFormat(1, 44100, 16);
-    m_pWaveIn = std::make_unique<CWaveIn>(NewAudioInput());
+    m_pWaveIn = std::make_unique<CWaveIn>(m_services.audioInput());
     // In its format before anything can fail, so that even a recording that never
     // started saves as a valid (empty) file of that format.
     m_pWaveIn->SetWaveFormat(format.GetFormat());
@@ -1532,8 +1460,7 @@ void CQuillonView::OnRandom() {
     const std::string selection = SelectedCharacters();
     if (!TakeGeneratorValues())
         return;
-    m_pFrame = qobject_cast<CMainFrame*>(window());
-    g_pStatusProgress = m_pFrame ? m_pFrame->CreateStatusProgress() : nullptr;
+    g_pStatusProgress = m_host.CreateStatusProgress();
     if (g_pStatusProgress) {
         g_pStatusProgress->SetStep(1);
         g_pStatusProgress->SetRange(0, static_cast<qint16>(m_nWordCount));

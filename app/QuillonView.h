@@ -2,8 +2,10 @@
 
 #include "app/CommandTarget.h"
 #include "app/EditFocus.h"
+#include "app/FormHost.h"
 #include "app/PlayCursor.h"
 #include "app/ProgressStepRelay.h"
+#include "app/SoundServices.h"
 #include "app/VolumeSliderAdapter.h"
 #include "controls/AnchorLayout.h"
 #include "controls/EditorFormatter.h"
@@ -17,7 +19,6 @@
 #include "sound/SoundMixer.h"
 #include "sound/WaveDevice.h"
 #include "sound/WaveIn.h"
-#include "sound/pulse/PulseAudioOutput.h"
 
 #include <QHash>
 #include <QTimer>
@@ -28,7 +29,6 @@
 
 class CDigiStatic;
 class CLayeredBitmapCtrl;
-class CMainFrame;
 class CPPToolTip;
 class CQuillonDoc;
 class CSXButton;
@@ -81,8 +81,10 @@ public:
     static constexpr int kDesignHeightDu = 209;
     static constexpr const char* kWelcomeText = "Welcome to learning MORSE CODE";
 
-    // The form asks for files through the chooser it is given.
-    CQuillonView(CQuillonDoc& document, IFileChooser& fileChooser, QWidget* pParent = nullptr);
+    // The form asks for files through the chooser it is given, makes its sound backends
+    // with the services, and reaches its window through the host; all three outlive it.
+    CQuillonView(CQuillonDoc& document, IFileChooser& fileChooser, const SSoundServices& services,
+                 IFormHost& host, QWidget* pParent = nullptr);
     ~CQuillonView() override;
 
     // The first update, in its fifteen steps.
@@ -158,22 +160,6 @@ public:
     const CPlayCursor& PlayCursor() const { return m_cursor; }
     const QTimer& ClockTimer() const { return m_clockTimer; }
 
-    // How the form shows its messages; a message box by default. The default for new
-    // forms can be replaced too (tests answer no message boxes).
-    void SetMessageHandler(std::function<void(const QString&)> handler) {
-        m_showMessage = std::move(handler);
-    }
-    static std::function<void(const QString&)>& DefaultMessageHandler();
-    // Where new forms play their code: the sound server unless replaced (tests record it).
-    static std::function<std::unique_ptr<IAudioOutput>()>& DefaultAudioOutput();
-    // Where new forms play their voice clips: the sound server unless replaced.
-    static std::function<std::unique_ptr<IClipPlayer>()>& DefaultClipPlayer();
-    // Where new forms record sessions, ask for input formats and find the master volume:
-    // the sound server unless replaced.
-    static std::function<std::unique_ptr<IAudioInput>()>& DefaultAudioInput();
-    static std::function<std::unique_ptr<IWaveFormatQuery>()>& DefaultWaveFormatQuery();
-    static std::function<std::unique_ptr<IVolumeControl>()>& DefaultVolumeControl();
-
     QWidget* Control(int id) const { return m_controls.value(id); }
     QAbstractButton* CharacterButton(char ch) const;
     static char CharacterOfButton(int id);
@@ -232,15 +218,13 @@ private:
     bool TakeGeneratorValues();
     void ShowGeneratedText();
     CQuillonSettings& Settings() const;
-    static std::unique_ptr<IWaveFormatQuery> NewWaveFormatQuery();
-    static std::unique_ptr<IVolumeControl> NewVolumeControl();
-    static std::unique_ptr<IAudioInput> NewAudioInput();
     // The stored file of a recording, or the learner's choice; false on Cancel.
     bool ChooseWaveFile(QString& name, QString& folder);
 
     CQuillonDoc& m_document;
     IFileChooser& m_fileChooser;
-    CMainFrame* m_pFrame = nullptr;
+    const SSoundServices& m_services;
+    IFormHost& m_host;
     QFont m_formFont;
     QHash<int, QWidget*> m_controls;
     CAnchorLayout m_anchors;
@@ -270,8 +254,7 @@ private:
     QLabel* m_labelVolume = nullptr;
     CPPToolTip* m_toolTip = nullptr;
 
-    std::unique_ptr<IAudioOutput> m_pAudioOutput{
-        DefaultAudioOutput() ? DefaultAudioOutput()() : std::make_unique<CPulseAudioOutput>()};
+    std::unique_ptr<IAudioOutput> m_pAudioOutput{m_services.audioOutput()};
     CCodeSoundGen m_codeSoundGen{m_pAudioOutput.get()};
     CProgressStepRelay m_progressRelay;
     std::unique_ptr<IClipPlayer> m_pClipPlayer;
@@ -279,7 +262,7 @@ private:
     CPlayCursor m_cursor;
     QTimer m_clockTimer; // timer 1: the clock while playing
     CCodeWaveGen m_codeWaveGen;
-    std::unique_ptr<IWaveFormatQuery> m_pFormatQuery{NewWaveFormatQuery()};
+    std::unique_ptr<IWaveFormatQuery> m_pFormatQuery{m_services.waveFormatQuery()};
     CWaveDevice m_waveDevice{IWaveFormatQuery::kWaveMapper, m_pFormatQuery.get()};
     // The session recording: armed, its recorder while one exists, and the wave being saved.
     bool m_bRecordSession = false;
@@ -287,9 +270,8 @@ private:
     bool m_bQuietChecks = false; // range messages already shown for this command
     std::unique_ptr<CWaveIn> m_pWaveIn;
     CWave* m_pWave = nullptr;
-    CSoundMixer m_mixer{NewVolumeControl()};
+    CSoundMixer m_mixer{m_services.volumeControl()};
     std::unique_ptr<CVolumeSliderAdapter> m_pVolumeSlider;
-    std::function<void(const QString&)> m_showMessage;
     bool m_bInitialised = false;
     CEditFocus m_editFocus; // the window the edit commands act on
 };

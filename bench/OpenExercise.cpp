@@ -2,7 +2,6 @@
 // window, and says how long that took; run it under /usr/bin/time -v (or heaptrack) to
 // see the memory the open costs: quillon_open_exercise FILE.code
 #include "app/QuillonApp.h"
-#include "app/QuillonView.h"
 #include "settings/MemorySettingsStore.h"
 
 #include <QApplication>
@@ -19,12 +18,11 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    // Messages go to standard error rather than to boxes nobody answers.
-    CQuillonView::DefaultMessageHandler() = [](const QString& text) {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    };
     CMemorySettingsStore store;
     CQuillonApp quillon(store);
+    // Messages go to standard error rather than to boxes nobody answers.
+    quillon.SetMessageHandler(
+        [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
     QElapsedTimer timer;
     timer.start();
     if (!quillon.InitInstance({QString::fromLocal8Bit(argv[1])}, false))

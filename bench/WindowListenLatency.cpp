@@ -74,10 +74,6 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(CQSettingsStore::kOrganization);
     QApplication::setApplicationName(CQSettingsStore::kApplication);
     QApplication::setDesktopFileName(QString::fromLatin1(CFileTypeRegistration::kDesktopId));
-    // Messages go to standard error rather than to boxes nobody answers.
-    CQuillonView::DefaultMessageHandler() = [](const QString& text) {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    };
     std::string error;
     if (!CPulseAudioOutput::Probe(error)) {
         std::fprintf(stderr, "no sound server: %s\n", error.c_str());
@@ -89,6 +85,9 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<ISettingsStore> pStore = CQuillonApp::OpenUserSettings(warning);
     pStore->WriteProfileInt("Settings", "WordRate", 20);
     CQuillonApp quillon(*pStore);
+    // Messages go to standard error rather than to boxes nobody answers.
+    quillon.SetMessageHandler(
+        [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
     if (!quillon.InitInstance({}, false)) {
         std::fprintf(stderr, "the window did not start\n");
         return 1;

@@ -26,7 +26,9 @@ using V = CQuillonView;
 class GenerateFileTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser);
+        m_pFrame =
+            std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser, m_services);
+        m_pFrame->SetMessageHandler(AppendFormMessage);
         m_pFrame->show();
         View().OnInitialUpdate();
         FormMessages().clear();
@@ -53,6 +55,7 @@ protected:
     CMemorySettingsStore m_store;
     CQuillonDoc m_document{m_store};
     CFakeFileChooser m_chooser;
+    SSoundServices m_services = TestSoundServices();
     std::unique_ptr<CMainFrame> m_pFrame;
 };
 

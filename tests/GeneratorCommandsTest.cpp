@@ -33,16 +33,15 @@ class GeneratorCommandsTest : public testing::Test {
 protected:
     CQuillonView& Start() {
         FormMessages().clear();
-        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser);
+        m_pFrame =
+            std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser, m_services);
+        m_pFrame->SetMessageHandler(AppendFormMessage);
         m_pFrame->show();
         View().OnInitialUpdate();
         FormMessages().clear();
         return View();
     }
-    void TearDown() override {
-        m_pFrame.reset();
-        CQuillonView::DefaultAudioOutput() = nullptr;
-    }
+    void TearDown() override { m_pFrame.reset(); }
     CQuillonView& View() { return *m_pFrame->GetView(); }
     QAbstractButton* Button(char ch) { return View().CharacterButton(ch); }
     // The characters whose buttons are on, in row order, and those stored as on.
@@ -75,6 +74,7 @@ protected:
     CMemorySettingsStore m_store;
     CQuillonDoc m_document{m_store};
     CFakeFileChooser m_chooser;
+    SSoundServices m_services = TestSoundServices();
     std::unique_ptr<CMainFrame> m_pFrame;
 };
 
@@ -293,7 +293,7 @@ TEST_F(GeneratorCommandsTest, NothingSelectedShowsTheMessageAndGeneratesNothing)
 }
 
 TEST_F(GeneratorCommandsTest, RandomWhilePlayingChangesNothing) {
-    CQuillonView::DefaultAudioOutput() = [] { return std::make_unique<CFakeAudioOutput>(1.0); };
+    m_services.audioOutput = [] { return std::make_unique<CFakeAudioOutput>(1.0); };
     CQuillonView& view = Start();
     Select("ABC");
     view.TextBox()->setPlainText(QString(30, 'S'));

@@ -1,5 +1,8 @@
 #include "GuiSupport.h"
 
+#include "app/QuillonApp.h"
+#include "sound/FakeVolumeControl.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -201,4 +204,14 @@ testing::AssertionResult WaitUntil(const std::function<bool()>& condition, const
 QStringList& FormMessages() {
     static QStringList messages;
     return messages;
+}
+
+void AppendFormMessage(const QString& text) {
+    FormMessages().append(text);
+}
+
+SSoundServices TestSoundServices() {
+    SSoundServices services = CQuillonApp::SoundServerServices();
+    services.volumeControl = [] { return std::make_unique<CFakeVolumeControl>(false); };
+    return services;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SoundServices.h"
+
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -32,5 +34,12 @@ void GuardModalDialogs();
 testing::AssertionResult WaitUntil(const std::function<bool()>& condition, const QString& what,
                                    std::chrono::milliseconds deadline = kGuiDeadline);
 
-// The messages the forms showed, in order (the test program answers them itself).
+// The messages the forms showed, in order: a frame given AppendFormMessage as its message
+// handler keeps them here rather than in boxes that wait for an answer.
 QStringList& FormMessages();
+void AppendFormMessage(const QString& text);
+
+// The sound of the window tests: the test command's private sound server, except that the
+// forms have no master volume, since the server's volume is shared by every suite that runs
+// at the same time. A test replaces a backend by setting its factory.
+SSoundServices TestSoundServices();

@@ -1,7 +1,5 @@
 #include "GuiSupport.h"
 #include "TestSupport.h"
-#include "app/QuillonView.h"
-#include "sound/FakeVolumeControl.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -20,14 +18,6 @@ int main(int argc, char** argv) {
         return 1;
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
-    CQuillonView::DefaultMessageHandler() = [](const QString& text) {
-        FormMessages().append(text);
-    };
-    // The sound server's volume is shared by every suite that runs at the same time, so
-    // forms have no master volume unless a test gives them one.
-    CQuillonView::DefaultVolumeControl() = [] {
-        return std::make_unique<CFakeVolumeControl>(false);
-    };
     testing::InitGoogleTest(&argc, argv);
     GuardModalDialogs();
     return RUN_ALL_TESTS();

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -47,12 +48,16 @@ public:
 class MainFrameTest : public testing::Test {
 protected:
     std::unique_ptr<CMainFrame> MakeFrame() {
-        return std::make_unique<CMainFrame>(m_document, m_store, &m_app, m_chooser);
+        auto pFrame =
+            std::make_unique<CMainFrame>(m_document, m_store, &m_app, m_chooser, m_services);
+        pFrame->SetMessageHandler(AppendFormMessage);
+        return pFrame;
     }
     CMemorySettingsStore m_store;
     CQuillonDoc m_document{m_store};
     CRecordingApp m_app;
     CFakeFileChooser m_chooser;
+    const SSoundServices m_services = TestSoundServices();
 };
 
 TEST_F(MainFrameTest, FirstRunOpensAtTheDefaultPlace) {
@@ -80,7 +85,8 @@ TEST_F(MainFrameTest, ClosingSavesThePlacementOnlyInsideOneTo1999) {
         CMemorySettingsStore store;
         store.WriteProfileInt("WindowSettings", "TopLeftX", 77);
         CQuillonDoc document(store);
-        CMainFrame frame(document, store, &m_app, m_chooser);
+        CMainFrame frame(document, store, &m_app, m_chooser, m_services);
+        frame.SetMessageHandler(AppendFormMessage);
         frame.show();
         frame.SetOuterGeometry(c.outer);
         ASSERT_EQ(frame.frameGeometry(), c.outer);
@@ -100,7 +106,8 @@ TEST_F(MainFrameTest, MinimisedOrMaximisedLeavesThePlacementAsItWas) {
     for (const bool maximise : {false, true}) {
         CMemorySettingsStore store;
         CQuillonDoc document(store);
-        CMainFrame frame(document, store, &m_app, m_chooser);
+        CMainFrame frame(document, store, &m_app, m_chooser, m_services);
+        frame.SetMessageHandler(AppendFormMessage);
         frame.show();
         frame.setGeometry(300, 300, 640, 480);
         maximise ? frame.showMaximized() : frame.showMinimized();
@@ -156,7 +163,8 @@ TEST_F(MainFrameTest, AStoredPlacementIsFittedToTheScreen) {
         store.WriteProfileInt("WindowSettings", "SizeX", c.width);
         store.WriteProfileInt("WindowSettings", "SizeY", c.height);
         CQuillonDoc document(store);
-        CMainFrame frame(document, store, &m_app, m_chooser);
+        CMainFrame frame(document, store, &m_app, m_chooser, m_services);
+        frame.SetMessageHandler(AppendFormMessage);
         frame.show();
         EXPECT_EQ(frame.frameGeometry(), c.expected);
     }
@@ -165,7 +173,8 @@ TEST_F(MainFrameTest, AStoredPlacementIsFittedToTheScreen) {
     store.WriteProfileInt("WindowSettings", "SizeX", 0);
     store.WriteProfileInt("WindowSettings", "SizeY", kMin);
     CQuillonDoc document(store);
-    CMainFrame frame(document, store, &m_app, m_chooser);
+    CMainFrame frame(document, store, &m_app, m_chooser, m_services);
+    frame.SetMessageHandler(AppendFormMessage);
     frame.show();
     EXPECT_EQ(frame.frameGeometry().topLeft(), QPoint(200, 100));
     EXPECT_TRUE(area.contains(frame.frameGeometry()));
@@ -527,6 +536,25 @@ TEST_F(VolumeControlTest, WithoutAProgramTheLearnerIsToldWhichOnesAreLookedFor) 
     ASSERT_EQ(FormMessages().size(), 1);
     EXPECT_TRUE(FormMessages().front().contains("pavucontrol"))
         << FormMessages().front().toStdString();
+}
+
+// Without a handler the form's message is a box of the program's over the window.
+TEST_F(VolumeControlTest, WithoutAHandlerTheMessageIsABoxOverTheWindow) {
+    CMainFrame frame(m_document, m_store, &m_app, m_chooser, m_services);
+    QString title, text;
+    const QWidget* pOwner = nullptr;
+    AnswerNextModal(
+        [&](QWidget* pModal) {
+            title = pModal->windowTitle();
+            pOwner = pModal->parentWidget() ? pModal->parentWidget()->window() : nullptr;
+            qobject_cast<QDialog*>(pModal)->reject();
+        },
+        &text);
+    frame.RouteCommand(kVolumeControl);
+    EXPECT_EQ(title, "Quillon");
+    EXPECT_TRUE(text.contains("pavucontrol")) << text.toStdString();
+    EXPECT_EQ(pOwner, &frame);
+    EXPECT_TRUE(FormMessages().isEmpty());
 }
 
 TEST_F(VolumeControlTest, AnInstalledProgramIsStarted) {

@@ -282,16 +282,18 @@ TEST_F(PropSheetTest, AStoredValueOutsideItsRangeShowsAsItsDefault) {
 }
 
 TEST_F(PropSheetTest, TheNextSpokenLetterUsesTheVoiceChosen) {
-    CQuillonView::DefaultAudioOutput() = [] { return std::make_unique<CFakeAudioOutput>(0); };
+    SSoundServices services = TestSoundServices();
+    services.audioOutput = [] { return std::make_unique<CFakeAudioOutput>(0); };
     CFakeClipPlayer* pClips = nullptr;
-    CQuillonView::DefaultClipPlayer() = [&pClips] {
+    services.clipPlayer = [&pClips] {
         auto pPlayer = std::make_unique<CFakeClipPlayer>();
         pClips = pPlayer.get();
         return pPlayer;
     };
     {
         CFakeFileChooser chooser;
-        CMainFrame frame(m_document, m_store, nullptr, chooser);
+        CMainFrame frame(m_document, m_store, nullptr, chooser, services);
+        frame.SetMessageHandler(AppendFormMessage);
         frame.show();
         CQuillonView& view = *frame.GetView();
         view.OnInitialUpdate();
@@ -315,8 +317,6 @@ TEST_F(PropSheetTest, TheNextSpokenLetterUsesTheVoiceChosen) {
         ASSERT_NE(pClips, nullptr);
         EXPECT_EQ(pClips->LastClip(), clip.readAll());
     }
-    CQuillonView::DefaultAudioOutput() = nullptr;
-    CQuillonView::DefaultClipPlayer() = nullptr;
 }
 
 // The sheet's tone and speed are the form's pitch and speed: after Apply and after OK
@@ -324,7 +324,9 @@ TEST_F(PropSheetTest, TheNextSpokenLetterUsesTheVoiceChosen) {
 // Cancel leaves them with what Apply wrote.
 TEST_F(PropSheetTest, TheFormShowsTheToneAndSpeedTheSheetWrote) {
     CFakeFileChooser chooser;
-    CMainFrame frame(m_document, m_store, nullptr, chooser);
+    const SSoundServices services = TestSoundServices();
+    CMainFrame frame(m_document, m_store, nullptr, chooser, services);
+    frame.SetMessageHandler(AppendFormMessage);
     frame.show();
     CQuillonView& view = *frame.GetView();
     view.OnInitialUpdate();

@@ -46,8 +46,10 @@ protected:
         return path;
     }
     QTemporaryDir m_dir;
+    void SetUp() override { m_app.SetMessageHandler(AppendFormMessage); }
     CMemorySettingsStore m_store;
-    CQuillonApp m_app{m_store};
+    const SSoundServices m_services = TestSoundServices();
+    CQuillonApp m_app{m_store, nullptr, &m_services};
 };
 
 TEST_F(QuillonAppTest, StartsWithAnEmptyDocumentInTheMainWindow) {
@@ -73,7 +75,8 @@ TEST_F(QuillonAppTest, AnExerciseNamedOnTheCommandLineOpens) {
     // The clock tells the opened exercise's time, not the welcome text's.
     WriteFileBytes(path,
                    Hex("1E") + QByteArray(30, 'T') + Hex("3C") + QByteArray(" -").repeated(30));
-    CQuillonApp again{m_store};
+    CQuillonApp again{m_store, nullptr, &m_services};
+    again.SetMessageHandler(AppendFormMessage);
     ASSERT_TRUE(again.InitInstance({path}, false));
     CQuillonView* pAgain = again.GetMainFrame()->GetView();
     const QString shown = pAgain->Display(CQuillonView::kClock)->GetText();
@@ -157,7 +160,8 @@ TEST_F(QuillonAppTest, APipeIsRefusedOnTheCommandLineAndWhenDropped) {
     EXPECT_EQ(message, expected);
 
     CMemorySettingsStore store;
-    CQuillonApp app(store);
+    CQuillonApp app(store, nullptr, &m_services);
+    app.SetMessageHandler(AppendFormMessage);
     ASSERT_TRUE(app.InitInstance({}, false));
     CMainFrame* pFrame = app.GetMainFrame();
     pFrame->GetView()->TextBox()->setPlainText("unsaved work");

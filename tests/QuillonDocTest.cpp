@@ -29,6 +29,7 @@ void AnswerBox(QMessageBox::StandardButton button, QString* pText = nullptr) {
 class QuillonDocTest : public testing::Test {
 protected:
     void SetUp() override {
+        m_app.SetMessageHandler(AppendFormMessage);
         ASSERT_TRUE(m_app.InitInstance({}, false));
         m_pDoc = m_app.GetDocument();
         m_pView = m_app.GetMainFrame()->GetView();
@@ -42,7 +43,8 @@ protected:
     QTemporaryDir m_dir;
     CMemorySettingsStore m_store;
     CFakeFileChooser m_chooser;
-    CQuillonApp m_app{m_store, &m_chooser};
+    const SSoundServices m_services = TestSoundServices();
+    CQuillonApp m_app{m_store, &m_chooser, &m_services};
     CQuillonDoc* m_pDoc = nullptr;
     CQuillonView* m_pView = nullptr;
 };
@@ -230,7 +232,8 @@ TEST(ExerciseRoundTrip, AGeneratedExerciseSoundsTheSameAfterARestart) {
     CMemorySettingsStore store;
     CFakeFileChooser chooser;
     CFakeAudioOutput* pOutput = nullptr;
-    CQuillonView::DefaultAudioOutput() = [&pOutput] {
+    SSoundServices services = TestSoundServices();
+    services.audioOutput = [&pOutput] {
         auto output = std::make_unique<CFakeAudioOutput>(0);
         pOutput = output.get();
         return output;
@@ -245,7 +248,8 @@ TEST(ExerciseRoundTrip, AGeneratedExerciseSoundsTheSameAfterARestart) {
     QString text;
     std::vector<std::uint8_t> firstRun;
     {
-        CQuillonApp app(store, &chooser);
+        CQuillonApp app(store, &chooser, &services);
+        app.SetMessageHandler(AppendFormMessage);
         ASSERT_TRUE(app.InitInstance({}, false));
         app.GetMainFrame()->RouteCommand(QuillonCommand::kRandomAllOn);
         app.GetMainFrame()->RouteCommand(CQuillonView::kRandom);
@@ -257,13 +261,13 @@ TEST(ExerciseRoundTrip, AGeneratedExerciseSoundsTheSameAfterARestart) {
         ASSERT_FALSE(firstRun.empty());
     }
     {
-        CQuillonApp app(store, &chooser);
+        CQuillonApp app(store, &chooser, &services);
+        app.SetMessageHandler(AppendFormMessage);
         ASSERT_TRUE(app.InitInstance({path}, false));
         EXPECT_EQ(app.GetMainFrame()->GetView()->TextBox()->toPlainText(), text);
         EXPECT_EQ(app.GetMainFrame()->windowTitle(), "groups.code - Morse Code");
         EXPECT_TRUE(listen(app) == firstRun);
     }
-    CQuillonView::DefaultAudioOutput() = nullptr;
 }
 
 } // namespace

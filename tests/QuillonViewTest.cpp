@@ -45,7 +45,9 @@ protected:
     // A frame with its form after the first update, on the given store.
     CQuillonView& Start() {
         FormMessages().clear();
-        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser);
+        m_pFrame =
+            std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser, m_services);
+        m_pFrame->SetMessageHandler(AppendFormMessage);
         m_pFrame->show();
         View().OnInitialUpdate();
         return View();
@@ -62,6 +64,7 @@ protected:
     CMemorySettingsStore m_store;
     CQuillonDoc m_document{m_store};
     CFakeFileChooser m_chooser;
+    SSoundServices m_services = TestSoundServices();
     std::unique_ptr<CMainFrame> m_pFrame;
 };
 
@@ -408,14 +411,9 @@ TEST_F(QuillonViewTest, CheckMarksFollowTheGeneratorFlags) {
 class ListenTest : public QuillonViewTest {
 protected:
     void UseFakeOutput(double speedup) {
-        CQuillonView::DefaultAudioOutput() = [speedup] {
-            return std::make_unique<CFakeAudioOutput>(speedup);
-        };
+        m_services.audioOutput = [speedup] { return std::make_unique<CFakeAudioOutput>(speedup); };
     }
-    void TearDown() override {
-        m_pFrame.reset();
-        CQuillonView::DefaultAudioOutput() = nullptr;
-    }
+    void TearDown() override { m_pFrame.reset(); }
     QString Caption() { return qobject_cast<QAbstractButton*>(View().Control(V::kListen))->text(); }
     bool IdleControls() {
         bool enabled = true;
@@ -559,7 +557,8 @@ TEST_F(ListenTest, ListenLeavesNoWriteHeldBack) {
         SCOPED_TRACE(c.name);
         CDiskStore store;
         CQuillonDoc document(store);
-        CMainFrame frame(document, store, nullptr, m_chooser);
+        CMainFrame frame(document, store, nullptr, m_chooser, m_services);
+        frame.SetMessageHandler(AppendFormMessage);
         frame.show();
         CQuillonView& view = *frame.GetView();
         view.OnInitialUpdate();
@@ -691,16 +690,12 @@ class SpeechTest : public ListenTest {
 protected:
     void SetUp() override {
         UseFakeOutput(0);
-        CQuillonView::DefaultClipPlayer() = [this] {
+        m_services.clipPlayer = [this] {
             auto pClips = std::make_unique<CFakeClipPlayer>();
             m_pClips = pClips.get();
             return pClips;
         };
         m_store.WriteProfileInt("UserSettings", "SpeechDelay", 0);
-    }
-    void TearDown() override {
-        ListenTest::TearDown();
-        CQuillonView::DefaultClipPlayer() = nullptr;
     }
     static QByteArray Clip(const QString& name) {
         QFile clip(name);

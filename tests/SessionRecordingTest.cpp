@@ -61,8 +61,8 @@ class SessionRecordingTest : public testing::Test {
 protected:
     void SetUp() override {
         FormMessages().clear();
-        CQuillonView::DefaultAudioOutput() = [] { return std::make_unique<CFakeAudioOutput>(0); };
-        CQuillonView::DefaultAudioInput() = [this] {
+        m_services.audioOutput = [] { return std::make_unique<CFakeAudioOutput>(0); };
+        m_services.audioInput = [this] {
             auto pInput = std::make_unique<CFakeAudioInput>();
             pInput->SetOpenResult(m_nOpenResult);
             pInput->SetStartResult(m_nStartResult);
@@ -70,18 +70,15 @@ protected:
             m_pInput = pInput.get();
             return pInput;
         };
-        CQuillonView::DefaultWaveFormatQuery() = [this] {
+        m_services.waveFormatQuery = [this] {
             return std::make_unique<CFixedFormatQuery>(m_bFormatAccepted);
         };
     }
-    void TearDown() override {
-        m_pFrame.reset();
-        CQuillonView::DefaultAudioOutput() = nullptr;
-        CQuillonView::DefaultAudioInput() = nullptr;
-        CQuillonView::DefaultWaveFormatQuery() = nullptr;
-    }
+    void TearDown() override { m_pFrame.reset(); }
     CQuillonView& Start() {
-        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser);
+        m_pFrame =
+            std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser, m_services);
+        m_pFrame->SetMessageHandler(AppendFormMessage);
         m_pFrame->show();
         View().OnInitialUpdate();
         FormMessages().clear(); // the start's own, about MIDI devices
@@ -137,6 +134,7 @@ protected:
     CMemorySettingsStore m_store;
     CQuillonDoc m_document{m_store};
     CFakeFileChooser m_chooser;
+    SSoundServices m_services = TestSoundServices();
     std::unique_ptr<CMainFrame> m_pFrame;
     CFakeAudioInput* m_pInput = nullptr; // owned by the form's recorder
     int m_nOpenResult = 0;

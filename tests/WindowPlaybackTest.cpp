@@ -25,7 +25,9 @@ TEST(WindowPlayback, ListenPlaysTheTextBoxThroughTheSoundServer) {
     store.WriteProfileInt("UserSettings", "ToneMHz", 1000);
     CQuillonDoc document(store);
     CFakeFileChooser chooser;
-    CMainFrame frame(document, store, nullptr, chooser);
+    const SSoundServices services = TestSoundServices();
+    CMainFrame frame(document, store, nullptr, chooser, services);
+    frame.SetMessageHandler(AppendFormMessage);
     frame.show();
     CQuillonView& view = *frame.GetView();
     view.OnInitialUpdate();

@@ -6,7 +6,6 @@
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
 #include "settings/MemorySettingsStore.h"
-#include "sound/FakeVolumeControl.h"
 #include "sound/Wave.h"
 #include "sound/pulse/PulseAudioOutput.h"
 #include "sound/pulse/PulseVolumeControl.h"
@@ -34,7 +33,7 @@ protected:
         std::string error;
         ASSERT_TRUE(CPulseAudioOutput::Probe(error)) << "no sound server (" << error << ")";
         m_nVolumeBefore = SinkVolume();
-        CQuillonView::DefaultVolumeControl() = [] {
+        m_services.volumeControl = [] {
             return std::make_unique<CPulseVolumeControl>("Quillon window test");
         };
         FormMessages().clear();
@@ -43,13 +42,11 @@ protected:
         m_pFrame.reset();
         if (m_nVolumeBefore >= 0)
             SetSinkVolume(m_nVolumeBefore);
-        // The test program's default again: no master volume.
-        CQuillonView::DefaultVolumeControl() = [] {
-            return std::make_unique<CFakeVolumeControl>(false);
-        };
     }
     CQuillonView& Start() {
-        m_pFrame = std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser);
+        m_pFrame =
+            std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser, m_services);
+        m_pFrame->SetMessageHandler(AppendFormMessage);
         m_pFrame->show();
         View().OnInitialUpdate();
         return View();
@@ -73,6 +70,7 @@ protected:
     CMemorySettingsStore m_store;
     CQuillonDoc m_document{m_store};
     CFakeFileChooser m_chooser;
+    SSoundServices m_services = TestSoundServices();
     std::unique_ptr<CMainFrame> m_pFrame;
     QTemporaryDir m_dir;
     long m_nVolumeBefore = -1;
