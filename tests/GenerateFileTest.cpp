@@ -1,7 +1,6 @@
 #include "app/QuillonView.h"
 
-#include "FakeFileChooser.h"
-#include "GuiSupport.h"
+#include "FormFixture.h"
 #include "TestSupport.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
@@ -23,17 +22,9 @@ namespace {
 
 using V = CQuillonView;
 
-class GenerateFileTest : public testing::Test {
+class GenerateFileTest : public FormFixture {
 protected:
-    void SetUp() override {
-        m_pFrame =
-            std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser, m_services);
-        m_pFrame->SetMessageHandler(AppendFormMessage);
-        m_pFrame->show();
-        View().OnInitialUpdate();
-        FormMessages().clear();
-    }
-    CQuillonView& View() { return *m_pFrame->GetView(); }
+    void SetUp() override { Start(EStartMessages::kForget); }
     // Runs Generate File from the menu and answers its save dialog with a path, or
     // cancels it when the path is empty; then lets the form handle what was posted.
     // Returns what the dialog was asked for.
@@ -52,11 +43,6 @@ protected:
     }
 
     QTemporaryDir m_folder;
-    CMemorySettingsStore m_store;
-    CQuillonDoc m_document{m_store};
-    CFakeFileChooser m_chooser;
-    SSoundServices m_services = TestSoundServices();
-    std::unique_ptr<CMainFrame> m_pFrame;
 };
 
 TEST_F(GenerateFileTest, WritesTheBytesOfTheCommandLine) {

@@ -1,7 +1,6 @@
 #include "app/QuillonView.h"
 
-#include "FakeFileChooser.h"
-#include "GuiSupport.h"
+#include "FormFixture.h"
 #include "TestSupport.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
@@ -17,7 +16,6 @@
 #include <QChildEvent>
 #include <QLineEdit>
 #include <QTextEdit>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -29,20 +27,9 @@ using namespace QuillonCommand;
 constexpr const char* kEmptySelection = "Please select some characters to use in the generation.";
 
 // The tutor window with its form after the first update, on a store of its own.
-class GeneratorCommandsTest : public testing::Test {
+class GeneratorCommandsTest : public FormFixture {
 protected:
-    CQuillonView& Start() {
-        FormMessages().clear();
-        m_pFrame =
-            std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser, m_services);
-        m_pFrame->SetMessageHandler(AppendFormMessage);
-        m_pFrame->show();
-        View().OnInitialUpdate();
-        FormMessages().clear();
-        return View();
-    }
-    void TearDown() override { m_pFrame.reset(); }
-    CQuillonView& View() { return *m_pFrame->GetView(); }
+    CQuillonView& Start() { return FormFixture::Start(EStartMessages::kForget); }
     QAbstractButton* Button(char ch) { return View().CharacterButton(ch); }
     // The characters whose buttons are on, in row order, and those stored as on.
     std::string Shown() {
@@ -70,12 +57,6 @@ protected:
     int StoredInt(const char* section, const char* name) {
         return m_store.GetProfileInt(section, name, -1);
     }
-
-    CMemorySettingsStore m_store;
-    CQuillonDoc m_document{m_store};
-    CFakeFileChooser m_chooser;
-    SSoundServices m_services = TestSoundServices();
-    std::unique_ptr<CMainFrame> m_pFrame;
 };
 
 TEST_F(GeneratorCommandsTest, LetterFiltersSelectOnlyTheirLettersWithEitherSpacing) {
@@ -293,7 +274,7 @@ TEST_F(GeneratorCommandsTest, NothingSelectedShowsTheMessageAndGeneratesNothing)
 }
 
 TEST_F(GeneratorCommandsTest, RandomWhilePlayingChangesNothing) {
-    m_services.audioOutput = [] { return std::make_unique<CFakeAudioOutput>(1.0); };
+    UseFakeOutput(1.0);
     CQuillonView& view = Start();
     Select("ABC");
     view.TextBox()->setPlainText(QString(30, 'S'));

@@ -1,7 +1,6 @@
 #include "app/PropSheet.h"
 
-#include "FakeFileChooser.h"
-#include "GuiSupport.h"
+#include "FormFixture.h"
 #include "app/CommandIds.h"
 #include "app/FormGlobals.h"
 #include "app/MainFrame.h"
@@ -292,11 +291,9 @@ TEST_F(PropSheetTest, TheNextSpokenLetterUsesTheVoiceChosen) {
     };
     {
         CFakeFileChooser chooser;
-        CMainFrame frame(m_document, m_store, nullptr, chooser, services);
-        frame.SetMessageHandler(AppendFormMessage);
-        frame.show();
+        const auto pFrame = FormFixture::ShowFrame(m_document, m_store, chooser, services);
+        CMainFrame& frame = *pFrame;
         CQuillonView& view = *frame.GetView();
-        view.OnInitialUpdate();
         EXPECT_TRUE(frame.RouteUpdate(QuillonCommand::kEditConfig).bEnabled);
         AnswerNextModal([](QWidget* pModal) {
             auto* pSheet = qobject_cast<CPropSheet*>(pModal);
@@ -325,11 +322,9 @@ TEST_F(PropSheetTest, TheNextSpokenLetterUsesTheVoiceChosen) {
 TEST_F(PropSheetTest, TheFormShowsTheToneAndSpeedTheSheetWrote) {
     CFakeFileChooser chooser;
     const SSoundServices services = TestSoundServices();
-    CMainFrame frame(m_document, m_store, nullptr, chooser, services);
-    frame.SetMessageHandler(AppendFormMessage);
-    frame.show();
+    const auto pFrame = FormFixture::ShowFrame(m_document, m_store, chooser, services);
+    CMainFrame& frame = *pFrame;
     CQuillonView& view = *frame.GetView();
-    view.OnInitialUpdate();
     const auto slider = [&](int id) { return qobject_cast<QSlider*>(view.Control(id)); };
     const auto label = [&](int id) { return qobject_cast<QLabel*>(view.Control(id))->text(); };
     const auto expectForm = [&](int tone, int wordRate) {

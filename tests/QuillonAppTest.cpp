@@ -16,7 +16,6 @@
 #include "settings/QuillonSettings.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
@@ -31,7 +30,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <QThread>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -327,10 +325,8 @@ TEST(FileTypeRegistration, DesktopEntryStartsTheProgramAtAnAwkwardPath) {
                                  "mv \"$RECORD.part\" \"$RECORD\"\n");
         const ToolRun launch = RunTool(gio, {"launch", entry, exercise}, environment);
         ASSERT_EQ(launch.exitCode, 0) << launch.output.toStdString();
-        QDeadlineTimer deadline(10000);
-        while (!QFile::exists(record) && !deadline.hasExpired())
-            QThread::msleep(10);
-        ASSERT_TRUE(QFile::exists(record)) << "the launched program did not start within 10 s";
+        ASSERT_TRUE(WaitUntil([&record] { return QFile::exists(record); },
+                              "the launched program to write its command line"));
         EXPECT_EQ(QString::fromUtf8(ReadFileBytes(record)), program + '\n' + exercise + '\n');
     }
 }

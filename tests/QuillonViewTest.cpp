@@ -1,7 +1,6 @@
 #include "app/QuillonView.h"
 
-#include "FakeFileChooser.h"
-#include "GuiSupport.h"
+#include "FormFixture.h"
 #include "app/CommandIds.h"
 #include "app/FormGlobals.h"
 #include "app/MainFrame.h"
@@ -30,7 +29,6 @@
 #include <QSlider>
 #include <QTest>
 #include <QTextEdit>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -40,33 +38,8 @@ namespace {
 
 using V = CQuillonView;
 
-class QuillonViewTest : public testing::Test {
-protected:
-    // A frame with its form after the first update, on the given store.
-    CQuillonView& Start() {
-        FormMessages().clear();
-        m_pFrame =
-            std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser, m_services);
-        m_pFrame->SetMessageHandler(AppendFormMessage);
-        m_pFrame->show();
-        View().OnInitialUpdate();
-        return View();
-    }
-    CQuillonView& View() { return *m_pFrame->GetView(); }
-    QString Text(int id) {
-        QWidget* pControl = View().Control(id);
-        if (auto* pLabel = qobject_cast<QLabel*>(pControl))
-            return pLabel->text();
-        return qobject_cast<QLineEdit*>(pControl)->text();
-    }
-    QSlider* Slider(int id) { return qobject_cast<QSlider*>(View().Control(id)); }
-
-    CMemorySettingsStore m_store;
-    CQuillonDoc m_document{m_store};
-    CFakeFileChooser m_chooser;
-    SSoundServices m_services = TestSoundServices();
-    std::unique_ptr<CMainFrame> m_pFrame;
-};
+// The tutor window with its form after the first update, on a store of its own.
+class QuillonViewTest : public FormFixture {};
 
 TEST_F(QuillonViewTest, FirstStartWithNothingStored) {
     CQuillonView& view = Start();
@@ -410,20 +383,11 @@ TEST_F(QuillonViewTest, CheckMarksFollowTheGeneratorFlags) {
 // Plays on a fake output: instant, or paced at real time.
 class ListenTest : public QuillonViewTest {
 protected:
-    void UseFakeOutput(double speedup) {
-        m_services.audioOutput = [speedup] { return std::make_unique<CFakeAudioOutput>(speedup); };
-    }
-    void TearDown() override { m_pFrame.reset(); }
-    QString Caption() { return qobject_cast<QAbstractButton*>(View().Control(V::kListen))->text(); }
     bool IdleControls() {
         bool enabled = true;
         for (int id : {V::kRecord, V::kWordRateSlider, V::kPitchSlider, V::kRandom})
             enabled = enabled && View().Control(id)->isEnabled();
         return enabled;
-    }
-    testing::AssertionResult WaitForIdle() {
-        return WaitUntil([this] { return Caption() == "&Listen"; },
-                         "the Listen button to read Listen again");
     }
 };
 
@@ -557,11 +521,8 @@ TEST_F(ListenTest, ListenLeavesNoWriteHeldBack) {
         SCOPED_TRACE(c.name);
         CDiskStore store;
         CQuillonDoc document(store);
-        CMainFrame frame(document, store, nullptr, m_chooser, m_services);
-        frame.SetMessageHandler(AppendFormMessage);
-        frame.show();
-        CQuillonView& view = *frame.GetView();
-        view.OnInitialUpdate();
+        const auto pFrame = ShowFrame(document, store, m_chooser, m_services);
+        CQuillonView& view = *pFrame->GetView();
         view.TextBox()->setPlainText(c.text);
         auto* pFarnsworth = qobject_cast<QLineEdit*>(view.Control(V::kFarnsworth));
         if (c.stopFirst) {
@@ -587,14 +548,16 @@ TEST_F(ListenTest, ListenRightAfterStopKeepsTheNewPlaybackGoing) {
     CQuillonView& view = Start();
     view.TextBox()->setPlainText(QString(40, 'S'));
     view.OnListen();
-    QApplication::processEvents();
+    ASSERT_TRUE(WaitUntil([this] { return FakeOutput()->OpenCount() == 1; },
+                          "the first playback to open the output"));
     view.OnListen(); // Stop
     view.OnListen(); // and Listen again before the stopped playback has told its end
     ASSERT_TRUE(view.IsPlaying());
-    for (int i = 0; i < 50; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
+    // The new playback opens the output only once the stopped one has ended and posted
+    // its end.
+    ASSERT_TRUE(WaitUntil([this] { return FakeOutput()->OpenCount() == 2; },
+                          "the new playback to open the output after the stopped one"));
+    DeliverPosted();
     // The late end messages belong to the stopped playback, not to this one.
     EXPECT_TRUE(view.IsPlaying());
     EXPECT_EQ(Caption(), "&Stop");
@@ -610,7 +573,8 @@ TEST_F(ListenTest, StopReturnsToTheIdleLookAtOnce) {
     view.TextBox()->setPlainText(QString(40, 'S'));
     view.OnListen();
     ASSERT_EQ(Caption(), "&Stop");
-    QApplication::processEvents();
+    ASSERT_TRUE(WaitUntil([this] { return FakeOutput()->OpenCount() == 1; },
+                          "the playback to open the output"));
     // A sound file's end message would end the playing look under the playing code.
     m_pFrame->UpdateCommandStates();
     EXPECT_FALSE(m_pFrame->Action(QuillonCommand::kGenerateFile)->isEnabled());
@@ -622,10 +586,10 @@ TEST_F(ListenTest, StopReturnsToTheIdleLookAtOnce) {
     EXPECT_EQ(Caption(), "&Listen");
     EXPECT_EQ(m_pFrame->GetMessageText(), "Ready");
     // The stopped worker's own end message comes later and leaves the same idle look.
-    for (int i = 0; i < 100; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
+    // The worker closes the output after it has posted its end.
+    ASSERT_TRUE(WaitUntil([this] { return FakeOutput()->CloseCount() == 1; },
+                          "the stopped playback to close the output"));
+    DeliverPosted();
     EXPECT_EQ(Caption(), "&Listen");
     EXPECT_TRUE(IdleControls());
     EXPECT_EQ(m_pFrame->GetMessageText(), "Ready");
@@ -745,7 +709,6 @@ TEST_F(SpeechTest, ALetterIsSpokenOnlyBelow25WithSpeechOnOrDuringReadBack) {
         view.SpeakCharacter(c.text);
         EXPECT_EQ(m_pClips->PlayCount() - before, c.spoken ? 1 : 0);
     }
-    g_bSoundOn = true;
 }
 
 TEST_F(SpeechTest, ReadBackSpeaksTheLettersOfTheHeldText) {

@@ -1,5 +1,4 @@
-#include "FakeFileChooser.h"
-#include "GuiSupport.h"
+#include "FormFixture.h"
 #include "TestSupport.h"
 #include "app/MainFrame.h"
 #include "app/QuillonDoc.h"
@@ -57,11 +56,10 @@ private:
 
 // The form with a fake output (instant), a fake input the test feeds, and a format
 // query whose answer the test sets.
-class SessionRecordingTest : public testing::Test {
+class SessionRecordingTest : public FormFixture {
 protected:
     void SetUp() override {
-        FormMessages().clear();
-        m_services.audioOutput = [] { return std::make_unique<CFakeAudioOutput>(0); };
+        UseFakeOutput(0);
         m_services.audioInput = [this] {
             auto pInput = std::make_unique<CFakeAudioInput>();
             pInput->SetOpenResult(m_nOpenResult);
@@ -74,19 +72,8 @@ protected:
             return std::make_unique<CFixedFormatQuery>(m_bFormatAccepted);
         };
     }
-    void TearDown() override { m_pFrame.reset(); }
-    CQuillonView& Start() {
-        m_pFrame =
-            std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser, m_services);
-        m_pFrame->SetMessageHandler(AppendFormMessage);
-        m_pFrame->show();
-        View().OnInitialUpdate();
-        FormMessages().clear(); // the start's own, about MIDI devices
-        return View();
-    }
-    CQuillonView& View() { return *m_pFrame->GetView(); }
+    CQuillonView& Start() { return FormFixture::Start(EStartMessages::kForget); }
     CSXButton* RecordButton() { return qobject_cast<CSXButton*>(View().Control(V::kRecord)); }
-    QString Caption() { return qobject_cast<QAbstractButton*>(View().Control(V::kListen))->text(); }
     void RememberFile(const QString& name, const QString& folder) {
         CQuillonSettings(m_store).SetWaveFile(name, folder, 1);
     }
@@ -97,10 +84,6 @@ protected:
         View().OnListen();
         if (m_pInput && m_pInput->IsCapturing())
             m_pInput->Feed(sound, 1000);
-    }
-    testing::AssertionResult WaitForIdle() {
-        return WaitUntil([this] { return Caption() == "&Listen" && !View().IsPlaying(); },
-                         "the form to end the session and show Listen again");
     }
     // The look of a form with no recording: disarmed, the button enabled with icon 183.
     void ExpectIdleRecording() {
@@ -131,11 +114,6 @@ protected:
         return sound;
     }
 
-    CMemorySettingsStore m_store;
-    CQuillonDoc m_document{m_store};
-    CFakeFileChooser m_chooser;
-    SSoundServices m_services = TestSoundServices();
-    std::unique_ptr<CMainFrame> m_pFrame;
     CFakeAudioInput* m_pInput = nullptr; // owned by the form's recorder
     int m_nOpenResult = 0;
     int m_nStartResult = 0;

@@ -1,5 +1,4 @@
-#include "FakeFileChooser.h"
-#include "GuiSupport.h"
+#include "FormFixture.h"
 #include "MonitorCapture.h"
 #include "ToneRuns.h"
 #include "app/MainFrame.h"
@@ -15,32 +14,24 @@
 
 namespace {
 
+using WindowPlaybackTest = FormFixture;
+
 // Listen in the window plays through the test command's own sound server, whose sink's
 // monitor is captured; without a server this test fails rather than skips.
-TEST(WindowPlayback, ListenPlaysTheTextBoxThroughTheSoundServer) {
+TEST_F(WindowPlaybackTest, ListenPlaysTheTextBoxThroughTheSoundServer) {
     std::string error;
     ASSERT_TRUE(CPulseAudioOutput::Probe(error)) << "no sound server (" << error << ")";
-    CMemorySettingsStore store;
-    store.WriteProfileInt("Settings", "WordRate", 20);
-    store.WriteProfileInt("UserSettings", "ToneMHz", 1000);
-    CQuillonDoc document(store);
-    CFakeFileChooser chooser;
-    const SSoundServices services = TestSoundServices();
-    CMainFrame frame(document, store, nullptr, chooser, services);
-    frame.SetMessageHandler(AppendFormMessage);
-    frame.show();
-    CQuillonView& view = *frame.GetView();
-    view.OnInitialUpdate();
+    m_store.WriteProfileInt("Settings", "WordRate", 20);
+    m_store.WriteProfileInt("UserSettings", "ToneMHz", 1000);
+    CQuillonView& view = Start();
     view.TextBox()->setPlainText("TEST");
 
     CMonitorCapture capture;
     QString captureError;
     ASSERT_TRUE(capture.Start(captureError)) << captureError.toStdString();
     view.OnListen();
-    auto* pListen = qobject_cast<QAbstractButton*>(view.Control(CQuillonView::kListen));
-    ASSERT_EQ(pListen->text(), "&Stop");
-    ASSERT_TRUE(WaitUntil([pListen] { return pListen->text() == "&Listen"; },
-                          "the playback to end and the button to read Listen again"));
+    ASSERT_EQ(Caption(), "&Stop");
+    ASSERT_TRUE(WaitForIdle());
     const auto heard = CToneRuns::Find(capture.Stop(), 96000, 1000);
     const auto expected = CToneRuns::Expected("TEST", 20, 0, 1000);
     ASSERT_EQ(heard.size(), expected.size());
@@ -48,7 +39,7 @@ TEST(WindowPlayback, ListenPlaysTheTextBoxThroughTheSoundServer) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(heard[i].dLength, expected[i].dLength, expected[i].bTone ? 2.0 : 96.0);
     }
-    EXPECT_EQ(frame.GetMessageText(), "Ready");
+    EXPECT_EQ(m_pFrame->GetMessageText(), "Ready");
 }
 
 } // namespace

@@ -1,5 +1,4 @@
-#include "FakeFileChooser.h"
-#include "GuiSupport.h"
+#include "FormFixture.h"
 #include "TestSupport.h"
 #include "ToneRuns.h"
 #include "app/MainFrame.h"
@@ -27,7 +26,7 @@ using V = CQuillonView;
 // The window on the test command's own sound server: its sink plays, its monitor is the
 // default source the session is recorded from, and its volume is the master volume
 // (moved here and put back, since other suites share the server).
-class WindowRecordingTest : public testing::Test {
+class WindowRecordingTest : public FormFixture {
 protected:
     void SetUp() override {
         std::string error;
@@ -39,22 +38,12 @@ protected:
         FormMessages().clear();
     }
     void TearDown() override {
-        m_pFrame.reset();
+        FormFixture::TearDown();
         if (m_nVolumeBefore >= 0)
             SetSinkVolume(m_nVolumeBefore);
     }
-    CQuillonView& Start() {
-        m_pFrame =
-            std::make_unique<CMainFrame>(m_document, m_store, nullptr, m_chooser, m_services);
-        m_pFrame->SetMessageHandler(AppendFormMessage);
-        m_pFrame->show();
-        View().OnInitialUpdate();
-        return View();
-    }
-    CQuillonView& View() { return *m_pFrame->GetView(); }
     QSlider* VolumeSlider() { return qobject_cast<QSlider*>(View().Control(V::kVolumeSlider)); }
     QString VolumeLabel() { return qobject_cast<QLabel*>(View().Control(V::kVolumeLabel))->text(); }
-    QString Caption() { return qobject_cast<QAbstractButton*>(View().Control(V::kListen))->text(); }
     // Arms the recording, listens to the text to its end, and returns the saved file.
     QByteArray RecordSession(const QString& text) {
         CQuillonSettings(m_store).SetWaveFile("session.wav", m_dir.path(), 1);
@@ -67,11 +56,6 @@ protected:
         return ReadFileBytes(m_dir.filePath("session.wav"));
     }
 
-    CMemorySettingsStore m_store;
-    CQuillonDoc m_document{m_store};
-    CFakeFileChooser m_chooser;
-    SSoundServices m_services = TestSoundServices();
-    std::unique_ptr<CMainFrame> m_pFrame;
     QTemporaryDir m_dir;
     long m_nVolumeBefore = -1;
 };
