@@ -7,6 +7,8 @@
 #include "app/QuillonDoc.h"
 #include "app/Resources.h"
 #include "app/WaveFileDlg.h"
+#include "app/form/FormControls.h"
+#include "app/form/PracticeCommands.h"
 #include "controls/DialogUnits.h"
 #include "controls/DigiStatic.h"
 #include "controls/LayerInfo.h"
@@ -54,26 +56,12 @@ namespace {
 
 using namespace QuillonCommand;
 
-// The punctuation and pro-sign buttons 1056 to 1077, their characters and captions.
+// The characters of the punctuation and pro-sign buttons, in button order.
 constexpr const char* kPunctuation = "\"#+&=/-@_^%();*!$:'?,.";
-const char* const kPunctuationCaptions[] = {"\"", "#", "+", "&&", "=", "/", "--", "@",
-                                            "_",  "^", "%", "(",  ")", ";", "*",  "!",
-                                            "$",  ":", "'", "?",  ",", "."};
-
-constexpr int kFirstLetter = 1011, kLastLetter = 1036;
-constexpr int kFirstDigit = 1078, kLastDigit = 1087;
-constexpr int kFirstPunctuation = 1056, kLastPunctuation = 1077;
 
 // The desktop's volume programs, most likely first.
 const char* const kVolumePrograms[] = {"pavucontrol", "pavucontrol-qt", "pwvucontrol",
                                        "gnome-volume-control", "kmix"};
-
-QString Html(const char* format, std::initializer_list<QString> arguments) {
-    QString text = QString::fromUtf8(format);
-    for (const QString& argument : arguments)
-        text.replace(text.indexOf("%s"), 2, argument);
-    return text;
-}
 
 QString FromAnsi(const std::string& text) {
     return CAnsiCodePage::ToUnicode(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -96,7 +84,8 @@ CQuillonView::CQuillonView(CQuillonDoc& document, IFileChooser& fileChooser,
     m_formFont = font();
     m_formFont.setPointSize(8);
     setFont(m_formFont);
-    CreateControls();
+    m_formControls.Create();
+    AddListenKeys();
     const QRect design =
         CDialogUnits::ToPixels({0, 0, kDesignWidthDu, kDesignHeightDu}, m_formFont);
     m_anchors.SetDesignSize(design.size());
@@ -114,125 +103,6 @@ CQuillonView::~CQuillonView() {
     m_progressRelay.Cancel();
     if (m_codeSoundGen.IsRunning())
         m_codeSoundGen.Toggle();
-}
-
-QWidget* CQuillonView::Place(QWidget* pControl, int id, const QRect& units) {
-    const QRect pixels = CDialogUnits::ToPixels(units, m_formFont);
-    pControl->setGeometry(pixels);
-    pControl->setObjectName(QStringLiteral("Control%1").arg(id));
-    m_controls.insert(id, pControl);
-    return pControl;
-}
-
-void CQuillonView::CreateControls() {
-    const auto label = [&](int id, const char* caption, QRect units, Qt::Alignment align) {
-        auto* pLabel = new QLabel(QString::fromUtf8(caption), this);
-        pLabel->setAlignment(align | Qt::AlignVCenter);
-        Place(pLabel, id, units);
-        return pLabel;
-    };
-    const auto numberBox = [&](int id, QRect units) {
-        auto* pEdit = new QLineEdit(this);
-        pEdit->setAlignment(Qt::AlignCenter);
-        pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), pEdit));
-        Place(pEdit, id, units);
-        return pEdit;
-    };
-    const auto button = [&](int id, const char* caption, QRect units) {
-        auto* pButton = new CSXButton(QString::fromUtf8(caption), this);
-        Place(pButton, id, units);
-        connect(pButton, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
-        return pButton;
-    };
-    const auto slider = [&](int id, QRect units) {
-        auto* pSlider = new QSlider(Qt::Horizontal, this);
-        Place(pSlider, id, units);
-        connect(pSlider, &QSlider::valueChanged, this,
-                [this, id](int position) { OnHScroll(id, position); });
-        return pSlider;
-    };
-    const auto richEdit = [&](int id, QRect units) {
-        auto* pEdit = new QTextEdit(this);
-        pEdit->setAcceptRichText(false);
-        pEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        pEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        pEdit->setLineWrapMode(QTextEdit::NoWrap);
-        Place(pEdit, id, units);
-        pEdit->installEventFilter(this);
-        pEdit->viewport()->installEventFilter(this);
-        return pEdit;
-    };
-
-    m_digiCurrent = new CDigiStatic(this);
-    Place(m_digiCurrent, kCurrent, {7, 7, 62, 59});
-    m_keyPicture = new CLayeredBitmapCtrl(this);
-    Place(m_keyPicture, kKeyPicture, {74, 7, 152, 59});
-    connect(m_keyPicture, &CLayeredBitmapCtrl::clicked, this, [this] { OnCommand(kKeyPicture); });
-    m_labelWordRate = label(kWordRateLabel, "Words Per Minute: 5", {234, 7, 75, 8}, Qt::AlignLeft);
-    label(kFarnsworthLabel, "Farnsworth Factor:", {267, 7, 60, 8}, Qt::AlignRight);
-    m_editFarnsworth = numberBox(kFarnsworth, {329, 5, 19, 12});
-    m_checkSpeech = new QCheckBox(QStringLiteral("Speech"), this);
-    Place(m_checkSpeech, kSpeech, {359, 7, 41, 8});
-    connect(m_checkSpeech, &QCheckBox::clicked, this, [this] { OnCommand(kSpeech); });
-    m_checkMute = new QCheckBox(QStringLiteral("Mute"), this);
-    Place(m_checkMute, kMute, {410, 7, 32, 8});
-    connect(m_checkMute, &QCheckBox::clicked, this, [this] { OnCommand(kMute); });
-    m_sliderWordRate = slider(kWordRateSlider, {230, 18, 212, 21});
-    m_sliderWordRate->setTickPosition(QSlider::TicksAbove);
-    m_sliderWordRate->setTickInterval(1);
-    Place(new QGroupBox(QStringLiteral("Random Word Properties"), this), 1045, {230, 40, 212, 28});
-    label(1042, "Word Count:", {241, 54, 41, 8}, Qt::AlignRight);
-    m_editWordCount = numberBox(kWordCount, {287, 52, 27, 12});
-    label(1044, "Word Size:", {321, 54, 36, 8}, Qt::AlignRight);
-    m_editWordSize = numberBox(kWordSize, {362, 52, 27, 12});
-    m_digiNext = new CDigiStatic(this);
-    Place(m_digiNext, kNext, {7, 70, 29, 28});
-    m_digiPrevious = new CDigiStatic(this);
-    Place(m_digiPrevious, kPrevious, {40, 70, 29, 28});
-    m_digiClock = new CDigiStatic(this);
-    m_digiClock->SetText(QStringLiteral("Static Timer"));
-    m_digiClock->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Place(m_digiClock, kClock, {74, 70, 152, 28});
-    connect(m_digiClock, &CDigiStatic::clicked, this, [this] { OnCommand(kClock); });
-    m_btnListen = button(kListen, "&Listen", {229, 70, 81, 28});
-    AddListenKeys();
-    m_btnRecord = button(kRecord, "", {314, 70, 36, 28});
-    m_btnRandom = button(kRandom, "&Random", {353, 70, 89, 28});
-    m_sliderVolume = slider(kVolumeSlider, {7, 104, 131, 10});
-    AddCharacterButtons(1079, 1087, 148, 102, "123456789");
-    AddCharacterButtons(1078, 1078, 283, 102, "0");
-    m_sliderPitch = slider(kPitchSlider, {303, 104, 139, 10});
-    AddCharacterButtons(kFirstPunctuation, kLastPunctuation, 58, 117, nullptr);
-    AddCharacterButtons(kFirstLetter, kLastLetter, 28, 132, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    m_editText = richEdit(kTextBox, {7, 151, 435, 14});
-    m_btnTextToCode = button(kTextToCode, "&Text to Morse Code", {7, 170, 206, 14});
-    m_btnCodeToText = button(kCodeToText, "&Morse Code to Text", {218, 170, 224, 14});
-    m_editCode = richEdit(kCodeBox, {7, 188, 435, 14});
-    m_labelVolume = label(kVolumeLabel, "", {7, 117, 46, 13}, Qt::AlignHCenter);
-    m_labelPitch = label(kPitchLabel, "", {393, 116, 49, 13}, Qt::AlignHCenter);
-    for (QWidget* pStatic :
-         {static_cast<QWidget*>(m_digiCurrent), static_cast<QWidget*>(m_keyPicture),
-          static_cast<QWidget*>(m_digiNext), static_cast<QWidget*>(m_digiPrevious),
-          static_cast<QWidget*>(m_digiClock)})
-        pStatic->setFocusPolicy(Qt::NoFocus);
-}
-
-void CQuillonView::AddCharacterButtons(int firstId, int lastId, int xDu, int yDu,
-                                       const char* captions) {
-    for (int id = firstId; id <= lastId; ++id) {
-        const int index = id - firstId;
-        const QString caption = captions ? QString(QChar(captions[index]))
-                                         : QString::fromUtf8(kPunctuationCaptions[index]);
-        auto* pButton = new QPushButton(caption, this);
-        pButton->setCheckable(true);
-        // A chosen character stands out in the blue of the current-character display;
-        // the others keep the form's own buttons.
-        pButton->setStyleSheet(QStringLiteral(
-            "QPushButton:checked { background-color: rgb(152, 180, 253); color: black;"
-            " border: 1px solid rgb(40, 70, 160); border-radius: 2px; font-weight: bold;"
-            " padding: 0px; }"));
-        Place(pButton, id, {xDu + 15 * index, yDu, 14, 13});
-    }
 }
 
 char CQuillonView::CharacterOfButton(int id) {
@@ -258,88 +128,6 @@ CQuillonSettings& CQuillonView::Settings() const {
     return m_document.Settings();
 }
 
-void CQuillonView::RegisterAnchors() {
-    const auto anchor = [&](int id, QPointF topLeft, QPointF bottomRight) {
-        m_anchors.AddAnchor(Control(id), topLeft, bottomRight);
-    };
-    const QPointF none(0, 0), half(50, 0), full(100, 0);
-    anchor(kKeyPicture, none, none);
-    anchor(kWordRateSlider, none, full);
-    anchor(kFarnsworthLabel, full, full);
-    anchor(kFarnsworth, full, full);
-    anchor(kSpeech, full, full);
-    anchor(kMute, full, full);
-    anchor(kNext, none, none);
-    anchor(kPrevious, none, none);
-    anchor(kCurrent, none, none);
-    anchor(kClock, none, none);
-    anchor(1045, none, full);
-    anchor(1042, none, half);
-    anchor(kWordCount, half, half);
-    anchor(1044, half, half);
-    anchor(kWordSize, half, half);
-    anchor(kListen, none, half);
-    anchor(kRecord, half, half);
-    anchor(kRandom, half, full);
-    // The letters share the growth of their row, so that they keep one width between
-    // A's fixed left edge and Z's right edge, which follows the form's.
-    constexpr int kLetters = kLastLetter - kFirstLetter + 1;
-    for (int id = kFirstLetter; id <= kLastLetter; ++id) {
-        const int index = id - kFirstLetter;
-        anchor(id, QPointF(100.0 * index / kLetters, 0),
-               QPointF(100.0 * (index + 1) / kLetters, 0));
-    }
-    anchor(kVolumeSlider, none, half);
-    anchor(kVolumeLabel, none, half);
-    for (int id = kFirstDigit; id <= kLastDigit; ++id)
-        anchor(id, half, half);
-    anchor(kPitchSlider, half, full);
-    anchor(kPitchLabel, half, full);
-    for (int id = kFirstPunctuation; id <= kLastPunctuation; ++id)
-        anchor(id, half, half);
-    anchor(kTextBox, none, QPointF(100, 50));
-    anchor(kTextToCode, QPointF(0, 50), QPointF(50, 50));
-    anchor(kCodeToText, QPointF(50, 50), QPointF(100, 50));
-    anchor(kCodeBox, QPointF(0, 50), QPointF(100, 100));
-}
-
-QSize CQuillonView::MinimumFormSize() const {
-    const QSize design = m_anchors.DesignSize();
-    // Each box grows by half the form's growth in height: enough for two lines of its
-    // text above its scroll bar.
-    int dy = 0;
-    for (QTextEdit* pBox : {m_editText, m_editCode}) {
-        const int line = std::max(QFontMetrics(CEditorFormatter::BoxFont()).lineSpacing(),
-                                  pBox->fontMetrics().lineSpacing());
-        const int usable = 2 * line +
-                           2 * static_cast<int>(std::ceil(pBox->document()->documentMargin())) +
-                           2 * pBox->frameWidth() +
-                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pBox);
-        dy = std::max(dy, 2 * (usable - pBox->height()));
-    }
-    // The narrowest growth at which no control lies over another; the group box only
-    // frames the controls inside it.
-    const auto overlaps = [&](QSize form) {
-        const QHash<QWidget*, QRect> placed = m_anchors.Placed(form);
-        QList<QRect> rects;
-        for (QWidget* pControl : m_controls) {
-            if (!qobject_cast<QGroupBox*>(pControl))
-                rects.append(placed.value(pControl, pControl->geometry()));
-        }
-        for (qsizetype i = 0; i < rects.size(); ++i) {
-            for (qsizetype j = i + 1; j < rects.size(); ++j) {
-                if (rects[i].intersects(rects[j]))
-                    return true;
-            }
-        }
-        return false;
-    };
-    int dx = 0;
-    while (dx < design.width() && overlaps(design + QSize(dx, std::max(0, dy))))
-        ++dx;
-    return design + QSize(dx, std::max(0, dy));
-}
-
 void CQuillonView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (m_bInitialised)
@@ -347,26 +135,16 @@ void CQuillonView::resizeEvent(QResizeEvent* event) {
 }
 
 void CQuillonView::InitControls() {
-    // 1: the current character's own font, 12 points, bold italic, a Swiss face.
-    QFont current;
-    current.setStyleHint(QFont::SansSerif);
-    current.setPixelSize(std::max(1, static_cast<int>(std::lround(12.0 * logicalDpiY() / 72.0))));
-    current.setBold(true);
-    current.setItalic(true);
-    m_digiCurrent->setFont(current);
-    // 2 and 3: anchors, then the members into the controls, with the anchored layout on.
-    RegisterAnchors();
-    setMinimumSize(MinimumFormSize());
+    m_formControls.SetCurrentCharacterFont();
+    // The controls take their places and the members' values before the anchored layout
+    // starts to move them.
+    m_formControls.RegisterAnchors();
+    setMinimumSize(m_formControls.MinimumFormSize());
     UpdateData(false);
     m_bInitialised = true;
     m_anchors.Arrange(size());
-    // 4: the five icon buttons.
-    m_btnTextToCode->SetIcon(QIcon(":/res/icon-180.png"), {48, 16}, 10);
-    m_btnCodeToText->SetIcon(QIcon(":/res/icon-130.png"), {48, 16}, 10);
-    m_btnListen->SetIcon(QIcon(":/res/icon-131.png"), {32, 32}, 7);
-    m_btnRecord->SetIcon(QIcon(":/res/icon-183.png"), {32, 32}, CSXButton::kCentred);
-    m_btnRandom->SetIcon(QIcon(":/res/icon-181.png"), {32, 32}, 4);
-    // 5: the speed; a stored speed outside the slider's range keeps its value and label.
+    m_formControls.SetButtonIcons();
+    // A stored speed outside the slider's range keeps its value and label.
     const int wordRate = Settings().GetWordRate();
     {
         const QSignalBlocker blocker(m_sliderWordRate);
@@ -375,28 +153,13 @@ void CQuillonView::InitControls() {
     }
     m_strWordRateLabel = QStringLiteral("Set Words/Minute: %1").arg(wordRate).toStdString();
     g_nWordRate = wordRate;
-    // 6: the displays.
-    m_digiCurrent->SetBkColor(QColor(152, 180, 253));
-    m_digiCurrent->SetColor(QColor(142, 170, 243), QColor(0, 0, 0));
-    m_digiCurrent->SetDigiStyle(CDigiStatic::kStyleSmooth);
-    m_digiCurrent->SetText(QStringLiteral("_"));
-    for (CDigiStatic* pDisplay : {m_digiNext, m_digiPrevious}) {
-        pDisplay->SetBkColor(QColor(0, 255, 0));
-        pDisplay->SetColor(QColor(0, 255, 0), QColor(0, 0, 0));
-        pDisplay->SetDigiStyle(CDigiStatic::kStyleSegments);
-        pDisplay->SetText(QStringLiteral("_"));
-    }
-    m_digiClock->SetBkColor(QColor(0, 0, 255));
-    m_digiClock->SetColor(QColor(0, 0, 255), QColor(255, 255, 255));
-    m_digiClock->SetDigiStyle(CDigiStatic::kStyleSmooth);
-    m_digiClock->SetText(QStringLiteral("00:00:00"));
-    // 7: the generator's values.
+    m_formControls.SetDisplayLook();
     m_nWordSize = Settings().GetRandomWordSize();
     m_nWordCount = Settings().GetRandomWordCount();
     m_bDoubleSpace = Settings().GetDblSpace();
     m_bNumbersToggle = Settings().GetNumTog();
     m_bProSignsToggle = Settings().GetRanProSnTog();
-    // 8: the key picture's two layers, Key Up shown.
+    // The key picture shows Key Up until a tone sounds.
     const std::pair<quint32, const char*> kLayers[] = {{100, "Key Up"}, {101, "Key Down"}};
     for (const auto& [id, name] : kLayers) {
         CLayerInfo layer;
@@ -411,10 +174,8 @@ void CQuillonView::InitControls() {
     }
     m_keyPicture->ShowLayer(100, true);
     m_keyPicture->RefreshLayers();
-    // 9.
     UpdateData(false);
 }
-
 void CQuillonView::OnInitialUpdate() {
     g_pStatusProgress = m_host.GetStatusProgress();
     InitControls();
@@ -431,10 +192,10 @@ void CQuillonView::OnInitialUpdate() {
     g_bSoundOn = m_bMute == 0;
     m_keyPicture->EnableLayerTips(true);
     CheckMidiOutput();
-    AddToolTips();
+    m_formControls.AddToolTips();
     m_document.SetView(this);
     m_bAnimateKey = Settings().GetAntimateKey();
-    // 11: every edit of either box marks the document modified.
+    // Every edit of either box marks the document modified.
     for (QTextEdit* pBox : {m_editText, m_editCode})
         connect(pBox, &QTextEdit::textChanged, this, [this] { m_document.SetModifiedFlag(true); });
     {
@@ -442,7 +203,7 @@ void CQuillonView::OnInitialUpdate() {
         m_sliderPitch->setRange(100, 1800);
         m_sliderPitch->setValue(Settings().GetToneMHz());
     }
-    // 13: the volume slider shows the master volume, or is disabled without one.
+    // The volume slider shows the master volume, or is disabled without one.
     m_pVolumeSlider = std::make_unique<CVolumeSliderAdapter>(m_sliderVolume);
     m_mixer.SetSlider(m_pVolumeSlider.get());
     m_mixer.Init();
@@ -462,52 +223,6 @@ void CQuillonView::CheckMidiOutput() {
     for (int device = 0; device < count && device < 8; ++device) {
         if (const auto error = CMidiOutputQuery::QueryCapabilities(device))
             ShowMessage(QString::fromStdString(*error).left(80));
-    }
-}
-
-void CQuillonView::AddToolTips() {
-    m_toolTip = new CPPToolTip(this);
-    m_toolTip->SetIcon(QIcon(":/res/icon-142.png").pixmap(32, 32));
-    m_toolTip->SetTimedHiding(false);
-    const auto add = [&](int id, const QString& html) {
-        m_toolTip->AddTool(Control(id), html);
-        Control(id)->installEventFilter(this);
-    };
-    add(kRandom,
-        "<center><h2>Generate Random</h2></center><br><hr color=green><br><h4>Generates random "
-        "sequences<br>of characters and groups<br>them into words</h4>");
-    add(kRecord,
-        "<center><h2>Record Session</h2></center><br><hr color=green><br><h4>Toggles Session "
-        "Recording<br>Press to record next session<br>At the end of the session<br>You'll be "
-        "prompted for a file name<br>To save the recorded session to</h4>");
-    add(kPitchSlider,
-        "<center><h2>Pitch Control</h2></center><br><hr color=green><br><h4>Scroll left to "
-        "decrease and<br>right to increase pitch.</h4>");
-    add(kVolumeSlider,
-        "<center><h2>Volume Control</h2></center><br><hr color=green><br><h4>Scroll left "
-        "to decrease and<br>right to increase volume.</h4>");
-    const auto codeOf = [&](char ch) {
-        return QString::fromStdString(m_document.TextToCode(std::string(1, ch)));
-    };
-    for (int id = kFirstLetter; id <= kLastLetter; ++id) {
-        const char ch = CharacterOfButton(id);
-        add(id, Html("<center><h2>The Letter %s</h2></center><br><hr color=green><br><h1> %s </h1>",
-                     {QString(QChar(ch)), codeOf(ch)}));
-    }
-    for (int id = kFirstPunctuation; id <= kLastPunctuation; ++id) {
-        const char ch = CharacterOfButton(id);
-        const QString code = codeOf(ch).trimmed();
-        const QString letters =
-            QString::fromStdString(m_document.CodeToText(code.toStdString(), true));
-        add(id, Html("<center><h2>The Pro Sign %s (%s)</h2></center><br><hr color=green><br><h1> "
-                     "%s %s </h1>",
-                     {QString(QChar(ch)), letters, code,
-                      QString::fromUtf8(CCodeTable::FindRow(ch)->pszName)}));
-    }
-    for (int id = kFirstDigit; id <= kLastDigit; ++id) {
-        const char ch = CharacterOfButton(id);
-        add(id, Html("<center><h2>The Number %s</h2></center><br><hr color=green><br><h1> %s </h1>",
-                     {QString(QChar(ch)), codeOf(ch)}));
     }
 }
 
@@ -1372,182 +1087,46 @@ void CQuillonView::OnTimer() {
         QString::fromStdString(CCodeTiming::FormatCompletionTime(double(elapsed))));
 }
 
-namespace {
-
-// The wait cursor while a command runs; Restore ends it early (before a message box).
-class CWaitCursor {
-public:
-    CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { Restore(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-    void Restore() {
-        if (m_bOn)
-            QGuiApplication::restoreOverrideCursor();
-        m_bOn = false;
-    }
-
-private:
-    bool m_bOn = true;
-};
-
-std::uint32_t TimeSeed() {
-    return static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch());
-}
-
-void StepStatusProgress() {
-    if (g_pStatusProgress)
-        g_pStatusProgress->StepIt();
-}
-
-} // namespace
-
 void CQuillonView::StoreCharacterSelection() {
-    const CSettingsBatch batch(Settings().Store());
-    // Letters, digits, then the punctuation in button order: the order of the rows.
-    for (const SCodeRow& row : CCodeTable::Rows()) {
-        if (QAbstractButton* pButton = CharacterButton(row.chCharacter))
-            Settings().SetLetter(row.chCharacter, pButton->isChecked() ? 1 : 0);
-    }
-}
-
-void CQuillonView::SetCharacterButtons(int firstId, int lastId, bool on) {
-    for (int id = firstId; id <= lastId; ++id)
-        qobject_cast<QAbstractButton*>(Control(id))->setChecked(on);
-}
-
-std::string CQuillonView::SelectedCharacters() const {
-    std::string selection;
-    for (const SCodeRow& row : CCodeTable::Rows()) {
-        if (QAbstractButton* pButton = CharacterButton(row.chCharacter);
-            pButton && pButton->isChecked())
-            selection += row.chCharacter;
-    }
-    return selection;
-}
-
-bool CQuillonView::TakeGeneratorValues() {
-    if (!UpdateData(true))
-        return false;
-    // A count or size beyond what one text holds is taken as the largest, so that a
-    // mistyped number cannot keep the window busy for minutes.
-    m_nWordSize = CPracticeTextGenerator::LimitWordSize(m_nWordCount, m_nWordSize);
-    m_nWordCount = CPracticeTextGenerator::LimitWordCount(m_nWordCount);
-    Settings().SetRandomWordSize(m_nWordSize);
-    Settings().SetRandomWordCount(m_nWordCount);
-    return true;
-}
-
-void CQuillonView::ShowGeneratedText() {
-    if (g_pStatusProgress)
-        g_pStatusProgress->SetPos(0);
-    // The values were checked, with their message, when the command took them; the
-    // exchanges of the translation that follows would only say it again.
-    const QScopedValueRollback quiet(m_bQuietChecks, true);
-    UpdateData(false);
-    StoreCharacterSelection();
-    OnTextToMorse();
-    ShowCompletionTime();
+    m_practice.StoreCharacterSelection();
 }
 
 void CQuillonView::OnRandom() {
-    // The playing text is not replaced under the player.
-    if (IsPlaying())
-        return;
-    CWaitCursor waitCursor;
-    CPracticeTextGenerator generator;
-    generator.Seed(TimeSeed());
-    const std::string selection = SelectedCharacters();
-    if (!TakeGeneratorValues())
-        return;
-    g_pStatusProgress = m_host.CreateStatusProgress();
-    if (g_pStatusProgress) {
-        g_pStatusProgress->SetStep(1);
-        g_pStatusProgress->SetRange(0, static_cast<qint16>(m_nWordCount));
-        g_pStatusProgress->SetBitmap(26019);
-    }
-    m_strText.clear();
-    if (selection.empty()) {
-        waitCursor.Restore();
-        ShowMessage(QStringLiteral("Please select some characters to use in the generation."));
-        return;
-    }
-    m_strText = generator.MakeGroups(m_nWordCount, m_nWordSize, selection, StepStatusProgress);
-    ShowGeneratedText();
+    m_practice.OnRandom();
 }
 
 void CQuillonView::OnRandomCallSigns() {
-    const std::uint32_t time = TimeSeed();
-    if (!TakeGeneratorValues())
-        return;
-    m_strText = CPracticeTextGenerator().MakeCallSigns(m_nWordCount, time, StepStatusProgress);
-    ShowGeneratedText();
+    m_practice.OnRandomCallSigns();
 }
 
 void CQuillonView::OnRandomAllOn() {
-    SetCharacterButtons(kFirstLetter, kLastLetter, true);
-    SetCharacterButtons(kFirstDigit, kLastDigit, true);
-    SetCharacterButtons(kFirstPunctuation, kLastPunctuation, true);
-    m_bNumbersToggle = 1;
-    m_bProSignsToggle = 1;
-    Settings().SetRanProSnTog(1);
-    Settings().SetNumTog(1);
-    StoreCharacterSelection();
+    m_practice.OnRandomAllOn();
 }
 
 void CQuillonView::OnRandomAllOff() {
-    SetCharacterButtons(kFirstLetter, kLastLetter, false);
-    SetCharacterButtons(kFirstDigit, kLastDigit, false);
-    SetCharacterButtons(kFirstPunctuation, kLastPunctuation, false);
-    StoreCharacterSelection();
-    m_bNumbersToggle = 0;
-    m_bProSignsToggle = 0;
-    Settings().SetRanProSnTog(0);
-    Settings().SetNumTog(0);
-}
-
-void CQuillonView::SelectLetters(CPracticeTextGenerator::ELetterFilter filter) {
-    OnRandomAllOff();
-    for (int id = kFirstLetter; id <= kLastLetter; ++id) {
-        const std::string notation = m_document.TextToCode(std::string(1, CharacterOfButton(id)));
-        if (CPracticeTextGenerator::AcceptsLetter(filter, notation))
-            qobject_cast<QAbstractButton*>(Control(id))->setChecked(true);
-    }
-    StoreCharacterSelection();
+    m_practice.OnRandomAllOff();
 }
 
 void CQuillonView::OnRandomDitCharacters() {
-    SelectLetters(CPracticeTextGenerator::ELetterFilter::DitFirst);
+    m_practice.SelectLetters(CPracticeTextGenerator::ELetterFilter::DitFirst);
 }
 
 void CQuillonView::OnRandomDahCharacters() {
-    SelectLetters(CPracticeTextGenerator::ELetterFilter::DahFirst);
+    m_practice.SelectLetters(CPracticeTextGenerator::ELetterFilter::DahFirst);
 }
 
 void CQuillonView::OnRandomToneCharacters(int tones) {
-    using F = CPracticeTextGenerator::ELetterFilter;
-    static constexpr F kFilters[] = {F::OneTone, F::TwoTones, F::ThreeTones, F::FourTones};
-    if (tones >= 1 && tones <= 4)
-        SelectLetters(kFilters[tones - 1]);
+    m_practice.OnRandomToneCharacters(tones);
 }
 
 void CQuillonView::OnRandomNumbersToggle() {
-    // The whole group follows the flag, whatever its buttons showed before.
-    m_bNumbersToggle = m_bNumbersToggle ? 0 : 1;
-    SetCharacterButtons(kFirstDigit, kLastDigit, m_bNumbersToggle != 0);
-    StoreCharacterSelection();
-    Settings().SetNumTog(m_bNumbersToggle);
+    m_practice.OnRandomNumbersToggle();
 }
 
 void CQuillonView::OnRandomProSignsToggle() {
-    m_bProSignsToggle = m_bProSignsToggle ? 0 : 1;
-    SetCharacterButtons(kFirstPunctuation, kLastPunctuation, m_bProSignsToggle != 0);
-    StoreCharacterSelection();
-    Settings().SetRanProSnTog(m_bProSignsToggle);
+    m_practice.OnRandomProSignsToggle();
 }
 
 void CQuillonView::OnRandomDoubleSpace() {
-    // The next translation reads the stored value.
-    m_bDoubleSpace = m_bDoubleSpace ? 0 : 1;
-    Settings().SetDblSpace(m_bDoubleSpace);
+    m_practice.OnRandomDoubleSpace();
 }

@@ -7,6 +7,8 @@
 #include "app/ProgressStepRelay.h"
 #include "app/SoundServices.h"
 #include "app/VolumeSliderAdapter.h"
+#include "app/form/FormControls.h"
+#include "app/form/PracticeCommands.h"
 #include "controls/AnchorLayout.h"
 #include "controls/EditorFormatter.h"
 #include "model/PracticeTextGenerator.h"
@@ -77,6 +79,10 @@ public:
         kPitchLabel = 1089,
         kSelectAll = 57642
     };
+    // The character buttons' control numbers, a run for each group.
+    static constexpr int kFirstLetter = 1011, kLastLetter = 1036;
+    static constexpr int kFirstDigit = 1078, kLastDigit = 1087;
+    static constexpr int kFirstPunctuation = 1056, kLastPunctuation = 1077;
     static constexpr int kDesignWidthDu = 449;
     static constexpr int kDesignHeightDu = 209;
     static constexpr const char* kWelcomeText = "Welcome to learning MORSE CODE";
@@ -193,16 +199,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void CreateControls();
+    friend class CFormControls;
+    friend class CPracticeCommands;
+
     void AddListenKeys();
     void SetListenCaption(const QString& caption);
-    QWidget* Place(QWidget* pControl, int id, const QRect& units);
-    void AddCharacterButtons(int firstId, int lastId, int xDu, int yDu, const char* captions);
-    void RegisterAnchors();
-    // The designed size, grown until the boxes show their text and no control lies over
-    // another; the anchors must be registered.
-    QSize MinimumFormSize() const;
-    void AddToolTips();
     void CheckMidiOutput();
     void ShowKeyLayer(bool down);
     // The clip that says a character now, or empty when nothing is to be said.
@@ -211,12 +212,6 @@ private:
     void EnablePlayingControls(bool enable);
     void EditCommand(int id);
     void ShowMessage(const QString& text);
-    void SetCharacterButtons(int firstId, int lastId, bool on);
-    std::string SelectedCharacters() const;
-    void SelectLetters(CPracticeTextGenerator::ELetterFilter filter);
-    // The count and size of the groups, taken and stored; false when the exchange failed.
-    bool TakeGeneratorValues();
-    void ShowGeneratedText();
     CQuillonSettings& Settings() const;
     // The stored file of a recording, or the learner's choice; false on Cancel.
     bool ChooseWaveFile(QString& name, QString& folder);
@@ -274,4 +269,6 @@ private:
     std::unique_ptr<CVolumeSliderAdapter> m_pVolumeSlider;
     bool m_bInitialised = false;
     CEditFocus m_editFocus; // the window the edit commands act on
+    CFormControls m_formControls{*this, m_document};
+    CPracticeCommands m_practice{*this, m_document, m_host};
 };

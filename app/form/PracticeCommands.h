@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/PracticeTextGenerator.h"
+
+#include <string>
+
+class CQuillonDoc;
+class CQuillonSettings;
+class CQuillonView;
+class IFormHost;
+
+// The practice-text generator and the character selection it draws from: the 58
+// character buttons, the menu's selection commands and the generator's count and size.
+class CPracticeCommands {
+public:
+    CPracticeCommands(CQuillonView& form, CQuillonDoc& document, IFormHost& host);
+
+    void OnRandom();
+    void OnRandomCallSigns();
+    void OnRandomAllOn();
+    void OnRandomAllOff();
+    // Only the letters whose code the filter accepts stay chosen.
+    void SelectLetters(CPracticeTextGenerator::ELetterFilter filter);
+    void OnRandomToneCharacters(int tones);
+    void OnRandomNumbersToggle();
+    void OnRandomProSignsToggle();
+    void OnRandomDoubleSpace();
+    // Writes the state of all 58 character buttons to the settings store.
+    void StoreCharacterSelection();
+
+private:
+    void SetCharacterButtons(int firstId, int lastId, bool on);
+    std::string SelectedCharacters() const;
+    // The count and size of the groups, taken and stored; false when the exchange failed.
+    bool TakeGeneratorValues();
+    void ShowGeneratedText();
+    CQuillonSettings& Settings() const;
+
+    CQuillonView& m_form;
+    CQuillonDoc& m_document;
+    IFormHost& m_host;
+};
