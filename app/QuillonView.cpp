@@ -9,6 +9,8 @@
 #include "app/WaveFileDlg.h"
 #include "app/form/FormControls.h"
 #include "app/form/PracticeCommands.h"
+#include "app/form/Recording.h"
+#include "app/form/Speech.h"
 #include "controls/DialogUnits.h"
 #include "controls/DigiStatic.h"
 #include "controls/LayerInfo.h"
@@ -464,44 +466,7 @@ void CQuillonView::ShowEstimate() {
 }
 
 void CQuillonView::OnGenerateFile() {
-    if (IsPlaying() || !UpdateData(true))
-        return;
-    QString defaultName = m_document.GetTitle();
-    defaultName.replace(QStringLiteral("code"), QStringLiteral("wav"));
-    // The dialog opens beside the exercise, else in the recordings' folder; a chosen file
-    // is replaced without a question.
-    const QString exercise = m_document.GetPathName();
-    const QString folder = IFileChooser::StartFolder(
-        {exercise.isEmpty() ? QString() : QFileInfo(exercise).absolutePath(),
-         Settings().GetWaveFilePath()});
-    const QString path = m_fileChooser.GetSaveFileName(
-        this, {QString(), folder, defaultName, QStringLiteral("All wave files (*.wav)"),
-               QStringLiteral("wav")});
-    QString fileName;
-    if (!path.isEmpty()) {
-        const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
-        fileName = path.mid(nameStart);
-        m_codeWaveGen.SetFileName(fileName);
-        m_codeWaveGen.SetFolder(path.left(nameStart));
-    }
-    if (g_pStatusProgress) {
-        g_pStatusProgress->SetStep(1);
-        g_pStatusProgress->SetRange(
-            0, static_cast<qint16>(std::min<std::size_t>(m_strText.size(), 32767)));
-        g_pStatusProgress->SetBitmap(26020);
-    }
-    m_progressRelay.SetBar(g_pStatusProgress);
-    m_codeWaveGen.SetWPM(g_nWordRate);
-    m_codeWaveGen.SetTone(g_nToneHz);
-    m_codeWaveGen.SetText(m_strText);
-    m_codeWaveGen.SetProgress(&m_progressRelay);
-    m_codeWaveGen.SetFarnsworth(m_nFarnsworth);
-    m_codeWaveGen.SetNotifyWnd(this);
-    if (fileName.isEmpty())
-        return;
-    // The end-of-work message follows a failed write too and brings the form back idle.
-    if (m_codeWaveGen.Generate() == CCodeWaveGen::EResult::WriteFailed)
-        ShowMessage(m_codeWaveGen.GetLastError());
+    m_recording.OnGenerateFile();
 }
 
 void CQuillonView::OnTextToMorse() {
@@ -556,12 +521,7 @@ void CQuillonView::ClearBoxes() {
 }
 
 QString CQuillonView::ClipName(char letter, int actor) {
-    const char upper =
-        (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 'a' + 'A') : letter;
-    if (upper < 'A' || upper > 'Z')
-        return {};
-    const int base = (actor >= 1 && actor <= 8) ? 36 + 26 * (actor - 1) : 0;
-    return QStringLiteral(":/voices/%1.wav").arg(134 + base + (upper - 'A'));
+    return CSpeech::ClipName(letter, actor);
 }
 
 void CQuillonView::OnVolumeControl() {
@@ -874,77 +834,15 @@ void CQuillonView::OnPlayFinished() {
 }
 
 void CQuillonView::OnRecordSession() {
-    m_bRecordSession = !m_bRecordSession;
-    if (m_bRecordSession)
-        m_btnRecord->SetIcon(QIcon(":/res/icon-184.png"), {40, 32}, CSXButton::kCentred);
-    else
-        m_btnRecord->SetIcon(QIcon(":/res/icon-183.png"), {32, 32}, CSXButton::kCentred);
-    m_btnRecord->repaint();
-    m_host.SetMessageText(m_bRecordSession ? QStringLiteral("Session Recording is ON")
-                                           : QStringLiteral("Session Recording is OFF"));
+    m_recording.OnRecordSession();
 }
 
 void CQuillonView::StartSessionRecording() {
-    CWave format;
-    format.BuildFormat(1, 44100, 16);
-    m_pWaveIn = std::make_unique<CWaveIn>(m_services.audioInput());
-    // In its format before anything can fail, so that even a recording that never
-    // started saves as a valid (empty) file of that format.
-    m_pWaveIn->SetWaveFormat(format.GetFormat());
-    m_pWaveIn->SetDevice(m_waveDevice);
-    if (!m_waveDevice.IsInputFormat(format)) {
-        ShowMessage(QStringLiteral("Format not supported"));
-        return;
-    }
-    if (!m_pWaveIn->Open() || !m_pWaveIn->Record(4096)) {
-        ShowMessage(QString::fromStdString(m_pWaveIn->GetError()));
-        return;
-    }
-    m_btnRecord->setEnabled(false);
-}
-
-bool CQuillonView::ChooseWaveFile(QString& name, QString& folder) {
-    name = Settings().GetWaveFileName();
-    folder = Settings().GetWaveFilePath();
-    const int remember = Settings().GetWaveFileRemember();
-    if (remember != 0)
-        return true;
-    CWaveFileDlg dialog(Settings(), m_fileChooser, this);
-    dialog.m_strFileName = name;
-    dialog.m_strFolder = folder;
-    dialog.m_bRemember = remember;
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    name = dialog.m_strFileName;
-    folder = dialog.m_strFolder;
-    if (dialog.m_bRemember)
-        Settings().SetWaveFile(name, folder, dialog.m_bRemember);
-    return true;
+    m_recording.StartSessionRecording();
 }
 
 void CQuillonView::SaveSessionRecording() {
-    if (!m_pWaveIn)
-        return;
-    m_bSavingSession = true;
-    // A recorder that could not be closed cleanly (the sound server went away during the
-    // session) still holds what it recorded before: that is saved after the message.
-    if (!m_pWaveIn->Close())
-        ShowMessage(QString::fromStdString(m_pWaveIn->GetError()));
-    m_pWave = &m_pWaveIn->GetWave();
-    if (QString name, folder; ChooseWaveFile(name, folder)) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        try {
-            m_pWave->Save(folder + u'/' + name);
-            QGuiApplication::restoreOverrideCursor();
-        } catch (const CWaveFileError& error) {
-            QGuiApplication::restoreOverrideCursor();
-            ShowMessage(error.Message());
-        }
-    }
-    m_pWaveIn.reset();
-    m_pWave = nullptr;
-    m_bSavingSession = false;
-    m_btnRecord->setEnabled(true);
+    m_recording.SaveSessionRecording();
 }
 
 void CQuillonView::OnPlayNextChar() {
@@ -963,122 +861,20 @@ void CQuillonView::OnPlayNextChar() {
     }
 }
 
-QString CQuillonView::SpokenClip(const std::string& character) const {
-    const QString name =
-        character.size() == 1 ? ClipName(character[0], Settings().GetActor()) : QString();
-    const bool speaking = (g_bSoundOn && m_bSpeech != 0) || m_bSpeech == 2;
-    if (name.isEmpty() || m_sliderWordRate->value() >= 25 || !speaking)
-        return {};
-    return name;
-}
-
-void CQuillonView::PlayClip(const QString& name) {
-    QFile clip(name);
-    m_pClipPlayer->Play(clip.open(QIODevice::ReadOnly) ? clip.readAll() : QByteArray());
-}
-
 void CQuillonView::SpeakCharacter(const std::string& character) {
-    const QString name = SpokenClip(character);
-    if (name.isEmpty())
-        return;
-    QThread::msleep(static_cast<unsigned long>(std::max(0, Settings().GetSpeechDelay())));
-    PlayClip(name);
+    m_speech.SpeakCharacter(character);
 }
-
-namespace {
-
-// While the voice reads the text back the window repaints and the clips play, but the
-// window takes no input except Esc, which ends the reading after the current letter. A
-// request to close the window ends it the same way; the window closes on the next one.
-class CReadBackKeys : public QObject {
-public:
-    bool m_bEscape = false;
-
-    // Lets the window live for a while; true once the condition holds, if one is given.
-    bool Wait(int ms, const std::function<bool()>& until = {}) {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (!(until && until()) && elapsed.elapsed() < ms) {
-            QEventLoop loop;
-            QTimer::singleShot(std::clamp<qint64>(ms - elapsed.elapsed(), 0, until ? 10 : ms),
-                               &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        return until && until();
-    }
-
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-        switch (pEvent->type()) {
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape)
-                m_bEscape = true;
-            return true;
-        case QEvent::Close:
-            if (!pEvent->spontaneous())
-                return QObject::eventFilter(pWatched, pEvent);
-            m_bEscape = true;
-            pEvent->ignore();
-            return true;
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-        case QEvent::ContextMenu:
-            return true;
-        default:
-            return QObject::eventFilter(pWatched, pEvent);
-        }
-    }
-};
-
-} // namespace
 
 void CQuillonView::OnReadBack() {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    if (m_bMute) {
-        QGuiApplication::restoreOverrideCursor();
-        return;
-    }
-    std::string text = m_strText;
-    std::erase_if(text, [](char ch) { return ch == '\r' || ch == '\n'; });
-    const int speech = m_bSpeech;
-    m_bSpeech = 2;
-    CReadBackKeys keys;
-    qApp->installEventFilter(&keys);
-    // Each letter is heard to its end before the pause that follows it, however long the
-    // sound server takes to start it, so that no letter cuts off the one before.
-    constexpr int kClipDeadlineMs = 5000;
-    for (char ch : text) {
-        if (ch == ' ') {
-            keys.Wait(125);
-        } else if (const QString clip = SpokenClip(std::string(1, ch)); !clip.isEmpty()) {
-            keys.Wait(std::max(0, Settings().GetSpeechDelay()));
-            PlayClip(clip);
-            keys.Wait(kClipDeadlineMs, [this] { return !m_pClipPlayer->IsPlaying(); });
-        }
-        if (keys.m_bEscape)
-            break;
-        keys.Wait(350);
-    }
-    qApp->removeEventFilter(&keys);
-    m_bSpeech = speech;
-    QGuiApplication::restoreOverrideCursor();
+    m_speech.OnReadBack();
 }
 
 void CQuillonView::OnMute() {
-    g_bSoundOn = m_bMute != 0;
-    m_bMute = m_bMute ? 0 : 1;
-    UpdateData(false);
-    Settings().SetMute(m_bMute);
+    m_speech.OnMute();
 }
 
 void CQuillonView::OnSpeech() {
-    UpdateData(true);
-    Settings().SetSpeech(m_bSpeech);
+    m_speech.OnSpeech();
 }
 
 void CQuillonView::OnTimer() {

@@ -9,6 +9,8 @@
 #include "app/VolumeSliderAdapter.h"
 #include "app/form/FormControls.h"
 #include "app/form/PracticeCommands.h"
+#include "app/form/Recording.h"
+#include "app/form/Speech.h"
 #include "controls/AnchorLayout.h"
 #include "controls/EditorFormatter.h"
 #include "model/PracticeTextGenerator.h"
@@ -201,20 +203,17 @@ protected:
 private:
     friend class CFormControls;
     friend class CPracticeCommands;
+    friend class CRecording;
+    friend class CSpeech;
 
     void AddListenKeys();
     void SetListenCaption(const QString& caption);
     void CheckMidiOutput();
     void ShowKeyLayer(bool down);
-    // The clip that says a character now, or empty when nothing is to be said.
-    QString SpokenClip(const std::string& character) const;
-    void PlayClip(const QString& name);
     void EnablePlayingControls(bool enable);
     void EditCommand(int id);
     void ShowMessage(const QString& text);
     CQuillonSettings& Settings() const;
-    // The stored file of a recording, or the learner's choice; false on Cancel.
-    bool ChooseWaveFile(QString& name, QString& folder);
 
     CQuillonDoc& m_document;
     IFileChooser& m_fileChooser;
@@ -271,4 +270,6 @@ private:
     CEditFocus m_editFocus; // the window the edit commands act on
     CFormControls m_formControls{*this, m_document};
     CPracticeCommands m_practice{*this, m_document, m_host};
+    CSpeech m_speech{*this, m_document};
+    CRecording m_recording{*this, m_document, m_fileChooser};
 };
