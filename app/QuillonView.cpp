@@ -8,6 +8,8 @@
 #include "app/Resources.h"
 #include "app/WaveFileDlg.h"
 #include "app/form/FormControls.h"
+#include "app/form/KeyPicturePart.h"
+#include "app/form/Listening.h"
 #include "app/form/PracticeCommands.h"
 #include "app/form/Recording.h"
 #include "app/form/Speech.h"
@@ -61,10 +63,6 @@ using namespace QuillonCommand;
 // The characters of the punctuation and pro-sign buttons, in button order.
 constexpr const char* kPunctuation = "\"#+&=/-@_^%();*!$:'?,.";
 
-// The desktop's volume programs, most likely first.
-const char* const kVolumePrograms[] = {"pavucontrol", "pavucontrol-qt", "pwvucontrol",
-                                       "gnome-volume-control", "kmix"};
-
 QString FromAnsi(const std::string& text) {
     return CAnsiCodePage::ToUnicode(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
@@ -87,7 +85,7 @@ CQuillonView::CQuillonView(CQuillonDoc& document, IFileChooser& fileChooser,
     m_formFont.setPointSize(8);
     setFont(m_formFont);
     m_formControls.Create();
-    AddListenKeys();
+    m_listening.AddListenKeys();
     const QRect design =
         CDialogUnits::ToPixels({0, 0, kDesignWidthDu, kDesignHeightDu}, m_formFont);
     m_anchors.SetDesignSize(design.size());
@@ -161,23 +159,10 @@ void CQuillonView::InitControls() {
     m_bDoubleSpace = Settings().GetDblSpace();
     m_bNumbersToggle = Settings().GetNumTog();
     m_bProSignsToggle = Settings().GetRanProSnTog();
-    // The key picture shows Key Up until a tone sounds.
-    const std::pair<quint32, const char*> kLayers[] = {{100, "Key Up"}, {101, "Key Down"}};
-    for (const auto& [id, name] : kLayers) {
-        CLayerInfo layer;
-        layer.m_nId = id;
-        layer.m_strName = QString::fromLatin1(name);
-        // Drawn at the size of the picture's place, which never changes, so that no
-        // background shows beside or below it whatever the form's font.
-        layer.m_bitmap = QImage(id == 100 ? ":/res/key-up.png" : ":/res/key-down.png")
-                             .scaled(m_keyPicture->contentsRect().size(), Qt::IgnoreAspectRatio,
-                                     Qt::SmoothTransformation);
-        m_keyPicture->AddLayer(layer);
-    }
-    m_keyPicture->ShowLayer(100, true);
-    m_keyPicture->RefreshLayers();
+    m_keyPicturePart.AddLayers();
     UpdateData(false);
 }
+
 void CQuillonView::OnInitialUpdate() {
     g_pStatusProgress = m_host.GetStatusProgress();
     InitControls();
@@ -230,28 +215,6 @@ void CQuillonView::CheckMidiOutput() {
 
 QString CQuillonView::ToolTipText(int id) const {
     return m_toolTip ? m_toolTip->GetToolText(Control(id)) : QString();
-}
-
-void CQuillonView::AddListenKeys() {
-    // The button's caption changes between Listen and Stop, and so would its own key:
-    // the form holds both keys for the whole session instead, so that neither ever
-    // reaches a text box as a letter. Listen's key starts and stops, like the button.
-    const auto add = [this](const char* keys, std::function<void()> press) {
-        auto* pShortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys)), this);
-        pShortcut->setContext(Qt::WindowShortcut);
-        connect(pShortcut, &QShortcut::activated, this, std::move(press));
-    };
-    add("Alt+L", [this] { m_btnListen->click(); });
-    add("Alt+S", [this] {
-        if (IsPlaying())
-            m_btnListen->click();
-    });
-    SetListenCaption(QStringLiteral("&Listen"));
-}
-
-void CQuillonView::SetListenCaption(const QString& caption) {
-    m_btnListen->setText(caption);
-    m_btnListen->setShortcut(QKeySequence());
 }
 
 bool CQuillonView::eventFilter(QObject* pWatched, QEvent* pEvent) {
@@ -404,65 +367,19 @@ void CQuillonView::ShowMessage(const QString& text) {
 }
 
 void CQuillonView::OnHScroll(int sliderId, int position) {
-    switch (sliderId) {
-    case kWordRateSlider:
-        m_strWordRateLabel = QStringLiteral("Set Words/Minute: %1").arg(position).toStdString();
-        g_nWordRate = position;
-        Settings().SetWordRate(position);
-        m_labelWordRate->setText(QString::fromStdString(m_strWordRateLabel));
-        ShowCompletionTime();
-        break;
-    case kPitchSlider:
-        g_nToneHz = position;
-        Settings().SetToneMHz(position);
-        m_strPitchLabel = QStringLiteral("Pitch: %1").arg(position).toStdString();
-        m_labelPitch->setText(QString::fromStdString(m_strPitchLabel));
-        break;
-    case kVolumeSlider:
-        m_mixer.SetVolume(static_cast<std::uint32_t>(std::max(0, position)));
-        m_strVolumeLabel = QStringLiteral("Volume: %1").arg(position / 1000 + 1).toStdString();
-        m_labelVolume->setText(QString::fromStdString(m_strVolumeLabel));
-        break;
-    default:
-        break;
-    }
+    m_listening.OnHScroll(sliderId, position);
 }
 
 void CQuillonView::ShowStoredSettings() {
-    // The configuration sheet writes the values the two sliders stand for: the form
-    // shows, and the next Listen plays, what was written.
-    const int wordRate = Settings().GetWordRate();
-    const int tone = Settings().GetToneMHz();
-    {
-        const QSignalBlocker speedBlocker(m_sliderWordRate), pitchBlocker(m_sliderPitch);
-        m_sliderWordRate->setValue(wordRate);
-        m_sliderPitch->setValue(tone);
-    }
-    g_nWordRate = wordRate;
-    g_nToneHz = tone;
-    m_strWordRateLabel = QStringLiteral("Set Words/Minute: %1").arg(wordRate).toStdString();
-    m_strPitchLabel = QStringLiteral("Pitch: %1").arg(tone).toStdString();
-    m_labelWordRate->setText(QString::fromStdString(m_strWordRateLabel));
-    m_labelPitch->setText(QString::fromStdString(m_strPitchLabel));
-    // The estimate follows the speed as it does for the slider; not while playing, where
-    // it would hand the new values to the running player.
-    if (!IsPlaying())
-        ShowCompletionTime();
+    m_listening.ShowStoredSettings();
 }
 
 void CQuillonView::ShowCompletionTime() {
-    if (!UpdateData(true))
-        return;
-    ShowEstimate();
+    m_listening.ShowCompletionTime();
 }
 
 void CQuillonView::ShowEstimate() {
-    m_codeSoundGen.SetWPM(g_nWordRate);
-    m_codeSoundGen.SetTone(g_nToneHz);
-    m_codeSoundGen.SetText(m_strText);
-    m_codeSoundGen.SetFarnsworth(m_nFarnsworth);
-    m_digiClock->SetText(
-        QString::fromStdString(CCodeTiming::FormatCompletionTime(m_codeSoundGen.GetPlayTime())));
+    m_listening.ShowEstimate();
 }
 
 void CQuillonView::OnGenerateFile() {
@@ -525,50 +442,19 @@ QString CQuillonView::ClipName(char letter, int actor) {
 }
 
 void CQuillonView::OnVolumeControl() {
-    QStringList lookedFor;
-    for (const char* pszProgram : kVolumePrograms) {
-        lookedFor << QString::fromLatin1(pszProgram);
-        const QString program = QStandardPaths::findExecutable(lookedFor.back());
-        if (program.isEmpty())
-            continue;
-        // Started on its own, without a shell, and left running when the tutor closes.
-        if (!QProcess::startDetached(program, {}))
-            ShowMessage(
-                QStringLiteral("The volume control program %1 could not be started.").arg(program));
-        return;
-    }
-    ShowMessage(QStringLiteral("No volume control program was found. Install one of these: "
-                               "%1.")
-                    .arg(lookedFor.join(QStringLiteral(", "))));
-}
-
-void CQuillonView::ShowKeyLayer(bool down) {
-    m_keyPicture->ShowLayer(100, !down);
-    m_keyPicture->ShowLayer(101, down);
-    m_keyPicture->RefreshLayers();
+    m_listening.OnVolumeControl();
 }
 
 void CQuillonView::OnToneOn() {
-    if (!m_bAnimateKey || (m_sliderWordRate->value() >= 25 && !m_bMute))
-        return;
-    ShowKeyLayer(true);
+    m_keyPicturePart.OnToneOn();
 }
 
 void CQuillonView::OnToneOff() {
-    if (!m_bAnimateKey || (m_sliderWordRate->value() >= 25 && !m_bMute))
-        return;
-    ShowKeyLayer(false);
+    m_keyPicturePart.OnToneOff();
 }
 
 void CQuillonView::OnKeyPictureClicked() {
-    if (!m_bAnimateKey) {
-        m_bAnimateKey = true;
-        Settings().SetAntimateKey(true);
-        return;
-    }
-    m_bAnimateKey = false;
-    ShowKeyLayer(false);
-    Settings().SetAntimateKey(false);
+    m_keyPicturePart.OnKeyPictureClicked();
 }
 
 void CQuillonView::PostNotify(unsigned message, std::uintptr_t, std::intptr_t) {
@@ -759,78 +645,12 @@ bool CQuillonView::OnUpdateCommand(int id, SCommandState& state) {
     }
 }
 
-void CQuillonView::EnablePlayingControls(bool enable) {
-    for (int id : {int(kRecord), int(kWordRateSlider), int(kPitchSlider), int(kRandom)})
-        Control(id)->setEnabled(enable);
-}
-
 void CQuillonView::OnListen() {
-    m_clockTimer.stop();
-    // Every write goes to the disk at once; a start holds the disk back until the player
-    // has started, so that the first tone does not wait for it.
-    std::optional<CSettingsBatch> toDisk(std::in_place, Settings().Store());
-    const bool exchanged = UpdateData(true);
-    if (exchanged)
-        Settings().SetFarnsworthFactor(m_nFarnsworth);
-    // Stop works whatever the fields hold; a start waits for values it can play.
-    if (m_codeSoundGen.IsRunning()) {
-        m_codeSoundGen.Toggle();
-        PostNotify(QuillonMessage::kPlayFinished, 1, 1);
-        EnablePlayingControls(true);
-        return;
-    }
-    if (!exchanged)
-        return;
-    // The player starts nothing for an empty text and would never say it ended: the
-    // form stays idle rather than showing a playback that never comes.
-    if (m_strText.empty())
-        return;
-    m_cursor.Start(m_strText);
-    g_nToneHz = Settings().GetToneMHz();
-    SetListenCaption(QStringLiteral("&Stop"));
-    m_codeSoundGen.SetWPM(g_nWordRate);
-    m_codeSoundGen.SetTone(g_nToneHz);
-    m_codeSoundGen.SetProgress(&m_progressRelay);
-    m_codeSoundGen.SetText(m_strText);
-    m_codeSoundGen.SetFarnsworth(m_nFarnsworth);
-    m_codeSoundGen.SetNotifyWnd(this);
-    if (m_bRecordSession) {
-        // Starting a recording may ask the learner something: no write waits for that.
-        toDisk.reset();
-        StartSessionRecording();
-    }
-    m_codeSoundGen.Toggle();
-    // The player's steps reach the bar through this thread's events, so the new bar (and
-    // its painting) can come after the start and still take the first step.
-    g_pStatusProgress = m_host.CreateStatusProgress();
-    if (g_pStatusProgress) {
-        g_pStatusProgress->SetStep(1);
-        g_pStatusProgress->SetRange(
-            0, static_cast<qint16>(std::min<std::size_t>(m_strText.size(), 32767)));
-        g_pStatusProgress->SetBitmap(26020);
-        g_pStatusProgress->SetPos(0);
-    }
-    m_progressRelay.SetBar(g_pStatusProgress);
-    toDisk.reset();
-    m_clockTimer.start();
-    m_startTime = QDateTime::currentSecsSinceEpoch();
-    EnablePlayingControls(false);
+    m_listening.OnListen();
 }
 
 void CQuillonView::OnPlayFinished() {
-    SetListenCaption(QStringLiteral("&Listen"));
-    ShowKeyLayer(false);
-    if (g_pStatusProgress)
-        g_pStatusProgress->SetPos(0);
-    m_host.SetMessageText(QStringLiteral("Ready"));
-    // The save dialog lets later messages in, among them the stopped player's own end
-    // message: that one finds the recording already being saved.
-    if (m_bRecordSession && !m_bSavingSession) {
-        SaveSessionRecording();
-        OnRecordSession();
-    }
-    EnablePlayingControls(true);
-    m_clockTimer.stop();
+    m_listening.OnPlayFinished();
 }
 
 void CQuillonView::OnRecordSession() {
@@ -846,19 +666,7 @@ void CQuillonView::SaveSessionRecording() {
 }
 
 void CQuillonView::OnPlayNextChar() {
-    m_cursor.OnNextChar();
-    const std::pair<CDigiStatic*, const std::string*> kShown[] = {
-        {m_digiNext, &m_cursor.m_strNextChar},
-        {m_digiPrevious, &m_cursor.m_strPrevChar},
-        {m_digiCurrent, &m_cursor.m_strCurChar}};
-    for (const auto& [pDisplay, pText] : kShown) {
-        if (!pText->empty())
-            pDisplay->SetText(CAnsiCodePage::ToUnicode(*pText));
-    }
-    if (!m_cursor.m_strCurChar.empty() && ((g_bSoundOn && m_bSpeech != 0) || m_bSpeech == 2)) {
-        QThread::msleep(750);
-        SpeakCharacter(m_cursor.m_strCurChar);
-    }
+    m_listening.OnPlayNextChar();
 }
 
 void CQuillonView::SpeakCharacter(const std::string& character) {
@@ -878,9 +686,7 @@ void CQuillonView::OnSpeech() {
 }
 
 void CQuillonView::OnTimer() {
-    const qint64 elapsed = QDateTime::currentSecsSinceEpoch() - m_startTime;
-    m_digiClock->SetText(
-        QString::fromStdString(CCodeTiming::FormatCompletionTime(double(elapsed))));
+    m_listening.OnTimer();
 }
 
 void CQuillonView::StoreCharacterSelection() {

@@ -8,6 +8,8 @@
 #include "app/SoundServices.h"
 #include "app/VolumeSliderAdapter.h"
 #include "app/form/FormControls.h"
+#include "app/form/KeyPicturePart.h"
+#include "app/form/Listening.h"
 #include "app/form/PracticeCommands.h"
 #include "app/form/Recording.h"
 #include "app/form/Speech.h"
@@ -202,15 +204,13 @@ protected:
 
 private:
     friend class CFormControls;
+    friend class CKeyPicturePart;
+    friend class CListening;
     friend class CPracticeCommands;
     friend class CRecording;
     friend class CSpeech;
 
-    void AddListenKeys();
-    void SetListenCaption(const QString& caption);
     void CheckMidiOutput();
-    void ShowKeyLayer(bool down);
-    void EnablePlayingControls(bool enable);
     void EditCommand(int id);
     void ShowMessage(const QString& text);
     CQuillonSettings& Settings() const;
@@ -270,6 +270,8 @@ private:
     CEditFocus m_editFocus; // the window the edit commands act on
     CFormControls m_formControls{*this, m_document};
     CPracticeCommands m_practice{*this, m_document, m_host};
+    CKeyPicturePart m_keyPicturePart{*this, m_document};
+    CListening m_listening{*this, m_document, m_host, m_keyPicturePart};
     CSpeech m_speech{*this, m_document};
     CRecording m_recording{*this, m_document, m_fileChooser};
 };

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class CKeyPicturePart;
+class CQuillonDoc;
+class CQuillonSettings;
+class CQuillonView;
+class IFormHost;
+
+// Listening to the text: Listen and Stop, the character displays and the clock while it
+// plays, the estimate of how long it takes, and the speed, pitch and volume sliders.
+class CListening {
+public:
+    CListening(CQuillonView& form, CQuillonDoc& document, IFormHost& host,
+               CKeyPicturePart& keyPicture);
+
+    // Alt+L and Alt+S, held by the form for the whole session.
+    void AddListenKeys();
+    void OnListen();
+    void OnPlayFinished();
+    void OnPlayNextChar();
+    void OnTimer();
+    void OnHScroll(int sliderId, int position);
+    void ShowStoredSettings();
+    void ShowCompletionTime();
+    void ShowEstimate();
+    void OnVolumeControl();
+
+private:
+    void SetListenCaption(const QString& caption);
+    void EnablePlayingControls(bool enable);
+    CQuillonSettings& Settings() const;
+
+    CQuillonView& m_form;
+    CQuillonDoc& m_document;
+    IFormHost& m_host;
+    CKeyPicturePart& m_keyPicturePart;
+};
