@@ -7,6 +7,7 @@
 #include "app/QuillonDoc.h"
 #include "app/Resources.h"
 #include "app/WaveFileDlg.h"
+#include "app/form/ExerciseBoxes.h"
 #include "app/form/FormControls.h"
 #include "app/form/KeyPicturePart.h"
 #include "app/form/Listening.h"
@@ -221,64 +222,13 @@ bool CQuillonView::eventFilter(QObject* pWatched, QEvent* pEvent) {
     // The tooltips follow the pointer over every control that has one.
     if (m_toolTip)
         m_toolTip->RelayEvent(pWatched, pEvent);
-    // A letter typed with Alt is a command key, never text: a key that is not (or not
-    // now) any control's stays out of the boxes.
-    if (pEvent->type() == QEvent::KeyPress && (pWatched == m_editText || pWatched == m_editCode)) {
-        const auto* pKey = static_cast<QKeyEvent*>(pEvent);
-        if ((pKey->modifiers() & Qt::AltModifier) && !(pKey->modifiers() & Qt::ControlModifier) &&
-            !pKey->text().isEmpty() && pKey->text().front().isPrint())
-            return true;
-    }
-    if (pEvent->type() == QEvent::ContextMenu &&
-        (pWatched == m_editText->viewport() || pWatched == m_editCode->viewport())) {
-        auto* pMenuEvent = static_cast<QContextMenuEvent*>(pEvent);
-        const QPoint point = pMenuEvent->globalPos();
-        OnContextMenu(static_cast<QWidget*>(pWatched)->parentWidget(),
-                      pMenuEvent->reason() == QContextMenuEvent::Mouse ? &point : nullptr);
+    if (m_boxes.FilterEvent(pWatched, pEvent))
         return true;
-    }
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
 void CQuillonView::OnContextMenu(QWidget* pWindow, const QPoint* pScreenPoint) {
-    if (!pScreenPoint)
-        return;
-    QTextEdit* pBox = nullptr;
-    for (QTextEdit* pCandidate : {m_editText, m_editCode}) {
-        const QRect screenRect(pCandidate->mapToGlobal(QPoint(0, 0)), pCandidate->size());
-        if (screenRect.contains(*pScreenPoint))
-            pBox = pCandidate;
-    }
-    if (!pBox)
-        return;
-    (void)pWindow;
-    // The edit commands act on the focused box: the one clicked.
-    pBox->setFocus(Qt::MouseFocusReason);
-    QMenu menu(window());
-    menu.setObjectName("ContextMenu133");
-    const std::pair<int, const char*> kItems[] = {{0, nullptr},
-                                                  {kEditUndo, "&Undo\tCtrl+Z"},
-                                                  {0, nullptr},
-                                                  {kEditCut, "Cu&t\tCtrl+X"},
-                                                  {kEditCopy, "&Copy\tCtrl+C"},
-                                                  {kEditPaste, "&Paste\tCtrl+V"},
-                                                  {0, nullptr},
-                                                  {kSelectAll, "Select A&ll\tCtrl+A"},
-                                                  {0, nullptr}};
-    for (const auto& [id, text] : kItems) {
-        if (!text) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction* pAction = menu.addAction(QString::fromUtf8(text));
-        const int command = id;
-        SCommandState state;
-        OnUpdateCommand(command, state);
-        pAction->setEnabled(state.bEnabled);
-        connect(pAction, &QAction::triggered, this,
-                [this, command] { m_host.RouteCommand(command); });
-    }
-    menu.exec(*pScreenPoint);
+    m_boxes.OnContextMenu(pWindow, pScreenPoint);
 }
 
 bool CQuillonView::UpdateData(bool save) {
@@ -387,54 +337,23 @@ void CQuillonView::OnGenerateFile() {
 }
 
 void CQuillonView::OnTextToMorse() {
-    if (!UpdateData(true))
-        return;
-    RefreshTextBox();
-    g_pStatusProgress = m_host.CreateStatusProgress();
-    if (g_pStatusProgress) {
-        g_pStatusProgress->SetStep(1);
-        g_pStatusProgress->SetRange(
-            0, static_cast<int>(std::min<std::size_t>(m_strText.size(), 32767)));
-    }
-    // Every character is written as its own notation would be; the setting is read once
-    // for the text rather than once for each of its characters.
-    m_strCode = m_document.TranslateText(m_strText);
-    UpdateData(false);
-    RefreshCodeBox();
-    ShowCompletionTime();
+    m_boxes.OnTextToMorse();
 }
 
 void CQuillonView::OnMorseToText() {
-    if (!UpdateData(true))
-        return;
-    m_strText = CCodeNotation::CodeToText(std::string(m_strCode));
-    UpdateData(false);
-    RefreshTextBox();
+    m_boxes.OnMorseToText();
 }
 
 void CQuillonView::RefreshTextBox() {
-    UpdateData(true);
-    m_formatter.SetControl(m_editText, &m_strText, QColor(23, 23, 23), QColor(255, 255, 255));
-    m_formatter.FormatControl();
-    QTextCursor cursor = m_editText->textCursor();
-    cursor.setPosition(0);
-    m_editText->setTextCursor(cursor);
+    m_boxes.RefreshTextBox();
 }
 
 void CQuillonView::RefreshCodeBox() {
-    m_formatter.SetControl(m_editCode, &m_strCode, QColor(0, 0, 0), QColor(199, 216, 255));
-    m_formatter.FormatControl();
-    QTextCursor cursor = m_editCode->textCursor();
-    cursor.setPosition(0);
-    m_editCode->setTextCursor(cursor);
-    if (g_pStatusProgress)
-        g_pStatusProgress->SetPos(0);
+    m_boxes.RefreshCodeBox();
 }
 
 void CQuillonView::ClearBoxes() {
-    m_strText.clear();
-    m_strCode.clear();
-    UpdateData(false);
+    m_boxes.ClearBoxes();
 }
 
 QString CQuillonView::ClipName(char letter, int actor) {
@@ -484,41 +403,8 @@ void CQuillonView::OnPlayerMessage(unsigned message) {
     }
 }
 
-namespace {
-
-// The edit commands on a text box or a number field, which answer to the same calls.
-template <typename TEdit> void ApplyEditCommand(TEdit* pEdit, int id) {
-    switch (id) {
-    case kEditUndo:
-        pEdit->undo();
-        break;
-    case kEditCut:
-        pEdit->cut();
-        break;
-    case kEditCopy:
-        pEdit->copy();
-        break;
-    case kEditPaste:
-        pEdit->paste();
-        break;
-    case CQuillonView::kSelectAll:
-        pEdit->selectAll();
-        if constexpr (std::is_same_v<TEdit, QTextEdit>)
-            pEdit->ensureCursorVisible();
-        break;
-    default:
-        break;
-    }
-}
-
-} // namespace
-
 void CQuillonView::EditCommand(int id) {
-    QWidget* pFocus = m_editFocus.Target();
-    if (auto* pBox = qobject_cast<QTextEdit*>(pFocus))
-        ApplyEditCommand(pBox, id);
-    else if (auto* pLine = qobject_cast<QLineEdit*>(pFocus))
-        ApplyEditCommand(pLine, id);
+    m_boxes.EditCommand(id);
 }
 
 bool CQuillonView::OnCommand(int id) {
@@ -608,11 +494,9 @@ bool CQuillonView::OnUpdateCommand(int id, SCommandState& state) {
     case kEditCut:
     case kEditPaste:
     case kEditUndo:
-    case kSelectAll: {
-        QWidget* pFocus = m_editFocus.Target();
-        state.bEnabled = qobject_cast<QTextEdit*>(pFocus) || qobject_cast<QLineEdit*>(pFocus);
+    case kSelectAll:
+        state.bEnabled = m_boxes.CanEdit();
         return true;
-    }
     case kDoubleSpace:
         state.checked = m_bDoubleSpace != 0;
         return true;

@@ -7,6 +7,7 @@
 #include "app/ProgressStepRelay.h"
 #include "app/SoundServices.h"
 #include "app/VolumeSliderAdapter.h"
+#include "app/form/ExerciseBoxes.h"
 #include "app/form/FormControls.h"
 #include "app/form/KeyPicturePart.h"
 #include "app/form/Listening.h"
@@ -203,6 +204,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class CExerciseBoxes;
     friend class CFormControls;
     friend class CKeyPicturePart;
     friend class CListening;
@@ -269,6 +271,7 @@ private:
     bool m_bInitialised = false;
     CEditFocus m_editFocus; // the window the edit commands act on
     CFormControls m_formControls{*this, m_document};
+    CExerciseBoxes m_boxes{*this, m_document, m_host};
     CPracticeCommands m_practice{*this, m_document, m_host};
     CKeyPicturePart m_keyPicturePart{*this, m_document};
     CListening m_listening{*this, m_document, m_host, m_keyPicturePart};

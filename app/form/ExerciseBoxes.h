@@ -1,0 +1,34 @@
+#pragma once
+
+class CQuillonDoc;
+class CQuillonView;
+class IFormHost;
+class QEvent;
+class QObject;
+class QPoint;
+class QWidget;
+
+// The two exercise boxes: the text and its code, the translations between them, their
+// look, the edit commands and the boxes' context menu.
+class CExerciseBoxes {
+public:
+    CExerciseBoxes(CQuillonView& form, CQuillonDoc& document, IFormHost& host);
+
+    // Alt letters and context-menu requests on the boxes; true when the event was taken.
+    bool FilterEvent(QObject* pWatched, QEvent* pEvent);
+    // A context-menu request at a screen point; keyboard requests carry none.
+    void OnContextMenu(QWidget* pWindow, const QPoint* pScreenPoint);
+    void OnTextToMorse();
+    void OnMorseToText();
+    void RefreshTextBox();
+    void RefreshCodeBox();
+    void ClearBoxes();
+    // The edit commands act on the focused text box or number field.
+    void EditCommand(int id);
+    bool CanEdit() const;
+
+private:
+    CQuillonView& m_form;
+    CQuillonDoc& m_document;
+    IFormHost& m_host;
+};
