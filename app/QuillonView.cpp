@@ -2,60 +2,22 @@
 
 #include "app/CommandIds.h"
 #include "app/DataExchange.h"
-#include "app/FileChooser.h"
 #include "app/FormGlobals.h"
 #include "app/QuillonDoc.h"
 #include "app/Resources.h"
-#include "app/WaveFileDlg.h"
-#include "app/form/ExerciseBoxes.h"
-#include "app/form/FormControls.h"
-#include "app/form/KeyPicturePart.h"
-#include "app/form/Listening.h"
-#include "app/form/PracticeCommands.h"
-#include "app/form/Recording.h"
-#include "app/form/Speech.h"
 #include "controls/DialogUnits.h"
 #include "controls/DigiStatic.h"
-#include "controls/LayerInfo.h"
-#include "controls/LayeredBitmapCtrl.h"
 #include "controls/PPToolTip.h"
-#include "controls/ProgressCtrlST.h"
-#include "controls/SXButton.h"
 #include "model/AnsiCodePage.h"
-#include "model/CodeNotation.h"
 #include "model/CodeTable.h"
-#include "settings/SettingsBatch.h"
-#include "sound/CodeTiming.h"
 #include "sound/PlayerMessages.h"
-#include "sound/WaveFileError.h"
 #include "sound/alsa/MidiOutputQuery.h"
 
-#include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
-#include <QContextMenuEvent>
-#include <QDateTime>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
-#include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QProcess>
-#include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QScopedValueRollback>
-#include <QScreen>
-#include <QShortcut>
-#include <QSlider>
-#include <QStandardPaths>
-#include <QStyle>
 #include <QTextEdit>
-#include <QThread>
-#include <cmath>
-#include <optional>
-#include <type_traits>
 
 namespace {
 
@@ -145,21 +107,9 @@ void CQuillonView::InitControls() {
     m_bInitialised = true;
     m_anchors.Arrange(size());
     m_formControls.SetButtonIcons();
-    // A stored speed outside the slider's range keeps its value and label.
-    const int wordRate = Settings().GetWordRate();
-    {
-        const QSignalBlocker blocker(m_sliderWordRate);
-        m_sliderWordRate->setRange(5, 99);
-        m_sliderWordRate->setValue(wordRate);
-    }
-    m_strWordRateLabel = QStringLiteral("Set Words/Minute: %1").arg(wordRate).toStdString();
-    g_nWordRate = wordRate;
+    m_listening.ShowStoredSpeed();
     m_formControls.SetDisplayLook();
-    m_nWordSize = Settings().GetRandomWordSize();
-    m_nWordCount = Settings().GetRandomWordCount();
-    m_bDoubleSpace = Settings().GetDblSpace();
-    m_bNumbersToggle = Settings().GetNumTog();
-    m_bProSignsToggle = Settings().GetRanProSnTog();
+    m_practice.LoadGeneratorValues();
     m_keyPicturePart.AddLayers();
     UpdateData(false);
 }
@@ -167,39 +117,18 @@ void CQuillonView::InitControls() {
 void CQuillonView::OnInitialUpdate() {
     g_pStatusProgress = m_host.GetStatusProgress();
     InitControls();
-    for (const SCodeRow& row : CCodeTable::Rows()) {
-        if (QAbstractButton* pButton = CharacterButton(row.chCharacter)) {
-            const QSignalBlocker blocker(pButton);
-            pButton->setChecked(Settings().GetLetter(row.chCharacter) != 0);
-        }
-    }
+    m_practice.ShowStoredSelection();
     OnTextToMorse();
-    m_bMute = Settings().GetMute();
-    m_bSpeech = Settings().GetSpeech();
-    g_nToneHz = Settings().GetToneMHz();
-    g_bSoundOn = m_bMute == 0;
-    m_keyPicture->EnableLayerTips(true);
+    m_speech.LoadSwitches();
     CheckMidiOutput();
     m_formControls.AddToolTips();
     m_document.SetView(this);
-    m_bAnimateKey = Settings().GetAntimateKey();
-    // Every edit of either box marks the document modified.
-    for (QTextEdit* pBox : {m_editText, m_editCode})
-        connect(pBox, &QTextEdit::textChanged, this, [this] { m_document.SetModifiedFlag(true); });
-    {
-        const QSignalBlocker blocker(m_sliderPitch);
-        m_sliderPitch->setRange(100, 1800);
-        m_sliderPitch->setValue(Settings().GetToneMHz());
-    }
-    // The volume slider shows the master volume, or is disabled without one.
-    m_pVolumeSlider = std::make_unique<CVolumeSliderAdapter>(m_sliderVolume);
-    m_mixer.SetSlider(m_pVolumeSlider.get());
-    m_mixer.Init();
-    m_strPitchLabel = QStringLiteral("Pitch: %1").arg(m_sliderPitch->value()).toStdString();
-    m_strVolumeLabel =
-        QStringLiteral("Volume: %1").arg(m_sliderVolume->value() / 1000 + 1).toStdString();
+    m_keyPicturePart.LoadAnimation();
+    m_boxes.MarkEditsModified();
+    m_listening.ShowStoredToneAndVolume();
     m_nFarnsworth = Settings().GetFarnsworthFactor();
     UpdateData(false);
+    // Filling the form from the settings is no change of the exercise.
     m_document.SetModifiedFlag(false);
     ShowCompletionTime();
 }

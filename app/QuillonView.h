@@ -98,7 +98,7 @@ public:
                  IFormHost& host, QWidget* pParent = nullptr);
     ~CQuillonView() override;
 
-    // The first update, in its fifteen steps.
+    // Fills the form from the settings once its window exists.
     void OnInitialUpdate();
     void InitControls();
     // Controls to members (save) or members to controls; false when a value is out of
@@ -256,7 +256,7 @@ private:
     std::unique_ptr<IClipPlayer> m_pClipPlayer;
     CEditorFormatter m_formatter;
     CPlayCursor m_cursor;
-    QTimer m_clockTimer; // timer 1: the clock while playing
+    QTimer m_clockTimer; // the clock while playing
     CCodeWaveGen m_codeWaveGen;
     std::unique_ptr<IWaveFormatQuery> m_pFormatQuery{m_services.waveFormatQuery()};
     CWaveDevice m_waveDevice{IWaveFormatQuery::kWaveMapper, m_pFormatQuery.get()};

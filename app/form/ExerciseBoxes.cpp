@@ -178,3 +178,9 @@ void CExerciseBoxes::EditCommand(int id) {
     else if (auto* pLine = qobject_cast<QLineEdit*>(pFocus))
         ApplyEditCommand(pLine, id);
 }
+
+void CExerciseBoxes::MarkEditsModified() {
+    for (QTextEdit* pBox : {m_form.m_editText, m_form.m_editCode})
+        QObject::connect(pBox, &QTextEdit::textChanged, &m_form,
+                         [this] { m_document.SetModifiedFlag(true); });
+}

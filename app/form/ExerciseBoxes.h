@@ -14,6 +14,8 @@ class CExerciseBoxes {
 public:
     CExerciseBoxes(CQuillonView& form, CQuillonDoc& document, IFormHost& host);
 
+    // From now on every edit of either box marks the document modified.
+    void MarkEditsModified();
     // Alt letters and context-menu requests on the boxes; true when the event was taken.
     bool FilterEvent(QObject* pWatched, QEvent* pEvent);
     // A context-menu request at a screen point; keyboard requests carry none.

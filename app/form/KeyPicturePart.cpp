@@ -60,3 +60,8 @@ void CKeyPicturePart::OnKeyPictureClicked() {
     ShowKeyLayer(false);
     Settings().SetAntimateKey(false);
 }
+
+void CKeyPicturePart::LoadAnimation() {
+    m_form.m_keyPicture->EnableLayerTips(true);
+    m_form.m_bAnimateKey = Settings().GetAntimateKey();
+}

@@ -12,6 +12,8 @@ public:
 
     // Loads both layers and shows Key Up.
     void AddLayers();
+    // The layers' tips on, and the stored choice whether the key follows the tones.
+    void LoadAnimation();
     void ShowKeyLayer(bool down);
     void OnToneOn();
     void OnToneOff();

@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -241,4 +242,33 @@ void CListening::OnTimer() {
     const qint64 elapsed = QDateTime::currentSecsSinceEpoch() - m_form.m_startTime;
     m_form.m_digiClock->SetText(
         QString::fromStdString(CCodeTiming::FormatCompletionTime(double(elapsed))));
+}
+
+void CListening::ShowStoredSpeed() {
+    // A stored speed outside the slider's range keeps its value and label.
+    const int wordRate = Settings().GetWordRate();
+    {
+        const QSignalBlocker blocker(m_form.m_sliderWordRate);
+        m_form.m_sliderWordRate->setRange(5, 99);
+        m_form.m_sliderWordRate->setValue(wordRate);
+    }
+    m_form.m_strWordRateLabel = QStringLiteral("Set Words/Minute: %1").arg(wordRate).toStdString();
+    g_nWordRate = wordRate;
+}
+
+void CListening::ShowStoredToneAndVolume() {
+    g_nToneHz = Settings().GetToneMHz();
+    {
+        const QSignalBlocker blocker(m_form.m_sliderPitch);
+        m_form.m_sliderPitch->setRange(100, 1800);
+        m_form.m_sliderPitch->setValue(Settings().GetToneMHz());
+    }
+    // The volume slider shows the master volume, or is disabled without one.
+    m_form.m_pVolumeSlider = std::make_unique<CVolumeSliderAdapter>(m_form.m_sliderVolume);
+    m_form.m_mixer.SetSlider(m_form.m_pVolumeSlider.get());
+    m_form.m_mixer.Init();
+    m_form.m_strPitchLabel =
+        QStringLiteral("Pitch: %1").arg(m_form.m_sliderPitch->value()).toStdString();
+    m_form.m_strVolumeLabel =
+        QStringLiteral("Volume: %1").arg(m_form.m_sliderVolume->value() / 1000 + 1).toStdString();
 }

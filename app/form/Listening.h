@@ -17,6 +17,10 @@ public:
 
     // Alt+L and Alt+S, held by the form for the whole session.
     void AddListenKeys();
+    // The stored speed on its slider, label and form-wide value.
+    void ShowStoredSpeed();
+    // The stored tone on the pitch slider, and the master volume on its slider.
+    void ShowStoredToneAndVolume();
     void OnListen();
     void OnPlayFinished();
     void OnPlayNextChar();

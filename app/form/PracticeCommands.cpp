@@ -205,3 +205,19 @@ void CPracticeCommands::OnRandomDoubleSpace() {
     m_form.m_bDoubleSpace = m_form.m_bDoubleSpace ? 0 : 1;
     Settings().SetDblSpace(m_form.m_bDoubleSpace);
 }
+void CPracticeCommands::LoadGeneratorValues() {
+    m_form.m_nWordSize = Settings().GetRandomWordSize();
+    m_form.m_nWordCount = Settings().GetRandomWordCount();
+    m_form.m_bDoubleSpace = Settings().GetDblSpace();
+    m_form.m_bNumbersToggle = Settings().GetNumTog();
+    m_form.m_bProSignsToggle = Settings().GetRanProSnTog();
+}
+
+void CPracticeCommands::ShowStoredSelection() {
+    for (const SCodeRow& row : CCodeTable::Rows()) {
+        if (QAbstractButton* pButton = m_form.CharacterButton(row.chCharacter)) {
+            const QSignalBlocker blocker(pButton);
+            pButton->setChecked(Settings().GetLetter(row.chCharacter) != 0);
+        }
+    }
+}

@@ -15,6 +15,10 @@ class CPracticeCommands {
 public:
     CPracticeCommands(CQuillonView& form, CQuillonDoc& document, IFormHost& host);
 
+    // The generator's stored count, size and switches into the form's members.
+    void LoadGeneratorValues();
+    // The stored choice of characters on their buttons.
+    void ShowStoredSelection();
     void OnRandom();
     void OnRandomCallSigns();
     void OnRandomAllOn();

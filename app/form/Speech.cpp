@@ -146,3 +146,9 @@ void CSpeech::OnSpeech() {
     m_form.UpdateData(true);
     Settings().SetSpeech(m_form.m_bSpeech);
 }
+
+void CSpeech::LoadSwitches() {
+    m_form.m_bMute = Settings().GetMute();
+    m_form.m_bSpeech = Settings().GetSpeech();
+    g_bSoundOn = m_form.m_bMute == 0;
+}

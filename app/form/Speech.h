@@ -15,6 +15,8 @@ public:
 
     // The clip of a letter for a voice number: ":/voices/<id>.wav", or empty for any
     // other character. A voice outside 1 to 8 is voice 0.
+    // The stored Mute and Speech switches into the form's members and the sound switch.
+    void LoadSwitches();
     static QString ClipName(char letter, int actor);
     void SpeakCharacter(const std::string& character);
     void OnReadBack();
