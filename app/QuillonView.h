@@ -49,7 +49,9 @@ class QTextEdit;
 
 // The tutor's working surface, form 101: the segment displays, the key picture, the
 // sliders, the character buttons, the two boxes and the buttons that drive them. Every
-// command and player message of the form arrives here and goes on to its handler.
+// command and player message of the form arrives here and goes on to its handler, which
+// hands it to the part that owns the behaviour (app/form/). The form owns the controls,
+// the players, the recorder and the other objects the parts work on.
 class CQuillonView : public QWidget,
                      public IExerciseView,
                      public ICommandTarget,
@@ -270,11 +272,12 @@ private:
     std::unique_ptr<CVolumeSliderAdapter> m_pVolumeSlider;
     bool m_bInitialised = false;
     CEditFocus m_editFocus; // the window the edit commands act on
+    // The parts that carry the form's behaviour; each one calls only those above it.
     CFormControls m_formControls{*this, m_document};
-    CExerciseBoxes m_boxes{*this, m_document, m_host};
-    CPracticeCommands m_practice{*this, m_document, m_host};
     CKeyPicturePart m_keyPicturePart{*this, m_document};
-    CListening m_listening{*this, m_document, m_host, m_keyPicturePart};
     CSpeech m_speech{*this, m_document};
     CRecording m_recording{*this, m_document, m_fileChooser};
+    CListening m_listening{*this, m_document, m_host, m_keyPicturePart, m_speech, m_recording};
+    CExerciseBoxes m_boxes{*this, m_document, m_host, m_listening};
+    CPracticeCommands m_practice{*this, m_document, m_host, m_boxes, m_listening};
 };

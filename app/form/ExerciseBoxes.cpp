@@ -6,6 +6,7 @@
 #include "app/FormHost.h"
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
+#include "app/form/Listening.h"
 #include "controls/ProgressCtrlST.h"
 #include "model/CodeNotation.h"
 
@@ -48,8 +49,9 @@ template <typename TEdit> void ApplyEditCommand(TEdit* pEdit, int id) {
 
 } // namespace
 
-CExerciseBoxes::CExerciseBoxes(CQuillonView& form, CQuillonDoc& document, IFormHost& host)
-    : m_form(form), m_document(document), m_host(host) {}
+CExerciseBoxes::CExerciseBoxes(CQuillonView& form, CQuillonDoc& document, IFormHost& host,
+                               CListening& listening)
+    : m_form(form), m_document(document), m_host(host), m_listening(listening) {}
 
 bool CExerciseBoxes::FilterEvent(QObject* pWatched, QEvent* pEvent) {
     // A letter typed with Alt is a command key, never text: a key that is not (or not
@@ -133,7 +135,7 @@ void CExerciseBoxes::OnTextToMorse() {
     m_form.m_strCode = m_document.TranslateText(m_form.m_strText);
     m_form.UpdateData(false);
     RefreshCodeBox();
-    m_form.ShowCompletionTime();
+    m_listening.ShowCompletionTime();
 }
 
 void CExerciseBoxes::OnMorseToText() {

@@ -1,5 +1,6 @@
 #pragma once
 
+class CListening;
 class CQuillonDoc;
 class CQuillonView;
 class IFormHost;
@@ -12,7 +13,8 @@ class QWidget;
 // look, the edit commands and the boxes' context menu.
 class CExerciseBoxes {
 public:
-    CExerciseBoxes(CQuillonView& form, CQuillonDoc& document, IFormHost& host);
+    CExerciseBoxes(CQuillonView& form, CQuillonDoc& document, IFormHost& host,
+                   CListening& listening);
 
     // From now on every edit of either box marks the document modified.
     void MarkEditsModified();
@@ -33,4 +35,5 @@ private:
     CQuillonView& m_form;
     CQuillonDoc& m_document;
     IFormHost& m_host;
+    CListening& m_listening;
 };

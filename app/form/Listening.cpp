@@ -5,6 +5,8 @@
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
 #include "app/form/KeyPicturePart.h"
+#include "app/form/Recording.h"
+#include "app/form/Speech.h"
 #include "controls/DigiStatic.h"
 #include "controls/ProgressCtrlST.h"
 #include "controls/SXButton.h"
@@ -35,8 +37,9 @@ const char* const kVolumePrograms[] = {"pavucontrol", "pavucontrol-qt", "pwvucon
 } // namespace
 
 CListening::CListening(CQuillonView& form, CQuillonDoc& document, IFormHost& host,
-                       CKeyPicturePart& keyPicture)
-    : m_form(form), m_document(document), m_host(host), m_keyPicturePart(keyPicture) {}
+                       CKeyPicturePart& keyPicture, CSpeech& speech, CRecording& recording)
+    : m_form(form), m_document(document), m_host(host), m_keyPicturePart(keyPicture),
+      m_speech(speech), m_recording(recording) {}
 
 CQuillonSettings& CListening::Settings() const {
     return m_document.Settings();
@@ -185,7 +188,7 @@ void CListening::OnListen() {
     if (m_form.m_bRecordSession) {
         // Starting a recording may ask the learner something: no write waits for that.
         toDisk.reset();
-        m_form.StartSessionRecording();
+        m_recording.StartSessionRecording();
     }
     m_form.m_codeSoundGen.Toggle();
     // The player's steps reach the bar through this thread's events, so the new bar (and
@@ -214,8 +217,8 @@ void CListening::OnPlayFinished() {
     // The save dialog lets later messages in, among them the stopped player's own end
     // message: that one finds the recording already being saved.
     if (m_form.m_bRecordSession && !m_form.m_bSavingSession) {
-        m_form.SaveSessionRecording();
-        m_form.OnRecordSession();
+        m_recording.SaveSessionRecording();
+        m_recording.OnRecordSession();
     }
     EnablePlayingControls(true);
     m_form.m_clockTimer.stop();
@@ -234,7 +237,7 @@ void CListening::OnPlayNextChar() {
     if (!m_form.m_cursor.m_strCurChar.empty() &&
         ((g_bSoundOn && m_form.m_bSpeech != 0) || m_form.m_bSpeech == 2)) {
         QThread::msleep(750);
-        m_form.SpeakCharacter(m_form.m_cursor.m_strCurChar);
+        m_speech.SpeakCharacter(m_form.m_cursor.m_strCurChar);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 
 class CKeyPicturePart;
+class CRecording;
+class CSpeech;
 class CQuillonDoc;
 class CQuillonSettings;
 class CQuillonView;
@@ -13,7 +15,7 @@ class IFormHost;
 class CListening {
 public:
     CListening(CQuillonView& form, CQuillonDoc& document, IFormHost& host,
-               CKeyPicturePart& keyPicture);
+               CKeyPicturePart& keyPicture, CSpeech& speech, CRecording& recording);
 
     // Alt+L and Alt+S, held by the form for the whole session.
     void AddListenKeys();
@@ -40,4 +42,6 @@ private:
     CQuillonDoc& m_document;
     IFormHost& m_host;
     CKeyPicturePart& m_keyPicturePart;
+    CSpeech& m_speech;
+    CRecording& m_recording;
 };

@@ -4,6 +4,8 @@
 #include "app/FormHost.h"
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
+#include "app/form/ExerciseBoxes.h"
+#include "app/form/Listening.h"
 #include "controls/ProgressCtrlST.h"
 #include "model/CodeTable.h"
 #include "settings/SettingsBatch.h"
@@ -22,8 +24,9 @@ constexpr int kLastPunctuation = CQuillonView::kLastPunctuation;
 
 } // namespace
 
-CPracticeCommands::CPracticeCommands(CQuillonView& form, CQuillonDoc& document, IFormHost& host)
-    : m_form(form), m_document(document), m_host(host) {}
+CPracticeCommands::CPracticeCommands(CQuillonView& form, CQuillonDoc& document, IFormHost& host,
+                                     CExerciseBoxes& boxes, CListening& listening)
+    : m_form(form), m_document(document), m_host(host), m_boxes(boxes), m_listening(listening) {}
 
 CQuillonSettings& CPracticeCommands::Settings() const {
     return m_document.Settings();
@@ -104,8 +107,8 @@ void CPracticeCommands::ShowGeneratedText() {
     const QScopedValueRollback quiet(m_form.m_bQuietChecks, true);
     m_form.UpdateData(false);
     StoreCharacterSelection();
-    m_form.OnTextToMorse();
-    m_form.ShowCompletionTime();
+    m_boxes.OnTextToMorse();
+    m_listening.ShowCompletionTime();
 }
 
 void CPracticeCommands::OnRandom() {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class CExerciseBoxes;
+class CListening;
 class CQuillonDoc;
 class CQuillonSettings;
 class CQuillonView;
@@ -13,7 +15,8 @@ class IFormHost;
 // character buttons, the menu's selection commands and the generator's count and size.
 class CPracticeCommands {
 public:
-    CPracticeCommands(CQuillonView& form, CQuillonDoc& document, IFormHost& host);
+    CPracticeCommands(CQuillonView& form, CQuillonDoc& document, IFormHost& host,
+                      CExerciseBoxes& boxes, CListening& listening);
 
     // The generator's stored count, size and switches into the form's members.
     void LoadGeneratorValues();
@@ -43,4 +46,6 @@ private:
     CQuillonView& m_form;
     CQuillonDoc& m_document;
     IFormHost& m_host;
+    CExerciseBoxes& m_boxes;
+    CListening& m_listening;
 };
