@@ -8,7 +8,6 @@
 #include "controls/DialogUnits.h"
 #include "controls/DigiStatic.h"
 #include "controls/PPToolTip.h"
-#include "model/AnsiCodePage.h"
 #include "model/CodeTable.h"
 #include "sound/PlayerMessages.h"
 #include "sound/alsa/MidiOutputQuery.h"
@@ -25,16 +24,6 @@ using namespace QuillonCommand;
 
 // The characters of the punctuation and pro-sign buttons, in button order.
 constexpr const char* kPunctuation = "\"#+&=/-@_^%();*!$:'?,.";
-
-QString FromAnsi(const std::string& text) {
-    return CAnsiCodePage::ToUnicode(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-std::string ToAnsi(const QString& text) {
-    QString lines = text;
-    lines.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-    return CAnsiCodePage::FromUnicode(lines.replace(u'\n', QStringLiteral("\r\n")));
-}
 
 } // namespace
 
@@ -168,12 +157,12 @@ bool CQuillonView::UpdateData(bool save) {
             // is: a generated or translated text is not lost without the question.
             const QSignalBlocker textBlocker(m_editText), codeBlocker(m_editCode);
             bool changed = false;
-            if (ToAnsi(m_editText->toPlainText()) != m_strText) {
-                m_editText->setPlainText(FromAnsi(m_strText));
+            if (CExerciseBoxes::ToAnsi(m_editText->toPlainText()) != m_strText) {
+                m_editText->setPlainText(CExerciseBoxes::FromAnsi(m_strText));
                 changed = true;
             }
-            if (ToAnsi(m_editCode->toPlainText()) != m_strCode) {
-                m_editCode->setPlainText(FromAnsi(m_strCode));
+            if (CExerciseBoxes::ToAnsi(m_editCode->toPlainText()) != m_strCode) {
+                m_editCode->setPlainText(CExerciseBoxes::FromAnsi(m_strCode));
                 changed = true;
             }
             if (changed)
@@ -207,8 +196,8 @@ bool CQuillonView::UpdateData(bool save) {
         return true;
     };
     m_strWordRateLabel = m_labelWordRate->text().toStdString();
-    m_strText = ToAnsi(m_editText->toPlainText());
-    m_strCode = ToAnsi(m_editCode->toPlainText());
+    m_strText = CExerciseBoxes::ToAnsi(m_editText->toPlainText());
+    m_strCode = CExerciseBoxes::ToAnsi(m_editCode->toPlainText());
     if (!exchangeInRange(m_editWordCount, m_nWordCount, CQuillonSettings::kWordCountRange))
         return false;
     if (!exchange(m_editWordSize, m_nWordSize))
@@ -221,24 +210,11 @@ bool CQuillonView::UpdateData(bool save) {
 }
 
 SExercise CQuillonView::GetExercise() {
-    m_strText = ToAnsi(m_editText->toPlainText());
-    m_strCode = ToAnsi(m_editCode->toPlainText());
-    return {m_strText, m_strCode};
+    return m_boxes.GetExercise();
 }
 
 void CQuillonView::SetExercise(const SExercise& exercise) {
-    m_strText = exercise.strText;
-    m_strCode = exercise.strCode;
-    const bool modified = m_document.IsModified();
-    {
-        const QSignalBlocker textBlocker(m_editText), codeBlocker(m_editCode);
-        m_editText->setPlainText(FromAnsi(m_strText));
-        m_editCode->setPlainText(FromAnsi(m_strCode));
-    }
-    m_document.SetModifiedFlag(modified);
-    // The clock tells how long the opened exercise takes, unless it counts a playback.
-    if (m_bInitialised && !IsPlaying())
-        ShowEstimate();
+    m_boxes.SetExercise(exercise);
 }
 
 void CQuillonView::ShowMessage(const QString& text) {

@@ -8,6 +8,7 @@
 #include "app/QuillonView.h"
 #include "app/form/Listening.h"
 #include "controls/ProgressCtrlST.h"
+#include "model/AnsiCodePage.h"
 #include "model/CodeNotation.h"
 
 #include <QContextMenuEvent>
@@ -52,6 +53,37 @@ template <typename TEdit> void ApplyEditCommand(TEdit* pEdit, int id) {
 CExerciseBoxes::CExerciseBoxes(CQuillonView& form, CQuillonDoc& document, IFormHost& host,
                                CListening& listening)
     : m_form(form), m_document(document), m_host(host), m_listening(listening) {}
+
+QString CExerciseBoxes::FromAnsi(const std::string& text) {
+    return CAnsiCodePage::ToUnicode(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::string CExerciseBoxes::ToAnsi(const QString& text) {
+    QString lines = text;
+    lines.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    return CAnsiCodePage::FromUnicode(lines.replace(u'\n', QStringLiteral("\r\n")));
+}
+
+SExercise CExerciseBoxes::GetExercise() {
+    m_form.m_strText = ToAnsi(m_form.m_editText->toPlainText());
+    m_form.m_strCode = ToAnsi(m_form.m_editCode->toPlainText());
+    return {m_form.m_strText, m_form.m_strCode};
+}
+
+void CExerciseBoxes::SetExercise(const SExercise& exercise) {
+    m_form.m_strText = exercise.strText;
+    m_form.m_strCode = exercise.strCode;
+    const bool modified = m_document.IsModified();
+    {
+        const QSignalBlocker textBlocker(m_form.m_editText), codeBlocker(m_form.m_editCode);
+        m_form.m_editText->setPlainText(FromAnsi(m_form.m_strText));
+        m_form.m_editCode->setPlainText(FromAnsi(m_form.m_strCode));
+    }
+    m_document.SetModifiedFlag(modified);
+    // The clock tells how long the opened exercise takes, unless it counts a playback.
+    if (m_form.m_bInitialised && !m_form.IsPlaying())
+        m_listening.ShowEstimate();
+}
 
 bool CExerciseBoxes::FilterEvent(QObject* pWatched, QEvent* pEvent) {
     // A letter typed with Alt is a command key, never text: a key that is not (or not

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "settings/ExerciseView.h"
+
+#include <QString>
+#include <string>
+
 class CListening;
 class CQuillonDoc;
 class CQuillonView;
@@ -16,6 +21,14 @@ public:
     CExerciseBoxes(CQuillonView& form, CQuillonDoc& document, IFormHost& host,
                    CListening& listening);
 
+    // The boxes hold Unicode with bare line feeds; the form's members and the exercise
+    // file hold the 8-bit code page with CR LF line ends.
+    static QString FromAnsi(const std::string& text);
+    static std::string ToAnsi(const QString& text);
+    // The exercise as the boxes show it, taken into the form's members.
+    SExercise GetExercise();
+    // Shows an opened exercise without marking the document modified.
+    void SetExercise(const SExercise& exercise);
     // From now on every edit of either box marks the document modified.
     void MarkEditsModified();
     // Alt letters and context-menu requests on the boxes; true when the event was taken.
