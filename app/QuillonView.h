@@ -206,6 +206,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The parts work on the form's controls and members; they own none of them.
     friend class CExerciseBoxes;
     friend class CFormControls;
     friend class CKeyPicturePart;
