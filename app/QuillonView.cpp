@@ -2,88 +2,28 @@
 
 #include "app/CommandIds.h"
 #include "app/DataExchange.h"
-#include "app/FileChooser.h"
 #include "app/FormGlobals.h"
 #include "app/QuillonDoc.h"
 #include "app/Resources.h"
-#include "app/WaveFileDlg.h"
 #include "controls/DialogUnits.h"
 #include "controls/DigiStatic.h"
-#include "controls/LayerInfo.h"
-#include "controls/LayeredBitmapCtrl.h"
 #include "controls/PPToolTip.h"
-#include "controls/ProgressCtrlST.h"
-#include "controls/SXButton.h"
-#include "model/AnsiCodePage.h"
-#include "model/CodeNotation.h"
 #include "model/CodeTable.h"
-#include "settings/SettingsBatch.h"
-#include "sound/CodeTiming.h"
 #include "sound/PlayerMessages.h"
-#include "sound/WaveFileError.h"
 #include "sound/alsa/MidiOutputQuery.h"
 
-#include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
-#include <QContextMenuEvent>
-#include <QDateTime>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
-#include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QProcess>
-#include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QScopedValueRollback>
-#include <QScreen>
-#include <QShortcut>
-#include <QSlider>
-#include <QStandardPaths>
-#include <QStyle>
 #include <QTextEdit>
-#include <QThread>
-#include <cmath>
-#include <optional>
-#include <type_traits>
 
 namespace {
 
 using namespace QuillonCommand;
 
-// The punctuation and pro-sign buttons 1056 to 1077, their characters and captions.
+// The characters of the punctuation and pro-sign buttons, in button order.
 constexpr const char* kPunctuation = "\"#+&=/-@_^%();*!$:'?,.";
-const char* const kPunctuationCaptions[] = {"\"", "#", "+", "&&", "=", "/", "--", "@",
-                                            "_",  "^", "%", "(",  ")", ";", "*",  "!",
-                                            "$",  ":", "'", "?",  ",", "."};
-
-constexpr int kFirstLetter = 1011, kLastLetter = 1036;
-constexpr int kFirstDigit = 1078, kLastDigit = 1087;
-constexpr int kFirstPunctuation = 1056, kLastPunctuation = 1077;
-
-// The desktop's volume programs, most likely first.
-const char* const kVolumePrograms[] = {"pavucontrol", "pavucontrol-qt", "pwvucontrol",
-                                       "gnome-volume-control", "kmix"};
-
-QString Html(const char* format, std::initializer_list<QString> arguments) {
-    QString text = QString::fromUtf8(format);
-    for (const QString& argument : arguments)
-        text.replace(text.indexOf("%s"), 2, argument);
-    return text;
-}
-
-QString FromAnsi(const std::string& text) {
-    return CAnsiCodePage::ToUnicode(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-std::string ToAnsi(const QString& text) {
-    QString lines = text;
-    lines.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-    return CAnsiCodePage::FromUnicode(lines.replace(u'\n', QStringLiteral("\r\n")));
-}
 
 } // namespace
 
@@ -96,7 +36,8 @@ CQuillonView::CQuillonView(CQuillonDoc& document, IFileChooser& fileChooser,
     m_formFont = font();
     m_formFont.setPointSize(8);
     setFont(m_formFont);
-    CreateControls();
+    m_formControls.Create();
+    m_listening.AddListenKeys();
     const QRect design =
         CDialogUnits::ToPixels({0, 0, kDesignWidthDu, kDesignHeightDu}, m_formFont);
     m_anchors.SetDesignSize(design.size());
@@ -114,125 +55,6 @@ CQuillonView::~CQuillonView() {
     m_progressRelay.Cancel();
     if (m_codeSoundGen.IsRunning())
         m_codeSoundGen.Toggle();
-}
-
-QWidget* CQuillonView::Place(QWidget* pControl, int id, const QRect& units) {
-    const QRect pixels = CDialogUnits::ToPixels(units, m_formFont);
-    pControl->setGeometry(pixels);
-    pControl->setObjectName(QStringLiteral("Control%1").arg(id));
-    m_controls.insert(id, pControl);
-    return pControl;
-}
-
-void CQuillonView::CreateControls() {
-    const auto label = [&](int id, const char* caption, QRect units, Qt::Alignment align) {
-        auto* pLabel = new QLabel(QString::fromUtf8(caption), this);
-        pLabel->setAlignment(align | Qt::AlignVCenter);
-        Place(pLabel, id, units);
-        return pLabel;
-    };
-    const auto numberBox = [&](int id, QRect units) {
-        auto* pEdit = new QLineEdit(this);
-        pEdit->setAlignment(Qt::AlignCenter);
-        pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), pEdit));
-        Place(pEdit, id, units);
-        return pEdit;
-    };
-    const auto button = [&](int id, const char* caption, QRect units) {
-        auto* pButton = new CSXButton(QString::fromUtf8(caption), this);
-        Place(pButton, id, units);
-        connect(pButton, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
-        return pButton;
-    };
-    const auto slider = [&](int id, QRect units) {
-        auto* pSlider = new QSlider(Qt::Horizontal, this);
-        Place(pSlider, id, units);
-        connect(pSlider, &QSlider::valueChanged, this,
-                [this, id](int position) { OnHScroll(id, position); });
-        return pSlider;
-    };
-    const auto richEdit = [&](int id, QRect units) {
-        auto* pEdit = new QTextEdit(this);
-        pEdit->setAcceptRichText(false);
-        pEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        pEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        pEdit->setLineWrapMode(QTextEdit::NoWrap);
-        Place(pEdit, id, units);
-        pEdit->installEventFilter(this);
-        pEdit->viewport()->installEventFilter(this);
-        return pEdit;
-    };
-
-    m_digiCurrent = new CDigiStatic(this);
-    Place(m_digiCurrent, kCurrent, {7, 7, 62, 59});
-    m_keyPicture = new CLayeredBitmapCtrl(this);
-    Place(m_keyPicture, kKeyPicture, {74, 7, 152, 59});
-    connect(m_keyPicture, &CLayeredBitmapCtrl::clicked, this, [this] { OnCommand(kKeyPicture); });
-    m_labelWordRate = label(kWordRateLabel, "Words Per Minute: 5", {234, 7, 75, 8}, Qt::AlignLeft);
-    label(kFarnsworthLabel, "Farnsworth Factor:", {267, 7, 60, 8}, Qt::AlignRight);
-    m_editFarnsworth = numberBox(kFarnsworth, {329, 5, 19, 12});
-    m_checkSpeech = new QCheckBox(QStringLiteral("Speech"), this);
-    Place(m_checkSpeech, kSpeech, {359, 7, 41, 8});
-    connect(m_checkSpeech, &QCheckBox::clicked, this, [this] { OnCommand(kSpeech); });
-    m_checkMute = new QCheckBox(QStringLiteral("Mute"), this);
-    Place(m_checkMute, kMute, {410, 7, 32, 8});
-    connect(m_checkMute, &QCheckBox::clicked, this, [this] { OnCommand(kMute); });
-    m_sliderWordRate = slider(kWordRateSlider, {230, 18, 212, 21});
-    m_sliderWordRate->setTickPosition(QSlider::TicksAbove);
-    m_sliderWordRate->setTickInterval(1);
-    Place(new QGroupBox(QStringLiteral("Random Word Properties"), this), 1045, {230, 40, 212, 28});
-    label(1042, "Word Count:", {241, 54, 41, 8}, Qt::AlignRight);
-    m_editWordCount = numberBox(kWordCount, {287, 52, 27, 12});
-    label(1044, "Word Size:", {321, 54, 36, 8}, Qt::AlignRight);
-    m_editWordSize = numberBox(kWordSize, {362, 52, 27, 12});
-    m_digiNext = new CDigiStatic(this);
-    Place(m_digiNext, kNext, {7, 70, 29, 28});
-    m_digiPrevious = new CDigiStatic(this);
-    Place(m_digiPrevious, kPrevious, {40, 70, 29, 28});
-    m_digiClock = new CDigiStatic(this);
-    m_digiClock->SetText(QStringLiteral("Static Timer"));
-    m_digiClock->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Place(m_digiClock, kClock, {74, 70, 152, 28});
-    connect(m_digiClock, &CDigiStatic::clicked, this, [this] { OnCommand(kClock); });
-    m_btnListen = button(kListen, "&Listen", {229, 70, 81, 28});
-    AddListenKeys();
-    m_btnRecord = button(kRecord, "", {314, 70, 36, 28});
-    m_btnRandom = button(kRandom, "&Random", {353, 70, 89, 28});
-    m_sliderVolume = slider(kVolumeSlider, {7, 104, 131, 10});
-    AddCharacterButtons(1079, 1087, 148, 102, "123456789");
-    AddCharacterButtons(1078, 1078, 283, 102, "0");
-    m_sliderPitch = slider(kPitchSlider, {303, 104, 139, 10});
-    AddCharacterButtons(kFirstPunctuation, kLastPunctuation, 58, 117, nullptr);
-    AddCharacterButtons(kFirstLetter, kLastLetter, 28, 132, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    m_editText = richEdit(kTextBox, {7, 151, 435, 14});
-    m_btnTextToCode = button(kTextToCode, "&Text to Morse Code", {7, 170, 206, 14});
-    m_btnCodeToText = button(kCodeToText, "&Morse Code to Text", {218, 170, 224, 14});
-    m_editCode = richEdit(kCodeBox, {7, 188, 435, 14});
-    m_labelVolume = label(kVolumeLabel, "", {7, 117, 46, 13}, Qt::AlignHCenter);
-    m_labelPitch = label(kPitchLabel, "", {393, 116, 49, 13}, Qt::AlignHCenter);
-    for (QWidget* pStatic :
-         {static_cast<QWidget*>(m_digiCurrent), static_cast<QWidget*>(m_keyPicture),
-          static_cast<QWidget*>(m_digiNext), static_cast<QWidget*>(m_digiPrevious),
-          static_cast<QWidget*>(m_digiClock)})
-        pStatic->setFocusPolicy(Qt::NoFocus);
-}
-
-void CQuillonView::AddCharacterButtons(int firstId, int lastId, int xDu, int yDu,
-                                       const char* captions) {
-    for (int id = firstId; id <= lastId; ++id) {
-        const int index = id - firstId;
-        const QString caption = captions ? QString(QChar(captions[index]))
-                                         : QString::fromUtf8(kPunctuationCaptions[index]);
-        auto* pButton = new QPushButton(caption, this);
-        pButton->setCheckable(true);
-        // A chosen character stands out in the blue of the current-character display;
-        // the others keep the form's own buttons.
-        pButton->setStyleSheet(QStringLiteral(
-            "QPushButton:checked { background-color: rgb(152, 180, 253); color: black;"
-            " border: 1px solid rgb(40, 70, 160); border-radius: 2px; font-weight: bold;"
-            " padding: 0px; }"));
-        Place(pButton, id, {xDu + 15 * index, yDu, 14, 13});
-    }
 }
 
 char CQuillonView::CharacterOfButton(int id) {
@@ -258,88 +80,6 @@ CQuillonSettings& CQuillonView::Settings() const {
     return m_document.Settings();
 }
 
-void CQuillonView::RegisterAnchors() {
-    const auto anchor = [&](int id, QPointF topLeft, QPointF bottomRight) {
-        m_anchors.AddAnchor(Control(id), topLeft, bottomRight);
-    };
-    const QPointF none(0, 0), half(50, 0), full(100, 0);
-    anchor(kKeyPicture, none, none);
-    anchor(kWordRateSlider, none, full);
-    anchor(kFarnsworthLabel, full, full);
-    anchor(kFarnsworth, full, full);
-    anchor(kSpeech, full, full);
-    anchor(kMute, full, full);
-    anchor(kNext, none, none);
-    anchor(kPrevious, none, none);
-    anchor(kCurrent, none, none);
-    anchor(kClock, none, none);
-    anchor(1045, none, full);
-    anchor(1042, none, half);
-    anchor(kWordCount, half, half);
-    anchor(1044, half, half);
-    anchor(kWordSize, half, half);
-    anchor(kListen, none, half);
-    anchor(kRecord, half, half);
-    anchor(kRandom, half, full);
-    // The letters share the growth of their row, so that they keep one width between
-    // A's fixed left edge and Z's right edge, which follows the form's.
-    constexpr int kLetters = kLastLetter - kFirstLetter + 1;
-    for (int id = kFirstLetter; id <= kLastLetter; ++id) {
-        const int index = id - kFirstLetter;
-        anchor(id, QPointF(100.0 * index / kLetters, 0),
-               QPointF(100.0 * (index + 1) / kLetters, 0));
-    }
-    anchor(kVolumeSlider, none, half);
-    anchor(kVolumeLabel, none, half);
-    for (int id = kFirstDigit; id <= kLastDigit; ++id)
-        anchor(id, half, half);
-    anchor(kPitchSlider, half, full);
-    anchor(kPitchLabel, half, full);
-    for (int id = kFirstPunctuation; id <= kLastPunctuation; ++id)
-        anchor(id, half, half);
-    anchor(kTextBox, none, QPointF(100, 50));
-    anchor(kTextToCode, QPointF(0, 50), QPointF(50, 50));
-    anchor(kCodeToText, QPointF(50, 50), QPointF(100, 50));
-    anchor(kCodeBox, QPointF(0, 50), QPointF(100, 100));
-}
-
-QSize CQuillonView::MinimumFormSize() const {
-    const QSize design = m_anchors.DesignSize();
-    // Each box grows by half the form's growth in height: enough for two lines of its
-    // text above its scroll bar.
-    int dy = 0;
-    for (QTextEdit* pBox : {m_editText, m_editCode}) {
-        const int line = std::max(QFontMetrics(CEditorFormatter::BoxFont()).lineSpacing(),
-                                  pBox->fontMetrics().lineSpacing());
-        const int usable = 2 * line +
-                           2 * static_cast<int>(std::ceil(pBox->document()->documentMargin())) +
-                           2 * pBox->frameWidth() +
-                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pBox);
-        dy = std::max(dy, 2 * (usable - pBox->height()));
-    }
-    // The narrowest growth at which no control lies over another; the group box only
-    // frames the controls inside it.
-    const auto overlaps = [&](QSize form) {
-        const QHash<QWidget*, QRect> placed = m_anchors.Placed(form);
-        QList<QRect> rects;
-        for (QWidget* pControl : m_controls) {
-            if (!qobject_cast<QGroupBox*>(pControl))
-                rects.append(placed.value(pControl, pControl->geometry()));
-        }
-        for (qsizetype i = 0; i < rects.size(); ++i) {
-            for (qsizetype j = i + 1; j < rects.size(); ++j) {
-                if (rects[i].intersects(rects[j]))
-                    return true;
-            }
-        }
-        return false;
-    };
-    int dx = 0;
-    while (dx < design.width() && overlaps(design + QSize(dx, std::max(0, dy))))
-        ++dx;
-    return design + QSize(dx, std::max(0, dy));
-}
-
 void CQuillonView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (m_bInitialised)
@@ -347,110 +87,37 @@ void CQuillonView::resizeEvent(QResizeEvent* event) {
 }
 
 void CQuillonView::InitControls() {
-    // 1: the current character's own font, 12 points, bold italic, a Swiss face.
-    QFont current;
-    current.setStyleHint(QFont::SansSerif);
-    current.setPixelSize(std::max(1, static_cast<int>(std::lround(12.0 * logicalDpiY() / 72.0))));
-    current.setBold(true);
-    current.setItalic(true);
-    m_digiCurrent->setFont(current);
-    // 2 and 3: anchors, then the members into the controls, with the anchored layout on.
-    RegisterAnchors();
-    setMinimumSize(MinimumFormSize());
+    m_formControls.SetCurrentCharacterFont();
+    // The controls take their places and the members' values before the anchored layout
+    // starts to move them.
+    m_formControls.RegisterAnchors();
+    setMinimumSize(m_formControls.MinimumFormSize());
     UpdateData(false);
     m_bInitialised = true;
     m_anchors.Arrange(size());
-    // 4: the five icon buttons.
-    m_btnTextToCode->SetIcon(QIcon(":/res/icon-180.png"), {48, 16}, 10);
-    m_btnCodeToText->SetIcon(QIcon(":/res/icon-130.png"), {48, 16}, 10);
-    m_btnListen->SetIcon(QIcon(":/res/icon-131.png"), {32, 32}, 7);
-    m_btnRecord->SetIcon(QIcon(":/res/icon-183.png"), {32, 32}, CSXButton::kCentred);
-    m_btnRandom->SetIcon(QIcon(":/res/icon-181.png"), {32, 32}, 4);
-    // 5: the speed; a stored speed outside the slider's range keeps its value and label.
-    const int wordRate = Settings().GetWordRate();
-    {
-        const QSignalBlocker blocker(m_sliderWordRate);
-        m_sliderWordRate->setRange(5, 99);
-        m_sliderWordRate->setValue(wordRate);
-    }
-    m_strWordRateLabel = QStringLiteral("Set Words/Minute: %1").arg(wordRate).toStdString();
-    g_nWordRate = wordRate;
-    // 6: the displays.
-    m_digiCurrent->SetBkColor(QColor(152, 180, 253));
-    m_digiCurrent->SetColor(QColor(142, 170, 243), QColor(0, 0, 0));
-    m_digiCurrent->SetDigiStyle(CDigiStatic::kStyleSmooth);
-    m_digiCurrent->SetText(QStringLiteral("_"));
-    for (CDigiStatic* pDisplay : {m_digiNext, m_digiPrevious}) {
-        pDisplay->SetBkColor(QColor(0, 255, 0));
-        pDisplay->SetColor(QColor(0, 255, 0), QColor(0, 0, 0));
-        pDisplay->SetDigiStyle(CDigiStatic::kStyleSegments);
-        pDisplay->SetText(QStringLiteral("_"));
-    }
-    m_digiClock->SetBkColor(QColor(0, 0, 255));
-    m_digiClock->SetColor(QColor(0, 0, 255), QColor(255, 255, 255));
-    m_digiClock->SetDigiStyle(CDigiStatic::kStyleSmooth);
-    m_digiClock->SetText(QStringLiteral("00:00:00"));
-    // 7: the generator's values.
-    m_nWordSize = Settings().GetRandomWordSize();
-    m_nWordCount = Settings().GetRandomWordCount();
-    m_bDoubleSpace = Settings().GetDblSpace();
-    m_bNumbersToggle = Settings().GetNumTog();
-    m_bProSignsToggle = Settings().GetRanProSnTog();
-    // 8: the key picture's two layers, Key Up shown.
-    const std::pair<quint32, const char*> kLayers[] = {{100, "Key Up"}, {101, "Key Down"}};
-    for (const auto& [id, name] : kLayers) {
-        CLayerInfo layer;
-        layer.m_nId = id;
-        layer.m_strName = QString::fromLatin1(name);
-        // Drawn at the size of the picture's place, which never changes, so that no
-        // background shows beside or below it whatever the form's font.
-        layer.m_bitmap = QImage(id == 100 ? ":/res/key-up.png" : ":/res/key-down.png")
-                             .scaled(m_keyPicture->contentsRect().size(), Qt::IgnoreAspectRatio,
-                                     Qt::SmoothTransformation);
-        m_keyPicture->AddLayer(layer);
-    }
-    m_keyPicture->ShowLayer(100, true);
-    m_keyPicture->RefreshLayers();
-    // 9.
+    m_formControls.SetButtonIcons();
+    m_listening.ShowStoredSpeed();
+    m_formControls.SetDisplayLook();
+    m_practice.LoadGeneratorValues();
+    m_keyPicturePart.AddLayers();
     UpdateData(false);
 }
 
 void CQuillonView::OnInitialUpdate() {
     g_pStatusProgress = m_host.GetStatusProgress();
     InitControls();
-    for (const SCodeRow& row : CCodeTable::Rows()) {
-        if (QAbstractButton* pButton = CharacterButton(row.chCharacter)) {
-            const QSignalBlocker blocker(pButton);
-            pButton->setChecked(Settings().GetLetter(row.chCharacter) != 0);
-        }
-    }
+    m_practice.ShowStoredSelection();
     OnTextToMorse();
-    m_bMute = Settings().GetMute();
-    m_bSpeech = Settings().GetSpeech();
-    g_nToneHz = Settings().GetToneMHz();
-    g_bSoundOn = m_bMute == 0;
-    m_keyPicture->EnableLayerTips(true);
+    m_speech.LoadSwitches();
     CheckMidiOutput();
-    AddToolTips();
+    m_formControls.AddToolTips();
     m_document.SetView(this);
-    m_bAnimateKey = Settings().GetAntimateKey();
-    // 11: every edit of either box marks the document modified.
-    for (QTextEdit* pBox : {m_editText, m_editCode})
-        connect(pBox, &QTextEdit::textChanged, this, [this] { m_document.SetModifiedFlag(true); });
-    {
-        const QSignalBlocker blocker(m_sliderPitch);
-        m_sliderPitch->setRange(100, 1800);
-        m_sliderPitch->setValue(Settings().GetToneMHz());
-    }
-    // 13: the volume slider shows the master volume, or is disabled without one.
-    m_pVolumeSlider = std::make_unique<CVolumeSliderAdapter>(m_sliderVolume);
-    m_mixer.SetSlider(m_pVolumeSlider.get());
-    m_mixer.Init();
-    m_strPitchLabel = QStringLiteral("Pitch: %1").arg(m_sliderPitch->value()).toStdString();
-    m_strVolumeLabel =
-        QStringLiteral("Volume: %1").arg(m_sliderVolume->value() / 1000 + 1).toStdString();
+    m_keyPicturePart.LoadAnimation();
+    m_boxes.MarkEditsModified();
+    m_listening.ShowStoredToneAndVolume();
     m_nFarnsworth = Settings().GetFarnsworthFactor();
     UpdateData(false);
+    // Filling the form from the settings is no change of the exercise.
     m_document.SetModifiedFlag(false);
     ShowCompletionTime();
 }
@@ -465,140 +132,21 @@ void CQuillonView::CheckMidiOutput() {
     }
 }
 
-void CQuillonView::AddToolTips() {
-    m_toolTip = new CPPToolTip(this);
-    m_toolTip->SetIcon(QIcon(":/res/icon-142.png").pixmap(32, 32));
-    m_toolTip->SetTimedHiding(false);
-    const auto add = [&](int id, const QString& html) {
-        m_toolTip->AddTool(Control(id), html);
-        Control(id)->installEventFilter(this);
-    };
-    add(kRandom,
-        "<center><h2>Generate Random</h2></center><br><hr color=green><br><h4>Generates random "
-        "sequences<br>of characters and groups<br>them into words</h4>");
-    add(kRecord,
-        "<center><h2>Record Session</h2></center><br><hr color=green><br><h4>Toggles Session "
-        "Recording<br>Press to record next session<br>At the end of the session<br>You'll be "
-        "prompted for a file name<br>To save the recorded session to</h4>");
-    add(kPitchSlider,
-        "<center><h2>Pitch Control</h2></center><br><hr color=green><br><h4>Scroll left to "
-        "decrease and<br>right to increase pitch.</h4>");
-    add(kVolumeSlider,
-        "<center><h2>Volume Control</h2></center><br><hr color=green><br><h4>Scroll left "
-        "to decrease and<br>right to increase volume.</h4>");
-    const auto codeOf = [&](char ch) {
-        return QString::fromStdString(m_document.TextToCode(std::string(1, ch)));
-    };
-    for (int id = kFirstLetter; id <= kLastLetter; ++id) {
-        const char ch = CharacterOfButton(id);
-        add(id, Html("<center><h2>The Letter %s</h2></center><br><hr color=green><br><h1> %s </h1>",
-                     {QString(QChar(ch)), codeOf(ch)}));
-    }
-    for (int id = kFirstPunctuation; id <= kLastPunctuation; ++id) {
-        const char ch = CharacterOfButton(id);
-        const QString code = codeOf(ch).trimmed();
-        const QString letters =
-            QString::fromStdString(m_document.CodeToText(code.toStdString(), true));
-        add(id, Html("<center><h2>The Pro Sign %s (%s)</h2></center><br><hr color=green><br><h1> "
-                     "%s %s </h1>",
-                     {QString(QChar(ch)), letters, code,
-                      QString::fromUtf8(CCodeTable::FindRow(ch)->pszName)}));
-    }
-    for (int id = kFirstDigit; id <= kLastDigit; ++id) {
-        const char ch = CharacterOfButton(id);
-        add(id, Html("<center><h2>The Number %s</h2></center><br><hr color=green><br><h1> %s </h1>",
-                     {QString(QChar(ch)), codeOf(ch)}));
-    }
-}
-
 QString CQuillonView::ToolTipText(int id) const {
     return m_toolTip ? m_toolTip->GetToolText(Control(id)) : QString();
-}
-
-void CQuillonView::AddListenKeys() {
-    // The button's caption changes between Listen and Stop, and so would its own key:
-    // the form holds both keys for the whole session instead, so that neither ever
-    // reaches a text box as a letter. Listen's key starts and stops, like the button.
-    const auto add = [this](const char* keys, std::function<void()> press) {
-        auto* pShortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys)), this);
-        pShortcut->setContext(Qt::WindowShortcut);
-        connect(pShortcut, &QShortcut::activated, this, std::move(press));
-    };
-    add("Alt+L", [this] { m_btnListen->click(); });
-    add("Alt+S", [this] {
-        if (IsPlaying())
-            m_btnListen->click();
-    });
-    SetListenCaption(QStringLiteral("&Listen"));
-}
-
-void CQuillonView::SetListenCaption(const QString& caption) {
-    m_btnListen->setText(caption);
-    m_btnListen->setShortcut(QKeySequence());
 }
 
 bool CQuillonView::eventFilter(QObject* pWatched, QEvent* pEvent) {
     // The tooltips follow the pointer over every control that has one.
     if (m_toolTip)
         m_toolTip->RelayEvent(pWatched, pEvent);
-    // A letter typed with Alt is a command key, never text: a key that is not (or not
-    // now) any control's stays out of the boxes.
-    if (pEvent->type() == QEvent::KeyPress && (pWatched == m_editText || pWatched == m_editCode)) {
-        const auto* pKey = static_cast<QKeyEvent*>(pEvent);
-        if ((pKey->modifiers() & Qt::AltModifier) && !(pKey->modifiers() & Qt::ControlModifier) &&
-            !pKey->text().isEmpty() && pKey->text().front().isPrint())
-            return true;
-    }
-    if (pEvent->type() == QEvent::ContextMenu &&
-        (pWatched == m_editText->viewport() || pWatched == m_editCode->viewport())) {
-        auto* pMenuEvent = static_cast<QContextMenuEvent*>(pEvent);
-        const QPoint point = pMenuEvent->globalPos();
-        OnContextMenu(static_cast<QWidget*>(pWatched)->parentWidget(),
-                      pMenuEvent->reason() == QContextMenuEvent::Mouse ? &point : nullptr);
+    if (m_boxes.FilterEvent(pWatched, pEvent))
         return true;
-    }
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
 void CQuillonView::OnContextMenu(QWidget* pWindow, const QPoint* pScreenPoint) {
-    if (!pScreenPoint)
-        return;
-    QTextEdit* pBox = nullptr;
-    for (QTextEdit* pCandidate : {m_editText, m_editCode}) {
-        const QRect screenRect(pCandidate->mapToGlobal(QPoint(0, 0)), pCandidate->size());
-        if (screenRect.contains(*pScreenPoint))
-            pBox = pCandidate;
-    }
-    if (!pBox)
-        return;
-    (void)pWindow;
-    // The edit commands act on the focused box: the one clicked.
-    pBox->setFocus(Qt::MouseFocusReason);
-    QMenu menu(window());
-    menu.setObjectName("ContextMenu133");
-    const std::pair<int, const char*> kItems[] = {{0, nullptr},
-                                                  {kEditUndo, "&Undo\tCtrl+Z"},
-                                                  {0, nullptr},
-                                                  {kEditCut, "Cu&t\tCtrl+X"},
-                                                  {kEditCopy, "&Copy\tCtrl+C"},
-                                                  {kEditPaste, "&Paste\tCtrl+V"},
-                                                  {0, nullptr},
-                                                  {kSelectAll, "Select A&ll\tCtrl+A"},
-                                                  {0, nullptr}};
-    for (const auto& [id, text] : kItems) {
-        if (!text) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction* pAction = menu.addAction(QString::fromUtf8(text));
-        const int command = id;
-        SCommandState state;
-        OnUpdateCommand(command, state);
-        pAction->setEnabled(state.bEnabled);
-        connect(pAction, &QAction::triggered, this,
-                [this, command] { m_host.RouteCommand(command); });
-    }
-    menu.exec(*pScreenPoint);
+    m_boxes.OnContextMenu(pWindow, pScreenPoint);
 }
 
 bool CQuillonView::UpdateData(bool save) {
@@ -609,12 +157,12 @@ bool CQuillonView::UpdateData(bool save) {
             // is: a generated or translated text is not lost without the question.
             const QSignalBlocker textBlocker(m_editText), codeBlocker(m_editCode);
             bool changed = false;
-            if (ToAnsi(m_editText->toPlainText()) != m_strText) {
-                m_editText->setPlainText(FromAnsi(m_strText));
+            if (CExerciseBoxes::ToAnsi(m_editText->toPlainText()) != m_strText) {
+                m_editText->setPlainText(CExerciseBoxes::FromAnsi(m_strText));
                 changed = true;
             }
-            if (ToAnsi(m_editCode->toPlainText()) != m_strCode) {
-                m_editCode->setPlainText(FromAnsi(m_strCode));
+            if (CExerciseBoxes::ToAnsi(m_editCode->toPlainText()) != m_strCode) {
+                m_editCode->setPlainText(CExerciseBoxes::FromAnsi(m_strCode));
                 changed = true;
             }
             if (changed)
@@ -648,8 +196,8 @@ bool CQuillonView::UpdateData(bool save) {
         return true;
     };
     m_strWordRateLabel = m_labelWordRate->text().toStdString();
-    m_strText = ToAnsi(m_editText->toPlainText());
-    m_strCode = ToAnsi(m_editCode->toPlainText());
+    m_strText = CExerciseBoxes::ToAnsi(m_editText->toPlainText());
+    m_strCode = CExerciseBoxes::ToAnsi(m_editCode->toPlainText());
     if (!exchangeInRange(m_editWordCount, m_nWordCount, CQuillonSettings::kWordCountRange))
         return false;
     if (!exchange(m_editWordSize, m_nWordSize))
@@ -662,24 +210,11 @@ bool CQuillonView::UpdateData(bool save) {
 }
 
 SExercise CQuillonView::GetExercise() {
-    m_strText = ToAnsi(m_editText->toPlainText());
-    m_strCode = ToAnsi(m_editCode->toPlainText());
-    return {m_strText, m_strCode};
+    return m_boxes.GetExercise();
 }
 
 void CQuillonView::SetExercise(const SExercise& exercise) {
-    m_strText = exercise.strText;
-    m_strCode = exercise.strCode;
-    const bool modified = m_document.IsModified();
-    {
-        const QSignalBlocker textBlocker(m_editText), codeBlocker(m_editCode);
-        m_editText->setPlainText(FromAnsi(m_strText));
-        m_editCode->setPlainText(FromAnsi(m_strCode));
-    }
-    m_document.SetModifiedFlag(modified);
-    // The clock tells how long the opened exercise takes, unless it counts a playback.
-    if (m_bInitialised && !IsPlaying())
-        ShowEstimate();
+    m_boxes.SetExercise(exercise);
 }
 
 void CQuillonView::ShowMessage(const QString& text) {
@@ -687,213 +222,63 @@ void CQuillonView::ShowMessage(const QString& text) {
 }
 
 void CQuillonView::OnHScroll(int sliderId, int position) {
-    switch (sliderId) {
-    case kWordRateSlider:
-        m_strWordRateLabel = QStringLiteral("Set Words/Minute: %1").arg(position).toStdString();
-        g_nWordRate = position;
-        Settings().SetWordRate(position);
-        m_labelWordRate->setText(QString::fromStdString(m_strWordRateLabel));
-        ShowCompletionTime();
-        break;
-    case kPitchSlider:
-        g_nToneHz = position;
-        Settings().SetToneMHz(position);
-        m_strPitchLabel = QStringLiteral("Pitch: %1").arg(position).toStdString();
-        m_labelPitch->setText(QString::fromStdString(m_strPitchLabel));
-        break;
-    case kVolumeSlider:
-        m_mixer.SetVolume(static_cast<std::uint32_t>(std::max(0, position)));
-        m_strVolumeLabel = QStringLiteral("Volume: %1").arg(position / 1000 + 1).toStdString();
-        m_labelVolume->setText(QString::fromStdString(m_strVolumeLabel));
-        break;
-    default:
-        break;
-    }
+    m_listening.OnHScroll(sliderId, position);
 }
 
 void CQuillonView::ShowStoredSettings() {
-    // The configuration sheet writes the values the two sliders stand for: the form
-    // shows, and the next Listen plays, what was written.
-    const int wordRate = Settings().GetWordRate();
-    const int tone = Settings().GetToneMHz();
-    {
-        const QSignalBlocker speedBlocker(m_sliderWordRate), pitchBlocker(m_sliderPitch);
-        m_sliderWordRate->setValue(wordRate);
-        m_sliderPitch->setValue(tone);
-    }
-    g_nWordRate = wordRate;
-    g_nToneHz = tone;
-    m_strWordRateLabel = QStringLiteral("Set Words/Minute: %1").arg(wordRate).toStdString();
-    m_strPitchLabel = QStringLiteral("Pitch: %1").arg(tone).toStdString();
-    m_labelWordRate->setText(QString::fromStdString(m_strWordRateLabel));
-    m_labelPitch->setText(QString::fromStdString(m_strPitchLabel));
-    // The estimate follows the speed as it does for the slider; not while playing, where
-    // it would hand the new values to the running player.
-    if (!IsPlaying())
-        ShowCompletionTime();
+    m_listening.ShowStoredSettings();
 }
 
 void CQuillonView::ShowCompletionTime() {
-    if (!UpdateData(true))
-        return;
-    ShowEstimate();
+    m_listening.ShowCompletionTime();
 }
 
 void CQuillonView::ShowEstimate() {
-    m_codeSoundGen.SetWPM(g_nWordRate);
-    m_codeSoundGen.SetTone(g_nToneHz);
-    m_codeSoundGen.SetText(m_strText);
-    m_codeSoundGen.SetFarnsworth(m_nFarnsworth);
-    m_digiClock->SetText(
-        QString::fromStdString(CCodeTiming::FormatCompletionTime(m_codeSoundGen.GetPlayTime())));
+    m_listening.ShowEstimate();
 }
 
 void CQuillonView::OnGenerateFile() {
-    if (IsPlaying() || !UpdateData(true))
-        return;
-    QString defaultName = m_document.GetTitle();
-    defaultName.replace(QStringLiteral("code"), QStringLiteral("wav"));
-    // The dialog opens beside the exercise, else in the recordings' folder; a chosen file
-    // is replaced without a question.
-    const QString exercise = m_document.GetPathName();
-    const QString folder = IFileChooser::StartFolder(
-        {exercise.isEmpty() ? QString() : QFileInfo(exercise).absolutePath(),
-         Settings().GetWaveFilePath()});
-    const QString path = m_fileChooser.GetSaveFileName(
-        this, {QString(), folder, defaultName, QStringLiteral("All wave files (*.wav)"),
-               QStringLiteral("wav")});
-    QString fileName;
-    if (!path.isEmpty()) {
-        const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
-        fileName = path.mid(nameStart);
-        m_codeWaveGen.SetFileName(fileName);
-        m_codeWaveGen.SetFolder(path.left(nameStart));
-    }
-    if (g_pStatusProgress) {
-        g_pStatusProgress->SetStep(1);
-        g_pStatusProgress->SetRange(
-            0, static_cast<qint16>(std::min<std::size_t>(m_strText.size(), 32767)));
-        g_pStatusProgress->SetBitmap(26020);
-    }
-    m_progressRelay.SetBar(g_pStatusProgress);
-    m_codeWaveGen.SetWPM(g_nWordRate);
-    m_codeWaveGen.SetTone(g_nToneHz);
-    m_codeWaveGen.SetText(m_strText);
-    m_codeWaveGen.SetProgress(&m_progressRelay);
-    m_codeWaveGen.SetFarnsworth(m_nFarnsworth);
-    m_codeWaveGen.SetNotifyWnd(this);
-    if (fileName.isEmpty())
-        return;
-    // The end-of-work message follows a failed write too and brings the form back idle.
-    if (m_codeWaveGen.Generate() == CCodeWaveGen::EResult::WriteFailed)
-        ShowMessage(m_codeWaveGen.GetLastError());
+    m_recording.OnGenerateFile();
 }
 
 void CQuillonView::OnTextToMorse() {
-    if (!UpdateData(true))
-        return;
-    RefreshTextBox();
-    g_pStatusProgress = m_host.CreateStatusProgress();
-    if (g_pStatusProgress) {
-        g_pStatusProgress->SetStep(1);
-        g_pStatusProgress->SetRange(
-            0, static_cast<int>(std::min<std::size_t>(m_strText.size(), 32767)));
-    }
-    // Every character is written as its own notation would be; the setting is read once
-    // for the text rather than once for each of its characters.
-    m_strCode = m_document.TranslateText(m_strText);
-    UpdateData(false);
-    RefreshCodeBox();
-    ShowCompletionTime();
+    m_boxes.OnTextToMorse();
 }
 
 void CQuillonView::OnMorseToText() {
-    if (!UpdateData(true))
-        return;
-    m_strText = CCodeNotation::CodeToText(std::string(m_strCode));
-    UpdateData(false);
-    RefreshTextBox();
+    m_boxes.OnMorseToText();
 }
 
 void CQuillonView::RefreshTextBox() {
-    UpdateData(true);
-    m_formatter.SetControl(m_editText, &m_strText, QColor(23, 23, 23), QColor(255, 255, 255));
-    m_formatter.FormatControl();
-    QTextCursor cursor = m_editText->textCursor();
-    cursor.setPosition(0);
-    m_editText->setTextCursor(cursor);
+    m_boxes.RefreshTextBox();
 }
 
 void CQuillonView::RefreshCodeBox() {
-    m_formatter.SetControl(m_editCode, &m_strCode, QColor(0, 0, 0), QColor(199, 216, 255));
-    m_formatter.FormatControl();
-    QTextCursor cursor = m_editCode->textCursor();
-    cursor.setPosition(0);
-    m_editCode->setTextCursor(cursor);
-    if (g_pStatusProgress)
-        g_pStatusProgress->SetPos(0);
+    m_boxes.RefreshCodeBox();
 }
 
 void CQuillonView::ClearBoxes() {
-    m_strText.clear();
-    m_strCode.clear();
-    UpdateData(false);
+    m_boxes.ClearBoxes();
 }
 
 QString CQuillonView::ClipName(char letter, int actor) {
-    const char upper =
-        (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 'a' + 'A') : letter;
-    if (upper < 'A' || upper > 'Z')
-        return {};
-    const int base = (actor >= 1 && actor <= 8) ? 36 + 26 * (actor - 1) : 0;
-    return QStringLiteral(":/voices/%1.wav").arg(134 + base + (upper - 'A'));
+    return CSpeech::ClipName(letter, actor);
 }
 
 void CQuillonView::OnVolumeControl() {
-    QStringList lookedFor;
-    for (const char* pszProgram : kVolumePrograms) {
-        lookedFor << QString::fromLatin1(pszProgram);
-        const QString program = QStandardPaths::findExecutable(lookedFor.back());
-        if (program.isEmpty())
-            continue;
-        // Started on its own, without a shell, and left running when the tutor closes.
-        if (!QProcess::startDetached(program, {}))
-            ShowMessage(
-                QStringLiteral("The volume control program %1 could not be started.").arg(program));
-        return;
-    }
-    ShowMessage(QStringLiteral("No volume control program was found. Install one of these: "
-                               "%1.")
-                    .arg(lookedFor.join(QStringLiteral(", "))));
-}
-
-void CQuillonView::ShowKeyLayer(bool down) {
-    m_keyPicture->ShowLayer(100, !down);
-    m_keyPicture->ShowLayer(101, down);
-    m_keyPicture->RefreshLayers();
+    m_listening.OnVolumeControl();
 }
 
 void CQuillonView::OnToneOn() {
-    if (!m_bAnimateKey || (m_sliderWordRate->value() >= 25 && !m_bMute))
-        return;
-    ShowKeyLayer(true);
+    m_keyPicturePart.OnToneOn();
 }
 
 void CQuillonView::OnToneOff() {
-    if (!m_bAnimateKey || (m_sliderWordRate->value() >= 25 && !m_bMute))
-        return;
-    ShowKeyLayer(false);
+    m_keyPicturePart.OnToneOff();
 }
 
 void CQuillonView::OnKeyPictureClicked() {
-    if (!m_bAnimateKey) {
-        m_bAnimateKey = true;
-        Settings().SetAntimateKey(true);
-        return;
-    }
-    m_bAnimateKey = false;
-    ShowKeyLayer(false);
-    Settings().SetAntimateKey(false);
+    m_keyPicturePart.OnKeyPictureClicked();
 }
 
 void CQuillonView::PostNotify(unsigned message, std::uintptr_t, std::intptr_t) {
@@ -923,41 +308,8 @@ void CQuillonView::OnPlayerMessage(unsigned message) {
     }
 }
 
-namespace {
-
-// The edit commands on a text box or a number field, which answer to the same calls.
-template <typename TEdit> void ApplyEditCommand(TEdit* pEdit, int id) {
-    switch (id) {
-    case kEditUndo:
-        pEdit->undo();
-        break;
-    case kEditCut:
-        pEdit->cut();
-        break;
-    case kEditCopy:
-        pEdit->copy();
-        break;
-    case kEditPaste:
-        pEdit->paste();
-        break;
-    case CQuillonView::kSelectAll:
-        pEdit->selectAll();
-        if constexpr (std::is_same_v<TEdit, QTextEdit>)
-            pEdit->ensureCursorVisible();
-        break;
-    default:
-        break;
-    }
-}
-
-} // namespace
-
 void CQuillonView::EditCommand(int id) {
-    QWidget* pFocus = m_editFocus.Target();
-    if (auto* pBox = qobject_cast<QTextEdit*>(pFocus))
-        ApplyEditCommand(pBox, id);
-    else if (auto* pLine = qobject_cast<QLineEdit*>(pFocus))
-        ApplyEditCommand(pLine, id);
+    m_boxes.EditCommand(id);
 }
 
 bool CQuillonView::OnCommand(int id) {
@@ -1047,11 +399,9 @@ bool CQuillonView::OnUpdateCommand(int id, SCommandState& state) {
     case kEditCut:
     case kEditPaste:
     case kEditUndo:
-    case kSelectAll: {
-        QWidget* pFocus = m_editFocus.Target();
-        state.bEnabled = qobject_cast<QTextEdit*>(pFocus) || qobject_cast<QLineEdit*>(pFocus);
+    case kSelectAll:
+        state.bEnabled = m_boxes.CanEdit();
         return true;
-    }
     case kDoubleSpace:
         state.checked = m_bDoubleSpace != 0;
         return true;
@@ -1084,470 +434,90 @@ bool CQuillonView::OnUpdateCommand(int id, SCommandState& state) {
     }
 }
 
-void CQuillonView::EnablePlayingControls(bool enable) {
-    for (int id : {int(kRecord), int(kWordRateSlider), int(kPitchSlider), int(kRandom)})
-        Control(id)->setEnabled(enable);
-}
-
 void CQuillonView::OnListen() {
-    m_clockTimer.stop();
-    // Every write goes to the disk at once; a start holds the disk back until the player
-    // has started, so that the first tone does not wait for it.
-    std::optional<CSettingsBatch> toDisk(std::in_place, Settings().Store());
-    const bool exchanged = UpdateData(true);
-    if (exchanged)
-        Settings().SetFarnsworthFactor(m_nFarnsworth);
-    // Stop works whatever the fields hold; a start waits for values it can play.
-    if (m_codeSoundGen.IsRunning()) {
-        m_codeSoundGen.Toggle();
-        PostNotify(QuillonMessage::kPlayFinished, 1, 1);
-        EnablePlayingControls(true);
-        return;
-    }
-    if (!exchanged)
-        return;
-    // The player starts nothing for an empty text and would never say it ended: the
-    // form stays idle rather than showing a playback that never comes.
-    if (m_strText.empty())
-        return;
-    m_cursor.Start(m_strText);
-    g_nToneHz = Settings().GetToneMHz();
-    SetListenCaption(QStringLiteral("&Stop"));
-    m_codeSoundGen.SetWPM(g_nWordRate);
-    m_codeSoundGen.SetTone(g_nToneHz);
-    m_codeSoundGen.SetProgress(&m_progressRelay);
-    m_codeSoundGen.SetText(m_strText);
-    m_codeSoundGen.SetFarnsworth(m_nFarnsworth);
-    m_codeSoundGen.SetNotifyWnd(this);
-    if (m_bRecordSession) {
-        // Starting a recording may ask the learner something: no write waits for that.
-        toDisk.reset();
-        StartSessionRecording();
-    }
-    m_codeSoundGen.Toggle();
-    // The player's steps reach the bar through this thread's events, so the new bar (and
-    // its painting) can come after the start and still take the first step.
-    g_pStatusProgress = m_host.CreateStatusProgress();
-    if (g_pStatusProgress) {
-        g_pStatusProgress->SetStep(1);
-        g_pStatusProgress->SetRange(
-            0, static_cast<qint16>(std::min<std::size_t>(m_strText.size(), 32767)));
-        g_pStatusProgress->SetBitmap(26020);
-        g_pStatusProgress->SetPos(0);
-    }
-    m_progressRelay.SetBar(g_pStatusProgress);
-    toDisk.reset();
-    m_clockTimer.start();
-    m_startTime = QDateTime::currentSecsSinceEpoch();
-    EnablePlayingControls(false);
+    m_listening.OnListen();
 }
 
 void CQuillonView::OnPlayFinished() {
-    SetListenCaption(QStringLiteral("&Listen"));
-    ShowKeyLayer(false);
-    if (g_pStatusProgress)
-        g_pStatusProgress->SetPos(0);
-    m_host.SetMessageText(QStringLiteral("Ready"));
-    // The save dialog lets later messages in, among them the stopped player's own end
-    // message: that one finds the recording already being saved.
-    if (m_bRecordSession && !m_bSavingSession) {
-        SaveSessionRecording();
-        OnRecordSession();
-    }
-    EnablePlayingControls(true);
-    m_clockTimer.stop();
+    m_listening.OnPlayFinished();
 }
 
 void CQuillonView::OnRecordSession() {
-    m_bRecordSession = !m_bRecordSession;
-    if (m_bRecordSession)
-        m_btnRecord->SetIcon(QIcon(":/res/icon-184.png"), {40, 32}, CSXButton::kCentred);
-    else
-        m_btnRecord->SetIcon(QIcon(":/res/icon-183.png"), {32, 32}, CSXButton::kCentred);
-    m_btnRecord->repaint();
-    m_host.SetMessageText(m_bRecordSession ? QStringLiteral("Session Recording is ON")
-                                           : QStringLiteral("Session Recording is OFF"));
+    m_recording.OnRecordSession();
 }
 
 void CQuillonView::StartSessionRecording() {
-    CWave format;
-    format.BuildFormat(1, 44100, 16);
-    m_pWaveIn = std::make_unique<CWaveIn>(m_services.audioInput());
-    // In its format before anything can fail, so that even a recording that never
-    // started saves as a valid (empty) file of that format.
-    m_pWaveIn->SetWaveFormat(format.GetFormat());
-    m_pWaveIn->SetDevice(m_waveDevice);
-    if (!m_waveDevice.IsInputFormat(format)) {
-        ShowMessage(QStringLiteral("Format not supported"));
-        return;
-    }
-    if (!m_pWaveIn->Open() || !m_pWaveIn->Record(4096)) {
-        ShowMessage(QString::fromStdString(m_pWaveIn->GetError()));
-        return;
-    }
-    m_btnRecord->setEnabled(false);
-}
-
-bool CQuillonView::ChooseWaveFile(QString& name, QString& folder) {
-    name = Settings().GetWaveFileName();
-    folder = Settings().GetWaveFilePath();
-    const int remember = Settings().GetWaveFileRemember();
-    if (remember != 0)
-        return true;
-    CWaveFileDlg dialog(Settings(), m_fileChooser, this);
-    dialog.m_strFileName = name;
-    dialog.m_strFolder = folder;
-    dialog.m_bRemember = remember;
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    name = dialog.m_strFileName;
-    folder = dialog.m_strFolder;
-    if (dialog.m_bRemember)
-        Settings().SetWaveFile(name, folder, dialog.m_bRemember);
-    return true;
+    m_recording.StartSessionRecording();
 }
 
 void CQuillonView::SaveSessionRecording() {
-    if (!m_pWaveIn)
-        return;
-    m_bSavingSession = true;
-    // A recorder that could not be closed cleanly (the sound server went away during the
-    // session) still holds what it recorded before: that is saved after the message.
-    if (!m_pWaveIn->Close())
-        ShowMessage(QString::fromStdString(m_pWaveIn->GetError()));
-    m_pWave = &m_pWaveIn->GetWave();
-    if (QString name, folder; ChooseWaveFile(name, folder)) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        try {
-            m_pWave->Save(folder + u'/' + name);
-            QGuiApplication::restoreOverrideCursor();
-        } catch (const CWaveFileError& error) {
-            QGuiApplication::restoreOverrideCursor();
-            ShowMessage(error.Message());
-        }
-    }
-    m_pWaveIn.reset();
-    m_pWave = nullptr;
-    m_bSavingSession = false;
-    m_btnRecord->setEnabled(true);
+    m_recording.SaveSessionRecording();
 }
 
 void CQuillonView::OnPlayNextChar() {
-    m_cursor.OnNextChar();
-    const std::pair<CDigiStatic*, const std::string*> kShown[] = {
-        {m_digiNext, &m_cursor.m_strNextChar},
-        {m_digiPrevious, &m_cursor.m_strPrevChar},
-        {m_digiCurrent, &m_cursor.m_strCurChar}};
-    for (const auto& [pDisplay, pText] : kShown) {
-        if (!pText->empty())
-            pDisplay->SetText(CAnsiCodePage::ToUnicode(*pText));
-    }
-    if (!m_cursor.m_strCurChar.empty() && ((g_bSoundOn && m_bSpeech != 0) || m_bSpeech == 2)) {
-        QThread::msleep(750);
-        SpeakCharacter(m_cursor.m_strCurChar);
-    }
-}
-
-QString CQuillonView::SpokenClip(const std::string& character) const {
-    const QString name =
-        character.size() == 1 ? ClipName(character[0], Settings().GetActor()) : QString();
-    const bool speaking = (g_bSoundOn && m_bSpeech != 0) || m_bSpeech == 2;
-    if (name.isEmpty() || m_sliderWordRate->value() >= 25 || !speaking)
-        return {};
-    return name;
-}
-
-void CQuillonView::PlayClip(const QString& name) {
-    QFile clip(name);
-    m_pClipPlayer->Play(clip.open(QIODevice::ReadOnly) ? clip.readAll() : QByteArray());
+    m_listening.OnPlayNextChar();
 }
 
 void CQuillonView::SpeakCharacter(const std::string& character) {
-    const QString name = SpokenClip(character);
-    if (name.isEmpty())
-        return;
-    QThread::msleep(static_cast<unsigned long>(std::max(0, Settings().GetSpeechDelay())));
-    PlayClip(name);
+    m_speech.SpeakCharacter(character);
 }
 
-namespace {
-
-// While the voice reads the text back the window repaints and the clips play, but the
-// window takes no input except Esc, which ends the reading after the current letter. A
-// request to close the window ends it the same way; the window closes on the next one.
-class CReadBackKeys : public QObject {
-public:
-    bool m_bEscape = false;
-
-    // Lets the window live for a while; true once the condition holds, if one is given.
-    bool Wait(int ms, const std::function<bool()>& until = {}) {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (!(until && until()) && elapsed.elapsed() < ms) {
-            QEventLoop loop;
-            QTimer::singleShot(std::clamp<qint64>(ms - elapsed.elapsed(), 0, until ? 10 : ms),
-                               &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        return until && until();
-    }
-
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-        switch (pEvent->type()) {
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape)
-                m_bEscape = true;
-            return true;
-        case QEvent::Close:
-            if (!pEvent->spontaneous())
-                return QObject::eventFilter(pWatched, pEvent);
-            m_bEscape = true;
-            pEvent->ignore();
-            return true;
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-        case QEvent::ContextMenu:
-            return true;
-        default:
-            return QObject::eventFilter(pWatched, pEvent);
-        }
-    }
-};
-
-} // namespace
-
 void CQuillonView::OnReadBack() {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    if (m_bMute) {
-        QGuiApplication::restoreOverrideCursor();
-        return;
-    }
-    std::string text = m_strText;
-    std::erase_if(text, [](char ch) { return ch == '\r' || ch == '\n'; });
-    const int speech = m_bSpeech;
-    m_bSpeech = 2;
-    CReadBackKeys keys;
-    qApp->installEventFilter(&keys);
-    // Each letter is heard to its end before the pause that follows it, however long the
-    // sound server takes to start it, so that no letter cuts off the one before.
-    constexpr int kClipDeadlineMs = 5000;
-    for (char ch : text) {
-        if (ch == ' ') {
-            keys.Wait(125);
-        } else if (const QString clip = SpokenClip(std::string(1, ch)); !clip.isEmpty()) {
-            keys.Wait(std::max(0, Settings().GetSpeechDelay()));
-            PlayClip(clip);
-            keys.Wait(kClipDeadlineMs, [this] { return !m_pClipPlayer->IsPlaying(); });
-        }
-        if (keys.m_bEscape)
-            break;
-        keys.Wait(350);
-    }
-    qApp->removeEventFilter(&keys);
-    m_bSpeech = speech;
-    QGuiApplication::restoreOverrideCursor();
+    m_speech.OnReadBack();
 }
 
 void CQuillonView::OnMute() {
-    g_bSoundOn = m_bMute != 0;
-    m_bMute = m_bMute ? 0 : 1;
-    UpdateData(false);
-    Settings().SetMute(m_bMute);
+    m_speech.OnMute();
 }
 
 void CQuillonView::OnSpeech() {
-    UpdateData(true);
-    Settings().SetSpeech(m_bSpeech);
+    m_speech.OnSpeech();
 }
 
 void CQuillonView::OnTimer() {
-    const qint64 elapsed = QDateTime::currentSecsSinceEpoch() - m_startTime;
-    m_digiClock->SetText(
-        QString::fromStdString(CCodeTiming::FormatCompletionTime(double(elapsed))));
+    m_listening.OnTimer();
 }
-
-namespace {
-
-// The wait cursor while a command runs; Restore ends it early (before a message box).
-class CWaitCursor {
-public:
-    CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { Restore(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-    void Restore() {
-        if (m_bOn)
-            QGuiApplication::restoreOverrideCursor();
-        m_bOn = false;
-    }
-
-private:
-    bool m_bOn = true;
-};
-
-std::uint32_t TimeSeed() {
-    return static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch());
-}
-
-void StepStatusProgress() {
-    if (g_pStatusProgress)
-        g_pStatusProgress->StepIt();
-}
-
-} // namespace
 
 void CQuillonView::StoreCharacterSelection() {
-    const CSettingsBatch batch(Settings().Store());
-    // Letters, digits, then the punctuation in button order: the order of the rows.
-    for (const SCodeRow& row : CCodeTable::Rows()) {
-        if (QAbstractButton* pButton = CharacterButton(row.chCharacter))
-            Settings().SetLetter(row.chCharacter, pButton->isChecked() ? 1 : 0);
-    }
-}
-
-void CQuillonView::SetCharacterButtons(int firstId, int lastId, bool on) {
-    for (int id = firstId; id <= lastId; ++id)
-        qobject_cast<QAbstractButton*>(Control(id))->setChecked(on);
-}
-
-std::string CQuillonView::SelectedCharacters() const {
-    std::string selection;
-    for (const SCodeRow& row : CCodeTable::Rows()) {
-        if (QAbstractButton* pButton = CharacterButton(row.chCharacter);
-            pButton && pButton->isChecked())
-            selection += row.chCharacter;
-    }
-    return selection;
-}
-
-bool CQuillonView::TakeGeneratorValues() {
-    if (!UpdateData(true))
-        return false;
-    // A count or size beyond what one text holds is taken as the largest, so that a
-    // mistyped number cannot keep the window busy for minutes.
-    m_nWordSize = CPracticeTextGenerator::LimitWordSize(m_nWordCount, m_nWordSize);
-    m_nWordCount = CPracticeTextGenerator::LimitWordCount(m_nWordCount);
-    Settings().SetRandomWordSize(m_nWordSize);
-    Settings().SetRandomWordCount(m_nWordCount);
-    return true;
-}
-
-void CQuillonView::ShowGeneratedText() {
-    if (g_pStatusProgress)
-        g_pStatusProgress->SetPos(0);
-    // The values were checked, with their message, when the command took them; the
-    // exchanges of the translation that follows would only say it again.
-    const QScopedValueRollback quiet(m_bQuietChecks, true);
-    UpdateData(false);
-    StoreCharacterSelection();
-    OnTextToMorse();
-    ShowCompletionTime();
+    m_practice.StoreCharacterSelection();
 }
 
 void CQuillonView::OnRandom() {
-    // The playing text is not replaced under the player.
-    if (IsPlaying())
-        return;
-    CWaitCursor waitCursor;
-    CPracticeTextGenerator generator;
-    generator.Seed(TimeSeed());
-    const std::string selection = SelectedCharacters();
-    if (!TakeGeneratorValues())
-        return;
-    g_pStatusProgress = m_host.CreateStatusProgress();
-    if (g_pStatusProgress) {
-        g_pStatusProgress->SetStep(1);
-        g_pStatusProgress->SetRange(0, static_cast<qint16>(m_nWordCount));
-        g_pStatusProgress->SetBitmap(26019);
-    }
-    m_strText.clear();
-    if (selection.empty()) {
-        waitCursor.Restore();
-        ShowMessage(QStringLiteral("Please select some characters to use in the generation."));
-        return;
-    }
-    m_strText = generator.MakeGroups(m_nWordCount, m_nWordSize, selection, StepStatusProgress);
-    ShowGeneratedText();
+    m_practice.OnRandom();
 }
 
 void CQuillonView::OnRandomCallSigns() {
-    const std::uint32_t time = TimeSeed();
-    if (!TakeGeneratorValues())
-        return;
-    m_strText = CPracticeTextGenerator().MakeCallSigns(m_nWordCount, time, StepStatusProgress);
-    ShowGeneratedText();
+    m_practice.OnRandomCallSigns();
 }
 
 void CQuillonView::OnRandomAllOn() {
-    SetCharacterButtons(kFirstLetter, kLastLetter, true);
-    SetCharacterButtons(kFirstDigit, kLastDigit, true);
-    SetCharacterButtons(kFirstPunctuation, kLastPunctuation, true);
-    m_bNumbersToggle = 1;
-    m_bProSignsToggle = 1;
-    Settings().SetRanProSnTog(1);
-    Settings().SetNumTog(1);
-    StoreCharacterSelection();
+    m_practice.OnRandomAllOn();
 }
 
 void CQuillonView::OnRandomAllOff() {
-    SetCharacterButtons(kFirstLetter, kLastLetter, false);
-    SetCharacterButtons(kFirstDigit, kLastDigit, false);
-    SetCharacterButtons(kFirstPunctuation, kLastPunctuation, false);
-    StoreCharacterSelection();
-    m_bNumbersToggle = 0;
-    m_bProSignsToggle = 0;
-    Settings().SetRanProSnTog(0);
-    Settings().SetNumTog(0);
-}
-
-void CQuillonView::SelectLetters(CPracticeTextGenerator::ELetterFilter filter) {
-    OnRandomAllOff();
-    for (int id = kFirstLetter; id <= kLastLetter; ++id) {
-        const std::string notation = m_document.TextToCode(std::string(1, CharacterOfButton(id)));
-        if (CPracticeTextGenerator::AcceptsLetter(filter, notation))
-            qobject_cast<QAbstractButton*>(Control(id))->setChecked(true);
-    }
-    StoreCharacterSelection();
+    m_practice.OnRandomAllOff();
 }
 
 void CQuillonView::OnRandomDitCharacters() {
-    SelectLetters(CPracticeTextGenerator::ELetterFilter::DitFirst);
+    m_practice.SelectLetters(CPracticeTextGenerator::ELetterFilter::DitFirst);
 }
 
 void CQuillonView::OnRandomDahCharacters() {
-    SelectLetters(CPracticeTextGenerator::ELetterFilter::DahFirst);
+    m_practice.SelectLetters(CPracticeTextGenerator::ELetterFilter::DahFirst);
 }
 
 void CQuillonView::OnRandomToneCharacters(int tones) {
-    using F = CPracticeTextGenerator::ELetterFilter;
-    static constexpr F kFilters[] = {F::OneTone, F::TwoTones, F::ThreeTones, F::FourTones};
-    if (tones >= 1 && tones <= 4)
-        SelectLetters(kFilters[tones - 1]);
+    m_practice.OnRandomToneCharacters(tones);
 }
 
 void CQuillonView::OnRandomNumbersToggle() {
-    // The whole group follows the flag, whatever its buttons showed before.
-    m_bNumbersToggle = m_bNumbersToggle ? 0 : 1;
-    SetCharacterButtons(kFirstDigit, kLastDigit, m_bNumbersToggle != 0);
-    StoreCharacterSelection();
-    Settings().SetNumTog(m_bNumbersToggle);
+    m_practice.OnRandomNumbersToggle();
 }
 
 void CQuillonView::OnRandomProSignsToggle() {
-    m_bProSignsToggle = m_bProSignsToggle ? 0 : 1;
-    SetCharacterButtons(kFirstPunctuation, kLastPunctuation, m_bProSignsToggle != 0);
-    StoreCharacterSelection();
-    Settings().SetRanProSnTog(m_bProSignsToggle);
+    m_practice.OnRandomProSignsToggle();
 }
 
 void CQuillonView::OnRandomDoubleSpace() {
-    // The next translation reads the stored value.
-    m_bDoubleSpace = m_bDoubleSpace ? 0 : 1;
-    Settings().SetDblSpace(m_bDoubleSpace);
+    m_practice.OnRandomDoubleSpace();
 }

@@ -7,6 +7,13 @@
 #include "app/ProgressStepRelay.h"
 #include "app/SoundServices.h"
 #include "app/VolumeSliderAdapter.h"
+#include "app/form/ExerciseBoxes.h"
+#include "app/form/FormControls.h"
+#include "app/form/KeyPicturePart.h"
+#include "app/form/Listening.h"
+#include "app/form/PracticeCommands.h"
+#include "app/form/Recording.h"
+#include "app/form/Speech.h"
 #include "controls/AnchorLayout.h"
 #include "controls/EditorFormatter.h"
 #include "model/PracticeTextGenerator.h"
@@ -42,7 +49,9 @@ class QTextEdit;
 
 // The tutor's working surface, form 101: the segment displays, the key picture, the
 // sliders, the character buttons, the two boxes and the buttons that drive them. Every
-// command and player message of the form arrives here and goes on to its handler.
+// command and player message of the form arrives here and goes on to its handler, which
+// hands it to the part that owns the behaviour (app/form/). The form owns the controls,
+// the players, the recorder and the other objects the parts work on.
 class CQuillonView : public QWidget,
                      public IExerciseView,
                      public ICommandTarget,
@@ -77,6 +86,10 @@ public:
         kPitchLabel = 1089,
         kSelectAll = 57642
     };
+    // The character buttons' control numbers, a run for each group.
+    static constexpr int kFirstLetter = 1011, kLastLetter = 1036;
+    static constexpr int kFirstDigit = 1078, kLastDigit = 1087;
+    static constexpr int kFirstPunctuation = 1056, kLastPunctuation = 1077;
     static constexpr int kDesignWidthDu = 449;
     static constexpr int kDesignHeightDu = 209;
     static constexpr const char* kWelcomeText = "Welcome to learning MORSE CODE";
@@ -87,7 +100,7 @@ public:
                  IFormHost& host, QWidget* pParent = nullptr);
     ~CQuillonView() override;
 
-    // The first update, in its fifteen steps.
+    // Fills the form from the settings once its window exists.
     void OnInitialUpdate();
     void InitControls();
     // Controls to members (save) or members to controls; false when a value is out of
@@ -193,33 +206,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void CreateControls();
-    void AddListenKeys();
-    void SetListenCaption(const QString& caption);
-    QWidget* Place(QWidget* pControl, int id, const QRect& units);
-    void AddCharacterButtons(int firstId, int lastId, int xDu, int yDu, const char* captions);
-    void RegisterAnchors();
-    // The designed size, grown until the boxes show their text and no control lies over
-    // another; the anchors must be registered.
-    QSize MinimumFormSize() const;
-    void AddToolTips();
+    // The parts work on the form's controls and members; they own none of them.
+    friend class CExerciseBoxes;
+    friend class CFormControls;
+    friend class CKeyPicturePart;
+    friend class CListening;
+    friend class CPracticeCommands;
+    friend class CRecording;
+    friend class CSpeech;
+
     void CheckMidiOutput();
-    void ShowKeyLayer(bool down);
-    // The clip that says a character now, or empty when nothing is to be said.
-    QString SpokenClip(const std::string& character) const;
-    void PlayClip(const QString& name);
-    void EnablePlayingControls(bool enable);
     void EditCommand(int id);
     void ShowMessage(const QString& text);
-    void SetCharacterButtons(int firstId, int lastId, bool on);
-    std::string SelectedCharacters() const;
-    void SelectLetters(CPracticeTextGenerator::ELetterFilter filter);
-    // The count and size of the groups, taken and stored; false when the exchange failed.
-    bool TakeGeneratorValues();
-    void ShowGeneratedText();
     CQuillonSettings& Settings() const;
-    // The stored file of a recording, or the learner's choice; false on Cancel.
-    bool ChooseWaveFile(QString& name, QString& folder);
 
     CQuillonDoc& m_document;
     IFileChooser& m_fileChooser;
@@ -260,7 +259,7 @@ private:
     std::unique_ptr<IClipPlayer> m_pClipPlayer;
     CEditorFormatter m_formatter;
     CPlayCursor m_cursor;
-    QTimer m_clockTimer; // timer 1: the clock while playing
+    QTimer m_clockTimer; // the clock while playing
     CCodeWaveGen m_codeWaveGen;
     std::unique_ptr<IWaveFormatQuery> m_pFormatQuery{m_services.waveFormatQuery()};
     CWaveDevice m_waveDevice{IWaveFormatQuery::kWaveMapper, m_pFormatQuery.get()};
@@ -274,4 +273,12 @@ private:
     std::unique_ptr<CVolumeSliderAdapter> m_pVolumeSlider;
     bool m_bInitialised = false;
     CEditFocus m_editFocus; // the window the edit commands act on
+    // The parts that carry the form's behaviour; each one calls only those above it.
+    CFormControls m_formControls{*this, m_document};
+    CKeyPicturePart m_keyPicturePart{*this, m_document};
+    CSpeech m_speech{*this, m_document};
+    CRecording m_recording{*this, m_document, m_fileChooser};
+    CListening m_listening{*this, m_document, m_host, m_keyPicturePart, m_speech, m_recording};
+    CExerciseBoxes m_boxes{*this, m_document, m_host, m_listening};
+    CPracticeCommands m_practice{*this, m_document, m_host, m_boxes, m_listening};
 };

@@ -1,0 +1,67 @@
+#include "app/form/KeyPicturePart.h"
+
+#include "app/QuillonDoc.h"
+#include "app/QuillonView.h"
+#include "controls/LayerInfo.h"
+#include "controls/LayeredBitmapCtrl.h"
+
+#include <QSlider>
+#include <utility>
+
+CKeyPicturePart::CKeyPicturePart(CQuillonView& form, CQuillonDoc& document)
+    : m_form(form), m_document(document) {}
+
+CQuillonSettings& CKeyPicturePart::Settings() const {
+    return m_document.Settings();
+}
+
+void CKeyPicturePart::AddLayers() {
+    const std::pair<quint32, const char*> kLayers[] = {{100, "Key Up"}, {101, "Key Down"}};
+    for (const auto& [id, name] : kLayers) {
+        CLayerInfo layer;
+        layer.m_nId = id;
+        layer.m_strName = QString::fromLatin1(name);
+        // Drawn at the size of the picture's place, which never changes, so that no
+        // background shows beside or below it whatever the form's font.
+        layer.m_bitmap = QImage(id == 100 ? ":/res/key-up.png" : ":/res/key-down.png")
+                             .scaled(m_form.m_keyPicture->contentsRect().size(),
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_form.m_keyPicture->AddLayer(layer);
+    }
+    m_form.m_keyPicture->ShowLayer(100, true);
+    m_form.m_keyPicture->RefreshLayers();
+}
+
+void CKeyPicturePart::ShowKeyLayer(bool down) {
+    m_form.m_keyPicture->ShowLayer(100, !down);
+    m_form.m_keyPicture->ShowLayer(101, down);
+    m_form.m_keyPicture->RefreshLayers();
+}
+
+void CKeyPicturePart::OnToneOn() {
+    if (!m_form.m_bAnimateKey || (m_form.m_sliderWordRate->value() >= 25 && !m_form.m_bMute))
+        return;
+    ShowKeyLayer(true);
+}
+
+void CKeyPicturePart::OnToneOff() {
+    if (!m_form.m_bAnimateKey || (m_form.m_sliderWordRate->value() >= 25 && !m_form.m_bMute))
+        return;
+    ShowKeyLayer(false);
+}
+
+void CKeyPicturePart::OnKeyPictureClicked() {
+    if (!m_form.m_bAnimateKey) {
+        m_form.m_bAnimateKey = true;
+        Settings().SetAntimateKey(true);
+        return;
+    }
+    m_form.m_bAnimateKey = false;
+    ShowKeyLayer(false);
+    Settings().SetAntimateKey(false);
+}
+
+void CKeyPicturePart::LoadAnimation() {
+    m_form.m_keyPicture->EnableLayerTips(true);
+    m_form.m_bAnimateKey = Settings().GetAntimateKey();
+}
