@@ -253,9 +253,11 @@ private:
     QLabel* m_labelVolume = nullptr;
     CPPToolTip* m_toolTip = nullptr;
 
+    // Before the player: a worker still waking from a cancelled progress step reads the
+    // relay until the player's end has joined it, so the relay goes after the player.
+    CProgressStepRelay m_progressRelay;
     std::unique_ptr<IAudioOutput> m_pAudioOutput{m_services.audioOutput()};
     CCodeSoundGen m_codeSoundGen{m_pAudioOutput.get()};
-    CProgressStepRelay m_progressRelay;
     std::unique_ptr<IClipPlayer> m_pClipPlayer;
     CEditorFormatter m_formatter;
     CPlayCursor m_cursor;
