@@ -17,8 +17,6 @@
 
 #include <charconv>
 #include <chrono>
-#include <cmath>
-#include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -298,14 +296,6 @@ int CQuillonCli::FinishOutput(int status) {
     return status == 0 ? 1 : status;
 }
 
-std::string CQuillonCli::FormatDuration(double seconds) {
-    const auto whole = static_cast<long long>(seconds > 0 ? std::trunc(seconds) : 0);
-    char text[64];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole / 3600, whole / 60 % 60,
-                  whole % 60);
-    return text;
-}
-
 int CQuillonCli::MaxWavWordsPerMinute() {
     static const int highest = [] {
         int wpm = 999;
@@ -380,7 +370,7 @@ int CQuillonCli::Estimate(SOptions& options) {
         CCodeTiming::CountUnits(CCodeTiming::UpperCase(text), options.nFarnsworth);
     const double seconds =
         CCodeTiming::GetPlayTime(CCodeTiming::GetDotSeconds(options.nWPM), units);
-    m_out << FormatDuration(seconds) << "\n";
+    m_out << CCodeTiming::FormatTotalTime(seconds) << "\n";
     if (options.bUnits)
         m_out << units << "\n";
     return 0;

@@ -22,8 +22,6 @@ public:
 
     int Run(const std::vector<std::string>& args);
     void SetInterrupt(SInterrupt* pInterrupt) { m_pInterrupt = pInterrupt; }
-    // The time a text takes as HH:MM:SS, with every whole hour, a day and more included.
-    static std::string FormatDuration(double seconds);
     // The highest speed at which a sound file still has a block for a dot.
     static int MaxWavWordsPerMinute();
     static std::string DescribeMessage(unsigned message);

@@ -54,13 +54,27 @@ double CCodeTiming::GetPlayTime(float dotSeconds, std::uint32_t units) {
     return static_cast<double>(dotSeconds) * units;
 }
 
+namespace {
+// NaN and negative durations show as nothing; the bound keeps the count a whole number.
+long long WholeSeconds(double seconds) {
+    return static_cast<long long>(std::trunc(seconds > 0 ? std::fmin(seconds, 1e15) : 0.0));
+}
+} // namespace
+
 std::string CCodeTiming::FormatCompletionTime(double seconds) {
-    // NaN and negative durations show as nothing; far beyond a day only the hours wrap.
-    const double bounded = seconds > 0 ? std::fmin(seconds, 1e15) : 0.0;
-    const auto whole = static_cast<long long>(std::trunc(bounded));
+    // Far beyond a day only the hours wrap.
+    const long long whole = WholeSeconds(seconds);
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(whole / 3600 % 24),
                   static_cast<int>(whole / 60 % 60), static_cast<int>(whole % 60));
+    return text;
+}
+
+std::string CCodeTiming::FormatTotalTime(double seconds) {
+    const long long whole = WholeSeconds(seconds);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole / 3600, whole / 60 % 60,
+                  whole % 60);
     return text;
 }
 

@@ -19,6 +19,8 @@ public:
     static double GetPlayTime(float dotSeconds, std::uint32_t units);
     // "%02d:%02d:%02d": hours within the day, minutes, seconds; fractions are cut.
     static std::string FormatCompletionTime(double seconds);
+    // The same with every whole hour, a day and more included (the command line's estimate).
+    static std::string FormatTotalTime(double seconds);
     // The upper-cased copy the players keep (ASCII letters only change).
     static std::string UpperCase(std::string_view text);
 };

@@ -1,6 +1,7 @@
 #include "cli/QuillonCli.h"
 
 #include "TestSupport.h"
+#include "sound/CodeTiming.h"
 #include "sound/CodeWaveGen.h"
 
 #include <QDir>
@@ -204,8 +205,8 @@ TEST(QuillonCli, EstimateCountsHoursPastADay) {
     // 3572 zeros of 21 units at 1.2 s a unit: 90014.4 s.
     const SOutcome outcome = RunCli({"estimate", "--wpm", "1", std::string(3572, '0')});
     EXPECT_EQ(outcome.out, "25:00:14\n");
-    EXPECT_EQ(CQuillonCli::FormatDuration(59.9), "00:00:59");
-    EXPECT_EQ(CQuillonCli::FormatDuration(100 * 3600.0 + 61), "100:01:01");
+    EXPECT_EQ(CCodeTiming::FormatTotalTime(59.9), "00:00:59");
+    EXPECT_EQ(CCodeTiming::FormatTotalTime(100 * 3600.0 + 61), "100:01:01");
 }
 
 struct SProcessOutcome {
