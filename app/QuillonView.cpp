@@ -1,6 +1,7 @@
 #include "app/QuillonView.h"
 
 #include "app/CommandIds.h"
+#include "app/CommandTable.h"
 #include "app/DataExchange.h"
 #include "app/FormGlobals.h"
 #include "app/QuillonDoc.h"
@@ -9,7 +10,6 @@
 #include "controls/DigiStatic.h"
 #include "controls/PPToolTip.h"
 #include "model/CodeTable.h"
-#include "sound/PlayerMessages.h"
 #include "sound/alsa/MidiOutputQuery.h"
 
 #include <QAbstractButton>
@@ -45,6 +45,10 @@ CQuillonView::CQuillonView(CQuillonDoc& document, IFileChooser& fileChooser,
     m_pClipPlayer = m_services.clipPlayer();
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, &CQuillonView::OnTimer);
+    connect(&m_playerEvents, &CPlayerEvents::ToneOn, this, &CQuillonView::OnToneOn);
+    connect(&m_playerEvents, &CPlayerEvents::ToneOff, this, &CQuillonView::OnToneOff);
+    connect(&m_playerEvents, &CPlayerEvents::NextCharacter, this, &CQuillonView::OnPlayNextChar);
+    connect(&m_playerEvents, &CPlayerEvents::PlayFinished, this, &CQuillonView::OnPlayerFinished);
 }
 
 CQuillonView::~CQuillonView() {
@@ -59,9 +63,9 @@ CQuillonView::~CQuillonView() {
 
 char CQuillonView::CharacterOfButton(int id) {
     if (id >= kFirstLetter && id <= kLastLetter)
-        return static_cast<char>(id - 946);
+        return static_cast<char>('A' + (id - kFirstLetter));
     if (id >= kFirstDigit && id <= kLastDigit)
-        return static_cast<char>(id - 1030);
+        return static_cast<char>('0' + (id - kFirstDigit));
     if (id >= kFirstPunctuation && id <= kLastPunctuation)
         return kPunctuation[id - kFirstPunctuation];
     return 0;
@@ -281,157 +285,68 @@ void CQuillonView::OnKeyPictureClicked() {
     m_keyPicturePart.OnKeyPictureClicked();
 }
 
-void CQuillonView::PostNotify(unsigned message, std::uintptr_t, std::intptr_t) {
-    QMetaObject::invokeMethod(
-        this, [this, message] { OnPlayerMessage(message); }, Qt::QueuedConnection);
-}
-
-void CQuillonView::OnPlayerMessage(unsigned message) {
-    switch (message) {
-    case QuillonMessage::kToneOn:
-        OnToneOn();
-        break;
-    case QuillonMessage::kToneOff:
-        OnToneOff();
-        break;
-    case QuillonMessage::kPlayFinished:
-        // A playback stopped just before a new Listen tells its end late: that end is not
-        // the new playback's, which goes on with its look and its recording.
-        if (!IsPlaying())
-            OnPlayFinished();
-        break;
-    case QuillonMessage::kNextChar:
-        OnPlayNextChar();
-        break;
-    default:
-        break;
-    }
+void CQuillonView::OnPlayerFinished() {
+    // A playback stopped just before a new Listen tells its end late: that end is not
+    // the new playback's, which goes on with its look and its recording.
+    if (!IsPlaying())
+        OnPlayFinished();
 }
 
 void CQuillonView::EditCommand(int id) {
     m_boxes.EditCommand(id);
 }
 
+// The form's commands: its controls by their control numbers, its menu commands by
+// theirs. A row with neither test is always enabled and has no check mark.
+const SCommandRow<CQuillonView> CQuillonView::kCommandRows[] = {
+    {kKeyPicture, [](CQuillonView& form, int) { form.OnKeyPictureClicked(); }},
+    {kEditCopy, [](CQuillonView& form, int id) { form.EditCommand(id); }, CanEditBoxes},
+    {kEditCut, [](CQuillonView& form, int id) { form.EditCommand(id); }, CanEditBoxes},
+    {kEditPaste, [](CQuillonView& form, int id) { form.EditCommand(id); }, CanEditBoxes},
+    {kEditUndo, [](CQuillonView& form, int id) { form.EditCommand(id); }, CanEditBoxes},
+    {kSelectAll, [](CQuillonView& form, int id) { form.EditCommand(id); }, CanEditBoxes},
+    {kListen, [](CQuillonView& form, int) { form.OnListen(); }},
+    {kMute, [](CQuillonView& form, int) { form.OnMute(); }},
+    {kSpeech, [](CQuillonView& form, int) { form.OnSpeech(); }},
+    {kReadBack, [](CQuillonView& form, int) { form.OnReadBack(); }},
+    {kTextToCode, [](CQuillonView& form, int) { form.OnTextToMorse(); }},
+    {kCodeToText, [](CQuillonView& form, int) { form.OnMorseToText(); }},
+    {kVolumeControl, [](CQuillonView& form, int) { form.OnVolumeControl(); }},
+    {kCompletionTime, [](CQuillonView& form, int) { form.ShowCompletionTime(); }},
+    {kClock, [](CQuillonView& form, int) { form.ShowCompletionTime(); }},
+    {kRecord, [](CQuillonView& form, int) { form.OnRecordSession(); }},
+    {kRandom, [](CQuillonView& form, int) { form.OnRandom(); }},
+    {kRandomAllOn, [](CQuillonView& form, int) { form.OnRandomAllOn(); }},
+    {kRandomAllOff, [](CQuillonView& form, int) { form.OnRandomAllOff(); }},
+    {kDitCharacters, [](CQuillonView& form, int) { form.OnRandomDitCharacters(); }},
+    {kDahCharacters, [](CQuillonView& form, int) { form.OnRandomDahCharacters(); }},
+    {kOneTone, [](CQuillonView& form, int) { form.OnRandomToneCharacters(1); }},
+    {kTwoTones, [](CQuillonView& form, int) { form.OnRandomToneCharacters(2); }},
+    {kThreeTones, [](CQuillonView& form, int) { form.OnRandomToneCharacters(3); }},
+    {kFourTones, [](CQuillonView& form, int) { form.OnRandomToneCharacters(4); }},
+    {kNumbersToggle, [](CQuillonView& form, int) { form.OnRandomNumbersToggle(); }, nullptr,
+     [](const CQuillonView& form) { return form.m_bNumbersToggle != 0; }},
+    {kProSignsToggle, [](CQuillonView& form, int) { form.OnRandomProSignsToggle(); }, nullptr,
+     [](const CQuillonView& form) { return form.m_bProSignsToggle != 0; }},
+    {kDoubleSpace, [](CQuillonView& form, int) { form.OnRandomDoubleSpace(); }, nullptr,
+     [](const CQuillonView& form) { return form.m_bDoubleSpace != 0; }},
+    {kCallSigns, [](CQuillonView& form, int) { form.OnRandomCallSigns(); }},
+    // The file's end-of-work message would bring the form to its idle look while the
+    // code still plays.
+    {kGenerateFile, [](CQuillonView& form, int) { form.OnGenerateFile(); },
+     [](const CQuillonView& form) { return !form.IsPlaying(); }},
+};
+
+bool CQuillonView::CanEditBoxes(const CQuillonView& form) {
+    return form.m_boxes.CanEdit();
+}
+
 bool CQuillonView::OnCommand(int id) {
-    switch (id) {
-    case kKeyPicture:
-        OnKeyPictureClicked();
-        return true;
-    case kEditCopy:
-    case kEditCut:
-    case kEditPaste:
-    case kEditUndo:
-    case kSelectAll:
-        EditCommand(id);
-        return true;
-    case kListen:
-        OnListen();
-        return true;
-    case kMute:
-        OnMute();
-        return true;
-    case kSpeech:
-        OnSpeech();
-        return true;
-    case kReadBack:
-        OnReadBack();
-        return true;
-    case kTextToCode:
-        OnTextToMorse();
-        return true;
-    case kCodeToText:
-        OnMorseToText();
-        return true;
-    case kVolumeControl:
-        OnVolumeControl();
-        return true;
-    case kCompletionTime:
-    case kClock:
-        ShowCompletionTime();
-        return true;
-    case kRecord:
-        OnRecordSession();
-        return true;
-    case kRandom:
-        OnRandom();
-        return true;
-    case kRandomAllOn:
-        OnRandomAllOn();
-        return true;
-    case kRandomAllOff:
-        OnRandomAllOff();
-        return true;
-    case kDitCharacters:
-        OnRandomDitCharacters();
-        return true;
-    case kDahCharacters:
-        OnRandomDahCharacters();
-        return true;
-    case kOneTone:
-    case kTwoTones:
-    case kThreeTones:
-    case kFourTones:
-        OnRandomToneCharacters(id - kOneTone + 1);
-        return true;
-    case kNumbersToggle:
-        OnRandomNumbersToggle();
-        return true;
-    case kProSignsToggle:
-        OnRandomProSignsToggle();
-        return true;
-    case kDoubleSpace:
-        OnRandomDoubleSpace();
-        return true;
-    case kCallSigns:
-        OnRandomCallSigns();
-        return true;
-    case kGenerateFile:
-        OnGenerateFile();
-        return true;
-    default:
-        return false;
-    }
+    return CCommandTable<CQuillonView>(kCommandRows).Run(*this, id);
 }
 
 bool CQuillonView::OnUpdateCommand(int id, SCommandState& state) {
-    switch (id) {
-    case kEditCopy:
-    case kEditCut:
-    case kEditPaste:
-    case kEditUndo:
-    case kSelectAll:
-        state.bEnabled = m_boxes.CanEdit();
-        return true;
-    case kDoubleSpace:
-        state.checked = m_bDoubleSpace != 0;
-        return true;
-    case kNumbersToggle:
-        state.checked = m_bNumbersToggle != 0;
-        return true;
-    case kProSignsToggle:
-        state.checked = m_bProSignsToggle != 0;
-        return true;
-    case kVolumeControl:
-    case kCompletionTime:
-    case kRandomAllOff:
-    case kRandomAllOn:
-    case kOneTone:
-    case kTwoTones:
-    case kThreeTones:
-    case kFourTones:
-    case kDahCharacters:
-    case kDitCharacters:
-    case kReadBack:
-    case kCallSigns:
-        return true;
-    case kGenerateFile:
-        // The file's end-of-work message would bring the form to its idle look while the
-        // code still plays.
-        state.bEnabled = !IsPlaying();
-        return true;
-    default:
-        return false;
-    }
+    return CCommandTable<CQuillonView>(kCommandRows).Update(*this, id, state);
 }
 
 void CQuillonView::OnListen() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/CommandTable.h"
 #include "app/CommandTarget.h"
 #include "app/EditFocus.h"
 #include "app/FormHost.h"
 #include "app/PlayCursor.h"
+#include "app/PlayerEvents.h"
 #include "app/ProgressStepRelay.h"
 #include "app/SoundServices.h"
 #include "app/VolumeSliderAdapter.h"
@@ -22,7 +24,6 @@
 #include "sound/ClipPlayer.h"
 #include "sound/CodeSoundGen.h"
 #include "sound/CodeWaveGen.h"
-#include "sound/NotifyTarget.h"
 #include "sound/SoundMixer.h"
 #include "sound/WaveDevice.h"
 #include "sound/WaveIn.h"
@@ -52,10 +53,7 @@ class QTextEdit;
 // command and player message of the form arrives here and goes on to its handler, which
 // hands it to the part that owns the behaviour (app/form/). The form owns the controls,
 // the players, the recorder and the other objects the parts work on.
-class CQuillonView : public QWidget,
-                     public IExerciseView,
-                     public ICommandTarget,
-                     public INotifyTarget {
+class CQuillonView : public QWidget, public IExerciseView, public ICommandTarget {
     Q_OBJECT
 public:
     // Control numbers of the form.
@@ -76,7 +74,10 @@ public:
         kPitchSlider = 1039,
         kClock = 1040,
         kWordCount = 1041,
+        kWordCountLabel = 1042,
         kWordSize = 1043,
+        kWordSizeLabel = 1044,
+        kRandomGroup = 1045,
         kRecord = 1046,
         kFarnsworthLabel = 1049,
         kFarnsworth = 1050,
@@ -88,6 +89,7 @@ public:
     };
     // The character buttons' control numbers, a run for each group.
     static constexpr int kFirstLetter = 1011, kLastLetter = 1036;
+    // The digits run 0, 1 to 9, so that the button of a digit d is kFirstDigit + d.
     static constexpr int kFirstDigit = 1078, kLastDigit = 1087;
     static constexpr int kFirstPunctuation = 1056, kLastPunctuation = 1077;
     static constexpr int kDesignWidthDu = 449;
@@ -112,9 +114,9 @@ public:
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, SCommandState& state) override;
-    // The players' messages, posted from any thread and handled here in posting order.
-    void PostNotify(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
-    void OnPlayerMessage(unsigned message);
+    // Where the players post their messages; its signals reach the handlers below in
+    // posting order.
+    CPlayerEvents& PlayerEvents() { return m_playerEvents; }
 
     void OnHScroll(int sliderId, int position);
     // A context-menu request at a screen point; keyboard requests carry none.
@@ -143,6 +145,9 @@ public:
     void OnToneOn();
     void OnToneOff();
     void OnListen();
+    // The end of a playback as the player tells it; an end told late by a playback that
+    // was replaced is not the one playing now, and is let go.
+    void OnPlayerFinished();
     void OnPlayFinished();
     // Arms or disarms the recording of the next session.
     void OnRecordSession();
@@ -215,6 +220,9 @@ private:
     friend class CRecording;
     friend class CSpeech;
 
+    static bool CanEditBoxes(const CQuillonView& form);
+    static const SCommandRow<CQuillonView> kCommandRows[];
+
     void CheckMidiOutput();
     void EditCommand(int id);
     void ShowMessage(const QString& text);
@@ -256,6 +264,8 @@ private:
     // Before the player: a worker still waking from a cancelled progress step reads the
     // relay until the player's end has joined it, so the relay goes after the player.
     CProgressStepRelay m_progressRelay;
+    // Before the players too: a message posted as a playback ends may still be on its way.
+    CPlayerEvents m_playerEvents;
     std::unique_ptr<IAudioOutput> m_pAudioOutput{m_services.audioOutput()};
     CCodeSoundGen m_codeSoundGen{m_pAudioOutput.get()};
     std::unique_ptr<IClipPlayer> m_pClipPlayer;

@@ -11,3 +11,17 @@ void LoadQuillonResources() {
     static const bool loaded = (LoadOnce(), true);
     (void)loaded;
 }
+
+QString BitmapPath(int bitmapId) {
+    switch (bitmapId) {
+    case QuillonBitmap::kKeyUp:
+        return QStringLiteral(":/res/key-up.png");
+    case QuillonBitmap::kKeyDown:
+        return QStringLiteral(":/res/key-down.png");
+    case QuillonBitmap::kGeneratingFill:
+    case QuillonBitmap::kPlayingFill:
+        return QStringLiteral(":/res/bitmap-%1.png").arg(bitmapId);
+    default:
+        return {};
+    }
+}

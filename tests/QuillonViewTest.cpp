@@ -333,7 +333,7 @@ TEST_F(QuillonViewTest, TheKeyPictureFollowsTheToneOnlyWhenAllowed) {
     // switches the animation off and shows the key up at once.
     view.OnToneOn();
     ASSERT_TRUE(down());
-    view.OnPlayerMessage(QuillonMessage::kPlayFinished);
+    view.PlayerEvents().Deliver(QuillonMessage::kPlayFinished);
     EXPECT_FALSE(down());
     view.OnToneOn();
     view.OnKeyPictureClicked();

@@ -264,7 +264,7 @@ TEST_F(SessionRecordingTest, AnEndMessageDuringTheDialogDoesNotSaveAgain) {
         auto* pDialog = qobject_cast<CWaveFileDlg*>(pModal);
         ASSERT_NE(pDialog, nullptr);
         const CModalWatch watch(pDialog);
-        View().OnPlayerMessage(QuillonMessage::kPlayFinished);
+        View().PlayerEvents().Deliver(QuillonMessage::kPlayFinished);
         QApplication::processEvents();
         nested = watch.Count();
         qobject_cast<QLineEdit*>(pDialog->Control(CWaveFileDlg::kFolder))->setText(m_dir.path());

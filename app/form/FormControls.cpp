@@ -119,11 +119,11 @@ void CFormControls::Create() {
     m_form.m_sliderWordRate = slider(kWordRateSlider, {230, 18, 212, 21});
     m_form.m_sliderWordRate->setTickPosition(QSlider::TicksAbove);
     m_form.m_sliderWordRate->setTickInterval(1);
-    Place(new QGroupBox(QStringLiteral("Random Word Properties"), &m_form), 1045,
+    Place(new QGroupBox(QStringLiteral("Random Word Properties"), &m_form), kRandomGroup,
           {230, 40, 212, 28});
-    label(1042, "Word Count:", {241, 54, 41, 8}, Qt::AlignRight);
+    label(kWordCountLabel, "Word Count:", {241, 54, 41, 8}, Qt::AlignRight);
     m_form.m_editWordCount = numberBox(kWordCount, {287, 52, 27, 12});
-    label(1044, "Word Size:", {321, 54, 36, 8}, Qt::AlignRight);
+    label(kWordSizeLabel, "Word Size:", {321, 54, 36, 8}, Qt::AlignRight);
     m_form.m_editWordSize = numberBox(kWordSize, {362, 52, 27, 12});
     m_form.m_digiNext = new CDigiStatic(&m_form);
     Place(m_form.m_digiNext, kNext, {7, 70, 29, 28});
@@ -139,8 +139,8 @@ void CFormControls::Create() {
     m_form.m_btnRecord = button(kRecord, "", {314, 70, 36, 28});
     m_form.m_btnRandom = button(kRandom, "&Random", {353, 70, 89, 28});
     m_form.m_sliderVolume = slider(kVolumeSlider, {7, 104, 131, 10});
-    AddCharacterButtons(1079, 1087, 148, 102, "123456789");
-    AddCharacterButtons(1078, 1078, 283, 102, "0");
+    AddCharacterButtons(kFirstDigit + 1, kLastDigit, 148, 102, "123456789");
+    AddCharacterButtons(kFirstDigit, kFirstDigit, 283, 102, "0");
     m_form.m_sliderPitch = slider(kPitchSlider, {303, 104, 139, 10});
     AddCharacterButtons(kFirstPunctuation, kLastPunctuation, 58, 117, nullptr);
     AddCharacterButtons(kFirstLetter, kLastLetter, 28, 132, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
@@ -190,10 +190,10 @@ void CFormControls::RegisterAnchors() {
     anchor(kPrevious, none, none);
     anchor(kCurrent, none, none);
     anchor(kClock, none, none);
-    anchor(1045, none, full);
-    anchor(1042, none, half);
+    anchor(kRandomGroup, none, full);
+    anchor(kWordCountLabel, none, half);
     anchor(kWordCount, half, half);
-    anchor(1044, half, half);
+    anchor(kWordSizeLabel, half, half);
     anchor(kWordSize, half, half);
     anchor(kListen, none, half);
     anchor(kRecord, half, half);

@@ -2,11 +2,11 @@
 
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
+#include "app/Resources.h"
 #include "controls/LayerInfo.h"
 #include "controls/LayeredBitmapCtrl.h"
 
 #include <QSlider>
-#include <utility>
 
 CKeyPicturePart::CKeyPicturePart(CQuillonView& form, CQuillonDoc& document)
     : m_form(form), m_document(document) {}
@@ -16,25 +16,31 @@ CQuillonSettings& CKeyPicturePart::Settings() const {
 }
 
 void CKeyPicturePart::AddLayers() {
-    const std::pair<quint32, const char*> kLayers[] = {{100, "Key Up"}, {101, "Key Down"}};
-    for (const auto& [id, name] : kLayers) {
+    struct SLayer {
+        unsigned nId;
+        const char* pName;
+        int nBitmap;
+    };
+    const SLayer kLayers[] = {{QuillonLayer::kKeyUp, "Key Up", QuillonBitmap::kKeyUp},
+                              {QuillonLayer::kKeyDown, "Key Down", QuillonBitmap::kKeyDown}};
+    for (const SLayer& entry : kLayers) {
         CLayerInfo layer;
-        layer.m_nId = id;
-        layer.m_strName = QString::fromLatin1(name);
+        layer.m_nId = entry.nId;
+        layer.m_strName = QString::fromLatin1(entry.pName);
         // Drawn at the size of the picture's place, which never changes, so that no
         // background shows beside or below it whatever the form's font.
-        layer.m_bitmap = QImage(id == 100 ? ":/res/key-up.png" : ":/res/key-down.png")
+        layer.m_bitmap = QImage(BitmapPath(entry.nBitmap))
                              .scaled(m_form.m_keyPicture->contentsRect().size(),
                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         m_form.m_keyPicture->AddLayer(layer);
     }
-    m_form.m_keyPicture->ShowLayer(100, true);
+    m_form.m_keyPicture->ShowLayer(QuillonLayer::kKeyUp, true);
     m_form.m_keyPicture->RefreshLayers();
 }
 
 void CKeyPicturePart::ShowKeyLayer(bool down) {
-    m_form.m_keyPicture->ShowLayer(100, !down);
-    m_form.m_keyPicture->ShowLayer(101, down);
+    m_form.m_keyPicture->ShowLayer(QuillonLayer::kKeyUp, !down);
+    m_form.m_keyPicture->ShowLayer(QuillonLayer::kKeyDown, down);
     m_form.m_keyPicture->RefreshLayers();
 }
 

@@ -4,6 +4,7 @@
 #include "app/FormHost.h"
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
+#include "app/Resources.h"
 #include "app/form/KeyPicturePart.h"
 #include "app/form/Recording.h"
 #include "app/form/Speech.h"
@@ -166,7 +167,7 @@ void CListening::OnListen() {
     // Stop works whatever the fields hold; a start waits for values it can play.
     if (m_form.m_codeSoundGen.IsRunning()) {
         m_form.m_codeSoundGen.Toggle();
-        m_form.PostNotify(QuillonMessage::kPlayFinished, 1, 1);
+        m_form.m_playerEvents.PostNotify(QuillonMessage::kPlayFinished, 1, 1);
         EnablePlayingControls(true);
         return;
     }
@@ -184,7 +185,7 @@ void CListening::OnListen() {
     m_form.m_codeSoundGen.SetProgress(&m_form.m_progressRelay);
     m_form.m_codeSoundGen.SetText(m_form.m_strText);
     m_form.m_codeSoundGen.SetFarnsworth(m_form.m_nFarnsworth);
-    m_form.m_codeSoundGen.SetNotifyWnd(&m_form);
+    m_form.m_codeSoundGen.SetNotifyWnd(&m_form.m_playerEvents);
     if (m_form.m_bRecordSession) {
         // Starting a recording may ask the learner something: no write waits for that.
         toDisk.reset();
@@ -198,7 +199,7 @@ void CListening::OnListen() {
         g_pStatusProgress->SetStep(1);
         g_pStatusProgress->SetRange(
             0, static_cast<qint16>(std::min<std::size_t>(m_form.m_strText.size(), 32767)));
-        g_pStatusProgress->SetBitmap(26020);
+        g_pStatusProgress->SetBitmap(QuillonBitmap::kPlayingFill);
         g_pStatusProgress->SetPos(0);
     }
     m_form.m_progressRelay.SetBar(g_pStatusProgress);

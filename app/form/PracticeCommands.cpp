@@ -4,6 +4,7 @@
 #include "app/FormHost.h"
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
+#include "app/Resources.h"
 #include "app/form/ExerciseBoxes.h"
 #include "app/form/Listening.h"
 #include "controls/ProgressCtrlST.h"
@@ -125,7 +126,7 @@ void CPracticeCommands::OnRandom() {
     if (g_pStatusProgress) {
         g_pStatusProgress->SetStep(1);
         g_pStatusProgress->SetRange(0, static_cast<qint16>(m_form.m_nWordCount));
-        g_pStatusProgress->SetBitmap(26019);
+        g_pStatusProgress->SetBitmap(QuillonBitmap::kGeneratingFill);
     }
     m_form.m_strText.clear();
     if (selection.empty()) {

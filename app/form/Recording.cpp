@@ -4,6 +4,7 @@
 #include "app/FormGlobals.h"
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
+#include "app/Resources.h"
 #include "app/WaveFileDlg.h"
 #include "controls/ProgressCtrlST.h"
 #include "controls/SXButton.h"
@@ -44,7 +45,7 @@ void CRecording::OnGenerateFile() {
         g_pStatusProgress->SetStep(1);
         g_pStatusProgress->SetRange(
             0, static_cast<qint16>(std::min<std::size_t>(m_form.m_strText.size(), 32767)));
-        g_pStatusProgress->SetBitmap(26020);
+        g_pStatusProgress->SetBitmap(QuillonBitmap::kPlayingFill);
     }
     m_form.m_progressRelay.SetBar(g_pStatusProgress);
     m_form.m_codeWaveGen.SetWPM(g_nWordRate);
@@ -52,7 +53,7 @@ void CRecording::OnGenerateFile() {
     m_form.m_codeWaveGen.SetText(m_form.m_strText);
     m_form.m_codeWaveGen.SetProgress(&m_form.m_progressRelay);
     m_form.m_codeWaveGen.SetFarnsworth(m_form.m_nFarnsworth);
-    m_form.m_codeWaveGen.SetNotifyWnd(&m_form);
+    m_form.m_codeWaveGen.SetNotifyWnd(&m_form.m_playerEvents);
     if (fileName.isEmpty())
         return;
     // The end-of-work message follows a failed write too and brings the form back idle.
