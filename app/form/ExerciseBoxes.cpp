@@ -6,6 +6,7 @@
 #include "app/FormHost.h"
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
+#include "app/StatusProgress.h"
 #include "app/form/Listening.h"
 #include "controls/ProgressCtrlST.h"
 #include "model/AnsiCodePage.h"
@@ -156,12 +157,7 @@ void CExerciseBoxes::OnTextToMorse() {
     if (!m_form.UpdateData(true))
         return;
     RefreshTextBox();
-    g_pStatusProgress = m_host.CreateStatusProgress();
-    if (g_pStatusProgress) {
-        g_pStatusProgress->SetStep(1);
-        g_pStatusProgress->SetRange(
-            0, static_cast<int>(std::min<std::size_t>(m_form.m_strText.size(), 32767)));
-    }
+    g_pStatusProgress = StartStatusProgress(m_host, m_form.m_strText.size());
     // Every character is written as its own notation would be; the setting is read once
     // for the text rather than once for each of its characters.
     m_form.m_strCode = m_document.TranslateText(m_form.m_strText);

@@ -1,10 +1,12 @@
 #include "app/form/Listening.h"
+#include "app/form/PlayerValues.h"
 
 #include "app/FormGlobals.h"
 #include "app/FormHost.h"
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
 #include "app/Resources.h"
+#include "app/StatusProgress.h"
 #include "app/form/KeyPicturePart.h"
 #include "app/form/Recording.h"
 #include "app/form/Speech.h"
@@ -125,10 +127,7 @@ void CListening::ShowCompletionTime() {
 }
 
 void CListening::ShowEstimate() {
-    m_form.m_codeSoundGen.SetWPM(g_nWordRate);
-    m_form.m_codeSoundGen.SetTone(g_nToneHz);
-    m_form.m_codeSoundGen.SetText(m_form.m_strText);
-    m_form.m_codeSoundGen.SetFarnsworth(m_form.m_nFarnsworth);
+    HandPlayerValues(m_form.m_codeSoundGen, m_form.m_strText, m_form.m_nFarnsworth);
     m_form.m_digiClock->SetText(QString::fromStdString(
         CCodeTiming::FormatCompletionTime(m_form.m_codeSoundGen.GetPlayTime())));
 }
@@ -180,11 +179,8 @@ void CListening::OnListen() {
     m_form.m_cursor.Start(m_form.m_strText);
     g_nToneHz = Settings().GetToneMHz();
     SetListenCaption(QStringLiteral("&Stop"));
-    m_form.m_codeSoundGen.SetWPM(g_nWordRate);
-    m_form.m_codeSoundGen.SetTone(g_nToneHz);
+    HandPlayerValues(m_form.m_codeSoundGen, m_form.m_strText, m_form.m_nFarnsworth);
     m_form.m_codeSoundGen.SetProgress(&m_form.m_progressRelay);
-    m_form.m_codeSoundGen.SetText(m_form.m_strText);
-    m_form.m_codeSoundGen.SetFarnsworth(m_form.m_nFarnsworth);
     m_form.m_codeSoundGen.SetNotifyWnd(&m_form.m_playerEvents);
     if (m_form.m_bRecordSession) {
         // Starting a recording may ask the learner something: no write waits for that.
@@ -194,14 +190,8 @@ void CListening::OnListen() {
     m_form.m_codeSoundGen.Toggle();
     // The player's steps reach the bar through this thread's events, so the new bar (and
     // its painting) can come after the start and still take the first step.
-    g_pStatusProgress = m_host.CreateStatusProgress();
-    if (g_pStatusProgress) {
-        g_pStatusProgress->SetStep(1);
-        g_pStatusProgress->SetRange(
-            0, static_cast<qint16>(std::min<std::size_t>(m_form.m_strText.size(), 32767)));
-        g_pStatusProgress->SetBitmap(QuillonBitmap::kPlayingFill);
-        g_pStatusProgress->SetPos(0);
-    }
+    g_pStatusProgress =
+        StartStatusProgress(m_host, m_form.m_strText.size(), QuillonBitmap::kPlayingFill);
     m_form.m_progressRelay.SetBar(g_pStatusProgress);
     toDisk.reset();
     m_form.m_clockTimer.start();

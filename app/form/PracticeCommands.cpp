@@ -5,6 +5,7 @@
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
 #include "app/Resources.h"
+#include "app/StatusProgress.h"
 #include "app/form/ExerciseBoxes.h"
 #include "app/form/Listening.h"
 #include "controls/ProgressCtrlST.h"
@@ -122,12 +123,8 @@ void CPracticeCommands::OnRandom() {
     const std::string selection = SelectedCharacters();
     if (!TakeGeneratorValues())
         return;
-    g_pStatusProgress = m_host.CreateStatusProgress();
-    if (g_pStatusProgress) {
-        g_pStatusProgress->SetStep(1);
-        g_pStatusProgress->SetRange(0, static_cast<qint16>(m_form.m_nWordCount));
-        g_pStatusProgress->SetBitmap(QuillonBitmap::kGeneratingFill);
-    }
+    g_pStatusProgress = StartStatusProgress(m_host, static_cast<std::size_t>(m_form.m_nWordCount),
+                                            QuillonBitmap::kGeneratingFill);
     m_form.m_strText.clear();
     if (selection.empty()) {
         waitCursor.Restore();

@@ -1,10 +1,12 @@
 #include "app/form/Recording.h"
+#include "app/form/PlayerValues.h"
 
 #include "app/FileChooser.h"
 #include "app/FormGlobals.h"
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
 #include "app/Resources.h"
+#include "app/StatusProgress.h"
 #include "app/WaveFileDlg.h"
 #include "controls/ProgressCtrlST.h"
 #include "controls/SXButton.h"
@@ -41,18 +43,12 @@ void CRecording::OnGenerateFile() {
         m_form.m_codeWaveGen.SetFileName(fileName);
         m_form.m_codeWaveGen.SetFolder(path.left(nameStart));
     }
-    if (g_pStatusProgress) {
-        g_pStatusProgress->SetStep(1);
-        g_pStatusProgress->SetRange(
-            0, static_cast<qint16>(std::min<std::size_t>(m_form.m_strText.size(), 32767)));
-        g_pStatusProgress->SetBitmap(QuillonBitmap::kPlayingFill);
-    }
+    if (g_pStatusProgress)
+        PrepareStatusProgress(*g_pStatusProgress, m_form.m_strText.size(),
+                              QuillonBitmap::kPlayingFill);
     m_form.m_progressRelay.SetBar(g_pStatusProgress);
-    m_form.m_codeWaveGen.SetWPM(g_nWordRate);
-    m_form.m_codeWaveGen.SetTone(g_nToneHz);
-    m_form.m_codeWaveGen.SetText(m_form.m_strText);
+    HandPlayerValues(m_form.m_codeWaveGen, m_form.m_strText, m_form.m_nFarnsworth);
     m_form.m_codeWaveGen.SetProgress(&m_form.m_progressRelay);
-    m_form.m_codeWaveGen.SetFarnsworth(m_form.m_nFarnsworth);
     m_form.m_codeWaveGen.SetNotifyWnd(&m_form.m_playerEvents);
     if (fileName.isEmpty())
         return;

@@ -1,0 +1,196 @@
+// The form and its parts on a bare widget: no frame, a host of the test's own, and the
+// players' messages through the form's typed events.
+
+#include "FakeFileChooser.h"
+#include "FakeFormHost.h"
+#include "GuiSupport.h"
+#include "app/CommandIds.h"
+#include "app/FormGlobals.h"
+#include "app/PlayerEvents.h"
+#include "app/QuillonDoc.h"
+#include "app/QuillonView.h"
+#include "app/Resources.h"
+#include "controls/LayerInfo.h"
+#include "controls/LayeredBitmapCtrl.h"
+#include "controls/ProgressCtrlST.h"
+#include "settings/MemorySettingsStore.h"
+#include "sound/FakeAudioOutput.h"
+#include "sound/PlayerMessages.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace QuillonCommand;
+
+TEST(PlayerEventsTest, MessagesFromAnotherThreadArriveAsTheirSignalsInPostingOrder) {
+    CPlayerEvents events;
+    std::string heard;
+    QObject::connect(&events, &CPlayerEvents::ToneOn, [&] { heard += 'D'; });
+    QObject::connect(&events, &CPlayerEvents::ToneOff, [&] { heard += 'U'; });
+    QObject::connect(&events, &CPlayerEvents::NextCharacter, [&] { heard += 'N'; });
+    QObject::connect(&events, &CPlayerEvents::PlayFinished, [&] { heard += 'F'; });
+    std::string posted;
+    std::thread worker([&events] {
+        for (int i = 0; i < 200; ++i) {
+            events.PostNotify(QuillonMessage::kNextChar, 1, 1);
+            events.PostNotify(QuillonMessage::kToneOn, 1, 1);
+            // Messages of no signal, such as a worker's end, are let go.
+            events.PostNotify(0xC123, 1, 0);
+            events.PostNotify(QuillonMessage::kToneOff, 1, 1);
+        }
+        events.PostNotify(QuillonMessage::kPlayFinished, 1, 1);
+    });
+    for (int i = 0; i < 200; ++i)
+        posted += "NDU";
+    posted += 'F';
+    worker.join();
+    ASSERT_TRUE(WaitUntil([&] { return heard.size() >= posted.size(); },
+                          "every posted message to arrive as its signal"));
+    EXPECT_EQ(heard, posted);
+}
+
+// A form with no frame around it: the fake host gives it its progress bars and keeps
+// its messages; it plays on a fake output at once.
+class BareFormTest : public testing::Test {
+protected:
+    BareFormTest() : m_nWordRateBefore(g_nWordRate), m_nToneHzBefore(g_nToneHz) {
+        m_services.audioOutput = [this] {
+            auto pOutput = std::make_unique<CFakeAudioOutput>(m_dSpeedup);
+            m_pOutput = pOutput.get();
+            return pOutput;
+        };
+    }
+    ~BareFormTest() override {
+        m_pForm.reset();
+        g_nWordRate = m_nWordRateBefore;
+        g_nToneHz = m_nToneHzBefore;
+        g_pStatusProgress = nullptr;
+    }
+
+    CQuillonView& Start(double speedup = 0) {
+        m_dSpeedup = speedup;
+        m_pForm = std::make_unique<CQuillonView>(m_document, m_chooser, m_services, m_host);
+        m_pForm->show();
+        m_pForm->OnInitialUpdate();
+        return *m_pForm;
+    }
+    QString Caption() const {
+        return qobject_cast<QAbstractButton*>(m_pForm->Control(CQuillonView::kListen))->text();
+    }
+    testing::AssertionResult WaitForIdle() {
+        return WaitUntil([this] { return Caption() == "&Listen" && !m_pForm->IsPlaying(); },
+                         "the bare form to be idle with Listen on its button again");
+    }
+    SCommandState StateOf(int id, bool* pHandled = nullptr) {
+        SCommandState state;
+        const bool handled = m_pForm->OnUpdateCommand(id, state);
+        if (pHandled)
+            *pHandled = handled;
+        return state;
+    }
+
+    CMemorySettingsStore m_store;
+    CQuillonDoc m_document{m_store};
+    CFakeFileChooser m_chooser;
+    CFakeFormHost m_host;
+    SSoundServices m_services = TestSoundServices();
+    std::unique_ptr<CQuillonView> m_pForm;
+    CFakeAudioOutput* m_pOutput = nullptr;
+
+private:
+    double m_dSpeedup = 0;
+    int m_nWordRateBefore;
+    int m_nToneHzBefore;
+};
+
+TEST_F(BareFormTest, ListenPlaysTheTextAndStepsTheHostsBarOncePerCharacter) {
+    CQuillonView& form = Start();
+    form.m_strText = "PARIS MORSE";
+    form.UpdateData(false);
+    const int barsBefore = m_host.ProgressBarsMade();
+    ASSERT_TRUE(form.OnCommand(CQuillonView::kListen));
+    // The steps reach the bar through this thread's events, after Listen has returned.
+    CProgressCtrlST* pBar = m_host.GetStatusProgress();
+    ASSERT_NE(pBar, nullptr);
+    int furthest = pBar->GetPos();
+    QObject::connect(pBar, &QProgressBar::valueChanged,
+                     [&furthest](int value) { furthest = std::max(furthest, value); });
+    ASSERT_TRUE(WaitForIdle());
+    EXPECT_EQ(m_host.ProgressBarsMade(), barsBefore + 1);
+    EXPECT_EQ(pBar->maximum(), 11);
+    // Eleven steps on a bar of 0 to 11: the last character fills it.
+    EXPECT_EQ(furthest, 11);
+    ASSERT_NE(m_pOutput, nullptr);
+    EXPECT_FALSE(m_pOutput->Samples().empty());
+    // The player's key-up at the end has reached the key picture through the events.
+    EXPECT_FALSE(form.KeyPicture()->FindLayer(QuillonLayer::kKeyDown)->m_bVisible);
+}
+
+TEST_F(BareFormTest, AFieldOutOfItsRangeReachesTheHostAndPlaysNothing) {
+    CQuillonView& form = Start();
+    const QStringList before = m_host.Messages();
+    qobject_cast<QLineEdit*>(form.Control(CQuillonView::kFarnsworth))->setText("20000000");
+    form.OnCommand(CQuillonView::kListen);
+    ASSERT_EQ(m_host.Messages().size(), before.size() + 1);
+    EXPECT_TRUE(m_host.Messages().last().contains("between"))
+        << m_host.Messages().last().toStdString();
+    EXPECT_FALSE(form.IsPlaying());
+    EXPECT_EQ(Caption(), "&Listen");
+    ASSERT_NE(m_pOutput, nullptr);
+    EXPECT_EQ(m_pOutput->OpenCount(), 0) << "the output was opened for a refused start";
+}
+
+TEST_F(BareFormTest, TheCommandMapAnswersForTheFormsCommandsOnly) {
+    CQuillonView& form = Start();
+    form.OnCommand(kDoubleSpace); // on: the form's toggles show their state as a check mark
+    struct SCase {
+        int nId;
+        bool bHandled;
+        bool bEnabled;
+        std::optional<bool> checked;
+    };
+    const SCase cases[] = {
+        {kGenerateFile, true, true, std::nullopt},
+        {kDoubleSpace, true, true, true},
+        {kNumbersToggle, true, true, false},
+        {kReadBack, true, true, std::nullopt},
+        {CQuillonView::kListen, true, true, std::nullopt},
+        {kFileOpen, false, true, std::nullopt},
+        {kViewToolbar, false, true, std::nullopt},
+        {kAppAbout, false, true, std::nullopt},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nId);
+        bool handled = false;
+        const SCommandState state = StateOf(c.nId, &handled);
+        EXPECT_EQ(handled, c.bHandled);
+        EXPECT_EQ(state.bEnabled, c.bEnabled);
+        EXPECT_EQ(state.checked, c.checked);
+    }
+    EXPECT_FALSE(form.OnCommand(kFileOpen)) << "a command of a later stage goes on along the route";
+}
+
+TEST_F(BareFormTest, GenerateFileIsDisabledOnlyWhileTheCodePlays) {
+    CQuillonView& form = Start(1.0);
+    form.m_strText = "PARIS PARIS PARIS PARIS";
+    form.UpdateData(false);
+    form.OnCommand(CQuillonView::kListen);
+    ASSERT_TRUE(form.IsPlaying());
+    EXPECT_FALSE(StateOf(kGenerateFile).bEnabled);
+    form.OnCommand(CQuillonView::kListen); // Stop
+    ASSERT_TRUE(WaitForIdle());
+    EXPECT_TRUE(StateOf(kGenerateFile).bEnabled);
+}
+
+} // namespace
