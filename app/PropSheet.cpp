@@ -16,8 +16,7 @@ CPropSheet::CPropSheet(const QString& title, QWidget* pParent, CQuillonDoc* pDoc
     setWindowTitle(title);
     m_pTabs = new QTabWidget(this);
     const QIcon icon(QStringLiteral(":/res/icon-175.png"));
-    for (CPropertyPage* pPage :
-         {static_cast<CPropertyPage*>(&m_pageSpeed), static_cast<CPropertyPage*>(&m_pageSpeech)}) {
+    for (CPropertyPage* pPage : Pages()) {
         m_pTabs->addTab(pPage, icon, pPage->Title());
         connect(pPage, &CPropertyPage::ModifiedChanged, this, &CPropSheet::UpdateApplyButton);
     }
@@ -42,9 +41,14 @@ CPropSheet::~CPropSheet() {
     m_pTabs->disconnect(this);
 }
 
-std::array<CPropSheet::SConfigValue, 8> CPropSheet::ConfigValues() {
+std::vector<CPropertyPage*> CPropSheet::Pages() {
+    return {&m_pageSpeed, &m_pageSpeech, &m_pageSound};
+}
+
+std::vector<CPropSheet::SConfigValue> CPropSheet::ConfigValues() {
     using S = CQuillonSettings;
     const char* const user = S::kUserSettings;
+    const char* const sound = S::kSound;
     return {
         {{user, "PauseDit", 1, S::kTimingRange, &m_pageSpeed.m_nDit},
          {user, "PauseDah", 3, S::kTimingRange, &m_pageSpeed.m_nDah},
@@ -54,12 +58,20 @@ std::array<CPropSheet::SConfigValue, 8> CPropSheet::ConfigValues() {
          {S::kSettings, "WordRate", S::kDefaultWordRate, S::kWordRateRange, &m_pageSpeed.m_nWPM},
          {user, "SpeechDelay", S::kDefaultSpeechDelay, S::kSpeechDelayRange,
           &m_pageSpeech.m_nDelay},
-         {user, "Actor", 0, S::kActorRange, &m_pageSpeech.m_nVoice}}};
+         {user, "Actor", 0, S::kActorRange, &m_pageSpeech.m_nVoice},
+         {sound, "Timing", S::kTutorTiming, S::kSwitchRange, &m_pageSound.m_nTiming},
+         {sound, "EffectiveWordRate", 0, S::kEffectiveWordRateRange,
+          &m_pageSound.m_nEffectiveSpeed},
+         {sound, "ShapedKeying", 0, S::kSwitchRange, &m_pageSound.m_nShaped},
+         {sound, "RiseTime", S::kDefaultRiseTime, S::kRiseTimeRange, &m_pageSound.m_nRiseTime},
+         {sound, "LeadIn", 0, S::kLeadInRange, &m_pageSound.m_nLeadIn},
+         {sound, "RecordSource", S::kRecordInput, S::kSwitchRange, &m_pageSound.m_nRecordSource},
+         {S::kWaveFile, "Remember", 0, S::kSwitchRange, &m_pageSound.m_nRememberWaveFile}}};
 }
 
 int CPropSheet::DoModal() {
-    m_pageSpeed.OnInitDialog();
-    m_pageSpeech.OnInitDialog();
+    for (CPropertyPage* pPage : Pages())
+        pPage->OnInitDialog();
     SetActivePage(0);
     return exec();
 }
@@ -97,18 +109,21 @@ void CPropSheet::OnApplyNow() {
         return;
     if (m_pDoc)
         m_pDoc->ApplyConfig(*this);
-    m_pageSpeed.SetModified(false);
-    m_pageSpeech.SetModified(false);
+    for (CPropertyPage* pPage : Pages())
+        pPage->SetModified(false);
 }
 
 void CPropSheet::reject() {
-    m_pageSpeed.OnReset();
-    m_pageSpeech.OnReset();
+    for (CPropertyPage* pPage : Pages())
+        pPage->OnReset();
     QDialog::reject();
 }
 
 void CPropSheet::UpdateApplyButton() {
-    ApplyButton()->setEnabled(m_pageSpeed.IsModified() || m_pageSpeech.IsModified());
+    bool modified = false;
+    for (CPropertyPage* pPage : Pages())
+        modified = modified || pPage->IsModified();
+    ApplyButton()->setEnabled(modified);
 }
 
 QPushButton* CPropSheet::OkButton() const {

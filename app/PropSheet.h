@@ -1,20 +1,21 @@
 #pragma once
 
+#include "app/PropPageSound.h"
 #include "app/PropPageSpeech.h"
 #include "app/PropPageSpeed.h"
 #include "settings/QuillonSettings.h"
 
 #include <QDialog>
-#include <array>
+#include <vector>
 
 class CQuillonDoc;
 class QDialogButtonBox;
 class QPushButton;
 class QTabWidget;
 
-// "Morse Code Configuration": the Speed and Speech pages with OK, Cancel and Apply. It
-// edits eight stored settings; the document reads them into the pages before it runs
-// and writes them on OK and Apply.
+// "Morse Code Configuration": the Speed, Speech and Sound pages with OK, Cancel and
+// Apply. It edits the stored settings of ConfigValues; the document reads them into the
+// pages before it runs and writes them on OK and Apply.
 class CPropSheet : public QDialog {
     Q_OBJECT
 public:
@@ -33,8 +34,9 @@ public:
     CPropSheet(const QString& title, QWidget* pParent, CQuillonDoc* pDoc);
     ~CPropSheet() override;
 
-    // The eight values in the order they are written.
-    std::array<SConfigValue, 8> ConfigValues();
+    // The values in the order they are written: the eight of the Speed and Speech pages,
+    // then those of the Sound page.
+    std::vector<SConfigValue> ConfigValues();
 
     // Fills the pages from their members and runs the sheet modally, first page first.
     int DoModal();
@@ -54,8 +56,10 @@ public:
 
     CPropPageSpeed m_pageSpeed;
     CPropPageSpeech m_pageSpeech;
+    CPropPageSound m_pageSound;
 
 private:
+    std::vector<CPropertyPage*> Pages();
     void OnPageChanged(int index);
     void UpdateApplyButton();
 

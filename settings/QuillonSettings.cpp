@@ -88,6 +88,25 @@ void CQuillonSettings::SetAntimateKey(bool on) {
     SetInt(kUserSettings, "AntimateKey", on ? 1 : 0);
 }
 
+int CQuillonSettings::GetTiming() const {
+    return GetInt(kSound, "Timing", kTutorTiming, kSwitchRange);
+}
+int CQuillonSettings::GetEffectiveWordRate() const {
+    return GetInt(kSound, "EffectiveWordRate", 0, kEffectiveWordRateRange);
+}
+bool CQuillonSettings::GetShapedKeying() const {
+    return GetInt(kSound, "ShapedKeying", 0, kSwitchRange) != 0;
+}
+int CQuillonSettings::GetRiseTime() const {
+    return GetInt(kSound, "RiseTime", kDefaultRiseTime, kRiseTimeRange);
+}
+int CQuillonSettings::GetLeadIn() const {
+    return GetInt(kSound, "LeadIn", 0, kLeadInRange);
+}
+int CQuillonSettings::GetRecordSource() const {
+    return GetInt(kSound, "RecordSource", kRecordInput, kSwitchRange);
+}
+
 QString CQuillonSettings::LetterValueName(char c) {
     return QStringLiteral("Letter_") + CAnsiCodePage::ToUnicode(std::string_view(&c, 1));
 }

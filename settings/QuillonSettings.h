@@ -13,6 +13,7 @@ public:
     static constexpr const char* kUserSettings = "UserSettings";
     static constexpr const char* kSettings = "Settings";
     static constexpr const char* kWaveFile = "WaveFile";
+    static constexpr const char* kSound = "Sound";
     static constexpr int kDefaultToneHz = 1000;
     static constexpr int kSheetDefaultToneHz = 750; // what the configuration sheet shows
     static constexpr int kDefaultWordRate = 15;
@@ -34,6 +35,17 @@ public:
     static constexpr SRange kWordSizeRange{1, CPracticeTextGenerator::kMaxGroupCharacters};
     static constexpr SRange kTimingRange{1, 500}; // the sheet's four timing values
     static constexpr SRange kSwitchRange{0, 1};   // check boxes, flags and letters
+    // The Sound page: the effective speed (0: the character speed), the edges' rise and
+    // fall, and the silence before the first element.
+    static constexpr SRange kEffectiveWordRateRange{0, 99};
+    static constexpr SRange kRiseTimeRange{1, 10}; // milliseconds
+    static constexpr SRange kLeadInRange{0, 1000}; // milliseconds
+    static constexpr int kDefaultRiseTime = 5;
+
+    // The timings the code can be played and written with.
+    enum ETimingChoice { kTutorTiming = 0, kStandardTiming = 1 };
+    // What Record Session records.
+    enum ERecordSource { kRecordInput = 0, kRecordOutput = 1 };
 
     explicit CQuillonSettings(ISettingsStore& store) : m_store(store) {}
 
@@ -65,6 +77,13 @@ public:
     void SetAntimateKey(bool on);
     int GetLetter(char c) const;
     void SetLetter(char c, int n);
+
+    int GetTiming() const;
+    int GetEffectiveWordRate() const;
+    bool GetShapedKeying() const;
+    int GetRiseTime() const;
+    int GetLeadIn() const;
+    int GetRecordSource() const;
 
     QString GetWaveFileName() const;
     QString GetWaveFilePath() const;

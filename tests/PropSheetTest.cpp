@@ -11,6 +11,8 @@
 #include "sound/FakeClipPlayer.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,15 +110,16 @@ TEST_F(PropSheetTest, AFreshStoreShowsTheSheetDefaultsAndOkStoresThem) {
         EXPECT_EQ(sheet.windowTitle(), "Morse Code Configuration");
         EXPECT_EQ(sheet.GetActiveIndex(), 0);
         auto* pTabs = sheet.findChild<QTabWidget*>();
-        ASSERT_EQ(pTabs->count(), 2);
+        ASSERT_EQ(pTabs->count(), 3);
         EXPECT_EQ(pTabs->tabText(0), "Speed");
         EXPECT_EQ(pTabs->tabText(1), "Speech");
+        EXPECT_EQ(pTabs->tabText(2), "Sound");
         EXPECT_FALSE(pTabs->tabIcon(1).isNull());
         EXPECT_EQ(Shown(sheet), (QStringList{"1", "3", "3", "7", "750", "15", "125"}));
         EXPECT_EQ(CheckedVoices(sheet), std::vector<int>{0});
         EXPECT_FALSE(sheet.ApplyButton()->isEnabled());
         // Every text and caption shows whole, the voices' too.
-        for (CPropertyPage* pPage : {sheet.GetPage(0), sheet.GetPage(1)}) {
+        for (CPropertyPage* pPage : {sheet.GetPage(0), sheet.GetPage(1), sheet.GetPage(2)}) {
             QList<QWidget*> shown;
             for (QLabel* pLabel : pPage->findChildren<QLabel*>())
                 shown << pLabel;
@@ -362,6 +365,56 @@ TEST_F(PropSheetTest, TheFormShowsTheToneAndSpeedTheSheetWrote) {
     slider(CQuillonView::kPitchSlider)->setValue(1799);
     EXPECT_EQ(label(CQuillonView::kPitchLabel), "Pitch: 1799");
     EXPECT_EQ(m_store.GetProfileInt("UserSettings", "ToneMHz", 0), 1799);
+}
+
+} // namespace
+
+namespace {
+
+using Sound = CPropPageSound;
+
+// The Sound page's choices reach the store on OK, under the "Sound" section; a number
+// outside its range is refused with the range in the message and writes nothing; and the
+// Save Wave File dialog's "don't ask again" can be taken back here.
+TEST_F(PropSheetTest, TheSoundPageStoresItsChoicesAndTakesBackDontAskAgain) {
+    m_store.WriteProfileInt("WaveFile", "Remember", 1);
+    RunConfig([](CPropSheet& sheet) {
+        sheet.SetActivePage(2);
+        CPropPageSound& page = sheet.m_pageSound;
+        auto* pTiming = qobject_cast<QComboBox*>(page.Control(Sound::kTiming));
+        EXPECT_EQ(pTiming->currentText(), "Tutor");
+        EXPECT_FALSE(Field(page, Sound::kEffectiveSpeed)->isEnabled());
+        EXPECT_FALSE(Field(page, Sound::kRiseTime)->isEnabled());
+        EXPECT_EQ(Field(page, Sound::kRiseTime)->text(), "5");
+        auto* pRemember = qobject_cast<QCheckBox*>(page.Control(Sound::kRememberWaveFile));
+        EXPECT_TRUE(pRemember->isChecked());
+        pTiming->setCurrentIndex(1);
+        emit pTiming->activated(1);
+        EXPECT_TRUE(Field(page, Sound::kEffectiveSpeed)->isEnabled());
+        Type(Field(page, Sound::kEffectiveSpeed), "10");
+        qobject_cast<QCheckBox*>(page.Control(Sound::kShaped))->click();
+        EXPECT_TRUE(Field(page, Sound::kRiseTime)->isEnabled());
+        Type(Field(page, Sound::kRiseTime), "11");
+        const QString refused = MessageOf([&] { sheet.OkButton()->click(); });
+        EXPECT_TRUE(refused.contains("1") && refused.contains("10")) << refused.toStdString();
+        EXPECT_TRUE(sheet.isVisible());
+        Type(Field(page, Sound::kRiseTime), "4");
+        Type(Field(page, Sound::kLeadIn), "250");
+        qobject_cast<QComboBox*>(page.Control(Sound::kRecordSource))->setCurrentIndex(1);
+        pRemember->click();
+        sheet.OkButton()->click();
+    });
+    const std::pair<const char*, int> kExpected[] = {{"Timing", 1},       {"EffectiveWordRate", 10},
+                                                     {"ShapedKeying", 1}, {"RiseTime", 4},
+                                                     {"LeadIn", 250},     {"RecordSource", 1}};
+    for (const auto& [name, value] : kExpected) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(m_store.GetProfileInt("Sound", name, kAbsent), value);
+    }
+    EXPECT_EQ(m_store.GetProfileInt("WaveFile", "Remember", kAbsent), 0);
+    CQuillonSettings settings(m_store);
+    EXPECT_EQ(settings.GetTiming(), CQuillonSettings::kStandardTiming);
+    EXPECT_EQ(settings.GetRiseTime(), 4);
 }
 
 } // namespace

@@ -1,0 +1,119 @@
+#include "app/PropPageSound.h"
+
+#include "settings/QuillonSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+CPropPageSound::CPropPageSound() : CPropertyPage(QStringLiteral("Sound"), kWidthDu, kHeightDu) {
+    setObjectName("PropPageSound");
+    AddText("Timing:", {10, 12, 80, 8}, Qt::AlignRight);
+    auto* pTiming = new QComboBox;
+    pTiming->addItem(QStringLiteral("Tutor"));
+    pTiming->addItem(QStringLiteral("Standard"));
+    pTiming->setItemData(0,
+                         QStringLiteral("The tutor's own spacing: two dots between the "
+                                        "characters of a word, Farnsworth as extra dots"),
+                         Qt::ToolTipRole);
+    pTiming->setItemData(1,
+                         QStringLiteral("International timing: PARIS of 50 units, letter gaps "
+                                        "of 3 and word gaps of 7, Farnsworth by the ARRL formula"),
+                         Qt::ToolTipRole);
+    Place(pTiming, kTiming, {95, 10, 80, 14});
+    AddText("Effective WPM:", {10, 30, 80, 8}, Qt::AlignRight);
+    AddEdit(kEffectiveSpeed, {95, 28, 30, 14})
+        ->setToolTip(QStringLiteral("Standard timing: the overall speed, with the characters "
+                                    "at the form's speed; 0 for the same speed"));
+    auto* pShaped = new QCheckBox(QStringLiteral("Shaped keying (no clicks)"));
+    Place(pShaped, kShaped, {10, 48, 120, 10});
+    AddText("Rise and fall (ms):", {10, 64, 80, 8}, Qt::AlignRight);
+    AddEdit(kRiseTime, {95, 62, 30, 14});
+    AddText("Lead-in silence (ms):", {10, 82, 80, 8}, Qt::AlignRight);
+    AddEdit(kLeadIn, {95, 80, 30, 14})
+        ->setToolTip(QStringLiteral("Silence before the first element, so that a headset "
+                                    "that wakes on sound hears the first dot"));
+    AddText("Record Session records:", {10, 100, 80, 8}, Qt::AlignRight);
+    auto* pSource = new QComboBox;
+    pSource->addItem(QStringLiteral("The default input"));
+    pSource->addItem(QStringLiteral("The tutor's own sound"));
+    Place(pSource, kRecordSource, {95, 98, 143, 14});
+    auto* pRemember = new QCheckBox(QStringLiteral("Don't ask where session recordings go"));
+    Place(pRemember, kRememberWaveFile, {10, 116, 228, 10});
+    auto* pReset = new QPushButton(QStringLiteral("Reset to Defaults"));
+    Place(pReset, kReset, {144, 129, 94, 14});
+    connect(pReset, &QPushButton::clicked, this, &CPropPageSound::OnReset);
+    connect(pTiming, &QComboBox::activated, this, [this] {
+        EnableDependentFields();
+        SetModified();
+    });
+    connect(pSource, &QComboBox::activated, this, [this] { SetModified(); });
+    for (QCheckBox* pCheck : {pShaped, pRemember}) {
+        connect(pCheck, &QCheckBox::clicked, this, [this] {
+            EnableDependentFields();
+            SetModified();
+        });
+    }
+}
+
+QComboBox* CPropPageSound::Combo(int id) const {
+    return qobject_cast<QComboBox*>(Control(id));
+}
+
+QCheckBox* CPropPageSound::Check(int id) const {
+    return qobject_cast<QCheckBox*>(Control(id));
+}
+
+void CPropPageSound::EnableDependentFields() {
+    Edit(kEffectiveSpeed)
+        ->setEnabled(Combo(kTiming)->currentIndex() == CQuillonSettings::kStandardTiming);
+    Edit(kRiseTime)->setEnabled(Check(kShaped)->isChecked());
+}
+
+bool CPropPageSound::UpdateData(bool save) {
+    using S = CQuillonSettings;
+    const struct {
+        int id;
+        int* pValue;
+        S::SRange range;
+    } kFields[] = {{kEffectiveSpeed, &m_nEffectiveSpeed, S::kEffectiveWordRateRange},
+                   {kRiseTime, &m_nRiseTime, S::kRiseTimeRange},
+                   {kLeadIn, &m_nLeadIn, S::kLeadInRange}};
+    if (!save) {
+        for (const auto& field : kFields)
+            Edit(field.id)->setText(QString::number(*field.pValue));
+        Combo(kTiming)->setCurrentIndex(m_nTiming == S::kStandardTiming ? 1 : 0);
+        Combo(kRecordSource)->setCurrentIndex(m_nRecordSource == S::kRecordOutput ? 1 : 0);
+        Check(kShaped)->setChecked(m_nShaped != 0);
+        Check(kRememberWaveFile)->setChecked(m_nRememberWaveFile != 0);
+        EnableDependentFields();
+        return true;
+    }
+    for (const auto& field : kFields) {
+        // A refused number does not reach the member: what is written stays usable.
+        int value = *field.pValue;
+        if (!ExchangeInt(field.id, value) ||
+            !CheckMinMaxInt(field.id, value, field.range.nLow, field.range.nHigh))
+            return false;
+        *field.pValue = value;
+    }
+    m_nTiming = Combo(kTiming)->currentIndex();
+    m_nRecordSource = Combo(kRecordSource)->currentIndex();
+    m_nShaped = Check(kShaped)->isChecked() ? 1 : 0;
+    m_nRememberWaveFile = Check(kRememberWaveFile)->isChecked() ? 1 : 0;
+    return true;
+}
+
+void CPropPageSound::OnReset() {
+    m_nTiming = CQuillonSettings::kTutorTiming;
+    m_nEffectiveSpeed = 0;
+    m_nShaped = 0;
+    m_nRiseTime = CQuillonSettings::kDefaultRiseTime;
+    m_nLeadIn = 0;
+    m_nRecordSource = CQuillonSettings::kRecordInput;
+    // Whether to ask is the learner's answer in the Save Wave File dialog, not a default
+    // of the sound: the reset leaves it as it is.
+    UpdateData(false);
+    SetModified();
+}
