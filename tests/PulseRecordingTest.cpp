@@ -99,6 +99,8 @@ TEST_F(PulseRecordingTest, TheServerSaysWhichFormatsItsInputsDeliver) {
         {IWaveFormatQuery::kWaveMapper, Format(1, 44100, 12), false},
         {IWaveFormatQuery::kWaveMapper, Format(0, 44100, 16), false},
         {IWaveFormatQuery::kWaveMapper, Format(1, 0, 16), false},
+        // What the default output plays, which Record Session can record instead.
+        {IWaveFormatQuery::kOutputMonitor, Format(1, 44100, 16), true},
         {9999, Format(1, 44100, 16), false}, // no such source
     };
     CPulseWaveFormatQuery query(kApplication);

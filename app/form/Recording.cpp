@@ -76,8 +76,13 @@ void CRecording::StartSessionRecording() {
     // In its format before anything can fail, so that even a recording that never
     // started saves as a valid (empty) file of that format.
     m_form.m_pWaveIn->SetWaveFormat(format.GetFormat());
-    m_form.m_pWaveIn->SetDevice(m_form.m_waveDevice);
-    if (!m_form.m_waveDevice.IsInputFormat(format)) {
+    // The default input, or the tutor's own sound as the default output plays it.
+    const CWaveDevice device(Settings().GetRecordSource() == CQuillonSettings::kRecordOutput
+                                 ? IWaveFormatQuery::kOutputMonitor
+                                 : m_form.m_waveDevice.GetDevice(),
+                             m_form.m_pFormatQuery.get());
+    m_form.m_pWaveIn->SetDevice(device);
+    if (!device.IsInputFormat(format)) {
         m_form.ShowMessage(QStringLiteral("Format not supported"));
         return;
     }

@@ -30,6 +30,12 @@ std::optional<pa_sample_spec> PulseSampleSpec(const SWaveFormat& format) {
 }
 
 std::string PulseSourceName(std::uint32_t deviceNumber) {
-    return deviceNumber == IWaveFormatQuery::kWaveMapper ? "@DEFAULT_SOURCE@"
-                                                         : std::to_string(deviceNumber);
+    switch (deviceNumber) {
+    case IWaveFormatQuery::kWaveMapper:
+        return "@DEFAULT_SOURCE@";
+    case IWaveFormatQuery::kOutputMonitor:
+        return "@DEFAULT_MONITOR@";
+    default:
+        return std::to_string(deviceNumber);
+    }
 }

@@ -26,11 +26,11 @@ bool CPulseWaveFormatQuery::IsInputFormat(std::uint32_t deviceNumber, const SWav
     };
     const std::string source = PulseSourceName(deviceNumber);
     connection.Lock();
-    pa_operation* pOperation = deviceNumber == kWaveMapper
-                                   ? pa_context_get_source_info_by_name(
-                                         connection.Context(), source.c_str(), onInfo, &found)
-                                   : pa_context_get_source_info_by_index(
-                                         connection.Context(), deviceNumber, onInfo, &found);
+    const bool named = deviceNumber == kWaveMapper || deviceNumber == kOutputMonitor;
+    pa_operation* pOperation = named ? pa_context_get_source_info_by_name(
+                                           connection.Context(), source.c_str(), onInfo, &found)
+                                     : pa_context_get_source_info_by_index(
+                                           connection.Context(), deviceNumber, onInfo, &found);
     const bool answered = connection.WaitOperation(pOperation);
     connection.Unlock();
     if (!found)
