@@ -412,11 +412,11 @@ private:
 };
 
 TEST_F(AudioExportTest, EachContainerStreamsToADescriptorThatCannotSeek) {
-    for (const auto [format, rate] : {std::pair{EAudioFormat::Wav, 11025},
-                                      {EAudioFormat::Flac, 11025},
-                                      {EAudioFormat::Ogg, 11025},
-                                      {EAudioFormat::Mp3, 11025},
-                                      {EAudioFormat::Mp3, 44100}}) {
+    for (const auto& [format, rate] : {std::pair{EAudioFormat::Wav, 11025},
+                                       {EAudioFormat::Flac, 11025},
+                                       {EAudioFormat::Ogg, 11025},
+                                       {EAudioFormat::Mp3, 11025},
+                                       {EAudioFormat::Mp3, 44100}}) {
         SCOPED_TRACE(testing::Message() << NameOf(format) << " " << rate);
         CToneSource source(rate, std::uint64_t(rate) * 2 + 5);
         CPipeReader pipe;
