@@ -7,6 +7,10 @@
 class CEncoderOutput;
 
 struct SEncoderSettings {
+    // The bitrates that Ogg Vorbis and MP3 take.
+    static constexpr int kMinBitrateKbps = 8;
+    static constexpr int kMaxBitrateKbps = 320;
+
     int nSampleRate = 0;
     // The bitrate of the lossy containers in kilobits per second; the lossless ignore it.
     int nBitrateKbps = 64;

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr std::uint64_t kMaxWavDataBytes = 0xFFFFFFFFull - 36; // the RIFF size is 32 bits
 constexpr qint64 kCopyBytes = 64 * 1024;
 
 using EStatus = SExportResult::EStatus;
@@ -98,7 +97,10 @@ SExportResult EncodeThroughTemporary(ISampleSource& source, IAudioEncoder& encod
     if (!result.Ok())
         return result;
     QFile made(path);
-    if (!made.open(QIODevice::ReadOnly))
+    const bool opened = made.open(QIODevice::ReadOnly);
+    // Open, it reads on without its name; a program stopped by a signal then leaves nothing.
+    QFile::remove(path);
+    if (!opened)
         return Result(EStatus::Failed, QStringLiteral("Cannot read the temporary file for %1: %2")
                                            .arg(name, made.errorString()));
     QByteArray piece;
@@ -147,14 +149,14 @@ QString CAudioExport::Refusal(const ISampleSource& source, const SExportOptions&
             .arg(kMinSampleRate)
             .arg(kMaxSampleRate);
     const bool lossy = options.eFormat == EAudioFormat::Ogg || options.eFormat == EAudioFormat::Mp3;
-    if (lossy && (options.nBitrateKbps < CLameEncoder::kMinBitrateKbps ||
-                  options.nBitrateKbps > CLameEncoder::kMaxBitrateKbps))
+    if (lossy && (options.nBitrateKbps < SEncoderSettings::kMinBitrateKbps ||
+                  options.nBitrateKbps > SEncoderSettings::kMaxBitrateKbps))
         return QStringLiteral("A bitrate of %1 kbps cannot be written: choose %2 to %3 kbps.")
             .arg(options.nBitrateKbps)
-            .arg(CLameEncoder::kMinBitrateKbps)
-            .arg(CLameEncoder::kMaxBitrateKbps);
+            .arg(SEncoderSettings::kMinBitrateKbps)
+            .arg(SEncoderSettings::kMaxBitrateKbps);
     const std::uint64_t frames = source.TotalFrames();
-    if (options.eFormat == EAudioFormat::Wav && frames > kMaxWavDataBytes / 2)
+    if (options.eFormat == EAudioFormat::Wav && frames > CSndFileEncoder::kMaxWavFrames)
         return QStringLiteral("The sound is too long for a WAV file: %1 at %2 Hz takes %3 GB, "
                               "and a WAV file holds at most 4 GB. Choose FLAC, Ogg or MP3.")
             .arg(Duration(frames, rate))

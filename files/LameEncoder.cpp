@@ -39,11 +39,12 @@ bool CLameEncoder::Fail(const QString& why) {
 
 bool CLameEncoder::Open(CEncoderOutput& output, const SEncoderSettings& settings) {
     m_pOutput = &output;
-    if (settings.nBitrateKbps < kMinBitrateKbps || settings.nBitrateKbps > kMaxBitrateKbps)
+    if (settings.nBitrateKbps < SEncoderSettings::kMinBitrateKbps ||
+        settings.nBitrateKbps > SEncoderSettings::kMaxBitrateKbps)
         return Fail(QStringLiteral("An MP3 bitrate of %1 kbps is outside %2 to %3 kbps.")
                         .arg(settings.nBitrateKbps)
-                        .arg(kMinBitrateKbps)
-                        .arg(kMaxBitrateKbps));
+                        .arg(SEncoderSettings::kMinBitrateKbps)
+                        .arg(SEncoderSettings::kMaxBitrateKbps));
     m_pLame = lame_init();
     if (!m_pLame)
         return Fail(QStringLiteral("The MP3 encoder could not be started."));

@@ -33,9 +33,6 @@ public:
 
     // The rate that a source's rate is encoded at, as described above.
     static int EncodedRate(int sampleRate);
-    // The bitrates that can be asked for, in kilobits per second.
-    static constexpr int kMinBitrateKbps = 8;
-    static constexpr int kMaxBitrateKbps = 320;
 
 private:
     bool Fail(const QString& why);

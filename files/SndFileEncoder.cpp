@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::uint64_t kMaxWavDataBytes = 0xFFFFFFFFull - 36; // the RIFF size is 32 bits
-
 // libsndfile's file operations onto an encoder's output. Reading is never needed, since
 // the files are only written.
 sf_count_t OutputLength(void* user) {
@@ -161,7 +159,7 @@ bool CSndFileEncoder::Open(CEncoderOutput& output, const SEncoderSettings& setti
 
 bool CSndFileEncoder::WriteWavStreamHeader(const SEncoderSettings& settings) {
     const std::uint64_t dataBytes = settings.nTotalFrames * 2;
-    if (settings.nTotalFrames > kMaxWavDataBytes / 2)
+    if (settings.nTotalFrames > kMaxWavFrames)
         return Fail(QStringLiteral("The sound is too long for a WAV file, which holds 4 GB."));
     std::array<char, kWavHeaderBytes> header{};
     std::memcpy(header.data(), "RIFF", 4);

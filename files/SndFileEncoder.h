@@ -34,6 +34,8 @@ public:
 
     // The size of the header a WAV stream starts with.
     static constexpr int kWavHeaderBytes = 44;
+    // The most 16-bit frames a WAV file holds: its RIFF size has 32 bits.
+    static constexpr std::uint64_t kMaxWavFrames = (0xFFFFFFFFull - 36) / 2;
     // libsndfile's compression level (0 best to 1 smallest, the Vorbis quality reversed)
     // for a bitrate, as described above.
     static double VorbisCompressionLevel(int sampleRate, int bitrateKbps);

@@ -310,7 +310,7 @@ private:
 TEST_F(AudioExportTest, WhatCannotBeWrittenIsRefusedBeforeAnythingIsOpened) {
     const QString path = PathOf("take.wav");
     WriteFileBytes(path, "kept");
-    const std::uint64_t wavLimit = (0xFFFFFFFFull - 36) / 2; // frames of 16 bits
+    const std::uint64_t wavLimit = CSndFileEncoder::kMaxWavFrames;
     const struct {
         const char* pszWhat;
         int nRate;
