@@ -32,11 +32,15 @@ QString Duration(std::uint64_t frames, int sampleRate) {
     return QStringLiteral("%1 h %2 min").arg(seconds / 3600).arg(seconds / 60 % 60);
 }
 
-// Writes the source through the encoder into the output. The caller commits or discards.
-SExportResult Encode(ISampleSource& source, IAudioEncoder& encoder, COutputFile& file,
-                     const QString& name, const SExportOptions& options) {
+// Writes the source into the file. The caller commits or discards.
+SExportResult Encode(ISampleSource& source, COutputFile& file, const QString& name,
+                     const SExportOptions& options) {
     const std::uint64_t total = source.TotalFrames();
     CEncoderOutput output(file);
+    // Made after its output and so gone before it: an encoder left unfinished still writes
+    // its last bytes when it is destroyed.
+    const std::unique_ptr<IAudioEncoder> pEncoder = CAudioExport::MakeEncoder(options.eFormat);
+    IAudioEncoder& encoder = *pEncoder;
     SEncoderSettings settings;
     settings.nSampleRate = source.SampleRate();
     settings.nBitrateKbps = options.nBitrateKbps;
@@ -77,9 +81,8 @@ SExportResult Commit(COutputFile& file, const QString& name) {
 
 // FLAC completes its header at the end: to a stream it is made in a temporary file,
 // then copied out a piece at a time.
-SExportResult EncodeThroughTemporary(ISampleSource& source, IAudioEncoder& encoder,
-                                     COutputFile& stream, const QString& name,
-                                     const SExportOptions& options) {
+SExportResult EncodeThroughTemporary(ISampleSource& source, COutputFile& stream,
+                                     const QString& name, const SExportOptions& options) {
     QTemporaryDir folder;
     if (!folder.isValid())
         return Result(EStatus::Failed, QStringLiteral("Cannot write %1: no temporary folder (%2)")
@@ -90,7 +93,7 @@ SExportResult EncodeThroughTemporary(ISampleSource& source, IAudioEncoder& encod
     if (!scratch.open(QIODevice::WriteOnly))
         return Result(EStatus::Failed, QStringLiteral("Cannot write a temporary file for %1: %2")
                                            .arg(name, scratch.errorString()));
-    SExportResult result = Encode(source, encoder, scratch, name, options);
+    SExportResult result = Encode(source, scratch, name, options);
     if (!result.Ok())
         return result;
     result = Commit(scratch, name);
@@ -119,12 +122,11 @@ SExportResult EncodeThroughTemporary(ISampleSource& source, IAudioEncoder& encod
 
 SExportResult Run(ISampleSource& source, COutputFile& file, const QString& name,
                   const SExportOptions& options) {
-    const std::unique_ptr<IAudioEncoder> encoder = CAudioExport::MakeEncoder(options.eFormat);
     const bool throughTemporary =
-        encoder->NeedsSeekableOutput() && file.Kind() != COutputFile::EKind::Replaced;
-    SExportResult result = throughTemporary
-                               ? EncodeThroughTemporary(source, *encoder, file, name, options)
-                               : Encode(source, *encoder, file, name, options);
+        CAudioExport::MakeEncoder(options.eFormat)->NeedsSeekableOutput() &&
+        file.Kind() != COutputFile::EKind::Replaced;
+    SExportResult result = throughTemporary ? EncodeThroughTemporary(source, file, name, options)
+                                            : Encode(source, file, name, options);
     if (!result.Ok()) {
         file.Discard();
         return result;
