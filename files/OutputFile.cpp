@@ -218,6 +218,14 @@ void COutputFile::Discard() {
         QIODevice::close();
 }
 
+bool COutputFile::Seek(qint64 offset) {
+    if (!isOpen() || m_bFailed || m_kind != EKind::Replaced || m_nDescriptor < 0 || offset < 0)
+        return false;
+    if (::lseek(m_nDescriptor, off_t(offset), SEEK_SET) < 0)
+        return Fail(errno);
+    return true;
+}
+
 void COutputFile::close() {
     Discard();
 }

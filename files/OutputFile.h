@@ -37,6 +37,10 @@ public:
     bool Commit();
     // Ends the writing and leaves the target as it was.
     void Discard();
+    // Moves where the next write goes, from the start of the file, so that a header can be
+    // completed once the length is known. Only a file written through a temporary file can
+    // be moved in; for the other kinds this is false and the writing goes on unharmed.
+    bool Seek(qint64 offset);
 
     EKind Kind() const { return m_kind; }
     // The errno of the last failure, 0 when there was none.

@@ -209,4 +209,31 @@ TEST_F(OutputFileTest, ANameThatIsNotUtf8ReachesTheFileSystemAsItsBytes) {
     EXPECT_EQ(::unlink(path.constData()), 0); // QTemporaryDir cannot reach the name
 }
 
+// A header completed at the end: only the temporary file can be moved in, and a failed
+// Seek on a stream leaves its writing unharmed.
+TEST_F(OutputFileTest, OnlyAFileWrittenThroughATemporaryFileCanSeek) {
+    COutputFile file(m_dir.filePath("take.wav"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write("RIFF....data"), 12);
+    ASSERT_TRUE(file.Seek(4));
+    ASSERT_EQ(file.write("1234"), 4);
+    ASSERT_TRUE(file.Seek(12));
+    ASSERT_EQ(file.write("!"), 1);
+    ASSERT_TRUE(file.Commit()) << file.errorString().toStdString();
+    EXPECT_EQ(ReadFileBytes(m_dir.filePath("take.wav")), "RIFF1234data!");
+
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(::pipe(ends), 0);
+    COutputFile stream{QByteArray()};
+    ASSERT_TRUE(stream.OpenDescriptor(ends[1]));
+    EXPECT_FALSE(stream.Seek(0));
+    EXPECT_EQ(stream.write("ab"), 2);
+    EXPECT_TRUE(stream.Commit());
+    ::close(ends[1]);
+    char bytes[3] = {};
+    EXPECT_EQ(::read(ends[0], bytes, 2), 2);
+    EXPECT_STREQ(bytes, "ab");
+    ::close(ends[0]);
+}
+
 } // namespace
