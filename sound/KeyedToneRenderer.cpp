@@ -31,25 +31,28 @@ CKeyedToneRenderer::SSpan CKeyedToneRenderer::SpanOf(const SKeyingEvent& keyDown
     return {static_cast<std::uint64_t>(std::max(first, 0.0)), static_cast<std::uint64_t>(end)};
 }
 
+double CKeyedToneRenderer::EnvelopeAt(const SKeyingEvent& keyDown, double frame) {
+    const double rise = keyDown.dRiseFrames;
+    if (rise <= 0)
+        return 1.0;
+    const double down = static_cast<double>(keyDown.nPosition);
+    const double up = static_cast<double>(keyDown.nUpPosition);
+    double envelope = 1.0;
+    if (frame < down + rise / 2)
+        envelope = 0.5 * (1.0 - std::cos(kPi * (frame - (down - rise / 2)) / rise));
+    else if (frame > up - rise / 2)
+        envelope = 0.5 * (1.0 + std::cos(kPi * (frame - (up - rise / 2)) / rise));
+    return std::clamp(envelope, 0.0, 1.0);
+}
+
 double CKeyedToneRenderer::LevelAt(const SKeyingEvent& keyDown, std::uint64_t frame, int toneHz,
                                    int sampleRate) {
     const SSpan span = SpanOf(keyDown);
     if (frame < span.nFirst || frame >= span.nEnd || toneHz <= 0)
         return 0;
-    const double x = static_cast<double>(frame);
-    const double rise = keyDown.dRiseFrames;
-    double envelope = 1.0;
-    if (rise > 0) {
-        const double down = static_cast<double>(keyDown.nPosition);
-        const double up = static_cast<double>(keyDown.nUpPosition);
-        if (x < down + rise / 2)
-            envelope = 0.5 * (1.0 - std::cos(kPi * (x - (down - rise / 2)) / rise));
-        else if (x > up - rise / 2)
-            envelope = 0.5 * (1.0 + std::cos(kPi * (x - (up - rise / 2)) / rise));
-        envelope = std::clamp(envelope, 0.0, 1.0);
-    }
     const double omega = 2.0 * kPi * toneHz / sampleRate;
-    return envelope * std::sin(omega * static_cast<double>(frame - span.nFirst));
+    return EnvelopeAt(keyDown, static_cast<double>(frame)) *
+           std::sin(omega * static_cast<double>(frame - span.nFirst));
 }
 
 void CKeyedToneRenderer::TakeElement() {
@@ -68,7 +71,6 @@ void CKeyedToneRenderer::TakeElement() {
 }
 
 std::size_t CKeyedToneRenderer::Render(std::int16_t* pSamples, std::size_t maxFrames) {
-    const double peak = kPeakLevel * kFullScale;
     std::size_t count = 0;
     while (count < maxFrames && m_nFrame < m_nTotalFrames) {
         if (!m_bNoMoreElements && (!m_element || m_nFrame >= m_span.nEnd))
@@ -84,11 +86,43 @@ std::size_t CKeyedToneRenderer::Render(std::int16_t* pSamples, std::size_t maxFr
         m_nFrame += silent;
         if (m_bNoMoreElements)
             continue;
-        while (count < maxFrames && m_nFrame < m_span.nEnd) {
-            const double level = LevelAt(*m_element, m_nFrame, m_options.nToneHz, SampleRate());
-            pSamples[count++] = static_cast<std::int16_t>(std::lround(peak * level));
-            ++m_nFrame;
-        }
+        if (count < maxFrames && m_nFrame < m_span.nEnd)
+            count += RenderElement(pSamples + count, maxFrames - count);
+    }
+    return count;
+}
+
+// The sine by rotation from frame to frame, started afresh from its exact phase at every
+// call, so that an hour of sound costs no sine per frame; the envelope is worked out only
+// on the edges.
+std::size_t CKeyedToneRenderer::RenderElement(std::int16_t* pSamples, std::size_t maxFrames) {
+    const SKeyingEvent& keyDown = *m_element;
+    const double peak = kPeakLevel * kFullScale;
+    const int tone = m_options.nToneHz;
+    const auto count =
+        static_cast<std::size_t>(std::min<std::uint64_t>(m_span.nEnd - m_nFrame, maxFrames));
+    if (tone <= 0) {
+        std::fill_n(pSamples, count, std::int16_t(0));
+        m_nFrame += count;
+        return count;
+    }
+    const double omega = 2.0 * kPi * tone / SampleRate();
+    const double step = std::sin(omega);
+    const double turn = std::cos(omega);
+    const double phase = omega * static_cast<double>(m_nFrame - m_span.nFirst);
+    double sine = std::sin(phase);
+    double cosine = std::cos(phase);
+    const double rise = keyDown.dRiseFrames;
+    const double steadyFrom = static_cast<double>(keyDown.nPosition) + rise / 2;
+    const double steadyTo = static_cast<double>(keyDown.nUpPosition) - rise / 2;
+    for (std::size_t i = 0; i < count; ++i, ++m_nFrame) {
+        const double x = static_cast<double>(m_nFrame);
+        const double envelope =
+            rise > 0 && (x < steadyFrom || x > steadyTo) ? EnvelopeAt(keyDown, x) : 1.0;
+        pSamples[i] = static_cast<std::int16_t>(std::lround(peak * envelope * sine));
+        const double next = sine * turn + cosine * step;
+        cosine = cosine * turn - sine * step;
+        sine = next;
     }
     return count;
 }

@@ -38,11 +38,14 @@ public:
     // The element's level at a frame of its span, between -1 and 1, before the peak level.
     static double LevelAt(const SKeyingEvent& keyDown, std::uint64_t frame, int toneHz,
                           int sampleRate);
+    // The element's envelope at a frame, 0 to 1: its shaped edges, else 1.
+    static double EnvelopeAt(const SKeyingEvent& keyDown, double frame);
     // The frames of a whole schedule, counted without rendering it.
     static std::uint64_t CountFrames(const std::string& upperText, const SKeyingOptions& options);
 
 private:
     void TakeElement();
+    std::size_t RenderElement(std::int16_t* pSamples, std::size_t maxFrames);
 
     SKeyingOptions m_options;
     std::uint64_t m_nTotalFrames = 0; // counted before the schedule takes the text

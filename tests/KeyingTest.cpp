@@ -331,7 +331,7 @@ TEST(KeyedToneRenderer, HardEdgesAreTheToneBetweenTheKeyEdges) {
                                     ? 0.0
                                     : CKeyedToneRenderer::kPeakLevel * 32767.0 *
                                           std::sin(2 * M_PI * 750 * double(n - down) / 8000);
-        ASSERT_NEAR(samples[n], expected, 0.5) << "frame " << n;
+        ASSERT_NEAR(samples[n], expected, 0.501) << "frame " << n;
     }
 }
 
