@@ -43,7 +43,9 @@ public:
     // above, and the stream's rate is always 96000 Hz. The tutor's timing with hard edges
     // and no lead-in (the default) plays the tutor's own tones; any other keying is
     // rendered with its edges, and the key messages are told when the element's sound
-    // begins and ends (with shaped edges half a rise around the nominal edges).
+    // begins and ends (with shaped edges half a rise around the nominal edges). The
+    // tutor's timing takes a change of speed from the next element, the standard timing
+    // from the next character.
     void SetKeying(const SKeyingOptions& options) { m_keying = options; }
 
     // Starts a playback (1, or 0 when no worker could be started; an empty text starts
