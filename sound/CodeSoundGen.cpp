@@ -1,13 +1,29 @@
 #include "sound/CodeSoundGen.h"
 
 #include "sound/CodeTiming.h"
+#include "sound/KeyedToneRenderer.h"
+#include "sound/KeyingSchedule.h"
 #include "sound/LiveSchedule.h"
 #include "sound/NotifyTarget.h"
 #include "sound/PlayerMessages.h"
 #include "sound/ProgressStep.h"
 #include "sound/RegisteredMessage.h"
 
+#include <algorithm>
+#include <cmath>
 #include <system_error>
+#include <vector>
+
+namespace {
+
+// The speed a dot length was made from (a dot is 1.2 / w seconds).
+int WpmOfDot(float dotSeconds) {
+    if (!(dotSeconds > 0))
+        return 1;
+    return std::max(1, static_cast<int>(std::lround(1.2 / static_cast<double>(dotSeconds))));
+}
+
+} // namespace
 
 CCodeSoundGen::CCodeSoundGen(IAudioOutput* pOutput) : m_player(pOutput) {}
 
@@ -58,7 +74,8 @@ int CCodeSoundGen::Toggle() {
     // thread never blocks on a worker that may be waiting for its progress step.
     auto previous = std::make_shared<std::thread>(std::move(m_worker));
     try {
-        m_worker = std::thread(&CCodeSoundGen::Work, this, previous, m_strText, generation);
+        m_worker =
+            std::thread(&CCodeSoundGen::Work, this, previous, m_strText, generation, m_keying);
     } catch (const std::system_error&) {
         m_worker = std::move(*previous);
         m_nRunning = 0;
@@ -68,7 +85,7 @@ int CCodeSoundGen::Toggle() {
 }
 
 void CCodeSoundGen::Work(std::shared_ptr<std::thread> previous, std::string text,
-                         std::uint64_t generation) {
+                         std::uint64_t generation, SKeyingOptions keying) {
     if (previous->joinable())
         previous->join();
     previous.reset();
@@ -78,8 +95,10 @@ void CCodeSoundGen::Work(std::shared_ptr<std::thread> previous, std::string text
     };
     // A playback stopped before it began opens nothing: quick toggles leave no queue of
     // streams for the next Listen to wait behind.
-    if (!stopped())
+    if (!stopped() && keying.IsTutorPlain())
         Play(std::move(text), generation, stopped);
+    else if (!stopped())
+        PlayKeyed(std::move(text), generation, stopped, keying);
     {
         // Idle before the end is told, so a Listen pressed on the end message starts a
         // new playback rather than stopping this one; only the newest playback may say so.
@@ -115,10 +134,104 @@ void CCodeSoundGen::Play(std::string text, std::uint64_t generation,
                 m_player.PlaySilence(element->nMilliseconds, stopped);
             break;
         case SLiveElement::EKind::Progress:
-            // A newer playback has its own bar, which this one must not move.
-            if (IProgressStep* pProgress = m_pProgress.load();
-                pProgress && m_nGeneration.load() == generation)
-                pProgress->StepIt();
+            StepProgress(generation);
+            break;
+        }
+    }
+    if (!m_bQuit)
+        m_player.Drain();
+}
+
+void CCodeSoundGen::PlayElement(const SKeyingEvent& keyDown, const CKeyedToneRenderer::SSpan& span,
+                                std::uint64_t from, std::vector<std::uint8_t>& samples) {
+    if (m_player.GetLastResult() != 0)
+        return; // no device: no tone and no tone messages, as on the tutor's own path
+    const int tone = m_nTone.load();
+    const std::uint64_t first = std::max(span.nFirst, from);
+    samples.resize(static_cast<std::size_t>(span.nEnd > first ? span.nEnd - first : 0));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double level =
+            CKeyedToneRenderer::LevelAt(keyDown, first + i, tone, IAudioOutput::kSampleRate);
+        samples[i] = static_cast<std::uint8_t>(127 + std::lround(125.0 * level));
+    }
+    m_player.PostWhenPlayed(QuillonMessage::kToneOn, 1, 1);
+    m_player.PlaySamples(samples.data(), samples.size());
+    // Told right after the element, so that a Stop never leaves the key down.
+    m_player.PostWhenPlayed(QuillonMessage::kToneOff, 1, 1);
+}
+
+void CCodeSoundGen::StepProgress(std::uint64_t generation) {
+    // A newer playback has its own bar, which this one must not move.
+    if (IProgressStep* pProgress = m_pProgress.load();
+        pProgress && m_nGeneration.load() == generation)
+        pProgress->StepIt();
+}
+
+// The keyed waveform at the stream's rate, written as the schedule goes: silence in short
+// pieces, each element whole (so that a Stop lets the element being heard end with its
+// fall), and the messages as marks at their places in the stream.
+void CCodeSoundGen::PlayKeyed(std::string text, std::uint64_t generation,
+                              const std::function<bool()>& stopped, SKeyingOptions keying) {
+    using EKind = SKeyingEvent::EKind;
+    m_player.Open();
+    keying.nSampleRate = IAudioOutput::kSampleRate;
+    keying.nWpm = WpmOfDot(m_fDot.load());
+    keying.nFarnsworth = m_nFarnsworth.load();
+    keying.nToneHz = m_nTone.load();
+    CKeyingSchedule schedule(std::move(text), keying);
+    // Silence is written only up to where the next element's rise may begin.
+    const auto margin =
+        static_cast<std::uint64_t>(std::ceil(keying.dRiseMs / 2000.0 * IAudioOutput::kSampleRate));
+    std::uint64_t written = 0;
+    // False once stopped: the silence up to there may not all have been written.
+    const auto silenceTo = [&](std::uint64_t to) {
+        if (to > written) {
+            m_player.PlaySilenceFrames(to - written, stopped);
+            written = to;
+        }
+        return !stopped();
+    };
+    const auto before = [margin](std::uint64_t position) {
+        return position > margin ? position - margin : 0;
+    };
+    std::vector<std::uint8_t> samples;
+    for (;;) {
+        schedule.SetPace(WpmOfDot(m_fDot.load()), m_nFarnsworth.load(), m_nTone.load());
+        const std::optional<SKeyingEvent> event = schedule.Next();
+        if (!event)
+            break;
+        bool go = !stopped();
+        switch (event->kind) {
+        case EKind::NextChar:
+            if (go && (go = silenceTo(before(event->nPosition))))
+                m_player.PostWhenPlayed(QuillonMessage::kNextChar, 1, 1);
+            break;
+        case EKind::KeyDown: {
+            const CKeyedToneRenderer::SSpan span = CKeyedToneRenderer::SpanOf(*event);
+            if (go)
+                go = silenceTo(span.nFirst);
+            if (go)
+                PlayElement(*event, span, written, samples);
+            written = std::max(written, span.nEnd);
+            break;
+        }
+        case EKind::KeyUp:
+            break; // told with its element
+        case EKind::Progress:
+            if (go)
+                go = silenceTo(before(event->nPosition));
+            StepProgress(generation);
+            break;
+        case EKind::End:
+            if (go)
+                silenceTo(event->nPosition);
+            break;
+        }
+        if (!go) {
+            // The character being played still makes its progress step, as on the tutor's
+            // own path (the Progress case above has made it); one not yet begun does not.
+            if (event->kind == EKind::KeyDown || event->kind == EKind::KeyUp)
+                StepProgress(generation);
             break;
         }
     }

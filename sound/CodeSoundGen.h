@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/KeyedToneRenderer.h"
+#include "sound/KeyingOptions.h"
 #include "sound/SonnelSyncPlay.h"
 
 #include <atomic>
@@ -10,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 class INotifyTarget;
 class IProgressStep;
@@ -35,6 +38,15 @@ public:
     void SetFarnsworth(int farnsworth) { m_nFarnsworth = farnsworth; }
     void SetProgress(IProgressStep* pProgress) { m_pProgress = pProgress; }
     void SetNotifyWnd(INotifyTarget* pNotify);
+    // The timing, effective speed, edges and lead-in of the next playbacks, taken when
+    // Toggle starts one. The speed, Farnsworth factor and tone stay those of the setters
+    // above, and the stream's rate is always 96000 Hz. The tutor's timing with hard edges
+    // and no lead-in (the default) plays the tutor's own tones; any other keying is
+    // rendered with its edges, and the key messages are told when the element's sound
+    // begins and ends (with shaped edges half a rise around the nominal edges). The
+    // tutor's timing takes a change of speed from the next element, the standard timing
+    // from the next character.
+    void SetKeying(const SKeyingOptions& options) { m_keying = options; }
 
     // Starts a playback (1, or 0 when no worker could be started; an empty text starts
     // nothing and gives 1), or stops the one that runs (0). After a stop no further tone
@@ -50,8 +62,14 @@ public:
     const CSonnelSyncPlay& GetPlayer() const { return m_player; }
 
 private:
-    void Work(std::shared_ptr<std::thread> previous, std::string text, std::uint64_t generation);
+    void Work(std::shared_ptr<std::thread> previous, std::string text, std::uint64_t generation,
+              SKeyingOptions keying);
     void Play(std::string text, std::uint64_t generation, const std::function<bool()>& stopped);
+    void PlayKeyed(std::string text, std::uint64_t generation, const std::function<bool()>& stopped,
+                   SKeyingOptions keying);
+    void PlayElement(const SKeyingEvent& keyDown, const CKeyedToneRenderer::SSpan& span,
+                     std::uint64_t from, std::vector<std::uint8_t>& samples);
+    void StepProgress(std::uint64_t generation);
 
     std::atomic<int> m_nStop{0};
     std::atomic<int> m_nRunning{0};
@@ -63,6 +81,7 @@ private:
     std::atomic<IProgressStep*> m_pProgress{nullptr};
     std::atomic<int> m_nTone{750};
     int m_nWPM = 12;
+    SKeyingOptions m_keying;
 
     std::thread m_worker;    // the newest worker; it joins the one before it
     std::mutex m_stateMutex; // a start and a worker's end agree on which playback is current

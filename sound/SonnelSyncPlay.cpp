@@ -73,15 +73,23 @@ int CSonnelSyncPlay::PlayTone(double hz, double seconds) {
 void CSonnelSyncPlay::PlaySilence(int milliseconds, const std::function<bool()>& stopped) {
     if (milliseconds <= 0)
         return;
+    PlaySilenceFrames(std::uint64_t(milliseconds) * std::uint64_t(m_nSampleRate / 1000), stopped);
+}
+
+void CSonnelSyncPlay::PlaySilenceFrames(std::uint64_t frames,
+                                        const std::function<bool()>& stopped) {
+    if (frames == 0)
+        return;
     if (m_nLastResult != 0) {
         std::unique_lock lock(m_wakeMutex);
-        m_wake.wait_for(lock, std::chrono::milliseconds(milliseconds), stopped);
+        const auto microseconds = frames * 1000000 / std::uint64_t(m_nSampleRate);
+        m_wake.wait_for(lock, std::chrono::microseconds(microseconds), stopped);
         return;
     }
     // Ten milliseconds a piece: a Farnsworth pause of hours is no more than a loop.
     static const std::vector<std::uint8_t> piece(std::size_t(IAudioOutput::kSampleRate / 100),
                                                  CToneSynthesis::kSilence);
-    std::uint64_t remaining = std::uint64_t(milliseconds) * std::uint64_t(m_nSampleRate / 1000);
+    std::uint64_t remaining = frames;
     while (remaining > 0 && !stopped()) {
         const std::size_t count = std::size_t(std::min<std::uint64_t>(remaining, piece.size()));
         if (!m_pOutput->Write(piece.data(), count)) {
@@ -90,6 +98,14 @@ void CSonnelSyncPlay::PlaySilence(int milliseconds, const std::function<bool()>&
         }
         remaining -= count;
     }
+}
+
+int CSonnelSyncPlay::PlaySamples(const std::uint8_t* pSamples, std::size_t count) {
+    if (m_nLastResult != 0)
+        return 0;
+    if (count > 0 && !m_pOutput->Write(pSamples, count))
+        Fail();
+    return 1;
 }
 
 void CSonnelSyncPlay::PostWhenPlayed(unsigned message, std::uintptr_t wParam,

@@ -28,6 +28,11 @@ public:
     // memory; a real wait when the device is not usable. Either ends early once stopped()
     // is true (it is asked between pieces, and again whenever Cut wakes the wait).
     void PlaySilence(int milliseconds, const std::function<bool()>& stopped);
+    // The same for a silence counted in samples.
+    void PlaySilenceFrames(std::uint64_t frames, const std::function<bool()>& stopped);
+    // Queues samples already made as one element (a keyed tone with its edges), with no
+    // message: the caller marks its edges. 0 when the device is not usable, else 1.
+    int PlaySamples(const std::uint8_t* pSamples, std::size_t count);
     // Posts the message when everything queued so far has been heard (at once without a device).
     void PostWhenPlayed(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
     // Returns when everything queued has been heard.
