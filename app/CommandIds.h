@@ -8,6 +8,7 @@ constexpr int kFileSave = 57603;
 constexpr int kFileSaveAs = 57604;
 constexpr int kFilePrint = 57607;
 constexpr int kGenerateFile = 32795;
+constexpr int kExportAudio = 32796;
 constexpr int kAppExit = 57665;
 constexpr int kEditUndo = 57643;
 constexpr int kEditCut = 57635;

@@ -12,7 +12,7 @@ constexpr int kSeparator = CMenuTable::kSeparator;
 constexpr std::array<const char*, 6> kPopups{"&File",   "&Edit",    "&View",
                                              "R&andom", "R&echeck", "&Help"};
 
-constexpr std::array<SMenuItem, 29> kItems{{
+constexpr std::array<SMenuItem, 30> kItems{{
     {"&File", kFileNew, "&New\tCtrl+N", "Create a new document", "New", false, false},
     {"&File", kFileOpen, "&Open...\tCtrl+O", "Open an existing document", "Open", false, false},
     {"&File", kFileSave, "&Save\tCtrl+S", "Save the active document", "Save", false, false},
@@ -20,6 +20,8 @@ constexpr std::array<SMenuItem, 29> kItems{{
      false, false},
     {"&File", kGenerateFile, "&Generate File", "Generate a sound file", "Create Sound File", true,
      false},
+    {"&File", kExportAudio, "&Export Audio...",
+     "Write the code as it is heard to a WAV, FLAC, Ogg or MP3 file", "Export Audio", false, false},
     {"&File", kAppExit, "E&xit", "Quit the application; prompts to save documents", "Exit", true,
      false},
     {"&Edit", kEditUndo, "&Undo\tCtrl+Z", "Undo the last action", "Undo", false, false},

@@ -1,6 +1,8 @@
 #include "cli/QuillonCli.h"
 
 #include "cli/DescriptorStreamBuf.h"
+#include "files/AudioExport.h"
+#include "files/FileName.h"
 #include "files/OutputFile.h"
 #include "model/AnsiCodePage.h"
 #include "model/CodeNotation.h"
@@ -11,17 +13,23 @@
 #include "sound/CodeSoundGen.h"
 #include "sound/CodeTiming.h"
 #include "sound/CodeWaveGen.h"
+#include "sound/KeyedToneRenderer.h"
+#include "sound/KeyingOptions.h"
 #include "sound/MessageQueue.h"
 #include "sound/PlayerMessages.h"
 #include "sound/pulse/PulseAudioOutput.h"
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +44,7 @@ const char* const kMainHelp =
     "  decode     print the text of a dot-dash notation\n"
     "  estimate   print how long a text takes to send\n"
     "  wav        write the Morse code of a text into a WAV file\n"
+    "  render     write the code of a text as it is heard into WAV, FLAC, Ogg or MP3\n"
     "  play       play a text as Morse code on the default sound output\n"
     "  groups     print random groups of chosen characters for practice\n"
     "  calls      print random US amateur call signs for practice\n"
@@ -74,7 +83,9 @@ const std::map<std::string, SCommandHelp> kCommandHelp{
       "      --units          also print the unit count on a second line\n"
       "  -h, --help           show this help and exit\n"}},
     {"play",
-     {"Usage: quillon-cli play [--wpm N] [--tone HZ] [--farnsworth F] [--events] [TEXT]...\n",
+     {"Usage: quillon-cli play [--wpm N] [--tone HZ] [--farnsworth F] [--events]\n"
+      "                        [--timing tutor|standard] [--effective-wpm E]\n"
+      "                        [--rise-ms R] [--lead-in-ms L] [TEXT]...\n",
       "Play TEXT as Morse code on the sound server's default output and return when\n"
       "it has been heard. Ctrl+C (or SIGTERM) stops it after the dot or dash that is\n"
       "playing, with exit status 130 (143); a second one ends it at once. Without a\n"
@@ -85,6 +96,39 @@ const std::map<std::string, SCommandHelp> kCommandHelp{
       "      --farnsworth F   Farnsworth factor, 0 to 99 (default 0)\n"
       "      --events         print every message of the player with the milliseconds\n"
       "                       since the start\n"
+      "      --timing T       tutor (the tutor's own spacing, the default) or standard\n"
+      "                       (PARIS of 50 units, letter gaps of 3, word gaps of 7)\n"
+      "      --effective-wpm E  standard timing: the overall speed, with the characters\n"
+      "                       at --wpm and the gaps stretched (ARRL Farnsworth); implies\n"
+      "                       --timing standard\n"
+      "      --rise-ms R      shaped edges: a raised-cosine rise and fall of R ms, 1 to 10\n"
+      "                       (0, the default, for hard edges)\n"
+      "      --lead-in-ms L   silence before the first element, 0 to 1000 ms (default 0)\n"
+      "  With any of the last four, the speed is 1 to 260 and the tone 100 to 3000 Hz.\n"
+      "  -h, --help           show this help and exit\n"}},
+    {"render",
+     {"Usage: quillon-cli render -o FILE [--wpm N] [--effective-wpm E | --farnsworth F]\n"
+      "                          [--tone HZ] [--timing tutor|standard] [--rise-ms R]\n"
+      "                          [--lead-in-ms L] [--rate HZ] [--bitrate KBPS]\n"
+      "                          [--format F] [TEXT]...\n",
+      "Write the Morse code of TEXT as the live player sounds it into FILE, 16-bit mono;\n"
+      "the extension chooses the container: .wav, .flac, .ogg (Vorbis) or .mp3. The\n"
+      "sound is written as it is made, so memory stays small whatever the length; on a\n"
+      "terminal a progress line shows how far it is. A FILE is put in place only when\n"
+      "whole: a failure or Ctrl+C leaves no file, and an older file as it was.\n"
+      "\n"
+      "  -o, --output FILE    the file to write; - for standard output (see --format)\n"
+      "      --wpm N          character speed in words per minute, 1 to 260 (default 15)\n"
+      "      --effective-wpm E  standard timing: the overall speed (ARRL Farnsworth);\n"
+      "                       implies --timing standard\n"
+      "      --farnsworth F   tutor timing: Farnsworth factor, 0 to 99 (default 0)\n"
+      "      --tone HZ        pitch in hertz, 100 to 3000 (default 1000)\n"
+      "      --timing T       tutor (the default) or standard\n"
+      "      --rise-ms R      shaped edges of R ms, 1 to 10 (0, the default: hard edges)\n"
+      "      --lead-in-ms L   silence before the first element, 0 to 1000 ms (default 0)\n"
+      "      --rate HZ        sample rate, 8000 to 96000 (default 48000)\n"
+      "      --bitrate KBPS   Ogg and MP3 bit rate (default 64)\n"
+      "      --format F       wav, flac, ogg or mp3 for standard output (default wav)\n"
       "  -h, --help           show this help and exit\n"}},
     {"groups",
      {"Usage: quillon-cli groups [--count N] [--size S] [--chars SET]\n",
@@ -152,6 +196,15 @@ struct CQuillonCli::SOptions {
     int nWPM = 15;
     int nFarnsworth = 0;
     int nCount = 20;
+    std::string strTiming;    // empty: tutor, unless an effective speed is given
+    int nEffectiveWpm = -1;   // -1: not given
+    bool bFarnsworth = false; // --farnsworth was given
+    double dRiseMs = 0;
+    int nLeadInMs = 0;
+    int nRate = 48000;
+    int nBitrate = CAudioExport::kDefaultBitrateKbps;
+    std::string strFormat;
+    bool bKeyingGiven = false; // an option of the keyed sound was given
     int nSize = 5;
     std::string strChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::string strOutput;
@@ -167,7 +220,9 @@ int CQuillonCli::Usage(const std::string& message) {
 bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std::string>& args,
                                SOptions& options) {
     options.strCommand = command;
-    const bool timed = command == "estimate" || command == "wav" || command == "play";
+    const bool timed =
+        command == "estimate" || command == "wav" || command == "play" || command == "render";
+    const bool keyed = command == "play" || command == "render";
     const bool practice = command == "groups" || command == "calls";
     bool onlyWords = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -206,14 +261,30 @@ bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std
             options.bDoubleSpace = true;
         } else if (arg == "--events" && command == "play") {
             options.bEvents = true;
-        } else if (arg == "--tone" && command == "play") {
+        } else if (arg == "--tone" && keyed) {
             std::string text;
             if (!takeValue(text))
                 return false;
+            // The keyed sound checks its own range once every option is known.
             if (!ParseInt(text, 0, 20000, options.nTone)) {
                 Usage("--tone takes a whole number from 0 to 20000, not '" + text + "'");
                 return false;
             }
+        } else if (keyed && (arg == "--timing" || arg == "--effective-wpm" || arg == "--rise-ms" ||
+                             arg == "--lead-in-ms")) {
+            if (!ParseKeyingOption(arg, takeValue, options))
+                return false;
+        } else if (command == "render" && (arg == "--rate" || arg == "--bitrate")) {
+            std::string text;
+            if (!takeValue(text))
+                return false;
+            if (!ParseInt(text, 1, 1000000, arg == "--rate" ? options.nRate : options.nBitrate)) {
+                Usage(arg + " takes a whole number, not '" + text + "'");
+                return false;
+            }
+        } else if (arg == "--format" && command == "render") {
+            if (!takeValue(options.strFormat))
+                return false;
         } else if (arg == "--count" && practice) {
             std::string text;
             if (!takeValue(text))
@@ -235,14 +306,17 @@ bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std
                 return false;
         } else if (arg == "--units" && command == "estimate") {
             options.bUnits = true;
-        } else if ((arg == "-o" || arg == "--output") && command == "wav") {
+        } else if ((arg == "-o" || arg == "--output") &&
+                   (command == "wav" || command == "render")) {
             if (!takeValue(options.strOutput))
                 return false;
         } else if (arg == "--wpm" && timed) {
             std::string text;
             if (!takeValue(text))
                 return false;
-            const int highest = command == "wav" ? MaxWavWordsPerMinute() : 999;
+            const int highest = command == "wav"      ? MaxWavWordsPerMinute()
+                                : command == "render" ? SKeyingOptions::kWpmRange.nMax
+                                                      : 999;
             if (!ParseInt(text, 1, highest, options.nWPM)) {
                 Usage("--wpm takes a whole number from 1 to " + std::to_string(highest) +
                       (command == "wav" ? " for a sound file" : "") + ", not '" + text + "'");
@@ -256,10 +330,79 @@ bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std
                 Usage("--farnsworth takes a whole number from 0 to 99, not '" + text + "'");
                 return false;
             }
+            options.bFarnsworth = true;
         } else {
             Usage("unknown option '" + arg + "' for " + command);
             return false;
         }
+    }
+    return true;
+}
+
+bool CQuillonCli::ParseKeyingOption(const std::string& arg,
+                                    const std::function<bool(std::string&)>& takeValue,
+                                    SOptions& options) {
+    std::string text;
+    if (!takeValue(text))
+        return false;
+    options.bKeyingGiven = true;
+    if (arg == "--timing") {
+        if (text != "tutor" && text != "standard") {
+            Usage("--timing takes tutor or standard, not '" + text + "'");
+            return false;
+        }
+        options.strTiming = text;
+        return true;
+    }
+    if (arg == "--rise-ms") {
+        // A decimal such as 2.5; the keyed sound checks the range.
+        char* end = nullptr;
+        const double rise = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0' || !std::isfinite(rise)) {
+            Usage("--rise-ms takes a number of milliseconds, not '" + text + "'");
+            return false;
+        }
+        options.dRiseMs = rise;
+        return true;
+    }
+    int& value = arg == "--effective-wpm" ? options.nEffectiveWpm : options.nLeadInMs;
+    if (!ParseInt(text, 0, 1000000, value)) {
+        Usage(arg + " takes a whole number, not '" + text + "'");
+        return false;
+    }
+    return true;
+}
+
+bool CQuillonCli::TakeKeying(const SOptions& options, int sampleRate, SKeyingOptions& keying) {
+    const bool effective = options.nEffectiveWpm >= 0;
+    if (effective && options.bFarnsworth) {
+        Usage("--effective-wpm and --farnsworth are two ways of spacing the characters: "
+              "give one of them");
+        return false;
+    }
+    if (effective && options.strTiming == "tutor") {
+        Usage("--effective-wpm is for the standard timing; the tutor timing spaces with "
+              "--farnsworth");
+        return false;
+    }
+    const bool standard =
+        options.strTiming == "standard" || (effective && options.strTiming.empty());
+    if (standard && options.bFarnsworth) {
+        Usage("--farnsworth is for the tutor timing; the standard timing spaces with "
+              "--effective-wpm");
+        return false;
+    }
+    keying.timing = standard ? ETiming::Standard : ETiming::Tutor;
+    keying.nWpm = options.nWPM;
+    keying.nEffectiveWpm = effective ? options.nEffectiveWpm : 0;
+    keying.nFarnsworth = options.nFarnsworth;
+    keying.nToneHz = options.nTone;
+    keying.dRiseMs = options.dRiseMs;
+    keying.nLeadInMs = options.nLeadInMs;
+    keying.nSampleRate = sampleRate;
+    if (const std::string refusal = SKeyingOptions::Validate(keying); !refusal.empty()) {
+        Usage(refusal);
+        return false;
     }
     return true;
 }
@@ -312,7 +455,8 @@ int CQuillonCli::Run(const std::vector<std::string>& args) {
 
 int CQuillonCli::RunCommand(const std::vector<std::string>& args) {
     if (args.empty())
-        return Usage("a command is needed: encode, decode, estimate, wav, play, groups or calls");
+        return Usage(
+            "a command is needed: encode, decode, estimate, wav, render, play, groups or calls");
     const std::string& command = args.front();
     if (command == "-h" || command == "--help") {
         m_out << kMainHelp;
@@ -336,6 +480,8 @@ int CQuillonCli::RunCommand(const std::vector<std::string>& args) {
         return Estimate(options);
     if (command == "play")
         return Play(options);
+    if (command == "render")
+        return Render(options);
     if (command == "groups")
         return Groups(options);
     if (command == "calls")
@@ -404,6 +550,61 @@ int CQuillonCli::Wav(SOptions& options) {
     return 0;
 }
 
+int CQuillonCli::Render(SOptions& options) {
+    if (options.strOutput.empty())
+        return Usage("render needs an output file: -o FILE");
+    const std::string& name = options.strOutput;
+    const bool toStream = name == "-";
+    SExportOptions exportOptions;
+    QString error;
+    if (toStream) {
+        const QString format =
+            QString::fromStdString(options.strFormat.empty() ? "wav" : options.strFormat);
+        if (!CAudioFileFormat::FromName(format, exportOptions.eFormat, error))
+            return Usage("--format: " + error.toStdString());
+    } else {
+        if (!options.strFormat.empty())
+            return Usage("--format is for standard output; a file's extension names its format");
+        if (!CAudioFileFormat::FromPath(CFileName::Decode(QByteArray::fromStdString(name)),
+                                        exportOptions.eFormat, error))
+            return Usage(error.toStdString());
+    }
+    exportOptions.nBitrateKbps = options.nBitrate;
+    SKeyingOptions keying;
+    if (!TakeKeying(options, options.nRate, keying))
+        return 2;
+    std::string text;
+    if (!TakeText(options, text))
+        return 1;
+    CKeyedToneRenderer renderer(CCodeTiming::UpperCase(text), keying);
+    if (const QString refusal = CAudioExport::Refusal(renderer, exportOptions); !refusal.isEmpty())
+        return Usage(refusal.toStdString());
+    int shownPercent = -1;
+    if (m_bProgressTerminal) {
+        exportOptions.progress = [this, &shownPercent](std::uint64_t done, std::uint64_t total) {
+            const int percent = total == 0 ? 100 : static_cast<int>(done * 100 / total);
+            if (percent == shownPercent)
+                return;
+            shownPercent = percent;
+            m_err << "\r" << kProgram << ": rendering " << percent << "%" << std::flush;
+        };
+    }
+    SExportResult result;
+    if (toStream) {
+        // What standard output holds already goes first: the sound follows it.
+        m_out.flush();
+        result = CAudioExport::Export(renderer, STDOUT_FILENO, exportOptions);
+    } else {
+        result = CAudioExport::Export(renderer, CFileName::Decode(QByteArray::fromStdString(name)),
+                                      exportOptions);
+    }
+    if (shownPercent >= 0)
+        m_err << "\n" << std::flush;
+    if (!result.Ok())
+        return Fail(result.strMessage.toStdString());
+    return 0;
+}
+
 std::string CQuillonCli::DescribeMessage(unsigned message) {
     switch (message) {
     case QuillonMessage::kPlayFinished:
@@ -466,6 +667,13 @@ private:
 } // namespace
 
 int CQuillonCli::Play(SOptions& options) {
+    // The keyed sound only when asked for: otherwise the tutor's own tones, as ever.
+    std::optional<SKeyingOptions> keying;
+    if (options.bKeyingGiven || options.nEffectiveWpm >= 0) {
+        keying.emplace();
+        if (!TakeKeying(options, IAudioOutput::kSampleRate, *keying))
+            return 2;
+    }
     std::string text;
     if (!TakeText(options, text))
         return 1;
@@ -481,6 +689,8 @@ int CQuillonCli::Play(SOptions& options) {
     player.SetWPM(options.nWPM);
     player.SetTone(options.nTone);
     player.SetFarnsworth(options.nFarnsworth);
+    if (keying)
+        player.SetKeying(*keying);
     player.SetNotifyWnd(&queue);
     if (m_pInterrupt)
         m_pInterrupt->bDeferred = true;

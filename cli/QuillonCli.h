@@ -1,14 +1,17 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
-// quillon-cli: encode, decode, estimate, wav, play and the practice texts from the
+// quillon-cli: encode, decode, estimate, wav, render, play and the practice texts from the
 // command line, on the tutor's own classes. Exit status 0 on success, 1 on failures (a read
 // or write error on a standard stream included), 2 on usage errors, 128 + the signal's
 // number when a signal ended play.
+struct SKeyingOptions;
+
 class CQuillonCli {
 public:
     CQuillonCli(std::istream& in, std::ostream& out, std::ostream& err)
@@ -22,6 +25,8 @@ public:
 
     int Run(const std::vector<std::string>& args);
     void SetInterrupt(SInterrupt* pInterrupt) { m_pInterrupt = pInterrupt; }
+    // Whether standard error is a terminal, where render shows how far it is.
+    void SetProgressTerminal(bool terminal) { m_bProgressTerminal = terminal; }
     // The highest speed at which a sound file still has a block for a dot.
     static int MaxWavWordsPerMinute();
     static std::string DescribeMessage(unsigned message);
@@ -36,11 +41,18 @@ private:
     int Estimate(SOptions& options);
     int Wav(SOptions& options);
     int Play(SOptions& options);
+    int Render(SOptions& options);
     int Groups(SOptions& options);
     int Calls(SOptions& options);
 
     bool ParseOptions(const std::string& command, const std::vector<std::string>& args,
                       SOptions& options);
+    // --timing, --effective-wpm, --rise-ms and --lead-in-ms of render and play.
+    bool ParseKeyingOption(const std::string& arg,
+                           const std::function<bool(std::string&)>& takeValue, SOptions& options);
+    // The keyed sound the options ask for; false after a usage message when they do not go
+    // together or a value is outside its range.
+    bool TakeKeying(const SOptions& options, int sampleRate, SKeyingOptions& keying);
     // False, after saying why, when standard input cannot be read.
     bool TakeText(const SOptions& options, std::string& text);
     int Usage(const std::string& message);
@@ -52,4 +64,5 @@ private:
     std::ostream& m_out;
     std::ostream& m_err;
     SInterrupt* m_pInterrupt = nullptr;
+    bool m_bProgressTerminal = false;
 };

@@ -44,5 +44,6 @@ int main(int argc, char* argv[]) {
     std::ostream out(&outBuffer);
     CQuillonCli cli(in, out, std::cerr);
     cli.SetInterrupt(&g_interrupt);
+    cli.SetProgressTerminal(::isatty(STDERR_FILENO) == 1);
     return cli.Run(args);
 }

@@ -197,6 +197,8 @@ const SMenuRow kMenu[] = {
     {"&File", kFileSaveAs, "Save &As...", "Save the active document with a new name", "Save As",
      false},
     {"&File", kGenerateFile, "&Generate File", "Generate a sound file", "Create Sound File", true},
+    {"&File", kExportAudio, "&Export Audio...",
+     "Write the code as it is heard to a WAV, FLAC, Ogg or MP3 file", "Export Audio", false},
     {"&File", kAppExit, "E&xit", "Quit the application; prompts to save documents", "Exit", true},
     {"&Edit", kEditUndo, "&Undo\tCtrl+Z", "Undo the last action", "Undo", false},
     {"&Edit", kEditCut, "Cu&t\tCtrl+X", "Cut the selection and put it on the Clipboard", "Cut",

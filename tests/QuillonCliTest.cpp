@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <set>
+#include <sndfile.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,6 +98,24 @@ TEST(QuillonCli, UsageErrorsExitWithTwo) {
         {"calls", "--size", "5"},
         {"calls", "--chars", "A"},
         {"calls", "K1ABC"},
+        {"render", "E"}, // no output
+        {"render", "-o", "x.wav", "--rise-ms", "11", "E"},
+        {"render", "-o", "x.wav", "--rise-ms", "0.5", "E"},
+        {"render", "-o", "x.wav", "--timing", "fast", "E"},
+        {"render", "-o", "x.wav", "--rate", "7999", "E"},
+        {"render", "-o", "x.wav", "--tone", "50", "E"},
+        {"render", "-o", "x.wav", "--wpm", "261", "E"},
+        {"render", "-o", "x.wav", "--lead-in-ms", "1001", "E"},
+        {"render", "-o", "x.mp3", "--bitrate", "4", "E"},
+        {"render", "-o", "x.txt", "E"},
+        {"render", "-o", "x.wav", "--format", "mp3", "E"}, // a file names its own format
+        {"render", "-o", "-", "--format", "aiff", "E"},
+        {"render", "-o", "x.wav", "--farnsworth", "2", "--effective-wpm", "10", "E"},
+        {"render", "-o", "x.wav", "--farnsworth", "2", "--timing", "standard", "E"},
+        {"render", "-o", "x.wav", "--effective-wpm", "10", "--timing", "tutor", "E"},
+        {"play", "--lead-in-ms", "1001", "E"},
+        {"play", "--rate", "8000", "E"}, // the live stream has its own rate
+        {"wav", "-o", "x.wav", "--timing", "standard", "E"},
     };
     for (const auto& args : kCases) {
         const SOutcome outcome = RunCli(args);
@@ -106,7 +126,8 @@ TEST(QuillonCli, UsageErrorsExitWithTwo) {
 }
 
 TEST(QuillonCli, HelpForEveryCommand) {
-    for (const char* command : {"encode", "decode", "estimate", "wav", "groups", "calls"}) {
+    for (const char* command :
+         {"encode", "decode", "estimate", "wav", "render", "play", "groups", "calls"}) {
         const SOutcome outcome = RunCli({command, "--help"});
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.out.rfind(std::string("Usage: quillon-cli ") + command, 0), 0u);
@@ -325,6 +346,79 @@ TEST(QuillonCli, ASignalEndsAWaitingCommandAndLeavesNoFile) {
         EXPECT_EQ(ReadFileBytes(dir.filePath("old.wav")), "older");
         EXPECT_FALSE(QFileInfo(dir.filePath("out.fifo")).isFile());
     }
+}
+
+// The sound as heard: standard PARIS PARIS at 20 words per minute is 96 units of 60 ms
+// (the second word ends with a letter gap) and half a rise, as many frames at every rate; the range
+// of a refused value is in its message.
+TEST(QuillonCli, RenderWritesTheStandardScheduleInEveryContainer) {
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        int rate;
+    } kCases[] = {{"paris.wav", 48000}, {"paris.flac", 8000}, {"paris.ogg", 44100}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.filePath(c.name).toStdString();
+        const SOutcome outcome =
+            RunCli({"render", "-o", path, "--timing", "standard", "--wpm", "20", "--rate",
+                    std::to_string(c.rate), "--rise-ms", "5", "PARIS", "PARIS"});
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_TRUE(outcome.out.empty());
+        SF_INFO info{};
+        SNDFILE* pFile = sf_open(path.c_str(), SFM_READ, &info);
+        ASSERT_NE(pFile, nullptr) << sf_strerror(nullptr);
+        EXPECT_EQ(info.samplerate, c.rate);
+        EXPECT_EQ(info.channels, 1);
+        // The first rise begins half a rise before the first key-down, at the start.
+        EXPECT_EQ(info.frames, std::llround((96 * 0.060 + 0.0025) * c.rate));
+        sf_close(pFile);
+    }
+    const SOutcome refused =
+        RunCli({"render", "-o", dir.filePath("x.wav").toStdString(), "--rate", "100000", "E"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("8000 and 96000"), std::string::npos) << refused.err;
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("x.wav")));
+}
+
+// The same sound through a pipe as into a file; interrupted halfway, a render leaves no
+// file and an older one as it was.
+TEST(QuillonCli, RenderStreamsAndAnInterruptedRenderLeavesNothing) {
+    QTemporaryDir dir;
+    const QStringList args{"--timing", "standard", "--wpm", "20", "PARIS", "PARIS"};
+    QProcess toFile;
+    toFile.setWorkingDirectory(dir.path());
+    toFile.start(QUILLON_CLI_PATH, QStringList{"render", "-o", "paris.wav"} + args);
+    ASSERT_EQ(Finish(toFile, "render to a file").status, 0);
+    QProcess toPipe;
+    toPipe.start(QUILLON_CLI_PATH, QStringList{"render", "-o", "-"} + args);
+    ASSERT_TRUE(toPipe.waitForFinished(30000)) << "render to a pipe did not end within 30 s";
+    EXPECT_EQ(toPipe.exitCode(), 0) << toPipe.readAllStandardError().toStdString();
+    EXPECT_EQ(toPipe.readAllStandardOutput(), ReadFileBytes(dir.filePath("paris.wav")));
+
+    WriteFileBytes(dir.filePath("old.flac"), "older");
+    // Hours of code: the render is still writing when the signal comes.
+    QString text;
+    for (int i = 0; i < 20000; ++i)
+        text += "PARIS ";
+    QProcess cli;
+    cli.setWorkingDirectory(dir.path());
+    cli.start(QUILLON_CLI_PATH, {"render", "-o", "old.flac", "--rate", "96000", text});
+    const auto unfinished = [&dir] {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() > 2;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!unfinished() && cli.state() != QProcess::NotRunning) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline)
+            << "waited 30 s for the render's unfinished file";
+        QThread::msleep(5);
+    }
+    ASSERT_NE(cli.state(), QProcess::NotRunning) << "the render ended before it was interrupted";
+    ::kill(static_cast<pid_t>(cli.processId()), SIGINT);
+    EXPECT_EQ(Finish(cli, "an interrupted render").status, 130);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"old.flac", "paris.wav"}));
+    EXPECT_EQ(ReadFileBytes(dir.filePath("old.flac")), "older");
 }
 
 QProcessEnvironment WithoutSoundServer() {
