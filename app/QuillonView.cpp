@@ -120,6 +120,7 @@ void CQuillonView::OnInitialUpdate() {
     m_boxes.MarkEditsModified();
     m_listening.ShowStoredToneAndVolume();
     m_nFarnsworth = Settings().GetFarnsworthFactor();
+    m_listening.ShowStoredTiming();
     UpdateData(false);
     // Filling the form from the settings is no change of the exercise.
     m_document.SetModifiedFlag(false);

@@ -10,6 +10,7 @@
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
 #include "app/Resources.h"
+#include "controls/DigiStatic.h"
 #include "controls/LayerInfo.h"
 #include "controls/LayeredBitmapCtrl.h"
 #include "controls/ProgressCtrlST.h"
@@ -191,6 +192,33 @@ TEST_F(BareFormTest, GenerateFileIsDisabledOnlyWhileTheCodePlays) {
     form.OnCommand(CQuillonView::kListen); // Stop
     ASSERT_TRUE(WaitForIdle());
     EXPECT_TRUE(StateOf(kGenerateFile).bEnabled);
+}
+
+// With the standard timing and shaped edges stored, the form plays and estimates by the
+// standard schedule and leaves the tutor's Farnsworth factor aside.
+TEST_F(BareFormTest, TheStoredStandardTimingIsWhatTheFormPlaysAndEstimates) {
+    m_store.WriteProfileInt("Settings", "WordRate", 20);
+    m_store.WriteProfileInt("Sound", "Timing", 1);
+    m_store.WriteProfileInt("Sound", "ShapedKeying", 1);
+    m_store.WriteProfileInt("Sound", "RiseTime", 5);
+    CQuillonView& form = Start();
+    EXPECT_FALSE(form.Control(CQuillonView::kFarnsworth)->isEnabled());
+    // A hundred words of PARIS, each with its word gap, are 5000 units of 60 ms.
+    std::string text;
+    for (int i = 0; i < 100; ++i)
+        text += "PARIS ";
+    form.m_strText = text;
+    form.UpdateData(false);
+    form.ShowEstimate();
+    EXPECT_EQ(form.Display(CQuillonView::kClock)->GetText(), "00:05:00");
+
+    form.m_strText = "E";
+    form.UpdateData(false);
+    form.OnCommand(CQuillonView::kListen);
+    ASSERT_TRUE(WaitForIdle());
+    ASSERT_NE(m_pOutput, nullptr);
+    // A dot and a letter gap of 60 ms units, and the half rise before the dot.
+    EXPECT_EQ(m_pOutput->Samples().size(), static_cast<std::size_t>((0.240 + 0.0025) * 96000));
 }
 
 } // namespace

@@ -16,10 +16,12 @@
 #include "model/AnsiCodePage.h"
 #include "settings/SettingsBatch.h"
 #include "sound/CodeTiming.h"
+#include "sound/KeyedToneRenderer.h"
 #include "sound/PlayerMessages.h"
 
 #include <QDateTime>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QShortcut>
 #include <QSlider>
@@ -32,6 +34,9 @@
 namespace {
 
 using enum CQuillonView::EControl;
+
+// The rate the standard timing's length is counted at: one frame a millisecond.
+constexpr int kEstimateRate = 1000;
 
 // The desktop's volume programs, most likely first.
 const char* const kVolumePrograms[] = {"pavucontrol", "pavucontrol-qt", "pwvucontrol",
@@ -114,10 +119,19 @@ void CListening::ShowStoredSettings() {
     m_form.m_strPitchLabel = QStringLiteral("Pitch: %1").arg(tone).toStdString();
     m_form.m_labelWordRate->setText(QString::fromStdString(m_form.m_strWordRateLabel));
     m_form.m_labelPitch->setText(QString::fromStdString(m_form.m_strPitchLabel));
+    ShowStoredTiming();
     // The estimate follows the speed as it does for the slider; not while playing, where
     // it would hand the new values to the running player.
     if (!m_form.IsPlaying())
         ShowCompletionTime();
+}
+
+void CListening::ShowStoredTiming() {
+    // The standard timing spaces the characters by the Sound page's effective speed: the
+    // form's Farnsworth factor, the tutor's own spacing, has nothing to do then.
+    const bool tutor = Settings().GetTiming() == CQuillonSettings::kTutorTiming;
+    m_form.m_editFarnsworth->setEnabled(tutor);
+    m_form.Control(kFarnsworthLabel)->setEnabled(tutor);
 }
 
 void CListening::ShowCompletionTime() {
@@ -128,8 +142,14 @@ void CListening::ShowCompletionTime() {
 
 void CListening::ShowEstimate() {
     HandPlayerValues(m_form.m_codeSoundGen, m_form.m_strText, m_form.m_nFarnsworth);
-    m_form.m_digiClock->SetText(QString::fromStdString(
-        CCodeTiming::FormatCompletionTime(m_form.m_codeSoundGen.GetPlayTime())));
+    double seconds = m_form.m_codeSoundGen.GetPlayTime();
+    const SKeyingOptions keying = StoredKeying(Settings(), m_form.m_nFarnsworth, kEstimateRate);
+    // The standard timing's length is counted from its own schedule, to the millisecond.
+    if (keying.timing == ETiming::Standard)
+        seconds = static_cast<double>(CKeyedToneRenderer::CountFrames(
+                      CCodeTiming::UpperCase(m_form.m_strText), keying)) /
+                  kEstimateRate;
+    m_form.m_digiClock->SetText(QString::fromStdString(CCodeTiming::FormatCompletionTime(seconds)));
 }
 
 void CListening::OnVolumeControl() {
@@ -181,6 +201,8 @@ void CListening::OnListen() {
     SetListenCaption(QStringLiteral("&Stop"));
     HandPlayerValues(m_form.m_codeSoundGen, m_form.m_strText, m_form.m_nFarnsworth);
     m_form.m_codeSoundGen.SetProgress(&m_form.m_progressRelay);
+    m_form.m_codeSoundGen.SetKeying(
+        StoredKeying(Settings(), m_form.m_nFarnsworth, IAudioOutput::kSampleRate));
     m_form.m_codeSoundGen.SetNotifyWnd(&m_form.m_playerEvents);
     if (m_form.m_bRecordSession) {
         // Starting a recording may ask the learner something: no write waits for that.

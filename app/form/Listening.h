@@ -29,6 +29,8 @@ public:
     void OnTimer();
     void OnHScroll(int sliderId, int position);
     void ShowStoredSettings();
+    // The Farnsworth field only for the timing that uses it.
+    void ShowStoredTiming();
     void ShowCompletionTime();
     void ShowEstimate();
     void OnVolumeControl();
