@@ -336,6 +336,9 @@ const SCommandRow<CQuillonView> CQuillonView::kCommandRows[] = {
     // code still plays.
     {kGenerateFile, [](CQuillonView& form, int) { form.OnGenerateFile(); },
      [](const CQuillonView& form) { return !form.IsPlaying(); }},
+    // One export at a time; Listen and the boxes stay free while it writes.
+    {kExportAudio, [](CQuillonView& form, int) { form.m_exporter.OnExportAudio(); },
+     [](const CQuillonView& form) { return !form.m_exporter.IsExporting(); }},
 };
 
 bool CQuillonView::CanEditBoxes(const CQuillonView& form) {

@@ -9,6 +9,7 @@
 #include "app/ProgressStepRelay.h"
 #include "app/SoundServices.h"
 #include "app/VolumeSliderAdapter.h"
+#include "app/form/AudioExporter.h"
 #include "app/form/ExerciseBoxes.h"
 #include "app/form/FormControls.h"
 #include "app/form/KeyPicturePart.h"
@@ -176,6 +177,7 @@ public:
     void SpeakCharacter(const std::string& character);
     bool IsPlaying() const { return m_codeSoundGen.IsRunning(); }
     const CPlayCursor& PlayCursor() const { return m_cursor; }
+    CAudioExporter& Exporter() { return m_exporter; }
     const QTimer& ClockTimer() const { return m_clockTimer; }
 
     QWidget* Control(int id) const { return m_controls.value(id); }
@@ -290,6 +292,7 @@ private:
     CKeyPicturePart m_keyPicturePart{*this, m_document};
     CSpeech m_speech{*this, m_document};
     CRecording m_recording{*this, m_document, m_fileChooser};
+    CAudioExporter m_exporter{*this, m_document, m_fileChooser, m_host};
     CListening m_listening{*this, m_document, m_host, m_keyPicturePart, m_speech, m_recording};
     CExerciseBoxes m_boxes{*this, m_document, m_host, m_listening};
     CPracticeCommands m_practice{*this, m_document, m_host, m_boxes, m_listening};

@@ -19,13 +19,17 @@
 #include "sound/PlayerMessages.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <sndfile.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -219,6 +223,57 @@ TEST_F(BareFormTest, TheStoredStandardTimingIsWhatTheFormPlaysAndEstimates) {
     ASSERT_NE(m_pOutput, nullptr);
     // A dot and a letter gap of 60 ms units, and the half rise before the dot.
     EXPECT_EQ(m_pOutput->Samples().size(), static_cast<std::size_t>((0.240 + 0.0025) * 96000));
+}
+
+// Export Audio writes the text as Listen would sound it, in the chosen container; a
+// cancelled export and one into a missing folder leave no file, the latter with a message.
+TEST_F(BareFormTest, ExportAudioWritesTheCodeAsHeardAndLeavesNothingWhenStopped) {
+    m_store.WriteProfileInt("Settings", "WordRate", 20);
+    m_store.WriteProfileInt("Sound", "Timing", 1);
+    CQuillonView& form = Start();
+    QTemporaryDir dir;
+    form.m_strText = "PARIS";
+    form.UpdateData(false);
+    m_chooser.Answer(dir.filePath("paris.mp3"));
+    QSignalSpy finished(&form.Exporter(), &CAudioExporter::Finished);
+    ASSERT_TRUE(form.OnCommand(kExportAudio));
+    ASSERT_TRUE(WaitUntil([&] { return !finished.isEmpty(); }, "the export to finish"));
+    EXPECT_TRUE(finished.takeFirst().at(0).toBool()) << m_host.Messages().join('\n').toStdString();
+    EXPECT_EQ(m_chooser.LastQuestion().request.strName, "Untitled.mp3");
+    SF_INFO info{};
+    SNDFILE* pFile =
+        sf_open(QFile::encodeName(dir.filePath("paris.mp3")).constData(), SFM_READ, &info);
+    ASSERT_NE(pFile, nullptr) << sf_strerror(nullptr);
+    // PARIS and the letter gap after it: 46 units of 60 ms.
+    EXPECT_EQ(info.frames, 46 * 60 * 48);
+    EXPECT_EQ(info.samplerate, 48000);
+    sf_close(pFile);
+
+    // Hours of code: cancelled at once.
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "PARIS ";
+    form.m_strText = text;
+    form.UpdateData(false);
+    m_chooser.Answer(dir.filePath("long.flac"));
+    form.OnCommand(kExportAudio);
+    EXPECT_FALSE(StateOf(kExportAudio).bEnabled) << "a second export while one runs";
+    form.Exporter().Cancel();
+    ASSERT_TRUE(WaitUntil([&] { return !finished.isEmpty(); }, "the cancelled export to end"));
+    EXPECT_FALSE(finished.takeFirst().at(0).toBool());
+
+    const int messagesBefore = m_host.Messages().size();
+    form.m_strText = "E";
+    form.UpdateData(false);
+    m_chooser.Answer(dir.filePath("no/such/folder.wav"));
+    form.OnCommand(kExportAudio);
+    ASSERT_TRUE(WaitUntil([&] { return !finished.isEmpty(); }, "the failed export to end"));
+    EXPECT_FALSE(finished.takeFirst().at(0).toBool());
+    ASSERT_EQ(m_host.Messages().size(), messagesBefore + 1);
+    EXPECT_TRUE(m_host.Messages().last().contains("No such file or directory"))
+        << m_host.Messages().last().toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"paris.mp3"});
+    EXPECT_TRUE(StateOf(kExportAudio).bEnabled);
 }
 
 } // namespace

@@ -1,0 +1,124 @@
+#include "app/form/AudioExporter.h"
+
+#include "app/FileChooser.h"
+#include "app/FormHost.h"
+#include "app/QuillonDoc.h"
+#include "app/QuillonView.h"
+#include "app/form/PlayerValues.h"
+#include "files/AudioFileFormat.h"
+#include "files/FileName.h"
+#include "sound/CodeTiming.h"
+#include "sound/KeyedToneRenderer.h"
+
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <memory>
+
+namespace {
+
+// Progress is shown in thousandths, so that an hour of sound moves the bar smoothly.
+constexpr int kProgressSteps = 1000;
+
+} // namespace
+
+CAudioExporter::CAudioExporter(CQuillonView& form, CQuillonDoc& document, IFileChooser& fileChooser,
+                               IFormHost& host)
+    : m_form(form), m_document(document), m_fileChooser(fileChooser), m_host(host) {
+    m_progressTimer.setInterval(100);
+    connect(&m_progressTimer, &QTimer::timeout, this, &CAudioExporter::ShowProgress);
+}
+
+CAudioExporter::~CAudioExporter() {
+    m_bCancel = true;
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+CQuillonSettings& CAudioExporter::Settings() const {
+    return m_document.Settings();
+}
+
+QString CAudioExporter::ChooseFile() {
+    QString name = QFileInfo(m_document.GetTitle()).completeBaseName();
+    if (name.isEmpty())
+        name = QStringLiteral("Untitled");
+    const QString exercise = m_document.GetPathName();
+    const QString folder = IFileChooser::StartFolder(
+        {exercise.isEmpty() ? QString() : QFileInfo(exercise).absolutePath(),
+         Settings().GetWaveFilePath()});
+    return m_fileChooser.GetSaveFileName(
+        &m_form, {QStringLiteral("Export Audio"), folder, name + QStringLiteral(".mp3"),
+                  QStringLiteral("Sound files (*.wav *.flac *.ogg *.mp3)"), QStringLiteral("mp3")});
+}
+
+void CAudioExporter::OnExportAudio() {
+    if (IsExporting() || !m_form.UpdateData(true))
+        return;
+    if (m_form.m_strText.empty()) {
+        m_host.ShowMessage(QStringLiteral("There is no text to export."));
+        return;
+    }
+    const SKeyingOptions keying = StoredKeying(Settings(), m_form.m_nFarnsworth, kSampleRate);
+    if (const std::string refusal = SKeyingOptions::Validate(keying); !refusal.empty()) {
+        m_host.ShowMessage(QString::fromStdString(refusal));
+        return;
+    }
+    const QString path = ChooseFile();
+    if (path.isEmpty())
+        return;
+    SExportOptions options;
+    QString error;
+    if (!CAudioFileFormat::FromPath(path, options.eFormat, error)) {
+        m_host.ShowMessage(error);
+        return;
+    }
+    // The text as it is now: the learner may go on editing while the file is written.
+    auto pRenderer =
+        std::make_shared<CKeyedToneRenderer>(CCodeTiming::UpperCase(m_form.m_strText), keying);
+    if (const QString refusal = CAudioExport::Refusal(*pRenderer, options); !refusal.isEmpty()) {
+        m_host.ShowMessage(refusal);
+        return;
+    }
+    m_strPath = path;
+    m_bCancel = false;
+    m_nFramesDone = 0;
+    m_nTotalFrames = pRenderer->TotalFrames();
+    options.pCancel = &m_bCancel;
+    options.progress = [this](std::uint64_t done, std::uint64_t) { m_nFramesDone = done; };
+    m_pProgress = new QProgressDialog(
+        QStringLiteral("Exporting \"%1\"...").arg(CFileName::Display(QFileInfo(path).fileName())),
+        QStringLiteral("Cancel"), 0, kProgressSteps, &m_form);
+    m_pProgress->setWindowTitle(QStringLiteral("Export Audio"));
+    m_pProgress->setAttribute(Qt::WA_DeleteOnClose);
+    // The progress shows only for a file that takes a while, and never blocks the form.
+    m_pProgress->setWindowModality(Qt::NonModal);
+    m_pProgress->setMinimumDuration(500);
+    m_pProgress->setAutoClose(false);
+    m_pProgress->setAutoReset(false);
+    connect(m_pProgress, &QProgressDialog::canceled, this, &CAudioExporter::Cancel);
+    m_progressTimer.start();
+    m_worker = std::thread([this, pRenderer, path, options] {
+        m_result = CAudioExport::Export(*pRenderer, path, options);
+        QMetaObject::invokeMethod(this, &CAudioExporter::OnWorkerDone, Qt::QueuedConnection);
+    });
+}
+
+void CAudioExporter::ShowProgress() {
+    const std::uint64_t total = m_nTotalFrames.load();
+    if (m_pProgress && total > 0)
+        m_pProgress->setValue(static_cast<int>(m_nFramesDone.load() * kProgressSteps / total));
+}
+
+void CAudioExporter::OnWorkerDone() {
+    if (m_worker.joinable())
+        m_worker.join();
+    m_progressTimer.stop();
+    if (m_pProgress)
+        m_pProgress->close();
+    const bool written = m_result.Ok();
+    if (written)
+        m_host.SetMessageText(QStringLiteral("Exported %1").arg(CFileName::Display(m_strPath)));
+    else if (m_result.eStatus == SExportResult::EStatus::Failed)
+        m_host.ShowMessage(m_result.strMessage);
+    emit Finished(written);
+}
