@@ -90,24 +90,40 @@ public:
 
 private:
     // Row i from row i + 1 (none for the last row), from the right end of the band leftwards.
+    // Only the cells inside the table are worked out; the others stay out of reach.
     void FillRow(std::ptrdiff_t i, const int* below, int* row) const {
-        for (std::ptrdiff_t k = m_width - 1; k >= 0; --k) {
+        const std::ptrdiff_t kLow = std::max<std::ptrdiff_t>(0, i + m_lowOffset) - i - m_lowOffset;
+        const std::ptrdiff_t kHigh = std::min(m_m, i + m_highOffset) - i - m_lowOffset;
+        std::fill(row, row + kLow, kFar);
+        std::fill(row + kHigh + 1, row + m_width, kFar);
+        const std::ptrdiff_t jHigh = i + m_lowOffset + kHigh;
+        if (!below) {
+            row[kHigh] = jHigh == m_m ? 0 : kFar;
+            for (std::ptrdiff_t k = kHigh - 1; k >= kLow; --k)
+                row[k] = std::min(row[k + 1] + 1, kFar);
+            return;
+        }
+        const auto cell = [&](std::ptrdiff_t k, int right) {
             const std::ptrdiff_t j = i + m_lowOffset + k;
-            if (j < 0 || j > m_m) {
-                row[k] = kFar;
-                continue;
-            }
-            int cost = i == m_n && j == m_m ? 0 : kFar;
-            if (j < m_m && k + 1 < m_width)
-                cost = std::min(cost, row[k + 1] + 1);
-            if (below) {
-                if (j < m_m)
-                    cost = std::min(cost, below[k] + (m_a[i] != m_b[j] ? 1 : 0));
-                if (k > 0)
-                    cost = std::min(cost, below[k - 1] + 1);
-            }
+            int cost = right;
+            if (j < m_m)
+                cost = std::min(cost, below[k] + (m_a[i] != m_b[j] ? 1 : 0));
+            if (k > 0)
+                cost = std::min(cost, below[k - 1] + 1);
+            row[k] = std::min(cost, kFar);
+        };
+        cell(kHigh, kFar);
+        // Inside: a cell to the right and one below on both diagonals.
+        const std::string_view::value_type ch = m_a[i];
+        std::ptrdiff_t k = kHigh - 1;
+        for (; k >= std::max<std::ptrdiff_t>(kLow, 1); --k) {
+            const std::ptrdiff_t j = i + m_lowOffset + k;
+            const int cost =
+                std::min({row[k + 1] + 1, below[k] + (ch != m_b[j] ? 1 : 0), below[k - 1] + 1});
             row[k] = std::min(cost, kFar);
         }
+        if (k == 0 && kLow == 0)
+            cell(0, row[1] + 1);
     }
 
     void FillKeptRows() {
@@ -128,9 +144,12 @@ private:
         return m_kept.data() + slot * m_width;
     }
 
+    // A stretch holds the rows from one kept row to the next, both included; the alignment
+    // is read off forwards, so a row on the edge of two stretches is taken from the one at
+    // hand.
     const int* RowOf(std::ptrdiff_t i) {
-        const std::ptrdiff_t first = i / m_step * m_step;
-        if (first != m_stretchFirst) {
+        if (m_stretchFirst < 0 || i < m_stretchFirst || i > m_stretchLast) {
+            const std::ptrdiff_t first = i / m_step * m_step;
             const std::ptrdiff_t last = std::min(first + m_step, m_n);
             m_stretch.resize(static_cast<std::size_t>((last - first + 1) * m_width));
             int* lastRow = m_stretch.data() + (last - first) * m_width;
@@ -140,8 +159,9 @@ private:
                 FillRow(r, m_stretch.data() + (r - first + 1) * m_width,
                         m_stretch.data() + (r - first) * m_width);
             m_stretchFirst = first;
+            m_stretchLast = last;
         }
-        return m_stretch.data() + (i - first) * m_width;
+        return m_stretch.data() + (i - m_stretchFirst) * m_width;
     }
 
     std::string_view m_a;
@@ -155,6 +175,7 @@ private:
     std::vector<int> m_kept;
     std::vector<int> m_stretch;
     std::ptrdiff_t m_stretchFirst = -1;
+    std::ptrdiff_t m_stretchLast = -1;
 };
 
 constexpr std::ptrdiff_t kFirstHalfWidth = 32;
@@ -163,10 +184,10 @@ constexpr std::ptrdiff_t kFirstHalfWidth = 32;
 std::vector<SAlignedPair> AlignCompact(std::string_view a, std::string_view b) {
     const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(a.size());
     const std::ptrdiff_t m = static_cast<std::ptrdiff_t>(b.size());
-    CSuffixCosts costs(a, b, kFirstHalfWidth);
     // A band whose best path costs less than any path leaving it holds every best path, so
     // the cells off them do not matter. A wider band can only lower the best cost, so a half
-    // width that puts the leaving cost above the cost found so far is enough.
+    // width that puts the leaving cost above the cost found in the first band is enough.
+    CSuffixCosts costs(a, b, kFirstHalfWidth);
     if (costs.Total() >= costs.OutsideCost())
         costs = CSuffixCosts(a, b, (costs.Total() - std::abs(m - n)) / 2 + 1);
     std::vector<SAlignedPair> pairs;
