@@ -1,6 +1,7 @@
 #include "cli/QuillonCli.h"
 
 #include "cli/DescriptorStreamBuf.h"
+#include "cli/ScoreCommand.h"
 #include "files/AudioExport.h"
 #include "files/FileName.h"
 #include "files/OutputFile.h"
@@ -48,6 +49,7 @@ const char* const kMainHelp =
     "  play       play a text as Morse code on the default sound output\n"
     "  groups     print random groups of chosen characters for practice\n"
     "  calls      print random US amateur call signs for practice\n"
+    "  score      score a copy against the text that was sent\n"
     "\n"
     "Text comes from the arguments, joined by blanks, or else from standard input,\n"
     "taken whole (line breaks are characters of the text). It is read as UTF-8.\n"
@@ -150,6 +152,22 @@ const std::map<std::string, SCommandHelp> kCommandHelp{
       "\n"
       "      --count N        how many call signs, 1 to 10000 (default 20)\n"
       "  -h, --help           show this help and exit\n"}},
+    {"score",
+     {"Usage: quillon-cli score --sent FILE|TEXT --copied FILE|TEXT [--json]\n",
+      "Score a copy against the text that was sent: how many characters were copied\n"
+      "right, substituted, dropped and inserted, the accuracy (1 less the errors per\n"
+      "sent character, never below 0), and which characters were taken for which.\n"
+      "Then the two texts one above the other in the groups of the sent text, with ^\n"
+      "under every error and ~ where a side has no character. Blanks do not count and\n"
+      "case is ignored; a missed or extra group costs only its own characters.\n"
+      "A value that names an existing file stands for the file's text; any other\n"
+      "value is the text itself. Both are read as UTF-8.\n"
+      "\n"
+      "      --sent X         the text that was sent: a file or the text\n"
+      "      --copied X       what was copied: a file or the text\n"
+      "      --json           print the counts, the accuracy (0 to 1) and the\n"
+      "                       confusions as one JSON object\n"
+      "  -h, --help           show this help and exit\n"}},
     {"wav",
      {"Usage: quillon-cli wav -o FILE [--wpm N] [--farnsworth F] [TEXT]...\n",
       "Write the Morse code of TEXT into FILE: 11025 Hz, 16-bit mono WAV.\n"
@@ -209,6 +227,9 @@ struct CQuillonCli::SOptions {
     std::string strChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::string strOutput;
     std::vector<std::string> words;
+    std::optional<std::string> strSent;
+    std::optional<std::string> strCopied;
+    bool bJson = false;
 };
 
 int CQuillonCli::Usage(const std::string& message) {
@@ -304,6 +325,13 @@ bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std
         } else if (arg == "--chars" && command == "groups") {
             if (!takeValue(options.strChars))
                 return false;
+        } else if ((arg == "--sent" || arg == "--copied") && command == "score") {
+            std::optional<std::string>& text =
+                arg == "--sent" ? options.strSent : options.strCopied;
+            if (!takeValue(text.emplace()))
+                return false;
+        } else if (arg == "--json" && command == "score") {
+            options.bJson = true;
         } else if (arg == "--units" && command == "estimate") {
             options.bUnits = true;
         } else if ((arg == "-o" || arg == "--output") &&
@@ -486,6 +514,9 @@ int CQuillonCli::RunCommand(const std::vector<std::string>& args) {
         return Groups(options);
     if (command == "calls")
         return Calls(options);
+    if (command == "score")
+        return CScoreCommand(m_out, m_err)
+            .Run(options.strSent, options.strCopied, options.bJson, options.words);
     return Wav(options);
 }
 

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -116,6 +119,12 @@ TEST(QuillonCli, UsageErrorsExitWithTwo) {
         {"play", "--lead-in-ms", "1001", "E"},
         {"play", "--rate", "8000", "E"}, // the live stream has its own rate
         {"wav", "-o", "x.wav", "--timing", "standard", "E"},
+        {"score", "--sent", "A"},
+        {"score", "--copied", "A"},
+        {"score", "--sent"},
+        {"score", "--sent", "A", "--copied", "B", "C"},
+        {"score", "--sent", "A", "--copied", "B", "--wpm", "5"},
+        {"encode", "--json", "A"},
     };
     for (const auto& args : kCases) {
         const SOutcome outcome = RunCli(args);
@@ -127,13 +136,85 @@ TEST(QuillonCli, UsageErrorsExitWithTwo) {
 
 TEST(QuillonCli, HelpForEveryCommand) {
     for (const char* command :
-         {"encode", "decode", "estimate", "wav", "render", "play", "groups", "calls"}) {
+         {"encode", "decode", "estimate", "wav", "render", "play", "groups", "calls", "score"}) {
         const SOutcome outcome = RunCli({command, "--help"});
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.out.rfind(std::string("Usage: quillon-cli ") + command, 0), 0u);
     }
     EXPECT_NE(RunCli({"--help"}).out.find("estimate"), std::string::npos);
     EXPECT_NE(RunCli({"--help"}).out.find("calls"), std::string::npos);
+    EXPECT_NE(RunCli({"--help"}).out.find("score"), std::string::npos);
+}
+
+// Runs in a folder of its own: a text value that happened to name a file there would be
+// read as that file.
+class QuillonCliScore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        m_previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
+    }
+    void TearDown() override { QDir::setCurrent(m_previous); }
+
+    QTemporaryDir m_folder;
+    QString m_previous;
+};
+
+TEST_F(QuillonCliScore, SummaryWithTheTextsAligned) {
+    const SOutcome outcome =
+        RunCli({"score", "--sent", "ABCDE FGHIJ KLMNO 55 S", "--copied", "abcde klmno hh h"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "sent 18, correct 10, substituted 3, dropped 5, inserted 0\n"
+                           "accuracy 55.6%\n"
+                           "confusions: 5 as H 2x, S as H 1x\n"
+                           "\n"
+                           "sent:   ABCDE FGHIJ KLMNO 55 S\n"
+                           "copied: ABCDE ~~~~~ KLMNO HH H\n"
+                           "              ^^^^^       ^^ ^\n");
+}
+
+TEST_F(QuillonCliScore, JsonFromAFileAndAText) {
+    // The file is UTF-8; its e acute is one character of the code page, confused with E.
+    WriteFileBytes(m_folder.filePath("sent.txt"), "CAF\xC3\xA9 \"Q\"\n");
+    const SOutcome outcome =
+        RunCli({"score", "--json", "--sent", m_folder.filePath("sent.txt").toStdString(),
+                "--copied", "CAFE \"Q\\"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    ASSERT_TRUE(outcome.out.ends_with("}\n"));
+    QJsonParseError error;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << outcome.out;
+    const QJsonObject score = document.object();
+    EXPECT_EQ(outcome.out.rfind("{\"sent\": 7, \"correct\": 5, \"substituted\": 2, "
+                                "\"dropped\": 0, \"inserted\": 0, \"accuracy\": ",
+                                0),
+              0u)
+        << outcome.out;
+    EXPECT_EQ(score.keys(), QStringList({"accuracy", "confusions", "correct", "dropped", "inserted",
+                                         "sent", "substituted"}));
+    EXPECT_EQ(score["sent"].toInt(), 7);
+    EXPECT_EQ(score["correct"].toInt(), 5);
+    EXPECT_EQ(score["substituted"].toInt(), 2);
+    EXPECT_EQ(score["dropped"].toInt(), 0);
+    EXPECT_EQ(score["inserted"].toInt(), 0);
+    EXPECT_DOUBLE_EQ(score["accuracy"].toDouble(), 5.0 / 7);
+    const QJsonArray confusions = score["confusions"].toArray();
+    ASSERT_EQ(confusions.size(), 2);
+    EXPECT_EQ(confusions[0].toObject(),
+              QJsonObject({{"sent", "\""}, {"copied", "\\"}, {"count", 1}}));
+    EXPECT_EQ(
+        confusions[1].toObject(),
+        QJsonObject({{"sent", QString::fromUtf8("\xC3\xA9")}, {"copied", "E"}, {"count", 1}}));
+}
+
+TEST_F(QuillonCliScore, AnExistingPathThatCannotBeReadFails) {
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir("folder"));
+    const SOutcome outcome = RunCli({"score", "--sent", "folder", "--copied", "E"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(outcome.out.empty());
+    EXPECT_EQ(outcome.err.rfind("quillon-cli: folder: ", 0), 0u) << outcome.err;
 }
 
 TEST(QuillonCli, GroupsAndCallsPrintPracticeTexts) {
