@@ -57,7 +57,8 @@ void CConfusionDrill::AddRun(const std::vector<SCharacterResult>& results,
             continue;
         STally& tally = TallyOf(ch);
         tally.nSent += result.nSent;
-        tally.nErrors += std::clamp(result.nSent - result.nCorrect, 0, result.nSent);
+        tally.nErrors +=
+            std::clamp<std::int64_t>(std::int64_t{result.nSent} - result.nCorrect, 0, result.nSent);
     }
     for (const SConfusion& confusion : confusions) {
         const char sent = Capital(confusion.chSent);
