@@ -1,6 +1,7 @@
 #include "cli/QuillonCli.h"
 
 #include "cli/DescriptorStreamBuf.h"
+#include "cli/KochCommand.h"
 #include "cli/ScoreCommand.h"
 #include "files/AudioExport.h"
 #include "files/FileName.h"
@@ -8,6 +9,7 @@
 #include "model/AnsiCodePage.h"
 #include "model/CodeNotation.h"
 #include "model/CodeTable.h"
+#include "model/KochCourse.h"
 #include "model/PracticeTextGenerator.h"
 #include "settings/ExerciseDocument.h"
 #include "settings/MemorySettingsStore.h"
@@ -50,6 +52,7 @@ const char* const kMainHelp =
     "  groups     print random groups of chosen characters for practice\n"
     "  calls      print random US amateur call signs for practice\n"
     "  score      score a copy against the text that was sent\n"
+    "  koch       print the practice text of a lesson of a Koch course\n"
     "\n"
     "Text comes from the arguments, joined by blanks, or else from standard input,\n"
     "taken whole (line breaks are characters of the text). It is read as UTF-8.\n"
@@ -168,6 +171,27 @@ const std::map<std::string, SCommandHelp> kCommandHelp{
       "      --json           print the counts, the accuracy (0 to 1) and the\n"
       "                       confusions as one JSON object\n"
       "  -h, --help           show this help and exit\n"}},
+    {"koch",
+     {"Usage: quillon-cli koch --lesson N [--order LETTERS] [--groups G] [--size S]\n"
+      "                        [--seed X]\n",
+      "Print the practice text of lesson N of a Koch course: G groups of S characters,\n"
+      "every group followed by one blank. Lesson 1 has the first two characters of the\n"
+      "order and each later lesson one more; the newest is drawn twice as often as each\n"
+      "other one (for at most half of the draws). The common order fills lessons 1 to 40:\n"
+      "K M U R E S N A P T L W I . J Z = F O Y , V G 5 / Q 9 2 H 3 8 B ? 4 7 C 1 D 6 0 X\n"
+      "(\"=\" is the double dash); a shorter order reviews all of it in the lessons past\n"
+      "its end. A lesson is passed with 90 % copied.\n"
+      "\n"
+      "      --lesson N       the lesson, 1 to 40\n"
+      "      --order LETTERS  a course order of one's own: 2 to 41 different characters\n"
+      "                       that Quillon sends (default the common order)\n"
+      "      --groups G       how many groups, 1 to 10000 (default 50: a run of 5 minutes\n"
+      "                       at 10 wpm, a group and its blank counting as one word)\n"
+      "      --size S         characters in a group, 1 to 200000 (default 5); all groups\n"
+      "                       together hold at most 200000 characters\n"
+      "      --seed X         the same seed, 0 to 4294967295, gives the same text\n"
+      "                       (default the time in seconds)\n"
+      "  -h, --help           show this help and exit\n"}},
     {"wav",
      {"Usage: quillon-cli wav -o FILE [--wpm N] [--farnsworth F] [TEXT]...\n",
       "Write the Morse code of TEXT into FILE: 11025 Hz, 16-bit mono WAV.\n"
@@ -230,6 +254,7 @@ struct CQuillonCli::SOptions {
     std::optional<std::string> strSent;
     std::optional<std::string> strCopied;
     bool bJson = false;
+    SKochRequest koch;
 };
 
 int CQuillonCli::Usage(const std::string& message) {
@@ -332,6 +357,28 @@ bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std
                 return false;
         } else if (arg == "--json" && command == "score") {
             options.bJson = true;
+        } else if (command == "koch" && (arg == "--lesson" || arg == "--groups" ||
+                                         arg == "--size" || arg == "--order" || arg == "--seed")) {
+            std::string text;
+            if (!takeValue(text))
+                return false;
+            if (arg == "--order" || arg == "--seed") {
+                (arg == "--order" ? options.koch.strOrder : options.koch.strSeed) = text;
+            } else if (arg == "--lesson" &&
+                       !ParseInt(text, 1, CKochCourse::kLessonCount, options.koch.nLesson)) {
+                Usage("--lesson takes a whole number from 1 to 40, not '" + text + "'");
+                return false;
+            } else if (arg == "--groups" &&
+                       !ParseInt(text, 1, CPracticeTextGenerator::kMaxWordCount,
+                                 options.koch.nGroups)) {
+                Usage("--groups takes a whole number from 1 to 10000, not '" + text + "'");
+                return false;
+            } else if (arg == "--size" &&
+                       !ParseInt(text, 1, CPracticeTextGenerator::kMaxGroupCharacters,
+                                 options.koch.nSize)) {
+                Usage("--size takes a whole number from 1 to 200000, not '" + text + "'");
+                return false;
+            }
         } else if (arg == "--units" && command == "estimate") {
             options.bUnits = true;
         } else if ((arg == "-o" || arg == "--output") &&
@@ -484,7 +531,8 @@ int CQuillonCli::Run(const std::vector<std::string>& args) {
 int CQuillonCli::RunCommand(const std::vector<std::string>& args) {
     if (args.empty())
         return Usage(
-            "a command is needed: encode, decode, estimate, wav, render, play, groups or calls");
+            "a command is needed: encode, decode, estimate, wav, render, play, groups, calls, "
+            "score or koch");
     const std::string& command = args.front();
     if (command == "-h" || command == "--help") {
         m_out << kMainHelp;
@@ -517,6 +565,11 @@ int CQuillonCli::RunCommand(const std::vector<std::string>& args) {
     if (command == "score")
         return CScoreCommand(m_out, m_err)
             .Run(options.strSent, options.strCopied, options.bJson, options.words);
+    if (command == "koch")
+        return options.words.empty()
+                   ? RunKochCommand(options.koch, m_out,
+                                    [this](const std::string& why) { return Usage(why); })
+                   : Usage("koch takes no text: '" + options.words.front() + "'");
     return Wav(options);
 }
 

@@ -1,6 +1,7 @@
 #include "cli/QuillonCli.h"
 
 #include "TestSupport.h"
+#include "model/KochCourse.h"
 #include "sound/CodeTiming.h"
 #include "sound/CodeWaveGen.h"
 
@@ -125,6 +126,21 @@ TEST(QuillonCli, UsageErrorsExitWithTwo) {
         {"score", "--sent", "A", "--copied", "B", "C"},
         {"score", "--sent", "A", "--copied", "B", "--wpm", "5"},
         {"encode", "--json", "A"},
+        {"koch"}, // no lesson
+        {"koch", "--lesson"},
+        {"koch", "--lesson", "0"},
+        {"koch", "--lesson", "41"},
+        {"koch", "--lesson", "1", "KM"},
+        {"koch", "--lesson", "1", "--order", "K"},
+        {"koch", "--lesson", "1", "--order", "KMk"},
+        {"koch", "--lesson", "1", "--order", "KM<"},
+        {"koch", "--lesson", "1", "--order", "KM\xD0\xB6"},
+        {"koch", "--lesson", "1", "--seed", "-1"},
+        {"koch", "--lesson", "1", "--seed", "4294967296"},
+        {"koch", "--lesson", "1", "--groups", "0"},
+        {"koch", "--lesson", "1", "--size", "0"},
+        {"koch", "--lesson", "1", "--groups", "10000", "--size", "21"},
+        {"koch", "--lesson", "1", "--chars", "KM"},
     };
     for (const auto& args : kCases) {
         const SOutcome outcome = RunCli(args);
@@ -135,8 +151,8 @@ TEST(QuillonCli, UsageErrorsExitWithTwo) {
 }
 
 TEST(QuillonCli, HelpForEveryCommand) {
-    for (const char* command :
-         {"encode", "decode", "estimate", "wav", "render", "play", "groups", "calls", "score"}) {
+    for (const char* command : {"encode", "decode", "estimate", "wav", "render", "play", "groups",
+                                "calls", "score", "koch"}) {
         const SOutcome outcome = RunCli({command, "--help"});
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.out.rfind(std::string("Usage: quillon-cli ") + command, 0), 0u);
@@ -262,6 +278,44 @@ TEST(QuillonCli, GroupsAndCallsPrintPracticeTexts) {
             EXPECT_EQ(*lengths.rbegin(), c.longest);
         }
     }
+}
+
+TEST(QuillonCli, KochPrintsALessonsGroups) {
+    const struct {
+        std::vector<std::string> args;
+        std::size_t groups;
+        std::size_t size;
+        const char* chars;
+    } kCases[] = {
+        {{"koch", "--lesson", "1"}, 50, 5, "KM"}, // a default run: 5 minutes at 10 wpm
+        {{"koch", "--lesson=3", "--groups", "7", "--size", "3", "--seed", "4294967295"},
+         7,
+         3,
+         "KMUR"},
+        {{"koch", "--lesson", "40", "--groups", "30"}, 30, 5, CKochCourse::kDefaultOrder.data()},
+        {{"koch", "--lesson", "2", "--order", "eish", "--groups", "1", "--size", "200000"},
+         1,
+         200000,
+         "EIS"},
+    };
+    for (const auto& c : kCases) {
+        std::string label;
+        for (const std::string& arg : c.args)
+            label += "[" + arg + "]";
+        SCOPED_TRACE(label);
+        const SOutcome outcome = RunCli(c.args);
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        ASSERT_TRUE(outcome.out.ends_with(" \n"));
+        const std::vector<std::string> words =
+            PracticeWords(outcome.out.substr(0, outcome.out.size() - 1));
+        EXPECT_EQ(words.size(), c.groups);
+        for (const std::string& word : words) {
+            ASSERT_EQ(word.size(), c.size);
+            ASSERT_EQ(word.find_first_not_of(c.chars), std::string::npos) << word;
+        }
+    }
+    const std::vector<std::string> seeded = {"koch", "--lesson", "9", "--seed", "12"};
+    EXPECT_EQ(RunCli(seeded).out, CKochCourse().MakeText(9, 50, 5, 12) + "\n");
 }
 
 TEST(QuillonCli, WavWritesTheGeneratorsBytes) {
