@@ -1,10 +1,13 @@
 // How exactly the live player keeps the schedule where the learner hears it: plays a
 // text through the default sink, captures its monitor, and prints every tone and gap
 // measured against the schedule, the worst deviation, the delay from the call to the
-// first tone, and how close the key-down messages come to the tones.
+// first tone, and how close the key-down messages come to the tones. With "--standard
+// RISE_MS" before the text it plays the standard timing with shaped edges of that rise and
+// measures every element at half amplitude against the standard schedule.
 #include "ServerPlayback.h"
 #include "ToneRuns.h"
 #include "sound/CodeTiming.h"
+#include "sound/KeyingSchedule.h"
 #include "sound/PlayerMessages.h"
 #include "sound/pulse/PulseAudioOutput.h"
 
@@ -12,12 +15,43 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
+
+namespace {
+
+// The runs of the standard schedule from its nominal edges, from the first tone to the last.
+std::vector<SToneRun> StandardRuns(const std::string& upperText, const SKeyingOptions& keying) {
+    std::vector<SToneRun> runs;
+    CKeyingSchedule schedule(upperText, keying);
+    double lastUp = -1;
+    while (const auto event = schedule.Next()) {
+        if (event->kind != SKeyingEvent::EKind::KeyDown)
+            continue;
+        const double down = static_cast<double>(event->nPosition);
+        if (lastUp >= 0)
+            runs.push_back({false, lastUp, down - lastUp});
+        runs.push_back({true, down, static_cast<double>(event->nUpPosition) - down});
+        lastUp = static_cast<double>(event->nUpPosition);
+    }
+    return runs;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
-    const std::string text = argc > 1 ? argv[1] : "PARIS PARIS";
-    const int wpm = argc > 2 ? std::atoi(argv[2]) : 20;
+    std::optional<SKeyingOptions> keying;
+    int first = 1;
+    if (argc > 2 && std::string(argv[1]) == "--standard") {
+        keying.emplace();
+        keying->timing = ETiming::Standard;
+        keying->dRiseMs = std::atof(argv[2]);
+        keying->nSampleRate = 96000;
+        first = 3;
+    }
+    const std::string text = argc > first ? argv[first] : "PARIS PARIS";
+    const int wpm = argc > first + 1 ? std::atoi(argv[first + 1]) : 20;
     const int tone = 1000;
 
     std::string error;
@@ -25,7 +59,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "no sound server: %s\n", error.c_str());
         return 1;
     }
-    const SServerPlayback playback = PlayThroughServer(text, wpm, tone);
+    if (keying) {
+        keying->nWpm = wpm;
+        keying->nToneHz = tone;
+    }
+    const SServerPlayback playback =
+        PlayThroughServer(text, wpm, tone, keying ? &*keying : nullptr);
     if (!playback.strError.empty()) {
         std::fprintf(stderr, "%s\n", playback.strError.c_str());
         return 1;
@@ -39,7 +78,8 @@ int main(int argc, char* argv[]) {
     }
     const auto& samples = playback.samples;
     const auto heard = CToneRuns::Find(samples, 96000, tone);
-    const auto expected = CToneRuns::Expected(CCodeTiming::UpperCase(text), wpm, 0, tone);
+    const auto expected = keying ? StandardRuns(CCodeTiming::UpperCase(text), *keying)
+                                 : CToneRuns::Expected(CCodeTiming::UpperCase(text), wpm, 0, tone);
 
     std::printf("\"%s\" at %d wpm, %d Hz, captured at 96000 Hz: %zu runs expected, %zu heard\n",
                 text.c_str(), wpm, tone, expected.size(), heard.size());

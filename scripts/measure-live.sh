@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the live player's timing on a private PulseAudio server with a null sink:
-# measure-live.sh [TEXT [WPM]] for the tone and gap lengths, measure-live.sh --latency
+# measure-live.sh [--standard RISE_MS] [TEXT [WPM]] for the tone and gap lengths (with
+# --standard, the standard timing with shaped edges, measured at half amplitude), measure-live.sh --latency
 # [PRESSES] for the delay from the player's start to the first tone, measure-live.sh
 # --window-latency [PRESSES] for the delay from the Alt+L key in the window to the first tone.
 set -euo pipefail

@@ -2,10 +2,12 @@
 
 #include "MonitorCapture.h"
 #include "sound/CodeSoundGen.h"
+#include "sound/KeyingOptions.h"
 #include "sound/PlayerMessages.h"
 #include "sound/pulse/PulseAudioOutput.h"
 
-SServerPlayback PlayThroughServer(const std::string& text, int wpm, int toneHz) {
+SServerPlayback PlayThroughServer(const std::string& text, int wpm, int toneHz,
+                                  const SKeyingOptions* pKeying) {
     SServerPlayback playback;
     CMonitorCapture capture;
     QString captureError;
@@ -20,6 +22,8 @@ SServerPlayback PlayThroughServer(const std::string& text, int wpm, int toneHz) 
     player.SetText(text);
     player.SetWPM(wpm);
     player.SetTone(toneHz);
+    if (pKeying)
+        player.SetKeying(*pKeying);
     playback.started = std::chrono::steady_clock::now();
     player.Toggle();
     while (const auto message = queue.Take(std::chrono::seconds(30))) {

@@ -17,4 +17,8 @@ struct SServerPlayback {
     std::string strError; // why the capture or the player failed; empty when all went well
 };
 
-SServerPlayback PlayThroughServer(const std::string& text, int wpm, int toneHz);
+struct SKeyingOptions;
+
+// With keying, the player plays that timing, those edges and that lead-in.
+SServerPlayback PlayThroughServer(const std::string& text, int wpm, int toneHz,
+                                  const SKeyingOptions* pKeying = nullptr);
