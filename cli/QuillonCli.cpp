@@ -1,6 +1,7 @@
 #include "cli/QuillonCli.h"
 
 #include "cli/DescriptorStreamBuf.h"
+#include "cli/StatsCommand.h"
 #include "files/AudioExport.h"
 #include "files/FileName.h"
 #include "files/OutputFile.h"
@@ -48,6 +49,7 @@ const char* const kMainHelp =
     "  play       play a text as Morse code on the default sound output\n"
     "  groups     print random groups of chosen characters for practice\n"
     "  calls      print random US amateur call signs for practice\n"
+    "  stats      print a summary of the practice history\n"
     "\n"
     "Text comes from the arguments, joined by blanks, or else from standard input,\n"
     "taken whole (line breaks are characters of the text). It is read as UTF-8.\n"
@@ -150,6 +152,17 @@ const std::map<std::string, SCommandHelp> kCommandHelp{
       "\n"
       "      --count N        how many call signs, 1 to 10000 (default 20)\n"
       "  -h, --help           show this help and exit\n"}},
+    {"stats",
+     {"Usage: quillon-cli stats [--json] [--history FILE]\n",
+      "Print a summary of the practice history: the runs, the minutes practised, the\n"
+      "first and the last run, the mean accuracy of the last 10 runs and the highest\n"
+      "Koch lesson copied at 90 % or better. A damaged history, or one written by a\n"
+      "newer Quillon, is renamed beside itself and a new one begun: stats says so and\n"
+      "exits with status 1.\n"
+      "\n"
+      "      --json           the same fields as one JSON object\n"
+      "      --history FILE   the history file (default: the tutor's own)\n"
+      "  -h, --help           show this help and exit\n"}},
     {"wav",
      {"Usage: quillon-cli wav -o FILE [--wpm N] [--farnsworth F] [TEXT]...\n",
       "Write the Morse code of TEXT into FILE: 11025 Hz, 16-bit mono WAV.\n"
@@ -209,6 +222,8 @@ struct CQuillonCli::SOptions {
     std::string strChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::string strOutput;
     std::vector<std::string> words;
+    bool bJson = false;
+    std::string strHistory;
 };
 
 int CQuillonCli::Usage(const std::string& message) {
@@ -331,6 +346,11 @@ bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std
                 return false;
             }
             options.bFarnsworth = true;
+        } else if (arg == "--json" && command == "stats") {
+            options.bJson = true;
+        } else if (arg == "--history" && command == "stats") {
+            if (!takeValue(options.strHistory))
+                return false;
         } else {
             Usage("unknown option '" + arg + "' for " + command);
             return false;
@@ -486,6 +506,10 @@ int CQuillonCli::RunCommand(const std::vector<std::string>& args) {
         return Groups(options);
     if (command == "calls")
         return Calls(options);
+    if (command == "stats")
+        return options.words.empty()
+                   ? CStatsCommand(m_out, m_err).Run(options.strHistory, options.bJson)
+                   : Usage("stats takes no text: '" + options.words.front() + "'");
     return Wav(options);
 }
 

@@ -110,6 +110,11 @@ SPracticeRun ReadRun(const QSqlQuery& query, int column) {
     return run;
 }
 
+// A text column takes an empty text for a null QString, which Qt would bind as NULL.
+QVariant Text(const QString& text) {
+    return QVariant(text.isNull() ? QString(QLatin1String("")) : text);
+}
+
 QString CsvField(const QString& text) {
     if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
         !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
@@ -370,9 +375,8 @@ qint64 CPracticeHistory::AddRun(const SPracticeRun& run) {
                       .arg(QLatin1String(kRunColumns)));
     const SCopyScore& score = run.score;
     for (const QVariant& value :
-         {QVariant(run.start.toMSecsSinceEpoch()), QVariant(run.source), QVariant(run.lesson),
-          QVariant(run.characterWpm), QVariant(run.effectiveWpm), QVariant(run.timing),
-          QVariant(run.band.isNull() ? QString(QLatin1String("")) : run.band),
+         {QVariant(run.start.toMSecsSinceEpoch()), Text(run.source), QVariant(run.lesson),
+          QVariant(run.characterWpm), QVariant(run.effectiveWpm), Text(run.timing), Text(run.band),
           QVariant(run.seconds), QVariant(score.nSent), QVariant(score.nCorrect),
           QVariant(score.nSubstituted), QVariant(score.nDropped), QVariant(score.nInserted),
           QVariant(score.dAccuracy)})
