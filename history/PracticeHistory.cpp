@@ -74,8 +74,15 @@ constexpr const char* kRunColumns =
     "start_ms, source, lesson, character_wpm, effective_wpm, timing, band, seconds, sent,"
     " correct, substituted, dropped, inserted, accuracy";
 
-// The latest runs first; ids break ties of runs that started in the same millisecond.
-constexpr const char* kLatestRuns = "SELECT id FROM runs ORDER BY start_ms DESC, id DESC LIMIT ?";
+// The rows of a per-run table that belong to the latest runs (ids break ties of runs that
+// started in the same millisecond), or all of them without the join when every run counts.
+QString LatestRows(const char* table, int lastRuns) {
+    if (lastRuns <= 0)
+        return QString::fromLatin1(table) + QStringLiteral(" c");
+    return QStringLiteral("%1 c JOIN (SELECT id FROM runs ORDER BY start_ms DESC, id DESC "
+                          "LIMIT :last) r ON c.run_id = r.id")
+        .arg(QLatin1String(table));
+}
 
 qint64 ToMs(const QDateTime& time, qint64 unset) {
     return time.isValid() ? time.toMSecsSinceEpoch() : unset;
@@ -478,10 +485,11 @@ std::vector<SCharacterResult> CPracticeHistory::CharacterTotals(int lastRuns) co
         return totals;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT c.ch, SUM(c.sent), SUM(c.correct) FROM run_characters c "
-                                 "JOIN (%1) r ON c.run_id = r.id GROUP BY c.ch ORDER BY c.ch")
-                      .arg(QLatin1String(kLatestRuns)));
-    query.addBindValue(lastRuns > 0 ? lastRuns : -1);
+    query.prepare(QStringLiteral("SELECT c.ch, SUM(c.sent), SUM(c.correct) FROM %1 GROUP BY c.ch "
+                                 "ORDER BY c.ch")
+                      .arg(LatestRows("run_characters", lastRuns)));
+    if (lastRuns > 0)
+        query.bindValue(QStringLiteral(":last"), lastRuns);
     if (!query.exec()) {
         Fail(query.lastError().text());
         return totals;
@@ -499,11 +507,11 @@ std::vector<SConfusion> CPracticeHistory::ConfusionTotals(int lastRuns) const {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     query.prepare(
-        QStringLiteral("SELECT c.sent_ch, c.copied_ch, SUM(c.count) AS total FROM run_confusions c "
-                       "JOIN (%1) r ON c.run_id = r.id GROUP BY c.sent_ch, c.copied_ch "
-                       "ORDER BY total DESC, c.sent_ch, c.copied_ch")
-            .arg(QLatin1String(kLatestRuns)));
-    query.addBindValue(lastRuns > 0 ? lastRuns : -1);
+        QStringLiteral("SELECT c.sent_ch, c.copied_ch, SUM(c.count) AS total FROM %1 GROUP BY "
+                       "c.sent_ch, c.copied_ch ORDER BY total DESC, c.sent_ch, c.copied_ch")
+            .arg(LatestRows("run_confusions", lastRuns)));
+    if (lastRuns > 0)
+        query.bindValue(QStringLiteral(":last"), lastRuns);
     if (!query.exec()) {
         Fail(query.lastError().text());
         return totals;
