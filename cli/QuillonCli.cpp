@@ -3,6 +3,7 @@
 #include "cli/DescriptorStreamBuf.h"
 #include "cli/KochCommand.h"
 #include "cli/ScoreCommand.h"
+#include "cli/StatsCommand.h"
 #include "files/AudioExport.h"
 #include "files/FileName.h"
 #include "files/OutputFile.h"
@@ -53,6 +54,7 @@ const char* const kMainHelp =
     "  calls      print random US amateur call signs for practice\n"
     "  score      score a copy against the text that was sent\n"
     "  koch       print the practice text of a lesson of a Koch course\n"
+    "  stats      print a summary of the practice history\n"
     "\n"
     "Text comes from the arguments, joined by blanks, or else from standard input,\n"
     "taken whole (line breaks are characters of the text). It is read as UTF-8.\n"
@@ -192,6 +194,17 @@ const std::map<std::string, SCommandHelp> kCommandHelp{
       "      --seed X         the same seed, 0 to 4294967295, gives the same text\n"
       "                       (default the time in seconds)\n"
       "  -h, --help           show this help and exit\n"}},
+    {"stats",
+     {"Usage: quillon-cli stats [--json] [--history FILE]\n",
+      "Print a summary of the practice history: the runs, the minutes practised, the\n"
+      "first and the last run, the mean accuracy of the last 10 runs and the highest\n"
+      "Koch lesson copied at 90 % or better. A damaged history, or one written by a\n"
+      "newer Quillon, is renamed beside itself and a new one begun: stats says so and\n"
+      "exits with status 1.\n"
+      "\n"
+      "      --json           the same fields as one JSON object\n"
+      "      --history FILE   the history file (default: the tutor's own)\n"
+      "  -h, --help           show this help and exit\n"}},
     {"wav",
      {"Usage: quillon-cli wav -o FILE [--wpm N] [--farnsworth F] [TEXT]...\n",
       "Write the Morse code of TEXT into FILE: 11025 Hz, 16-bit mono WAV.\n"
@@ -255,6 +268,7 @@ struct CQuillonCli::SOptions {
     std::optional<std::string> strCopied;
     bool bJson = false;
     SKochRequest koch;
+    std::string strHistory;
 };
 
 int CQuillonCli::Usage(const std::string& message) {
@@ -406,6 +420,11 @@ bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std
                 return false;
             }
             options.bFarnsworth = true;
+        } else if (arg == "--json" && command == "stats") {
+            options.bJson = true;
+        } else if (arg == "--history" && command == "stats") {
+            if (!takeValue(options.strHistory))
+                return false;
         } else {
             Usage("unknown option '" + arg + "' for " + command);
             return false;
@@ -532,7 +551,7 @@ int CQuillonCli::RunCommand(const std::vector<std::string>& args) {
     if (args.empty())
         return Usage(
             "a command is needed: encode, decode, estimate, wav, render, play, groups, calls, "
-            "score or koch");
+            "score, koch or stats");
     const std::string& command = args.front();
     if (command == "-h" || command == "--help") {
         m_out << kMainHelp;
@@ -570,6 +589,10 @@ int CQuillonCli::RunCommand(const std::vector<std::string>& args) {
                    ? RunKochCommand(options.koch, m_out,
                                     [this](const std::string& why) { return Usage(why); })
                    : Usage("koch takes no text: '" + options.words.front() + "'");
+    if (command == "stats")
+        return options.words.empty()
+                   ? CStatsCommand(m_out, m_err).Run(options.strHistory, options.bJson)
+                   : Usage("stats takes no text: '" + options.words.front() + "'");
     return Wav(options);
 }
 

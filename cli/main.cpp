@@ -1,6 +1,7 @@
 #include "cli/DescriptorStreamBuf.h"
 #include "cli/QuillonCli.h"
 #include "files/OutputFile.h"
+#include "settings/QSettingsStore.h"
 
 #include <QCoreApplication>
 #include <csignal>
@@ -37,6 +38,9 @@ void CatchSignals() {
 int main(int argc, char* argv[]) {
     CatchSignals();
     QCoreApplication application(argc, argv);
+    // The window's names, so that the command line finds the tutor's own data files.
+    QCoreApplication::setOrganizationName(CQSettingsStore::kOrganization);
+    QCoreApplication::setApplicationName(CQSettingsStore::kApplication);
     // The arguments as the bytes they are: file names need not be UTF-8.
     std::vector<std::string> args(argv + 1, argv + argc);
     CDescriptorStreamBuf inBuffer(STDIN_FILENO), outBuffer(STDOUT_FILENO);

@@ -1,6 +1,7 @@
 #include "cli/QuillonCli.h"
 
 #include "TestSupport.h"
+#include "history/PracticeHistory.h"
 #include "model/KochCourse.h"
 #include "sound/CodeTiming.h"
 #include "sound/CodeWaveGen.h"
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <set>
 #include <sndfile.h>
@@ -141,6 +143,9 @@ TEST(QuillonCli, UsageErrorsExitWithTwo) {
         {"koch", "--lesson", "1", "--size", "0"},
         {"koch", "--lesson", "1", "--groups", "10000", "--size", "21"},
         {"koch", "--lesson", "1", "--chars", "KM"},
+        {"stats", "--history"},
+        {"stats", "--json", "now"},
+        {"stats", "--wpm", "12"},
     };
     for (const auto& args : kCases) {
         const SOutcome outcome = RunCli(args);
@@ -152,7 +157,7 @@ TEST(QuillonCli, UsageErrorsExitWithTwo) {
 
 TEST(QuillonCli, HelpForEveryCommand) {
     for (const char* command : {"encode", "decode", "estimate", "wav", "render", "play", "groups",
-                                "calls", "score", "koch"}) {
+                                "calls", "score", "koch", "stats"}) {
         const SOutcome outcome = RunCli({command, "--help"});
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.out.rfind(std::string("Usage: quillon-cli ") + command, 0), 0u);
@@ -586,6 +591,79 @@ TEST(QuillonCli, InterruptingPlayStopsAfterTheCurrentCharacter) {
         EXPECT_TRUE(outcome.out.endsWith("WM_APP+1 play finished\n")) << outcome.out.toStdString();
         EXPECT_LT(outcome.out.count("next character"), 5);
     }
+}
+
+TEST(QuillonCli, StatsSummarisesTheHistory) {
+    // The human text shows local times: UTC here, whatever the machine's zone.
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "UTC0");
+    tzset();
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("history.sqlite").toStdString();
+    {
+        CPracticeHistory history;
+        ASSERT_EQ(history.Open(QString::fromStdString(path)), CPracticeHistory::EOpen::Opened);
+        SPracticeRun run;
+        run.start = QDateTime(QDate(2026, 12, 1), QTime(19, 30), Qt::UTC);
+        run.source = "koch";
+        run.lesson = 4;
+        run.seconds = 300;
+        run.score.dAccuracy = 0.95;
+        ASSERT_GT(history.AddRun(run), 0);
+        run.start = run.start.addDays(1);
+        run.lesson = 5;
+        run.seconds = 330;
+        run.score.dAccuracy = 0.8;
+        ASSERT_GT(history.AddRun(run), 0);
+    }
+    const SOutcome text = RunCli({"stats", "--history", path});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, "Runs: 2\n"
+                        "Minutes practised: 10.5\n"
+                        "First run: 2026-12-01 19:30\n"
+                        "Last run: 2026-12-02 19:30\n"
+                        "Accuracy of the last 2 runs: 87.5 %\n"
+                        "Koch lesson passed: 4\n");
+
+    const SOutcome json = RunCli({"stats", "--json", "--history=" + path});
+    EXPECT_EQ(json.status, 0) << json.err;
+    const QJsonObject object =
+        QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+    EXPECT_EQ(object["runs"].toInt(), 2);
+    EXPECT_DOUBLE_EQ(object["total_minutes"].toDouble(), 10.5);
+    EXPECT_EQ(object["first_run"].toString(), "2026-12-01T19:30:00Z");
+    EXPECT_EQ(object["last_run"].toString(), "2026-12-02T19:30:00Z");
+    EXPECT_EQ(object["recent_runs"].toInt(), 2);
+    EXPECT_DOUBLE_EQ(object["recent_accuracy"].toDouble(), 0.875);
+    EXPECT_EQ(object["koch_lesson_passed"].toInt(), 4);
+
+    // A history not yet begun has no runs, and asking makes no file.
+    const std::string missing = dir.filePath("none.sqlite").toStdString();
+    const SOutcome empty = RunCli({"stats", "--json", "--history", missing});
+    EXPECT_EQ(empty.status, 0) << empty.err;
+    EXPECT_EQ(empty.out, "{\"first_run\":null,\"koch_lesson_passed\":0,\"last_run\":null,"
+                         "\"recent_accuracy\":null,\"recent_runs\":0,\"runs\":0,"
+                         "\"total_minutes\":0}\n");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missing)));
+
+    // A damaged file: said on standard error, kept aside, and a failure.
+    const QString damaged = dir.filePath("damaged.sqlite");
+    const QByteArray garbage = QByteArray("no history here\n").repeated(64);
+    WriteFileBytes(damaged, garbage);
+    const SOutcome failed = RunCli({"stats", "--history", damaged.toStdString()});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_TRUE(failed.out.empty()) << failed.out;
+    EXPECT_NE(failed.err.find("damaged"), std::string::npos) << failed.err;
+    const QStringList kept = QDir(dir.path()).entryList({"damaged.sqlite.damaged-*"});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(ReadFileBytes(dir.filePath(kept.front())), garbage);
+
+    if (hadZone)
+        qputenv("TZ", zone);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 } // namespace

@@ -1,0 +1,149 @@
+#include "history/PracticeHistory.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// A year of practice as the Statistics window opens it: five runs a day, each scoring
+// fifteen characters with a few confusions.
+constexpr int kDays = 365;
+constexpr int kRunsPerDay = 5;
+const QDateTime kYearStart(QDate(2026, 1, 1), QTime(6, 0), Qt::UTC);
+
+struct SYear {
+    QTemporaryDir dir;
+    QString path;
+};
+
+SPracticeRun MakeRun(int index) {
+    static const char kCharacters[] = "KMRSUAPTLOWI.NJ";
+    SPracticeRun run;
+    run.start = kYearStart.addSecs(static_cast<qint64>(index / kRunsPerDay) * 86400 +
+                                   (index % kRunsPerDay) * 3 * 3600);
+    run.source = index % 3 == 0 ? QStringLiteral("koch") : QStringLiteral("groups");
+    run.lesson = run.source == QLatin1String("koch") ? 1 + index / 100 : 0;
+    run.characterWpm = 20;
+    run.effectiveWpm = 12;
+    run.timing = QStringLiteral("standard");
+    run.seconds = 300;
+    for (int i = 0; i < 15; ++i) {
+        const int sent = 8 + (index + i) % 5;
+        const int correct = sent - (index * 7 + i) % 3;
+        run.score.characters.push_back({kCharacters[i], sent, correct});
+        run.score.nSent += sent;
+        run.score.nCorrect += correct;
+    }
+    for (int i = 0; i < 4; ++i)
+        run.score.confusions.push_back(
+            {kCharacters[(index + i) % 15], kCharacters[(index + i + 5) % 15], 4 - i});
+    run.score.nSubstituted = run.score.nSent - run.score.nCorrect;
+    run.score.dAccuracy = double(run.score.nCorrect) / run.score.nSent;
+    return run;
+}
+
+const SYear& Year() {
+    static const std::unique_ptr<SYear> year = [] {
+        auto made = std::make_unique<SYear>();
+        made->path = made->dir.filePath(QStringLiteral("history.sqlite"));
+        CPracticeHistory history;
+        history.Open(made->path);
+        for (int i = 0; i < kDays * kRunsPerDay; ++i)
+            history.AddRun(MakeRun(i));
+        return made;
+    }();
+    return *year;
+}
+
+// What the Statistics window does as it opens: the file opened and checked, then every
+// query it draws from.
+void BM_OpenAndQueryAYear(benchmark::State& state) {
+    const SYear& year = Year();
+    const QDateTime end = kYearStart.addDays(kDays);
+    for (auto _ : state) {
+        CPracticeHistory history;
+        if (history.Open(year.path) != CPracticeHistory::EOpen::Opened) {
+            state.SkipWithError("the year's history did not open");
+            break;
+        }
+        const auto runs = history.Runs(kYearStart, end);
+        const auto characters = history.CharacterTotals(0);
+        const auto confusions = history.ConfusionTotals(0);
+        const auto days = history.MinutesPerDay(kYearStart, end);
+        benchmark::DoNotOptimize(characters.data());
+        benchmark::DoNotOptimize(confusions.data());
+        if (runs.size() != kDays * kRunsPerDay || days.size() != kDays) {
+            state.SkipWithError("the year's queries came back short");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_OpenAndQueryAYear)->Unit(benchmark::kMillisecond);
+
+// Each step alone on an open history: 0 Open, 1 Runs, 2 CharacterTotals, 3 ConfusionTotals
+// (both over the last 50 runs, as a drill takes them, and over all), 4 MinutesPerDay.
+void BM_YearStep(benchmark::State& state) {
+    const SYear& year = Year();
+    const QDateTime end = kYearStart.addDays(kDays);
+    CPracticeHistory history;
+    history.Open(year.path);
+    const int lastRuns = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0: {
+            CPracticeHistory again;
+            benchmark::DoNotOptimize(again.Open(year.path));
+            break;
+        }
+        case 1:
+            benchmark::DoNotOptimize(history.Runs(kYearStart, end).size());
+            break;
+        case 2:
+            benchmark::DoNotOptimize(history.CharacterTotals(lastRuns).size());
+            break;
+        case 3:
+            benchmark::DoNotOptimize(history.ConfusionTotals(lastRuns).size());
+            break;
+        default:
+            benchmark::DoNotOptimize(history.MinutesPerDay(kYearStart, end).size());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_YearStep)
+    ->ArgNames({"step", "last"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 50})
+    ->Args({2, 0})
+    ->Args({3, 50})
+    ->Args({3, 0})
+    ->Args({4, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// One run stored, committed to the disk, on top of a year.
+void BM_AddRunToAYear(benchmark::State& state) {
+    const SYear& year = Year();
+    CPracticeHistory history;
+    history.Open(year.path);
+    int index = kDays * kRunsPerDay;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(history.AddRun(MakeRun(index++)));
+}
+BENCHMARK(BM_AddRunToAYear)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+} // namespace
+
+// Qt SQL loads its SQLite driver as a plugin, which needs an application object.
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
