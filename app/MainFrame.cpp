@@ -62,7 +62,8 @@ QRect FitToScreen(int left, int top, int width, int height) {
 
 CMainFrame::CMainFrame(CQuillonDoc& document, ISettingsStore& store, ICommandTarget* pApplication,
                        IFileChooser& fileChooser, const SSoundServices& services, QWidget* pParent)
-    : QMainWindow(pParent), m_document(document), m_store(store), m_pApplication(pApplication) {
+    : QMainWindow(pParent), m_document(document), m_store(store), m_pApplication(pApplication),
+      m_fileChooser(fileChooser), m_services(services) {
     LoadQuillonResources();
     setObjectName("MainFrame");
     setWindowIcon(QIcon(":/res/quillon.png"));
@@ -374,6 +375,12 @@ bool CMainFrame::OnCommand(int id) {
     case QuillonCommand::kAppExit:
         close();
         return true;
+    case QuillonCommand::kCopyPractice:
+        ShowCopyPractice();
+        return true;
+    case QuillonCommand::kStatistics:
+        ShowStatistics();
+        return true;
     default:
         return false;
     }
@@ -388,8 +395,18 @@ bool CMainFrame::OnUpdateCommand(int id, SCommandState& state) {
         state.checked = !statusBar()->isHidden();
         return true;
     case QuillonCommand::kAppExit:
+    case QuillonCommand::kCopyPractice:
+    case QuillonCommand::kStatistics:
         return true;
     default:
         return false;
     }
+}
+
+void CMainFrame::ShowCopyPractice() {
+    // The copy-practice window comes here.
+}
+
+void CMainFrame::ShowStatistics() {
+    // The statistics window comes here.
 }

@@ -62,6 +62,9 @@ public:
     // Brings every action's enabled and checked state up to date.
     void UpdateCommandStates();
     void UpdateCaption();
+    // The Practice menu's windows: copy practice, and the statistics of the practice history.
+    void ShowCopyPractice();
+    void ShowStatistics();
     // Files dropped on the window: the first opens as the document. False when none is local.
     bool OnDropFiles(const QList<QUrl>& urls);
 
@@ -96,6 +99,8 @@ private:
     CQuillonDoc& m_document;
     ISettingsStore& m_store;
     ICommandTarget* m_pApplication;
+    IFileChooser& m_fileChooser;
+    const SSoundServices& m_services;
     CQuillonView* m_pView = nullptr;
     CProgressCtrlST* m_pStatusProgress = nullptr;
     QToolBar* m_pToolBar = nullptr;

@@ -9,10 +9,10 @@ namespace {
 using namespace QuillonCommand;
 constexpr int kSeparator = CMenuTable::kSeparator;
 
-constexpr std::array<const char*, 6> kPopups{"&File",   "&Edit",    "&View",
-                                             "R&andom", "R&echeck", "&Help"};
+constexpr std::array<const char*, 7> kPopups{"&File",    "&Edit",     "&View", "R&andom",
+                                             "R&echeck", "&Practice", "&Help"};
 
-constexpr std::array<SMenuItem, 30> kItems{{
+constexpr std::array<SMenuItem, 32> kItems{{
     {"&File", kFileNew, "&New\tCtrl+N", "Create a new document", "New", false, false},
     {"&File", kFileOpen, "&Open...\tCtrl+O", "Open an existing document", "Open", false, false},
     {"&File", kFileSave, "&Save\tCtrl+S", "Save the active document", "Save", false, false},
@@ -64,6 +64,12 @@ constexpr std::array<SMenuItem, 30> kItems{{
      true},
     {"R&echeck", kReadBack, "Read &Back\tCtrl+B",
      "Read the Letters back to me for checking my answers", "Read Back", false, false},
+    {"&Practice", kCopyPractice, "&Copy Practice...",
+     "Hear code, copy it and see your score: a text, a Koch lesson, a drill or random groups",
+     "Copy Practice", false, false},
+    {"&Practice", kStatistics, "&Statistics...",
+     "Your progress: accuracy over time, each character, confusions and minutes practised",
+     "Statistics", false, false},
     {"&Help", kAppAbout, "&About Quillon...",
      "Display program information, version number and copyright", "About", false, false},
 }};

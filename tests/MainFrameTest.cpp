@@ -240,6 +240,12 @@ const SMenuRow kMenu[] = {
      true},
     {"R&echeck", kReadBack, "Read &Back\tCtrl+B",
      "Read the Letters back to me for checking my answers", "Read Back", false},
+    {"&Practice", kCopyPractice, "&Copy Practice...",
+     "Hear code, copy it and see your score: a text, a Koch lesson, a drill or random groups",
+     "Copy Practice", false},
+    {"&Practice", kStatistics, "&Statistics...",
+     "Your progress: accuracy over time, each character, confusions and minutes practised",
+     "Statistics", false},
     {"&Help", kAppAbout, "&About Quillon...",
      "Display program information, version number and copyright", "About", false},
 };
@@ -270,7 +276,8 @@ TEST_F(MainFrameTest, MenusHoldEveryCommandWithItsPromptAndShortName) {
         }
     }
     EXPECT_EQ(row, std::size(kMenu));
-    EXPECT_EQ(popups, (QStringList{"&File", "&Edit", "&View", "R&andom", "R&echeck", "&Help"}));
+    EXPECT_EQ(popups, (QStringList{"&File", "&Edit", "&View", "R&andom", "R&echeck", "&Practice",
+                                   "&Help"}));
 }
 
 TEST_F(MainFrameTest, AcceleratorsReachTheirCommands) {
