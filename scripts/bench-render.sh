@@ -3,7 +3,7 @@
 # seed) with quillon-cli render to WAV, FLAC and MP3, and the same text with ebook2cw to
 # MP3 at the same sample rate and bit rate, and prints seconds and peak memory of each:
 # bench-render.sh [RATE [KBPS [WPM]]] (defaults 22050 Hz, 32 kbps, 20 wpm; at 22050 Hz the
-# text's 19 hours still fit in a WAV file).
+# text's 11 hours still fit in a WAV file).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 rate=${1:-22050}
