@@ -53,8 +53,8 @@ protected:
 };
 
 // A tone played through the test sink is recorded from its monitor (the default source)
-// whole: the capture holds as many samples as time went by, in 4096-byte buffers, and
-// the tone in it has its full length with no gap.
+// whole: the capture holds as many samples as time went by until it was stopped, in
+// 4096-byte buffers, and the tone in it has its full length with no gap.
 TEST_F(PulseRecordingTest, RecordsTheMonitorWithoutGaps) {
     CPulseAudioOutput output(kApplication);
     struct SNoMarks : IMarkSink {
@@ -75,8 +75,10 @@ TEST_F(PulseRecordingTest, RecordsTheMonitorWithoutGaps) {
     ASSERT_TRUE(output.Write(tone.data(), tone.size()));
     output.Drain();
     QThread::msleep(200);
-    ASSERT_TRUE(recorder.Close()) << recorder.GetError();
+    // The recording holds the sound up to the moment Close is called, however long Close
+    // then takes on a busy machine.
     const double seconds = timer.elapsed() / 1000.0;
+    ASSERT_TRUE(recorder.Close()) << recorder.GetError();
     output.Close();
 
     const CWave& wave = recorder.GetWave();
