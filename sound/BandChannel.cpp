@@ -8,7 +8,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kFullScale = 32767.0;
-constexpr double kMixRms = 0.3; // of full scale, the mix's expected level
+constexpr double kMixRms = 0.2; // of full scale: Gaussian noise reaches the knee once in 10^4
 constexpr double kLimiterKnee = 0.8;
 constexpr double kDriftPeriodSeconds = 40;
 constexpr double kCrashesPerSecond = 0.8;

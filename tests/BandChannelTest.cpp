@@ -193,14 +193,14 @@ TEST(BandChannelTest, TheSeedDecidesEverySample) {
 }
 
 // The tone's power while keyed over the noise power within the bandwidth, both taken from
-// the spectrum of the rendered sound: the band's power in the middle of the dashes less
-// that in the middle of the gaps is the tone's.
+// the spectrum of the rendered sound: the power around the pitch in the middle of the
+// dashes less that in the middle of the gaps is the tone's.
 TEST(BandChannelTest, TheNoiseIsAtTheRequestedRatioInItsBandwidth) {
-    const int rate = 48000;
+    const int rate = 8000;
     const int tone = 750;
     const SKeyingOptions options = Standard(5, tone, rate);
-    const std::string text = Repeat("T", 50);
-    const std::size_t n = 4096;
+    const std::string text = Repeat("T", 150);
+    const std::size_t n = 1024;
     const double bin = static_cast<double>(rate) / n;
     for (const double snr : {-10.0, 0.0, 10.0, 20.0, 30.0}) {
         SCOPED_TRACE(snr);
@@ -228,8 +228,11 @@ TEST(BandChannelTest, TheNoiseIsAtTheRequestedRatioInItsBandwidth) {
         const double low = tone - c.nBandwidthHz / 2.0;
         const double high = tone + c.nBandwidthHz / 2.0;
         const double noise = BandSum(quiet, low, high, bin) / quietCount;
-        const double withTone = BandSum(keyed, low, high, bin) / keyedCount;
-        const double measured = 10 * std::log10((withTone - noise) / noise);
+        // The tone's power from the few bins it falls in, clear of most of the noise.
+        const double lobe = 4 * bin;
+        const double toneBins = BandSum(keyed, tone - lobe, tone + lobe, bin) / keyedCount -
+                                BandSum(quiet, tone - lobe, tone + lobe, bin) / quietCount;
+        const double measured = 10 * std::log10(toneBins / noise);
         EXPECT_NEAR(measured, snr, 1.0);
     }
 }
