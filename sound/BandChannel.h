@@ -1,0 +1,84 @@
+#pragma once
+
+#include "model/PracticeTextGenerator.h"
+#include "sound/BandConditions.h"
+#include "sound/BandPassFilter.h"
+#include "sound/BandRandom.h"
+#include "sound/FadingGain.h"
+#include "sound/KeyedSignal.h"
+#include "sound/KeyedToneRenderer.h"
+#include "sound/SampleSource.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A keyed text as it is heard on the band: the station sent by an imperfect hand, faded,
+// drifting, with other stations beside it, static crashes and white noise, through the
+// receiver's filter and a soft limiter, as 16-bit mono samples block by block.
+//
+// The noise is scaled so that the tone's power while keyed over the noise power within
+// the conditions' bandwidth is the ratio asked for: white noise of power P spreads it over
+// half the sample rate, so a bandwidth B holds P x B / (rate / 2). Fading keeps the mean
+// power, so the ratio holds on average. One gain, fixed by the conditions before the first
+// frame, brings the mix to a comfortable level; the limiter only bends the rare peaks, so
+// that no sample wraps.
+//
+// Every draw comes from streams seeded from one seed, so the same seed, text and options
+// give the same samples. With the conditions disabled the samples are the clean keyed
+// tone's.
+class CBandChannel : public ISampleSource {
+public:
+    // Options and conditions are expected to be valid (their Validate).
+    CBandChannel(std::string upperText, const SKeyingOptions& options,
+                 const SBandConditions& conditions);
+    ~CBandChannel() override;
+
+    int SampleRate() const override { return m_options.nSampleRate; }
+    std::uint64_t TotalFrames() const override { return m_nTotalFrames; }
+    std::size_t Render(std::int16_t* pSamples, std::size_t maxFrames) override;
+
+    // The seed the sound is drawn with: the conditions' own, or the one drawn for this run,
+    // to repeat it.
+    std::uint64_t Seed() const { return m_nSeed; }
+
+private:
+    struct SStation;
+    static constexpr std::size_t kBlock = 256;
+
+    void RenderBlock(std::int16_t* pSamples, std::size_t count);
+    void AddStatic(std::size_t count);
+    void AddStations(std::size_t count);
+    void StartExchange(SStation& station);
+    double NoiseSigma() const;
+    double OutputGain() const;
+
+    SKeyingOptions m_options;
+    SBandConditions m_conditions;
+    std::uint64_t m_nSeed = 0;
+    std::uint64_t m_nTotalFrames = 0;
+    std::uint64_t m_nFrame = 0;
+    std::unique_ptr<CKeyedToneRenderer> m_pClean; // when disabled
+
+    std::unique_ptr<CKeyedSignal> m_pSignal;
+    std::unique_ptr<CFadingGain> m_pFading;
+    std::unique_ptr<CBandPassFilter> m_pFilter;
+    std::vector<std::unique_ptr<SStation>> m_stations;
+    std::unique_ptr<CPracticeTextGenerator> m_pCalls;
+    CBandRandom m_noise;
+    CBandRandom m_static;
+    CBandRandom m_setup;
+    double m_dNoiseSigma = 0;
+    double m_dGain = 1;
+    double m_dDriftPhase = 0;
+    // Static: frames to the next crash, and the crash sounding now.
+    double m_dToNextCrash = 0;
+    double m_dCrashLevel = 0;
+    double m_dCrashDecay = 0;
+
+    std::array<double, kBlock> m_mix{};
+    std::array<double, kBlock> m_fade{};
+};
