@@ -14,6 +14,7 @@
 #include "model/PracticeTextGenerator.h"
 #include "settings/ExerciseDocument.h"
 #include "settings/MemorySettingsStore.h"
+#include "sound/BandChannel.h"
 #include "sound/CodeSoundGen.h"
 #include "sound/CodeTiming.h"
 #include "sound/CodeWaveGen.h"
@@ -117,7 +118,9 @@ const std::map<std::string, SCommandHelp> kCommandHelp{
      {"Usage: quillon-cli render -o FILE [--wpm N] [--effective-wpm E | --farnsworth F]\n"
       "                          [--tone HZ] [--timing tutor|standard] [--rise-ms R]\n"
       "                          [--lead-in-ms L] [--rate HZ] [--bitrate KBPS]\n"
-      "                          [--format F] [TEXT]...\n",
+      "                          [--format F] [--band PRESET] [--snr DB] [--bandwidth HZ]\n"
+      "                          [--filter HZ] [--qsb slow|fast] [--qrm N] [--qrn]\n"
+      "                          [--drift HZ] [--fist PERCENT] [--seed N] [TEXT]...\n",
       "Write the Morse code of TEXT as the live player sounds it into FILE, 16-bit mono;\n"
       "the extension chooses the container: .wav, .flac, .ogg (Vorbis) or .mp3. The\n"
       "sound is written as it is made, so memory stays small whatever the length; on a\n"
@@ -136,6 +139,19 @@ const std::map<std::string, SCommandHelp> kCommandHelp{
       "      --rate HZ        sample rate, 8000 to 96000 (default 48000)\n"
       "      --bitrate KBPS   Ogg and MP3 bit rate (default 64)\n"
       "      --format F       wav, flac, ogg or mp3 for standard output (default wav)\n"
+      "Band conditions (any of these puts the code on the air):\n"
+      "      --band PRESET    Clean, \"Quiet band\", \"Noisy band\", Contest or\n"
+      "                       \"Mobile with fading\"; the options below change it\n"
+      "      --snr DB         signal-to-noise ratio, -10 to 30 dB (default 10)\n"
+      "      --bandwidth HZ   the bandwidth the noise is counted in, 100 to 3000 (500)\n"
+      "      --filter HZ      a receiver filter of this width, 100 to 3000 (default none)\n"
+      "      --qsb slow|fast  fading: slow and deep, or fast and shallow\n"
+      "      --qrm N          1 to 5 other stations in the passband\n"
+      "      --qrn            static crashes\n"
+      "      --drift HZ       a slow drift of the pitch, up to 50 Hz\n"
+      "      --fist PERCENT   spread of element and gap lengths, 0 to 40\n"
+      "      --seed N         the same seed gives the same sound, bit for bit; without\n"
+      "                       one each render draws a fresh one and says which\n"
       "  -h, --help           show this help and exit\n"}},
     {"groups",
      {"Usage: quillon-cli groups [--count N] [--size S] [--chars SET]\n",
@@ -259,7 +275,8 @@ struct CQuillonCli::SOptions {
     int nRate = 48000;
     int nBitrate = CAudioExport::kDefaultBitrateKbps;
     std::string strFormat;
-    bool bKeyingGiven = false; // an option of the keyed sound was given
+    bool bKeyingGiven = false;           // an option of the keyed sound was given
+    std::optional<SBandConditions> band; // set by the first option of the band
     int nSize = 5;
     std::string strChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::string strOutput;
@@ -342,6 +359,12 @@ bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std
                 Usage(arg + " takes a whole number, not '" + text + "'");
                 return false;
             }
+        } else if (command == "render" &&
+                   (arg == "--band" || arg == "--snr" || arg == "--bandwidth" ||
+                    arg == "--filter" || arg == "--qsb" || arg == "--qrm" || arg == "--qrn" ||
+                    arg == "--drift" || arg == "--fist" || arg == "--seed")) {
+            if (!ParseBandOption(arg, takeValue, options))
+                return false;
         } else if (arg == "--format" && command == "render") {
             if (!takeValue(options.strFormat))
                 return false;
@@ -464,6 +487,80 @@ bool CQuillonCli::ParseKeyingOption(const std::string& arg,
         Usage(arg + " takes a whole number, not '" + text + "'");
         return false;
     }
+    return true;
+}
+
+bool CQuillonCli::ParseBandOption(const std::string& arg,
+                                  const std::function<bool(std::string&)>& takeValue,
+                                  SOptions& options) {
+    if (!options.band) {
+        options.band.emplace();
+        options.band->bEnabled = true;
+    }
+    SBandConditions& band = *options.band;
+    if (arg == "--qrn") {
+        band.bQrn = true;
+        return true;
+    }
+    std::string text;
+    if (!takeValue(text))
+        return false;
+    if (arg == "--band") {
+        const std::optional<SBandConditions> preset = SBandConditions::Preset(text);
+        if (!preset) {
+            Usage("--band takes Clean, \"Quiet band\", \"Noisy band\", Contest or \"Mobile with "
+                  "fading\", not '" +
+                  text + "'");
+            return false;
+        }
+        // The preset first; options given before it are given again over it.
+        const std::optional<std::uint64_t> seed = band.seed;
+        band = *preset;
+        band.bEnabled = true;
+        band.seed = seed;
+        return true;
+    }
+    if (arg == "--qsb") {
+        if (text != "slow" && text != "fast") {
+            Usage("--qsb takes slow or fast, not '" + text + "'");
+            return false;
+        }
+        band.qsb = text == "slow" ? SBandConditions::EQsb::Slow : SBandConditions::EQsb::Fast;
+        return true;
+    }
+    if (arg == "--seed") {
+        std::uint64_t seed = 0;
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+        if (text.empty() || ec != std::errc() || ptr != end) {
+            Usage("--seed takes a whole number from 0 to 18446744073709551615, not '" + text + "'");
+            return false;
+        }
+        band.seed = seed;
+        return true;
+    }
+    // The numbers; the conditions check their ranges once every option is known.
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(value)) {
+        Usage(arg + " takes a number, not '" + text + "'");
+        return false;
+    }
+    if (arg == "--snr")
+        band.dSnrDb = value;
+    else if (arg == "--drift")
+        band.dDriftHz = value;
+    else if (arg == "--fist")
+        band.dFistPercent = value;
+    else if (value != std::floor(value) || std::fabs(value) > 1e6) {
+        Usage(arg + " takes a whole number, not '" + text + "'");
+        return false;
+    } else if (arg == "--bandwidth")
+        band.nBandwidthHz = static_cast<int>(value);
+    else if (arg == "--filter")
+        band.nFilterHz = static_cast<int>(value);
+    else
+        band.nQrmStations = static_cast<int>(value);
     return true;
 }
 
@@ -683,7 +780,18 @@ int CQuillonCli::Render(SOptions& options) {
     std::string text;
     if (!TakeText(options, text))
         return 1;
-    CKeyedToneRenderer renderer(CCodeTiming::UpperCase(text), keying);
+    if (options.band) {
+        if (const std::string refusal = SBandConditions::Validate(*options.band); !refusal.empty())
+            return Usage(refusal);
+    }
+    // On the air, or the clean keyed tone.
+    std::unique_ptr<ISampleSource> pSource;
+    if (options.band)
+        pSource =
+            std::make_unique<CBandChannel>(CCodeTiming::UpperCase(text), keying, *options.band);
+    else
+        pSource = std::make_unique<CKeyedToneRenderer>(CCodeTiming::UpperCase(text), keying);
+    ISampleSource& renderer = *pSource;
     if (const QString refusal = CAudioExport::Refusal(renderer, exportOptions); !refusal.isEmpty())
         return Usage(refusal.toStdString());
     int shownPercent = -1;
@@ -709,6 +817,10 @@ int CQuillonCli::Render(SOptions& options) {
         m_err << "\n" << std::flush;
     if (!result.Ok())
         return Fail(result.strMessage.toStdString());
+    // A fresh draw is told, so that the same sound can be made again.
+    if (options.band && !options.band->seed)
+        m_err << kProgram << ": band conditions drawn with --seed "
+              << static_cast<const CBandChannel&>(renderer).Seed() << "\n";
     return 0;
 }
 

@@ -50,6 +50,9 @@ private:
     // --timing, --effective-wpm, --rise-ms and --lead-in-ms of render and play.
     bool ParseKeyingOption(const std::string& arg,
                            const std::function<bool(std::string&)>& takeValue, SOptions& options);
+    // --band and the options of the band conditions of render.
+    bool ParseBandOption(const std::string& arg, const std::function<bool(std::string&)>& takeValue,
+                         SOptions& options);
     // The keyed sound the options ask for; false after a usage message when they do not go
     // together or a value is outside its range.
     bool TakeKeying(const SOptions& options, int sampleRate, SKeyingOptions& keying);

@@ -119,6 +119,15 @@ TEST(QuillonCli, UsageErrorsExitWithTwo) {
         {"render", "-o", "x.wav", "--farnsworth", "2", "--effective-wpm", "10", "E"},
         {"render", "-o", "x.wav", "--farnsworth", "2", "--timing", "standard", "E"},
         {"render", "-o", "x.wav", "--effective-wpm", "10", "--timing", "tutor", "E"},
+        {"render", "-o", "x.wav", "--snr", "31", "E"},
+        {"render", "-o", "x.wav", "--snr", "loud", "E"},
+        {"render", "-o", "x.wav", "--filter", "50", "E"},
+        {"render", "-o", "x.wav", "--qrm", "6", "E"},
+        {"render", "-o", "x.wav", "--qrm", "1.5", "E"},
+        {"render", "-o", "x.wav", "--qsb", "medium", "E"},
+        {"render", "-o", "x.wav", "--band", "Stormy", "E"},
+        {"render", "-o", "x.wav", "--seed", "-3", "E"},
+        {"play", "--snr", "10", "E"}, // the air is for files for now
         {"play", "--lead-in-ms", "1001", "E"},
         {"play", "--rate", "8000", "E"}, // the live stream has its own rate
         {"wav", "-o", "x.wav", "--timing", "standard", "E"},
@@ -523,6 +532,36 @@ TEST(QuillonCli, RenderWritesTheStandardScheduleInEveryContainer) {
 
 // The same sound through a pipe as into a file; interrupted halfway, a render leaves no
 // file and an older one as it was.
+// On the air: the same seed gives the same file, another seed another, and a render
+// without a seed says the one it drew, which makes the same file again.
+TEST(QuillonCli, RenderOnTheAirRepeatsByItsSeed) {
+    QTemporaryDir dir;
+    const auto render = [&dir](const char* name, std::vector<std::string> band) {
+        std::vector<std::string> args{"render", "-o",         dir.filePath(name).toStdString(),
+                                      "--band", "Noisy band", "--wpm",
+                                      "25"};
+        args.insert(args.end(), band.begin(), band.end());
+        args.push_back("CQ DE K1ABC");
+        return RunCli(args);
+    };
+    ASSERT_EQ(render("a.wav", {"--seed", "7"}).status, 0);
+    ASSERT_EQ(render("b.wav", {"--seed", "7"}).status, 0);
+    ASSERT_EQ(render("c.wav", {"--seed", "8"}).status, 0);
+    const SOutcome drawn = render("d.wav", {});
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    const std::string told = "--seed ";
+    const auto at = drawn.err.find(told);
+    ASSERT_NE(at, std::string::npos) << drawn.err;
+    const std::string seed =
+        drawn.err.substr(at + told.size(), drawn.err.find('\n', at) - at - told.size());
+    ASSERT_EQ(render("e.wav", {"--seed", seed}).status, 0);
+    const QByteArray a = ReadFileBytes(dir.filePath("a.wav"));
+    EXPECT_GT(a.size(), 44);
+    EXPECT_EQ(a, ReadFileBytes(dir.filePath("b.wav")));
+    EXPECT_NE(a, ReadFileBytes(dir.filePath("c.wav")));
+    EXPECT_EQ(ReadFileBytes(dir.filePath("d.wav")), ReadFileBytes(dir.filePath("e.wav")));
+}
+
 TEST(QuillonCli, RenderStreamsAndAnInterruptedRenderLeavesNothing) {
     QTemporaryDir dir;
     const QStringList args{"--timing", "standard", "--wpm", "20", "PARIS", "PARIS"};
