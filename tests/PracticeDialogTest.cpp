@@ -6,6 +6,7 @@
 #include "sound/FakeAudioOutput.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -146,6 +147,44 @@ INSTANTIATE_TEST_SUITE_P(Copies, PracticeKochRun,
                          [](const testing::TestParamInfo<SKochCase>& info) {
                              return info.param.pszName;
                          });
+
+// The drill is drawn from the history's latest runs over the lesson reached: the
+// character missed in a run comes first among its weights, ahead of the course's first.
+TEST_F(PracticeDialogTest, DrillWeighsTheCharactersMissedInTheHistory) {
+    CPracticeDialog& dialog = Open();
+    ChooseKoch(1);
+    Click("Start");
+    ASSERT_TRUE(WaitForPlayed());
+    std::string copy = dialog.SentText();
+    for (char& ch : copy)
+        if (ch == 'M')
+            ch = 'K';
+    QTest::keyClicks(Find<QPlainTextEdit>("Copy"), QString::fromLatin1(copy));
+    Click("Finish");
+    ASSERT_EQ(dialog.Page(), CPracticeDialog::EPage::Result);
+
+    Click("Another");
+    Find<QComboBox>("Source")->setCurrentIndex(static_cast<int>(CPracticeDialog::ESource::Drill));
+    EXPECT_TRUE(Find<QLabel>("DrillWeights")->text().startsWith("M "))
+        << Find<QLabel>("DrillWeights")->text().toStdString();
+    Find<QComboBox>("LengthUnit")
+        ->setCurrentIndex(static_cast<int>(CPracticeDialog::ELength::Groups));
+    Find<QSpinBox>("Minutes")->setValue(3);
+    Click("Start");
+    EXPECT_EQ(dialog.SentText().size(), 3u * (CKochCourse::kGroupSize + 1));
+    EXPECT_EQ(dialog.SentText().find_first_not_of("KM "), std::string::npos) << dialog.SentText();
+}
+
+// A damaged history is kept aside with one message, and practice goes on in a new one.
+TEST_F(PracticeDialogTest, DamagedHistoryIsToldOnceAndReplaced) {
+    QFile file(HistoryPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a history at all");
+    file.close();
+    CPracticeDialog& dialog = Open();
+    EXPECT_EQ(FormMessages().size(), 1) << FormMessages().join('\n').toStdString();
+    EXPECT_TRUE(dialog.History().IsOpen());
+}
 
 TEST_F(PracticeDialogTest, RunClosedBeforeFinishStoresNothing) {
     CPracticeDialog& dialog = Open();

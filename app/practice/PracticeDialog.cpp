@@ -140,8 +140,13 @@ QWidget* CPracticeDialog::MakeSetupPage() {
     m_pMinutes->setObjectName("Minutes");
     m_pMinutes->setRange(kMinMinutes, kMaxMinutes);
     m_pMinutes->setValue(CKochCourse::kRunMinutes);
-    m_pMinutes->setSuffix(tr(" min"));
-    pForm->addRow(tr("Le&ngth:"), m_pMinutes);
+    m_pLengthUnit = new QComboBox;
+    m_pLengthUnit->setObjectName("LengthUnit");
+    m_pLengthUnit->addItems({tr("minutes"), tr("groups")});
+    auto* pLengthRow = new QHBoxLayout;
+    pLengthRow->addWidget(m_pMinutes);
+    pLengthRow->addWidget(m_pLengthUnit);
+    pForm->addRow(tr("Le&ngth:"), pLengthRow);
 
     m_pCharacterWpm = new QSpinBox;
     m_pCharacterWpm->setObjectName("CharacterWpm");
@@ -159,6 +164,7 @@ QWidget* CPracticeDialog::MakeSetupPage() {
 
     connect(m_pSource, &QComboBox::currentIndexChanged, this, &CPracticeDialog::ShowSource);
     connect(m_pLesson, &QSpinBox::valueChanged, this, &CPracticeDialog::ShowLesson);
+    connect(m_pLengthUnit, &QComboBox::currentIndexChanged, this, &CPracticeDialog::ShowLengthUnit);
     connect(m_pHear, &QPushButton::clicked, this, &CPracticeDialog::HearNewCharacter);
     connect(m_pStart, &QPushButton::clicked, this, &CPracticeDialog::Start);
     return pPage;
@@ -247,12 +253,21 @@ void CPracticeDialog::ShowSource() {
     m_pLesson->setEnabled(koch);
     m_pHear->setEnabled(koch);
     m_pMinutes->setEnabled(Source() != ESource::TextBox);
+    m_pLengthUnit->setEnabled(Source() != ESource::TextBox);
     ShowLesson();
     ShowDrill();
 }
 
 void CPracticeDialog::ShowLesson() {
     m_pLessonCharacters->setText(QString::fromStdString(m_course.Characters(m_pLesson->value())));
+}
+
+// A length in groups keeps its number where it can; one in minutes is at most an hour.
+void CPracticeDialog::ShowLengthUnit() {
+    if (static_cast<ELength>(m_pLengthUnit->currentIndex()) == ELength::Minutes)
+        m_pMinutes->setRange(kMinMinutes, kMaxMinutes);
+    else
+        m_pMinutes->setRange(1, CPracticeTextGenerator::kMaxWordCount);
 }
 
 void CPracticeDialog::ShowDrill() {
@@ -295,6 +310,8 @@ std::string CPracticeDialog::SelectedCharacters() const {
 }
 
 int CPracticeDialog::RunGroups() const {
+    if (static_cast<ELength>(m_pLengthUnit->currentIndex()) == ELength::Groups)
+        return m_pMinutes->value();
     return CKochCourse::GroupsForMinutes(
         m_pMinutes->value(), std::min(m_pEffectiveWpm->value(), m_pCharacterWpm->value()));
 }

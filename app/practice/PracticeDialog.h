@@ -42,6 +42,8 @@ public:
     // What a run is made of; the order of the source list.
     enum class ESource { TextBox, Koch, Drill, Groups, CallSigns, Words };
     enum class EPage { Setup, Run, Result };
+    // What the length counts.
+    enum class ELength { Minutes, Groups };
 
     static constexpr int kMinMinutes = 1;
     static constexpr int kMaxMinutes = 60;
@@ -92,6 +94,7 @@ private:
     QWidget* MakeResultPage();
     void ShowSource();
     void ShowLesson();
+    void ShowLengthUnit();
     void ShowDrill();
     ESource Source() const;
     std::string MakeText(std::uint32_t seed);
@@ -135,6 +138,7 @@ private:
     QPushButton* m_pHear = nullptr;
     QLabel* m_pDrillWeights = nullptr;
     QSpinBox* m_pMinutes = nullptr;
+    QComboBox* m_pLengthUnit = nullptr;
     QSpinBox* m_pCharacterWpm = nullptr;
     QSpinBox* m_pEffectiveWpm = nullptr;
     QPushButton* m_pStart = nullptr;
