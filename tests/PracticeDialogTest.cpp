@@ -225,6 +225,17 @@ TEST_F(PracticeDialogTest, StoredLessonOutsideTheCourseReadsAsOne) {
     EXPECT_EQ(Find<QSpinBox>("Lesson")->value(), 7);
 }
 
+TEST_F(PracticeDialogTest, NewCharacterIsHeardBeforeTheRun) {
+    CPracticeDialog& dialog = Open();
+    ChooseKoch(2);
+    EXPECT_EQ(Find<QLabel>("LessonCharacters")->text(), "KMU");
+    Click("HearNewCharacter");
+    ASSERT_TRUE(WaitForPlayed());
+    EXPECT_FALSE(FakeOutput()->Samples().empty());
+    EXPECT_EQ(dialog.Page(), CPracticeDialog::EPage::Setup);
+    EXPECT_EQ(StoredRuns(), 0);
+}
+
 TEST_F(PracticeDialogTest, SecondCopyPracticeRaisesTheOpenWindow) {
     m_pFrame->RouteCommand(QuillonCommand::kCopyPractice);
     CPracticeDialog* pFirst = m_pFrame->PracticeDialog();

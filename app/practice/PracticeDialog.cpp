@@ -30,6 +30,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -375,6 +376,7 @@ void CPracticeDialog::HearNewCharacter() {
     char ch = m_course.NewCharacter(lesson);
     if (ch == 0)
         return;
+    m_chHeard = ch;
     Play(std::string(1, ch), 0);
 }
 
@@ -391,6 +393,7 @@ void CPracticeDialog::Start() {
         return;
     }
     m_strSent = std::move(text);
+    m_chHeard = 0;
     m_nRunLesson = Source() == ESource::Koch ? m_pLesson->value() : 0;
     m_score = {};
     m_pCopy->clear();
@@ -403,10 +406,16 @@ void CPracticeDialog::Start() {
 }
 
 void CPracticeDialog::OnPlayFinished() {
-    // An end told late by a playback that was replaced is not this run's.
-    if (!m_bRunning || m_pPlayer->IsRunning())
+    // An end told late by a playback that was replaced is not this one's.
+    if (m_pPlayer->IsRunning())
         return;
-    m_finishTimer.start();
+    if (m_bRunning) {
+        m_finishTimer.start();
+    } else if (m_chHeard) {
+        // The form's voice says the character after its code, when the form speaks.
+        const char ch = std::exchange(m_chHeard, 0);
+        m_form.SpeakCharacter(std::string(1, ch));
+    }
 }
 
 // Copies read in capitals as they are typed, whatever the keyboard gives.

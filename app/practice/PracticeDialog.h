@@ -124,6 +124,7 @@ private:
     std::optional<std::uint32_t> m_seed;
 
     bool m_bRunning = false; // a run is being played or copied
+    char m_chHeard = 0;      // the new character played on its own, spoken once it ends
     std::string m_strSent;
     SCopyScore m_score;
     int m_nRunLesson = 0;
