@@ -7,6 +7,7 @@
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
 #include "app/Resources.h"
+#include "app/practice/PracticeDialog.h"
 #include "controls/ProgressCtrlST.h"
 #include "settings/SettingsStore.h"
 
@@ -261,6 +262,10 @@ QWidget* CMainFrame::StatusPane(int index) const {
     return m_panes.value(index);
 }
 
+CPracticeDialog* CMainFrame::PracticeDialog() const {
+    return m_pPracticeDialog.data();
+}
+
 void CMainFrame::SetMessageText(const QString& text) {
     m_pMessagePane->setText(text);
 }
@@ -404,7 +409,15 @@ bool CMainFrame::OnUpdateCommand(int id, SCommandState& state) {
 }
 
 void CMainFrame::ShowCopyPractice() {
-    // The copy-practice window comes here.
+    if (!m_pPracticeDialog) {
+        m_pPracticeDialog = new CPracticeDialog(
+            *m_pView, m_document.Settings(), m_store, m_services, CPracticeHistory::DefaultPath(),
+            [this](const QString& text) { ShowMessage(text); }, this);
+        m_pPracticeDialog->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_pPracticeDialog->show();
+    m_pPracticeDialog->raise();
+    m_pPracticeDialog->activateWindow();
 }
 
 void CMainFrame::ShowStatistics() {

@@ -5,11 +5,13 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QUrl>
 #include <functional>
 #include <memory>
 
 class CLockKeyReader;
+class CPracticeDialog;
 class CProgressCtrlST;
 class CQuillonDoc;
 class CQuillonView;
@@ -65,6 +67,8 @@ public:
     // The Practice menu's windows: copy practice, and the statistics of the practice history.
     void ShowCopyPractice();
     void ShowStatistics();
+    // The copy-practice window while it is open, else null.
+    CPracticeDialog* PracticeDialog() const;
     // Files dropped on the window: the first opens as the document. False when none is local.
     bool OnDropFiles(const QList<QUrl>& urls);
 
@@ -112,4 +116,5 @@ private:
     QSize m_storedOuterSize;
     bool m_bOuterSizeFixed = false;
     std::function<void(const QString&)> m_showMessage; // none: a message box
+    QPointer<CPracticeDialog> m_pPracticeDialog;       // one at a time; it deletes itself
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/AlignedCopy.h"
+
+#include <QString>
+
+// A copy set against the text that was sent, as rich text for a read-only view: the sent,
+// copied and marks lines one above the other in a fixed-width block, every column with an
+// error in the error colour. Every character is escaped, so any text shows as it is.
+class CCopyMarkup {
+public:
+    static constexpr const char* kErrorColour = "#c00000";
+
+    static QString Html(const SAlignedCopy& alignment);
+
+private:
+    static QString Line(const std::string& line, const std::string& marks);
+};
