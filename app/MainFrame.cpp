@@ -7,6 +7,8 @@
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
 #include "app/Resources.h"
+#include "app/practice/StatisticsWindow.h"
+#include "history/PracticeHistory.h"
 #include "controls/ProgressCtrlST.h"
 #include "settings/SettingsStore.h"
 
@@ -408,5 +410,15 @@ void CMainFrame::ShowCopyPractice() {
 }
 
 void CMainFrame::ShowStatistics() {
-    // The statistics window comes here.
+    if (m_pStatistics) {
+        m_pStatistics->Reload();
+    } else {
+        const auto showMessage = [this](const QString& text) { ShowMessage(text); };
+        m_pStatistics = new CStatisticsWindow(CPracticeHistory::DefaultPath(), m_fileChooser,
+                                              showMessage, this);
+        m_pStatistics->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_pStatistics->show();
+    m_pStatistics->raise();
+    m_pStatistics->activateWindow();
 }

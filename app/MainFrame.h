@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@ class CLockKeyReader;
 class CProgressCtrlST;
 class CQuillonDoc;
 class CQuillonView;
+class CStatisticsWindow;
 class IFileChooser;
 class ISettingsStore;
 struct SSoundServices;
@@ -108,6 +110,7 @@ private:
     QList<QWidget*> m_panes;
     QHash<int, QAction*> m_actions;
     QTimer* m_pIdleUpdate = nullptr;
+    QPointer<CStatisticsWindow> m_pStatistics;   // while it is open
     std::unique_ptr<CLockKeyReader> m_pLockKeys; // null where the lock keys cannot be read
     QSize m_storedOuterSize;
     bool m_bOuterSizeFixed = false;
