@@ -161,7 +161,8 @@ void CStatisticsWindow::ShowEmpty(const QString& text) {
 }
 
 void CStatisticsWindow::Redraw() {
-    if (!m_pHistory || m_pHistory->Summary().runs == 0) {
+    const SHistorySummary summary = m_pHistory ? m_pHistory->Summary() : SHistorySummary();
+    if (summary.runs == 0) {
         ShowEmpty(QStringLiteral("No practice yet"));
         return;
     }
@@ -172,15 +173,14 @@ void CStatisticsWindow::Redraw() {
     // A run whose start lies a little ahead of this clock (another machine's) still counts.
     const QDateTime to = now.addDays(1);
     const QDateTime from = PeriodStart(Period(), now);
-    DrawSummary();
+    DrawSummary(summary);
     DrawAccuracy(from, to);
     DrawCharacters();
     DrawConfusions();
     DrawMinutes(from, to);
 }
 
-void CStatisticsWindow::DrawSummary() {
-    const SHistorySummary summary = m_pHistory->Summary();
+void CStatisticsWindow::DrawSummary(const SHistorySummary& summary) {
     const QString lesson = summary.kochLessonPassed > 0 ? QString::number(summary.kochLessonPassed)
                                                         : QStringLiteral("none");
     m_pSummary->setText(

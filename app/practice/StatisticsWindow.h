@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+struct SHistorySummary;
 
 // The practice history in charts: the accuracy of each run over time against the pass
 // mark, each character's accuracy, the confusions as a heat map and the minutes practised
@@ -46,7 +47,7 @@ public:
 private:
     void Redraw();
     void ShowEmpty(const QString& text);
-    void DrawSummary();
+    void DrawSummary(const SHistorySummary& summary);
     void DrawAccuracy(const QDateTime& from, const QDateTime& to);
     void DrawCharacters();
     void DrawConfusions();
