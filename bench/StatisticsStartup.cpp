@@ -1,6 +1,7 @@
 // How long the Statistics window takes to open on a year of practice (five runs a day,
 // 1825 runs): the history opened and read, every tab drawn, the window shown and painted
 // once, on the offscreen platform. Five openings; the median, and the five in order.
+// The construction alone (the history read, the charts made) is given too.
 // With --all the period is every run, drawn again after the window is up.
 #include "app/FileChooser.h"
 #include "app/practice/StatisticsWindow.h"
@@ -93,11 +94,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qPrintable(text));
         failed = true;
     };
-    std::vector<double> openings, redraws;
+    std::vector<double> openings, constructions, redraws;
     for (int i = 0; i < kOpenings; ++i) {
         QElapsedTimer timer;
         timer.start();
         CStatisticsWindow window(path, chooser, complain);
+        constructions.push_back(timer.nsecsElapsed() / 1e6);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window, 10000)) {
             std::fprintf(stderr, "quillon_statistics_startup: the window was not exposed\n");
@@ -120,7 +122,8 @@ int main(int argc, char** argv) {
                 Median(openings), kOpenings);
     for (double ms : openings)
         std::printf(" %.1f", ms);
-    std::printf(")\n");
+    std::printf(")\nof which the history read and the tabs drawn: %.1f ms (median)\n",
+                Median(constructions));
     if (all)
         std::printf("every run drawn again in %.1f ms (median)\n", Median(redraws));
     return 0;

@@ -108,7 +108,7 @@ CStatisticsWindow::CStatisticsWindow(const QString& historyPath, IFileChooser& f
     pLayout->addLayout(pTop);
     pLayout->addWidget(m_pTabs, 1);
 
-    connect(m_pPeriod, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
+    connect(m_pPeriod, &QComboBox::currentIndexChanged, this, &CStatisticsWindow::DrawPeriod);
     connect(m_pExport, &QPushButton::clicked, this, &CStatisticsWindow::ExportCsv);
     Reload();
 }
@@ -154,6 +154,7 @@ void CStatisticsWindow::Reload() {
 }
 
 void CStatisticsWindow::ShowEmpty(const QString& text) {
+    m_bDrawn = false;
     m_pSummary->setText(text);
     m_pTabs->hide();
     m_pPeriod->setEnabled(false);
@@ -169,14 +170,21 @@ void CStatisticsWindow::Redraw() {
     m_pTabs->show();
     m_pPeriod->setEnabled(true);
     m_pExport->setEnabled(true);
+    DrawSummary(summary);
+    DrawCharacters();
+    DrawConfusions();
+    m_bDrawn = true;
+    DrawPeriod();
+}
+
+void CStatisticsWindow::DrawPeriod() {
+    if (!m_bDrawn)
+        return;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     // A run whose start lies a little ahead of this clock (another machine's) still counts.
     const QDateTime to = now.addDays(1);
     const QDateTime from = PeriodStart(Period(), now);
-    DrawSummary(summary);
     DrawAccuracy(from, to);
-    DrawCharacters();
-    DrawConfusions();
     DrawMinutes(from, to);
 }
 

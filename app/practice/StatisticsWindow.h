@@ -46,6 +46,8 @@ public:
 
 private:
     void Redraw();
+    // The accuracy and the minutes, which follow the period.
+    void DrawPeriod();
     void ShowEmpty(const QString& text);
     void DrawSummary(const SHistorySummary& summary);
     void DrawAccuracy(const QDateTime& from, const QDateTime& to);
@@ -69,4 +71,5 @@ private:
     QChartView* m_pMinutes = nullptr;
     QStringList m_characterTips; // per bar, in the order drawn
     QStringList m_minutesTips;
+    bool m_bDrawn = false; // the tabs show a history with runs
 };
