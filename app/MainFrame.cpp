@@ -8,7 +8,9 @@
 #include "app/QuillonView.h"
 #include "app/Resources.h"
 #include "app/practice/PracticeDialog.h"
+#include "app/practice/StatisticsWindow.h"
 #include "controls/ProgressCtrlST.h"
+#include "history/PracticeHistory.h"
 #include "settings/SettingsStore.h"
 
 #include <QAction>
@@ -421,5 +423,15 @@ void CMainFrame::ShowCopyPractice() {
 }
 
 void CMainFrame::ShowStatistics() {
-    // The statistics window comes here.
+    if (m_pStatistics) {
+        m_pStatistics->Reload();
+    } else {
+        const auto showMessage = [this](const QString& text) { ShowMessage(text); };
+        m_pStatistics = new CStatisticsWindow(CPracticeHistory::DefaultPath(), m_fileChooser,
+                                              showMessage, this);
+        m_pStatistics->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_pStatistics->show();
+    m_pStatistics->raise();
+    m_pStatistics->activateWindow();
 }

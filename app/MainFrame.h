@@ -15,6 +15,7 @@ class CPracticeDialog;
 class CProgressCtrlST;
 class CQuillonDoc;
 class CQuillonView;
+class CStatisticsWindow;
 class IFileChooser;
 class ISettingsStore;
 struct SSoundServices;
@@ -112,6 +113,7 @@ private:
     QList<QWidget*> m_panes;
     QHash<int, QAction*> m_actions;
     QTimer* m_pIdleUpdate = nullptr;
+    QPointer<CStatisticsWindow> m_pStatistics;   // while it is open
     std::unique_ptr<CLockKeyReader> m_pLockKeys; // null where the lock keys cannot be read
     QSize m_storedOuterSize;
     bool m_bOuterSizeFixed = false;

@@ -1,0 +1,75 @@
+#include "app/practice/ConfusionHeatMap.h"
+
+#include <QColor>
+#include <QHeaderView>
+#include <algorithm>
+
+namespace {
+
+std::vector<char> Distinct(const std::vector<SConfusion>& confusions, char SConfusion::*member) {
+    std::vector<char> chars;
+    for (const SConfusion& confusion : confusions)
+        chars.push_back(confusion.*member);
+    std::sort(chars.begin(), chars.end());
+    chars.erase(std::unique(chars.begin(), chars.end()), chars.end());
+    return chars;
+}
+
+int IndexOf(const std::vector<char>& chars, char ch) {
+    const auto it = std::lower_bound(chars.begin(), chars.end(), ch);
+    return it != chars.end() && *it == ch ? static_cast<int>(it - chars.begin()) : -1;
+}
+
+// White for none, through to a strong red for the most frequent confusion; dark text
+// stays readable on every shade but the strongest.
+QColor Shade(int count, int most) {
+    const double share = most > 0 ? double(count) / most : 0;
+    return QColor::fromHsvF(0.0, 0.15 + 0.75 * share, 1.0);
+}
+
+} // namespace
+
+CConfusionHeatMap::CConfusionHeatMap(QWidget* pParent) : QTableWidget(pParent) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setToolTip(QStringLiteral("Rows: the character sent. Columns: what was copied for it."));
+}
+
+QString CConfusionHeatMap::Label(char ch) {
+    const unsigned char byte = static_cast<unsigned char>(ch);
+    if (byte == ' ')
+        return QStringLiteral("Space");
+    if (byte < 0x21 || byte > 0x7e)
+        return QStringLiteral("0x%1").arg(unsigned(byte), 2, 16, QLatin1Char('0'));
+    return QString(QLatin1Char(ch));
+}
+
+void CConfusionHeatMap::SetConfusions(const std::vector<SConfusion>& confusions) {
+    clear();
+    const std::vector<char> sent = Distinct(confusions, &SConfusion::chSent);
+    const std::vector<char> copied = Distinct(confusions, &SConfusion::chCopied);
+    setRowCount(static_cast<int>(sent.size()));
+    setColumnCount(static_cast<int>(copied.size()));
+    QStringList rows, columns;
+    for (char ch : sent)
+        rows.append(Label(ch));
+    for (char ch : copied)
+        columns.append(Label(ch));
+    setVerticalHeaderLabels(rows);
+    setHorizontalHeaderLabels(columns);
+    int most = 0;
+    for (const SConfusion& confusion : confusions)
+        most = std::max(most, confusion.nCount);
+    for (const SConfusion& confusion : confusions) {
+        auto* pItem = new QTableWidgetItem(QString::number(confusion.nCount));
+        pItem->setTextAlignment(Qt::AlignCenter);
+        pItem->setBackground(Shade(confusion.nCount, most));
+        pItem->setForeground(QColor(Qt::black));
+        pItem->setToolTip(QStringLiteral("%1 copied as %2: %3 times")
+                              .arg(Label(confusion.chSent), Label(confusion.chCopied))
+                              .arg(confusion.nCount));
+        setItem(IndexOf(sent, confusion.chSent), IndexOf(copied, confusion.chCopied), pItem);
+    }
+}

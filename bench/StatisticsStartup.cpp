@@ -1,0 +1,130 @@
+// How long the Statistics window takes to open on a year of practice (five runs a day,
+// 1825 runs): the history opened and read, every tab drawn, the window shown and painted
+// once, on the offscreen platform. Five openings; the median, and the five in order.
+// The construction alone (the history read, the charts made) is given too.
+// With --all the period is every run, drawn again after the window is up.
+#include "app/FileChooser.h"
+#include "app/practice/StatisticsWindow.h"
+#include "history/PracticeHistory.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kDays = 365;
+constexpr int kRunsPerDay = 5;
+constexpr int kOpenings = 5;
+
+// Never asked: the measurement exports nothing.
+class CNoFileChooser : public IFileChooser {
+public:
+    QString GetOpenFileName(QWidget*, const SFileRequest&) override { return {}; }
+    QString GetSaveFileName(QWidget*, const SFileRequest&) override { return {}; }
+    QString GetExistingDirectory(QWidget*, const QString&, const QString&) override { return {}; }
+};
+
+// A run as a learner's year has them: fifteen characters, a few confusions, the last of
+// them today, so that the default period holds ninety days of them.
+SPracticeRun MakeRun(int index, const QDateTime& yearStart) {
+    static const char kCharacters[] = "KMRSUAPTLOWI.NJ";
+    SPracticeRun run;
+    run.start = yearStart.addSecs(static_cast<qint64>(index / kRunsPerDay) * 86400 +
+                                  (index % kRunsPerDay) * 3 * 3600);
+    run.source = index % 3 == 0 ? QStringLiteral("koch") : QStringLiteral("groups");
+    run.lesson = run.source == QLatin1String("koch") ? 1 + index / 100 : 0;
+    run.characterWpm = 20;
+    run.effectiveWpm = 12;
+    run.timing = QStringLiteral("standard");
+    run.seconds = 300;
+    for (int i = 0; i < 15; ++i) {
+        const int sent = 8 + (index + i) % 5;
+        const int correct = sent - (index * 7 + i) % 3;
+        run.score.characters.push_back({kCharacters[i], sent, correct});
+        run.score.nSent += sent;
+        run.score.nCorrect += correct;
+    }
+    for (int i = 0; i < 4; ++i)
+        run.score.confusions.push_back(
+            {kCharacters[(index + i) % 15], kCharacters[(index + i + 5) % 15], 4 - i});
+    run.score.nSubstituted = run.score.nSent - run.score.nCorrect;
+    run.score.dAccuracy = double(run.score.nCorrect) / run.score.nSent;
+    return run;
+}
+
+bool FillYear(const QString& path) {
+    CPracticeHistory history;
+    if (history.Open(path) == CPracticeHistory::EOpen::Failed)
+        return false;
+    const QDateTime yearStart =
+        QDateTime(QDate::currentDate().addDays(-kDays + 1), QTime(6, 0)).toUTC();
+    for (int i = 0; i < kDays * kRunsPerDay; ++i) {
+        if (history.AddRun(MakeRun(i, yearStart)) == 0)
+            return false;
+    }
+    return true;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+    if (!dir.isValid() || !FillYear(path)) {
+        std::fprintf(stderr, "quillon_statistics_startup: the year's history could not be made\n");
+        return 1;
+    }
+    CNoFileChooser chooser;
+    bool failed = false;
+    const auto complain = [&](const QString& text) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        failed = true;
+    };
+    std::vector<double> openings, constructions, redraws;
+    for (int i = 0; i < kOpenings; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        CStatisticsWindow window(path, chooser, complain);
+        constructions.push_back(timer.nsecsElapsed() / 1e6);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window, 10000)) {
+            std::fprintf(stderr, "quillon_statistics_startup: the window was not exposed\n");
+            return 1;
+        }
+        window.repaint();
+        QApplication::processEvents();
+        openings.push_back(timer.nsecsElapsed() / 1e6);
+        if (all) {
+            timer.restart();
+            window.SetPeriod(CStatisticsWindow::EPeriod::All);
+            window.repaint();
+            QApplication::processEvents();
+            redraws.push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+    if (failed)
+        return 1;
+    std::printf("%d runs: opened, drawn and painted in %.1f ms (median of %d:", kDays * kRunsPerDay,
+                Median(openings), kOpenings);
+    for (double ms : openings)
+        std::printf(" %.1f", ms);
+    std::printf(")\nof which the history read and the tabs drawn: %.1f ms (median)\n",
+                Median(constructions));
+    if (all)
+        std::printf("every run drawn again in %.1f ms (median)\n", Median(redraws));
+    return 0;
+}
