@@ -50,6 +50,10 @@ struct CBandChannel::SStation {
     std::unique_ptr<CKeyedSignal> pSignal;
 };
 
+CKeyedSignal::SFist CBandChannel::Fist() const {
+    return FistOf(m_conditions, m_nSeed);
+}
+
 CBandChannel::CBandChannel(std::string upperText, const SKeyingOptions& options,
                            const SBandConditions& conditions)
     : m_options(options), m_conditions(conditions),
@@ -157,13 +161,24 @@ void CBandChannel::StartExchange(SStation& station) {
 std::size_t CBandChannel::Render(std::int16_t* pSamples, std::size_t maxFrames) {
     if (m_pClean)
         return m_pClean->Render(pSamples, maxFrames);
+    // Always whole blocks of the band's own, handed out as asked: the pitch's drift and the
+    // fading move block by block, so the samples must not depend on how many are asked
+    // for at a time (the live player asks for less than a render does).
     std::size_t done = 0;
-    while (done < maxFrames && m_nFrame < m_nTotalFrames) {
-        const auto count = static_cast<std::size_t>(
-            std::min<std::uint64_t>({kBlock, maxFrames - done, m_nTotalFrames - m_nFrame}));
-        RenderBlock(pSamples + done, count);
+    while (done < maxFrames) {
+        if (m_nReadyNext == m_nReady) {
+            if (m_nFrame >= m_nTotalFrames)
+                break;
+            m_nReady = static_cast<std::size_t>(
+                std::min<std::uint64_t>(kBlock, m_nTotalFrames - m_nFrame));
+            RenderBlock(m_ready.data(), m_nReady);
+            m_nFrame += m_nReady;
+            m_nReadyNext = 0;
+        }
+        const std::size_t count = std::min(maxFrames - done, m_nReady - m_nReadyNext);
+        std::copy_n(m_ready.data() + m_nReadyNext, count, pSamples + done);
+        m_nReadyNext += count;
         done += count;
-        m_nFrame += count;
     }
     return done;
 }

@@ -44,6 +44,9 @@ public:
     // The seed the sound is drawn with: the conditions' own, or the one drawn for this run,
     // to repeat it.
     std::uint64_t Seed() const { return m_nSeed; }
+    // The hand the station is sent with, so that a twin CKeyedSignal gives the places of
+    // its elements as they are heard (for the live player's key messages).
+    CKeyedSignal::SFist Fist() const;
 
 private:
     struct SStation;
@@ -60,7 +63,11 @@ private:
     SBandConditions m_conditions;
     std::uint64_t m_nSeed = 0;
     std::uint64_t m_nTotalFrames = 0;
-    std::uint64_t m_nFrame = 0;
+    std::uint64_t m_nFrame = 0; // the frames rendered into blocks so far
+    // The block rendered last, and how much of it has been handed out.
+    std::array<std::int16_t, kBlock> m_ready{};
+    std::size_t m_nReady = 0;
+    std::size_t m_nReadyNext = 0;
     std::unique_ptr<CKeyedToneRenderer> m_pClean; // when disabled
 
     std::unique_ptr<CKeyedSignal> m_pSignal;

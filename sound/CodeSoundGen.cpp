@@ -1,6 +1,8 @@
 #include "sound/CodeSoundGen.h"
 
+#include "sound/BandChannel.h"
 #include "sound/CodeTiming.h"
+#include "sound/KeyedSignal.h"
 #include "sound/KeyedToneRenderer.h"
 #include "sound/KeyingSchedule.h"
 #include "sound/LiveSchedule.h"
@@ -74,8 +76,8 @@ int CCodeSoundGen::Toggle() {
     // thread never blocks on a worker that may be waiting for its progress step.
     auto previous = std::make_shared<std::thread>(std::move(m_worker));
     try {
-        m_worker =
-            std::thread(&CCodeSoundGen::Work, this, previous, m_strText, generation, m_keying);
+        m_worker = std::thread(&CCodeSoundGen::Work, this, previous, m_strText, generation,
+                               m_keying, m_band);
     } catch (const std::system_error&) {
         m_worker = std::move(*previous);
         m_nRunning = 0;
@@ -85,7 +87,7 @@ int CCodeSoundGen::Toggle() {
 }
 
 void CCodeSoundGen::Work(std::shared_ptr<std::thread> previous, std::string text,
-                         std::uint64_t generation, SKeyingOptions keying) {
+                         std::uint64_t generation, SKeyingOptions keying, SBandConditions band) {
     if (previous->joinable())
         previous->join();
     previous.reset();
@@ -95,7 +97,9 @@ void CCodeSoundGen::Work(std::shared_ptr<std::thread> previous, std::string text
     };
     // A playback stopped before it began opens nothing: quick toggles leave no queue of
     // streams for the next Listen to wait behind.
-    if (!stopped() && keying.IsTutorPlain())
+    if (!stopped() && band.bEnabled)
+        PlayOnAir(std::move(text), generation, stopped, keying, band);
+    else if (!stopped() && keying.IsTutorPlain())
         Play(std::move(text), generation, stopped);
     else if (!stopped())
         PlayKeyed(std::move(text), generation, stopped, keying);
@@ -171,13 +175,12 @@ void CCodeSoundGen::StepProgress(std::uint64_t generation) {
 // pieces, each element whole (so that a Stop lets the element being heard end with its
 // fall), and the messages as marks at their places in the stream.
 void CCodeSoundGen::PlayKeyed(std::string text, std::uint64_t generation,
-                              const std::function<bool()>& stopped, SKeyingOptions keying) {
+                              const std::function<bool()>& stopped, SKeyingOptions keying,
+                              bool opened) {
     using EKind = SKeyingEvent::EKind;
-    m_player.Open();
-    keying.nSampleRate = IAudioOutput::kSampleRate;
-    keying.nWpm = WpmOfDot(m_fDot.load());
-    keying.nFarnsworth = m_nFarnsworth.load();
-    keying.nToneHz = m_nTone.load();
+    if (!opened)
+        m_player.Open();
+    keying = LiveKeying(keying);
     CKeyingSchedule schedule(std::move(text), keying);
     // Silence is written only up to where the next element's rise may begin.
     const auto margin =
@@ -247,4 +250,111 @@ double CCodeSoundGen::GetPlayTime() {
     const float dot = CCodeTiming::GetDotSeconds(m_nWPM);
     m_fDot = dot;
     return CCodeTiming::GetPlayTime(dot, CountUnits());
+}
+
+SKeyingOptions CCodeSoundGen::LiveKeying(SKeyingOptions keying) const {
+    keying.nSampleRate = IAudioOutput::kSampleRate;
+    keying.nWpm = WpmOfDot(m_fDot.load());
+    keying.nFarnsworth = m_nFarnsworth.load();
+    keying.nToneHz = m_nTone.load();
+    return keying;
+}
+
+// The code on the air: the band's samples written block by block at the stream's rate,
+// noise and other stations in the gaps as well, with the key messages as marks where the
+// hand sent each element. The speed, spacing and tone are those at the start; a Stop ends
+// the sound at the next block.
+void CCodeSoundGen::PlayOnAir(std::string text, std::uint64_t generation,
+                              const std::function<bool()>& stopped, SKeyingOptions keying,
+                              const SBandConditions& band) {
+    using EKind = SKeyingEvent::EKind;
+    m_player.Open();
+    if (m_player.GetLastResult() != 0) {
+        // No device: the keyed path tells what it can without sound.
+        PlayKeyed(std::move(text), generation, stopped, keying, true);
+        return;
+    }
+    keying = LiveKeying(keying);
+    CBandChannel channel(text, keying, band);
+    m_nLastBandSeed = channel.Seed();
+    CKeyedSignal hand(text, keying, channel.Fist());
+    CKeyingSchedule schedule(std::move(text), keying);
+    constexpr std::size_t kBlock = IAudioOutput::kSampleRate / 100; // 10 ms
+    std::vector<std::int16_t> block(kBlock);
+    std::vector<std::uint8_t> bytes(kBlock);
+    std::uint64_t written = 0;
+    bool ended = false;
+    // Writes the sound up to a frame; false once stopped.
+    const auto soundTo = [&](std::uint64_t to) {
+        while (written < to && !ended) {
+            if (stopped())
+                return false;
+            const std::size_t count = channel.Render(
+                block.data(),
+                static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, to - written)));
+            if (count == 0) {
+                ended = true;
+                break;
+            }
+            for (std::size_t i = 0; i < count; ++i)
+                bytes[i] =
+                    static_cast<std::uint8_t>(127 + std::lround(block[i] * (125.0 / 32767.0)));
+            m_player.PlaySamples(bytes.data(), count);
+            written += count;
+        }
+        return !stopped();
+    };
+    // How much later than the schedule the hand is, as of its last element.
+    std::int64_t late = 0;
+    const auto heardAt = [&late](std::uint64_t position) {
+        const std::int64_t at = static_cast<std::int64_t>(position) + late;
+        return static_cast<std::uint64_t>(std::max<std::int64_t>(at, 0));
+    };
+    bool keyDown = false;
+    for (;;) {
+        const std::optional<SKeyingEvent> event = schedule.Next();
+        if (!event)
+            break;
+        bool go = !stopped();
+        switch (event->kind) {
+        case EKind::NextChar:
+            if (go && (go = soundTo(heardAt(event->nPosition))))
+                m_player.PostWhenPlayed(QuillonMessage::kNextChar, 1, 1);
+            break;
+        case EKind::KeyDown:
+            if (const std::optional<CKeyedSignal::SElement> element = hand.NextElement()) {
+                late = static_cast<std::int64_t>(element->nDown) -
+                       static_cast<std::int64_t>(element->nNominalDown);
+                if (go && (go = soundTo(element->nDown))) {
+                    m_player.PostWhenPlayed(QuillonMessage::kToneOn, 1, 1);
+                    keyDown = true;
+                    go = soundTo(element->nUp);
+                }
+                if (keyDown) {
+                    // Told even after a stop, so that a Stop never leaves the key down.
+                    m_player.PostWhenPlayed(QuillonMessage::kToneOff, 1, 1);
+                    keyDown = false;
+                }
+            }
+            break;
+        case EKind::KeyUp:
+            break; // told with its element
+        case EKind::Progress:
+            if (go)
+                go = soundTo(heardAt(event->nPosition));
+            StepProgress(generation);
+            break;
+        case EKind::End:
+            if (go)
+                soundTo(channel.TotalFrames());
+            break;
+        }
+        if (!go) {
+            if (event->kind == EKind::KeyDown || event->kind == EKind::KeyUp)
+                StepProgress(generation);
+            break;
+        }
+    }
+    if (!m_bQuit)
+        m_player.Drain();
 }

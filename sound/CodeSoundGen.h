@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sound/BandConditions.h"
 #include "sound/KeyedToneRenderer.h"
 #include "sound/KeyingOptions.h"
 #include "sound/SonnelSyncPlay.h"
@@ -47,6 +48,13 @@ public:
     // tutor's timing takes a change of speed from the next element, the standard timing
     // from the next character.
     void SetKeying(const SKeyingOptions& options) { m_keying = options; }
+    // The band conditions of the next playbacks, taken when Toggle starts one. Enabled, the
+    // code is heard on the air: the keyed tone through the band's noise, filter, fading,
+    // other stations, static, drift and hand, the same samples a render of the same seed
+    // gives at the stream's rate; the key messages are told where the hand sent each element.
+    void SetBand(const SBandConditions& conditions) { m_band = conditions; }
+    // The seed the last playback on the air was drawn with, to repeat it.
+    std::uint64_t LastBandSeed() const { return m_nLastBandSeed.load(); }
 
     // Starts a playback (1, or 0 when no worker could be started; an empty text starts
     // nothing and gives 1), or stops the one that runs (0). After a stop no further tone
@@ -63,13 +71,17 @@ public:
 
 private:
     void Work(std::shared_ptr<std::thread> previous, std::string text, std::uint64_t generation,
-              SKeyingOptions keying);
+              SKeyingOptions keying, SBandConditions band);
     void Play(std::string text, std::uint64_t generation, const std::function<bool()>& stopped);
+    // Opens the player unless the caller has (and found it without a device).
     void PlayKeyed(std::string text, std::uint64_t generation, const std::function<bool()>& stopped,
-                   SKeyingOptions keying);
+                   SKeyingOptions keying, bool opened = false);
     void PlayElement(const SKeyingEvent& keyDown, const CKeyedToneRenderer::SSpan& span,
                      std::uint64_t from, std::vector<std::uint8_t>& samples);
     void StepProgress(std::uint64_t generation);
+    void PlayOnAir(std::string text, std::uint64_t generation, const std::function<bool()>& stopped,
+                   SKeyingOptions keying, const SBandConditions& band);
+    SKeyingOptions LiveKeying(SKeyingOptions keying) const;
 
     std::atomic<int> m_nStop{0};
     std::atomic<int> m_nRunning{0};
@@ -82,6 +94,8 @@ private:
     std::atomic<int> m_nTone{750};
     int m_nWPM = 12;
     SKeyingOptions m_keying;
+    SBandConditions m_band;
+    std::atomic<std::uint64_t> m_nLastBandSeed{0};
 
     std::thread m_worker;    // the newest worker; it joins the one before it
     std::mutex m_stateMutex; // a start and a worker's end agree on which playback is current

@@ -1,5 +1,6 @@
 #include "sound/CodeSoundGen.h"
 
+#include "sound/BandChannel.h"
 #include "sound/FakeAudioOutput.h"
 #include "sound/KeyedToneRenderer.h"
 #include "sound/KeyingSchedule.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -154,6 +156,50 @@ TEST(KeyedPlayback, WithoutADeviceOnlyTheAnnouncementsAndTheEndAreTold) {
               (std::vector<unsigned>{M::kNextChar, M::kNextChar, kWork, M::kPlayFinished}));
     EXPECT_EQ(p.progress.m_nSteps, 3);
     EXPECT_TRUE(p.output.Samples().empty());
+}
+
+// On the air, the live stream is the band's own samples of the same seed, at the stream's
+// rate; every element's key messages come in order, where the hand sent it.
+TEST(KeyedPlayback, OnTheAirTheStreamIsTheRenderedBandOfTheSameSeed) {
+    SKeyingOptions keying = StandardKeying(30, 4, 0);
+    keying.nToneHz = 700;
+    std::optional<SBandConditions> band = SBandConditions::Preset("Noisy band");
+    ASSERT_TRUE(band);
+    band->dFistPercent = 15;
+    band->seed = 1234;
+    SPlayer live(keying);
+    live.player.SetBand(*band);
+    live.player.SetText("CQ K1ABC");
+    ASSERT_EQ(live.player.Toggle(), 1);
+    const std::vector<unsigned> messages = TakeUntilFinished(live.queue);
+    EXPECT_EQ(live.player.LastBandSeed(), 1234u);
+
+    CBandChannel rendered("CQ K1ABC", keying, *band);
+    std::vector<std::uint8_t> expected;
+    std::vector<std::int16_t> block(4096);
+    while (const std::size_t count = rendered.Render(block.data(), block.size())) {
+        for (std::size_t i = 0; i < count; ++i)
+            expected.push_back(
+                static_cast<std::uint8_t>(127 + std::lround(block[i] * (125.0 / 32767.0))));
+    }
+    EXPECT_EQ(live.output.Samples(), expected);
+
+    const std::size_t elements = KeyDowns("CQ K1ABC", keying).size();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), M::kToneOn),
+              static_cast<long>(elements));
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), M::kToneOff),
+              static_cast<long>(elements));
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), M::kNextChar), 7);
+    bool down = false;
+    for (unsigned message : messages) {
+        if (message == M::kToneOn) {
+            EXPECT_FALSE(std::exchange(down, true)) << "a key-down while the key was down";
+        }
+        if (message == M::kToneOff) {
+            EXPECT_TRUE(std::exchange(down, false)) << "a key-up while the key was up";
+        }
+    }
+    EXPECT_EQ(live.progress.m_nSteps.load(), 8);
 }
 
 } // namespace
