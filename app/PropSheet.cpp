@@ -42,13 +42,14 @@ CPropSheet::~CPropSheet() {
 }
 
 std::vector<CPropertyPage*> CPropSheet::Pages() {
-    return {&m_pageSpeed, &m_pageSpeech, &m_pageSound};
+    return {&m_pageSpeed, &m_pageSpeech, &m_pageSound, &m_pageBand};
 }
 
 std::vector<CPropSheet::SConfigValue> CPropSheet::ConfigValues() {
     using S = CQuillonSettings;
     const char* const user = S::kUserSettings;
     const char* const sound = S::kSound;
+    const char* const band = S::kBand;
     return {
         {{user, "PauseDit", 1, S::kTimingRange, &m_pageSpeed.m_nDit},
          {user, "PauseDah", 3, S::kTimingRange, &m_pageSpeed.m_nDah},
@@ -66,7 +67,17 @@ std::vector<CPropSheet::SConfigValue> CPropSheet::ConfigValues() {
          {sound, "RiseTime", S::kDefaultRiseTime, S::kRiseTimeRange, &m_pageSound.m_nRiseTime},
          {sound, "LeadIn", 0, S::kLeadInRange, &m_pageSound.m_nLeadIn},
          {sound, "RecordSource", S::kRecordInput, S::kSwitchRange, &m_pageSound.m_nRecordSource},
-         {S::kWaveFile, "Remember", 0, S::kSwitchRange, &m_pageSound.m_nRememberWaveFile}}};
+         {S::kWaveFile, "Remember", 0, S::kSwitchRange, &m_pageSound.m_nRememberWaveFile},
+         {band, "Preset", 0, S::kBandPresetRange, &m_pageBand.m_nPreset},
+         {band, "SnrDb", 10, S::kSnrRange, &m_pageBand.m_nSnr},
+         {band, "Bandwidth", 500, S::kNoiseBandwidthRange, &m_pageBand.m_nBandwidth},
+         {band, "Filter", 0, S::kFilterRange, &m_pageBand.m_nFilter},
+         {band, "Qsb", 0, S::kQsbRange, &m_pageBand.m_nQsb},
+         {band, "Qrm", 0, S::kQrmRange, &m_pageBand.m_nQrm},
+         {band, "Qrn", 0, S::kSwitchRange, &m_pageBand.m_nQrn},
+         {band, "Drift", 0, S::kDriftRange, &m_pageBand.m_nDrift},
+         {band, "Fist", 0, S::kFistRange, &m_pageBand.m_nFist},
+         {band, "Seed", 0, S::kSeedRange, &m_pageBand.m_nSeed}}};
 }
 
 int CPropSheet::DoModal() {

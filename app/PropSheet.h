@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PropPageBand.h"
 #include "app/PropPageSound.h"
 #include "app/PropPageSpeech.h"
 #include "app/PropPageSpeed.h"
@@ -35,7 +36,7 @@ public:
     ~CPropSheet() override;
 
     // The values in the order they are written: the eight of the Speed and Speech pages,
-    // then those of the Sound page.
+    // then those of the Sound and Band pages.
     std::vector<SConfigValue> ConfigValues();
 
     // Fills the pages from their members and runs the sheet modally, first page first.
@@ -57,6 +58,7 @@ public:
     CPropPageSpeed m_pageSpeed;
     CPropPageSpeech m_pageSpeech;
     CPropPageSound m_pageSound;
+    CPropPageBand m_pageBand;
 
 private:
     std::vector<CPropertyPage*> Pages();

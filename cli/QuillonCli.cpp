@@ -93,7 +93,8 @@ const std::map<std::string, SCommandHelp> kCommandHelp{
     {"play",
      {"Usage: quillon-cli play [--wpm N] [--tone HZ] [--farnsworth F] [--events]\n"
       "                        [--timing tutor|standard] [--effective-wpm E]\n"
-      "                        [--rise-ms R] [--lead-in-ms L] [TEXT]...\n",
+      "                        [--rise-ms R] [--lead-in-ms L] [--band PRESET]\n"
+      "                        [band conditions as render takes them] [TEXT]...\n",
       "Play TEXT as Morse code on the sound server's default output and return when\n"
       "it has been heard. Ctrl+C (or SIGTERM) stops it after the dot or dash that is\n"
       "playing, with exit status 130 (143); a second one ends it at once. Without a\n"
@@ -113,6 +114,10 @@ const std::map<std::string, SCommandHelp> kCommandHelp{
       "                       (0, the default, for hard edges)\n"
       "      --lead-in-ms L   silence before the first element, 0 to 1000 ms (default 0)\n"
       "  With any of the last four, the speed is 1 to 260 and the tone 100 to 3000 Hz.\n"
+      "      --band PRESET, --snr DB, --bandwidth HZ, --filter HZ, --qsb slow|fast,\n"
+      "      --qrm N, --qrn, --drift HZ, --fist PERCENT, --seed N\n"
+      "                       the code on the air, as 'quillon-cli render --help' tells;\n"
+      "                       the same seed sounds as the same render\n"
       "  -h, --help           show this help and exit\n"}},
     {"render",
      {"Usage: quillon-cli render -o FILE [--wpm N] [--effective-wpm E | --farnsworth F]\n"
@@ -359,7 +364,7 @@ bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std
                 Usage(arg + " takes a whole number, not '" + text + "'");
                 return false;
             }
-        } else if (command == "render" &&
+        } else if (keyed &&
                    (arg == "--band" || arg == "--snr" || arg == "--bandwidth" ||
                     arg == "--filter" || arg == "--qsb" || arg == "--qrm" || arg == "--qrn" ||
                     arg == "--drift" || arg == "--fist" || arg == "--seed")) {
@@ -893,6 +898,10 @@ int CQuillonCli::Play(SOptions& options) {
         if (!TakeKeying(options, IAudioOutput::kSampleRate, *keying))
             return 2;
     }
+    if (options.band) {
+        if (const std::string refusal = SBandConditions::Validate(*options.band); !refusal.empty())
+            return Usage(refusal);
+    }
     std::string text;
     if (!TakeText(options, text))
         return 1;
@@ -910,6 +919,8 @@ int CQuillonCli::Play(SOptions& options) {
     player.SetFarnsworth(options.nFarnsworth);
     if (keying)
         player.SetKeying(*keying);
+    if (options.band)
+        player.SetBand(*options.band);
     player.SetNotifyWnd(&queue);
     if (m_pInterrupt)
         m_pInterrupt->bDeferred = true;

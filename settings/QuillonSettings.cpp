@@ -107,6 +107,34 @@ int CQuillonSettings::GetRecordSource() const {
     return GetInt(kSound, "RecordSource", kRecordInput, kSwitchRange);
 }
 
+SBandConditions CQuillonSettings::GetBand() const {
+    SBandConditions band;
+    const int preset = GetInt(kBand, "Preset", 0, kBandPresetRange);
+    band.bEnabled = preset != 0;
+    band.dSnrDb = GetInt(kBand, "SnrDb", 10, kSnrRange);
+    band.nBandwidthHz = GetInt(kBand, "Bandwidth", 500, kNoiseBandwidthRange);
+    const int filter = GetInt(kBand, "Filter", 0, kFilterRange);
+    band.nFilterHz = filter < 100 ? 0 : filter;
+    band.qsb = static_cast<SBandConditions::EQsb>(GetInt(kBand, "Qsb", 0, kQsbRange));
+    band.nQrmStations = GetInt(kBand, "Qrm", 0, kQrmRange);
+    band.bQrn = GetInt(kBand, "Qrn", 0, kSwitchRange) != 0;
+    band.dDriftHz = GetInt(kBand, "Drift", 0, kDriftRange);
+    band.dFistPercent = GetInt(kBand, "Fist", 0, kFistRange);
+    if (const int seed = GetInt(kBand, "Seed", 0, kSeedRange); seed != 0)
+        band.seed = static_cast<std::uint64_t>(seed);
+    return band;
+}
+
+QString CQuillonSettings::GetBandName() const {
+    const int preset = GetInt(kBand, "Preset", 0, kBandPresetRange);
+    if (preset == 0)
+        return {};
+    if (preset == kCustomBand)
+        return QStringLiteral("Custom");
+    return QString::fromUtf8(
+        SBandConditions::kPresetNames[static_cast<std::size_t>(preset)].data());
+}
+
 QString CQuillonSettings::LetterValueName(char c) {
     return QStringLiteral("Letter_") + CAnsiCodePage::ToUnicode(std::string_view(&c, 1));
 }

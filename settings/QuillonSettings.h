@@ -2,6 +2,7 @@
 
 #include "model/PracticeTextGenerator.h"
 #include "settings/SettingsStore.h"
+#include "sound/BandConditions.h"
 
 #include <QString>
 
@@ -14,6 +15,7 @@ public:
     static constexpr const char* kSettings = "Settings";
     static constexpr const char* kWaveFile = "WaveFile";
     static constexpr const char* kSound = "Sound";
+    static constexpr const char* kBand = "Band";
     static constexpr int kDefaultToneHz = 1000;
     static constexpr int kSheetDefaultToneHz = 750; // what the configuration sheet shows
     static constexpr int kDefaultWordRate = 15;
@@ -41,6 +43,19 @@ public:
     static constexpr SRange kRiseTimeRange{1, 10}; // milliseconds
     static constexpr SRange kLeadInRange{0, 1000}; // milliseconds
     static constexpr int kDefaultRiseTime = 5;
+
+    // The Band page: a preset (0 Clean, the conditions off; 1 to 4 the others; 5 the
+    // learner's own values) and the values of the conditions, in whole units.
+    static constexpr SRange kBandPresetRange{0, 5};
+    static constexpr int kCustomBand = 5;
+    static constexpr SRange kSnrRange{-10, 30};
+    static constexpr SRange kNoiseBandwidthRange{100, 3000};
+    static constexpr SRange kFilterRange{0, 3000}; // 0: none, else at least 100
+    static constexpr SRange kQsbRange{0, 2};       // off, slow, fast
+    static constexpr SRange kQrmRange{0, 5};
+    static constexpr SRange kDriftRange{0, 50};
+    static constexpr SRange kFistRange{0, 40};
+    static constexpr SRange kSeedRange{0, 2147483647}; // 0: a fresh draw each time
 
     // The timings the code can be played and written with.
     enum ETimingChoice { kTutorTiming = 0, kStandardTiming = 1 };
@@ -84,6 +99,10 @@ public:
     int GetRiseTime() const;
     int GetLeadIn() const;
     int GetRecordSource() const;
+    // The stored band conditions (off for the Clean preset), and the preset's name:
+    // empty for Clean, "Custom" for the learner's own values.
+    SBandConditions GetBand() const;
+    QString GetBandName() const;
 
     QString GetWaveFileName() const;
     QString GetWaveFilePath() const;

@@ -10,11 +10,13 @@
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
 #include "app/Resources.h"
+#include "app/form/PlayerValues.h"
 #include "controls/DigiStatic.h"
 #include "controls/LayerInfo.h"
 #include "controls/LayeredBitmapCtrl.h"
 #include "controls/ProgressCtrlST.h"
 #include "settings/MemorySettingsStore.h"
+#include "sound/BandChannel.h"
 #include "sound/FakeAudioOutput.h"
 #include "sound/PlayerMessages.h"
 
@@ -274,6 +276,39 @@ TEST_F(BareFormTest, ExportAudioWritesTheCodeAsHeardAndLeavesNothingWhenStopped)
         << m_host.Messages().last().toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"paris.mp3"});
     EXPECT_TRUE(StateOf(kExportAudio).bEnabled);
+}
+
+// On the air with a seed, Export Audio writes exactly the band's samples of that seed: a
+// friend with the same settings hears the same.
+TEST_F(BareFormTest, ExportAudioOnTheAirRepeatsTheSameSeed) {
+    m_store.WriteProfileInt("Settings", "WordRate", 25);
+    m_store.WriteProfileInt("Band", "Preset", 2);
+    m_store.WriteProfileInt("Band", "Filter", 500);
+    m_store.WriteProfileInt("Band", "Qrm", 1);
+    m_store.WriteProfileInt("Band", "Seed", 99);
+    CQuillonView& form = Start();
+    QTemporaryDir dir;
+    form.m_strText = "CQ";
+    form.UpdateData(false);
+    m_chooser.Answer(dir.filePath("cq.wav"));
+    QSignalSpy finished(&form.Exporter(), &CAudioExporter::Finished);
+    form.OnCommand(kExportAudio);
+    ASSERT_TRUE(WaitUntil([&] { return !finished.isEmpty(); }, "the export to finish"));
+    ASSERT_TRUE(finished.takeFirst().at(0).toBool()) << m_host.Messages().join('\n').toStdString();
+
+    CQuillonSettings settings(m_store);
+    CBandChannel band("CQ", StoredKeying(settings, 0, CAudioExporter::kSampleRate),
+                      settings.GetBand());
+    std::vector<std::int16_t> expected(static_cast<std::size_t>(band.TotalFrames()));
+    ASSERT_EQ(band.Render(expected.data(), expected.size()), expected.size());
+    SF_INFO info{};
+    SNDFILE* pFile =
+        sf_open(QFile::encodeName(dir.filePath("cq.wav")).constData(), SFM_READ, &info);
+    ASSERT_NE(pFile, nullptr) << sf_strerror(nullptr);
+    std::vector<std::int16_t> written(static_cast<std::size_t>(info.frames));
+    sf_read_short(pFile, written.data(), info.frames);
+    sf_close(pFile);
+    EXPECT_EQ(written, expected);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,16 +111,18 @@ TEST_F(PropSheetTest, AFreshStoreShowsTheSheetDefaultsAndOkStoresThem) {
         EXPECT_EQ(sheet.windowTitle(), "Morse Code Configuration");
         EXPECT_EQ(sheet.GetActiveIndex(), 0);
         auto* pTabs = sheet.findChild<QTabWidget*>();
-        ASSERT_EQ(pTabs->count(), 3);
+        ASSERT_EQ(pTabs->count(), 4);
         EXPECT_EQ(pTabs->tabText(0), "Speed");
         EXPECT_EQ(pTabs->tabText(1), "Speech");
         EXPECT_EQ(pTabs->tabText(2), "Sound");
+        EXPECT_EQ(pTabs->tabText(3), "Band");
         EXPECT_FALSE(pTabs->tabIcon(1).isNull());
         EXPECT_EQ(Shown(sheet), (QStringList{"1", "3", "3", "7", "750", "15", "125"}));
         EXPECT_EQ(CheckedVoices(sheet), std::vector<int>{0});
         EXPECT_FALSE(sheet.ApplyButton()->isEnabled());
         // Every text and caption shows whole, the voices' too.
-        for (CPropertyPage* pPage : {sheet.GetPage(0), sheet.GetPage(1), sheet.GetPage(2)}) {
+        for (CPropertyPage* pPage :
+             {sheet.GetPage(0), sheet.GetPage(1), sheet.GetPage(2), sheet.GetPage(3)}) {
             QList<QWidget*> shown;
             for (QLabel* pLabel : pPage->findChildren<QLabel*>())
                 shown << pLabel;
@@ -415,6 +418,47 @@ TEST_F(PropSheetTest, TheSoundPageStoresItsChoicesAndTakesBackDontAskAgain) {
     CQuillonSettings settings(m_store);
     EXPECT_EQ(settings.GetTiming(), CQuillonSettings::kStandardTiming);
     EXPECT_EQ(settings.GetRiseTime(), 4);
+}
+
+} // namespace
+
+namespace {
+
+using Band = CPropPageBand;
+
+// A preset fills the Band page and is stored by its number; a value edited by hand makes
+// the conditions the learner's own; a filter narrower than 100 Hz is refused.
+TEST_F(PropSheetTest, TheBandPageStoresAPresetAndTheLearnersOwnValues) {
+    RunConfig([](CPropSheet& sheet) {
+        sheet.SetActivePage(3);
+        CPropPageBand& page = sheet.m_pageBand;
+        auto* pPreset = qobject_cast<QComboBox*>(page.Control(Band::kPreset));
+        EXPECT_EQ(pPreset->currentText(), "Clean");
+        EXPECT_FALSE(Field(page, Band::kSnr)->isEnabled());
+        pPreset->setCurrentIndex(2);
+        emit pPreset->activated(2);
+        EXPECT_EQ(pPreset->currentText(), "Noisy band");
+        EXPECT_TRUE(Field(page, Band::kSnr)->isEnabled());
+        const std::optional<SBandConditions> noisy = SBandConditions::Preset("Noisy band");
+        ASSERT_TRUE(noisy);
+        EXPECT_EQ(Field(page, Band::kSnr)->text(), QString::number(std::lround(noisy->dSnrDb)));
+        Type(Field(page, Band::kFilter), "50");
+        EXPECT_EQ(pPreset->currentText(), "Custom");
+        const QString refused = MessageOf([&] { sheet.OkButton()->click(); });
+        EXPECT_TRUE(refused.contains("100") && refused.contains("3000")) << refused.toStdString();
+        Type(Field(page, Band::kFilter), "400");
+        Type(Field(page, Band::kSeed), "77");
+        sheet.OkButton()->click();
+    });
+    CQuillonSettings settings(m_store);
+    EXPECT_EQ(m_store.GetProfileInt("Band", "Preset", kAbsent), CQuillonSettings::kCustomBand);
+    EXPECT_EQ(settings.GetBandName(), "Custom");
+    const SBandConditions band = settings.GetBand();
+    EXPECT_TRUE(band.bEnabled);
+    EXPECT_EQ(band.nFilterHz, 400);
+    ASSERT_TRUE(band.seed);
+    EXPECT_EQ(*band.seed, 77u);
+    EXPECT_TRUE(SBandConditions::Validate(band).empty()) << SBandConditions::Validate(band);
 }
 
 } // namespace

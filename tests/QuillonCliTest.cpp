@@ -127,7 +127,8 @@ TEST(QuillonCli, UsageErrorsExitWithTwo) {
         {"render", "-o", "x.wav", "--qsb", "medium", "E"},
         {"render", "-o", "x.wav", "--band", "Stormy", "E"},
         {"render", "-o", "x.wav", "--seed", "-3", "E"},
-        {"play", "--snr", "10", "E"}, // the air is for files for now
+        {"play", "--snr", "31", "E"},
+        {"play", "--band", "Stormy", "E"},
         {"play", "--lead-in-ms", "1001", "E"},
         {"play", "--rate", "8000", "E"}, // the live stream has its own rate
         {"wav", "-o", "x.wav", "--timing", "standard", "E"},

@@ -7,6 +7,7 @@
 #include "app/form/PlayerValues.h"
 #include "files/AudioFileFormat.h"
 #include "files/FileName.h"
+#include "sound/BandChannel.h"
 #include "sound/CodeTiming.h"
 #include "sound/KeyedToneRenderer.h"
 
@@ -73,8 +74,15 @@ void CAudioExporter::OnExportAudio() {
         return;
     }
     // The text as it is now: the learner may go on editing while the file is written.
-    auto pRenderer =
-        std::make_shared<CKeyedToneRenderer>(CCodeTiming::UpperCase(m_form.m_strText), keying);
+    // On the band the Band page sets, or the clean keyed tone.
+    const SBandConditions band = Settings().GetBand();
+    std::shared_ptr<ISampleSource> pRenderer;
+    if (band.bEnabled)
+        pRenderer =
+            std::make_shared<CBandChannel>(CCodeTiming::UpperCase(m_form.m_strText), keying, band);
+    else
+        pRenderer =
+            std::make_shared<CKeyedToneRenderer>(CCodeTiming::UpperCase(m_form.m_strText), keying);
     if (const QString refusal = CAudioExport::Refusal(*pRenderer, options); !refusal.isEmpty()) {
         m_host.ShowMessage(refusal);
         return;

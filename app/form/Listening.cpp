@@ -203,6 +203,7 @@ void CListening::OnListen() {
     m_form.m_codeSoundGen.SetProgress(&m_form.m_progressRelay);
     m_form.m_codeSoundGen.SetKeying(
         StoredKeying(Settings(), m_form.m_nFarnsworth, IAudioOutput::kSampleRate));
+    m_form.m_codeSoundGen.SetBand(Settings().GetBand());
     m_form.m_codeSoundGen.SetNotifyWnd(&m_form.m_playerEvents);
     if (m_form.m_bRecordSession) {
         // Starting a recording may ask the learner something: no write waits for that.

@@ -356,6 +356,8 @@ void CPracticeDialog::Play(const std::string& text, int leadInMs) {
     StopPlayer();
     const SKeyingOptions keying = RunKeying(leadInMs);
     m_pPlayer->SetKeying(keying);
+    // The run is heard on the band the Band page sets, and its history says which.
+    m_pPlayer->SetBand(m_settings.GetBand());
     m_pPlayer->SetWPM(keying.nWpm);
     m_pPlayer->SetTone(g_nToneHz);
     m_pPlayer->SetFarnsworth(keying.nFarnsworth);
@@ -465,6 +467,7 @@ void CPracticeDialog::StoreRun(double seconds) {
         return;
     const SKeyingOptions keying = RunKeying(kLeadInMs);
     SPracticeRun run;
+    run.band = m_settings.GetBandName();
     run.start = m_runStart;
     run.source = QString::fromLatin1(kSourceNames[static_cast<int>(Source())].pszStored);
     run.lesson = m_nRunLesson;

@@ -1,0 +1,149 @@
+#include "app/PropPageBand.h"
+
+#include "settings/QuillonSettings.h"
+#include "sound/BandConditions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+CPropPageBand::CPropPageBand() : CPropertyPage(QStringLiteral("Band"), kWidthDu, kHeightDu) {
+    setObjectName("PropPageBand");
+    AddText("Conditions:", {10, 10, 70, 8}, Qt::AlignRight);
+    auto* pPreset = new QComboBox;
+    for (std::string_view name : SBandConditions::kPresetNames)
+        pPreset->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    pPreset->addItem(QStringLiteral("Custom"));
+    Place(pPreset, kPreset, {85, 8, 100, 14});
+    const struct {
+        int id;
+        const char* label;
+        int y;
+        const char* tip;
+    } kFields[] = {
+        {kSnr, "Signal to noise (dB):", 28, "-10 to 30 dB, in the bandwidth below"},
+        {kBandwidth, "In a bandwidth (Hz):", 44, "100 to 3000 Hz"},
+        {kFilter, "Receiver filter (Hz):", 60,
+         "A filter of this width around the tone, 100 to "
+         "3000 Hz; 0 for none"},
+        {kQrm, "Other stations:", 92, "0 to 5 stations beside the one to copy"},
+        {kDrift, "Pitch drift (Hz):", 108, "0 to 50 Hz"},
+        {kFist, "Uneven sending (%):", 124, "0 to 40 % spread of element and gap lengths"},
+    };
+    for (const auto& field : kFields) {
+        AddText(field.label, {10, field.y + 2, 70, 8}, Qt::AlignRight);
+        QLineEdit* pEdit = AddEdit(field.id, {85, field.y, 30, 14});
+        pEdit->setToolTip(QString::fromUtf8(field.tip));
+        connect(pEdit, &QLineEdit::textEdited, this, &CPropPageBand::MakeCustom);
+    }
+    AddText("Fading:", {10, 78, 70, 8}, Qt::AlignRight);
+    auto* pQsb = new QComboBox;
+    pQsb->addItems({QStringLiteral("None"), QStringLiteral("Slow and deep"),
+                    QStringLiteral("Fast and shallow")});
+    Place(pQsb, kQsb, {85, 76, 80, 14});
+    auto* pQrn = new QCheckBox(QStringLiteral("Static crashes"));
+    Place(pQrn, kQrn, {130, 94, 80, 10});
+    AddText("Seed:", {130, 110, 30, 8}, Qt::AlignRight);
+    AddEdit(kSeed, {165, 108, 73, 14})
+        ->setToolTip(QStringLiteral("The same seed gives the same sound every time; 0 for a "
+                                    "fresh draw each time"));
+    auto* pReset = new QPushButton(QStringLiteral("Reset to Defaults"));
+    Place(pReset, kReset, {144, 129, 94, 14});
+    connect(pReset, &QPushButton::clicked, this, &CPropPageBand::OnReset);
+    connect(pPreset, &QComboBox::activated, this, [this](int index) {
+        if (index < CQuillonSettings::kCustomBand)
+            ApplyPreset(index);
+        else
+            m_nPreset = index;
+        EnableFields();
+        SetModified();
+    });
+    connect(pQsb, &QComboBox::activated, this, &CPropPageBand::MakeCustom);
+    connect(pQrn, &QCheckBox::clicked, this, &CPropPageBand::MakeCustom);
+}
+
+QComboBox* CPropPageBand::Combo(int id) const {
+    return qobject_cast<QComboBox*>(Control(id));
+}
+
+void CPropPageBand::MakeCustom() {
+    if (m_bFilling)
+        return;
+    Combo(kPreset)->setCurrentIndex(CQuillonSettings::kCustomBand);
+    EnableFields();
+    SetModified();
+}
+
+void CPropPageBand::EnableFields() {
+    // Clean is the code as the tutor plays it: no condition applies.
+    const bool onAir = Combo(kPreset)->currentIndex() != 0;
+    for (int id : {int(kSnr), int(kBandwidth), int(kFilter), int(kQsb), int(kQrm), int(kQrn),
+                   int(kDrift), int(kFist), int(kSeed)})
+        Control(id)->setEnabled(onAir);
+}
+
+void CPropPageBand::ApplyPreset(int preset) {
+    const auto& names = SBandConditions::kPresetNames;
+    const std::optional<SBandConditions> band =
+        SBandConditions::Preset(names[static_cast<std::size_t>(preset)]);
+    if (!band)
+        return;
+    m_nPreset = preset;
+    m_nSnr = static_cast<int>(std::lround(band->dSnrDb));
+    m_nBandwidth = band->nBandwidthHz;
+    m_nFilter = band->nFilterHz;
+    m_nQsb = static_cast<int>(band->qsb);
+    m_nQrm = band->nQrmStations;
+    m_nQrn = band->bQrn ? 1 : 0;
+    m_nDrift = static_cast<int>(std::lround(band->dDriftHz));
+    m_nFist = static_cast<int>(std::lround(band->dFistPercent));
+    UpdateData(false);
+}
+
+bool CPropPageBand::UpdateData(bool save) {
+    using S = CQuillonSettings;
+    const struct {
+        int id;
+        int* pValue;
+        S::SRange range;
+    } kFields[] = {{kSnr, &m_nSnr, S::kSnrRange},
+                   {kBandwidth, &m_nBandwidth, S::kNoiseBandwidthRange},
+                   {kFilter, &m_nFilter, S::kFilterRange},
+                   {kQrm, &m_nQrm, S::kQrmRange},
+                   {kDrift, &m_nDrift, S::kDriftRange},
+                   {kFist, &m_nFist, S::kFistRange},
+                   {kSeed, &m_nSeed, S::kSeedRange}};
+    if (!save) {
+        m_bFilling = true;
+        for (const auto& field : kFields)
+            Edit(field.id)->setText(QString::number(*field.pValue));
+        Combo(kPreset)->setCurrentIndex(m_nPreset);
+        Combo(kQsb)->setCurrentIndex(m_nQsb);
+        qobject_cast<QCheckBox*>(Control(kQrn))->setChecked(m_nQrn != 0);
+        m_bFilling = false;
+        EnableFields();
+        return true;
+    }
+    for (const auto& field : kFields) {
+        int value = *field.pValue;
+        if (!ExchangeInt(field.id, value) ||
+            !CheckMinMaxInt(field.id, value, field.range.nLow, field.range.nHigh))
+            return false;
+        // A filter narrower than 100 Hz is none: 1 to 99 is refused with the filter's range.
+        if (field.id == kFilter && value > 0 && !CheckMinMaxInt(field.id, value, 100, 3000))
+            return false;
+        *field.pValue = value;
+    }
+    m_nPreset = Combo(kPreset)->currentIndex();
+    m_nQsb = Combo(kQsb)->currentIndex();
+    m_nQrn = qobject_cast<QCheckBox*>(Control(kQrn))->isChecked() ? 1 : 0;
+    return true;
+}
+
+void CPropPageBand::OnReset() {
+    m_nSeed = 0;
+    ApplyPreset(0);
+    SetModified();
+}
