@@ -65,8 +65,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Version)" == "$version" ]] || fail "the package version '$(field Version)' is not $version"
 [[ -n "$(field Maintainer)" ]] || fail "the package names no maintainer"
 # The libraries the programs link come from shlibdeps: a package without them installs
-# but does not start.
-for library in libqt6widgets6 libpulse0 libc6; do
+# but does not start; the SQLite driver the practice history loads is named by hand.
+for library in libqt6widgets6 libpulse0 libc6 libsndfile1 libmp3lame0 libqt6sql6-sqlite; do
     grep -q "\b$library\b" <<<"$(field Depends)" ||
         fail "the package does not depend on $library: Depends: $(field Depends)"
 done
