@@ -77,10 +77,15 @@ void CAudioExporter::OnExportAudio() {
     // On the band the Band page sets, or the clean keyed tone.
     const SBandConditions band = Settings().GetBand();
     std::shared_ptr<ISampleSource> pRenderer;
-    if (band.bEnabled)
-        pRenderer =
+    m_strSeed.clear();
+    if (band.bEnabled) {
+        auto pBand =
             std::make_shared<CBandChannel>(CCodeTiming::UpperCase(m_form.m_strText), keying, band);
-    else
+        // A fresh draw is told, so that the same sound can be made again with its seed.
+        if (!band.seed)
+            m_strSeed = QString::number(pBand->Seed());
+        pRenderer = std::move(pBand);
+    } else
         pRenderer =
             std::make_shared<CKeyedToneRenderer>(CCodeTiming::UpperCase(m_form.m_strText), keying);
     if (const QString refusal = CAudioExport::Refusal(*pRenderer, options); !refusal.isEmpty()) {
@@ -124,8 +129,11 @@ void CAudioExporter::OnWorkerDone() {
     if (m_pProgress)
         m_pProgress->close();
     const bool written = m_result.Ok();
-    if (written)
+    if (written && m_strSeed.isEmpty())
         m_host.SetMessageText(QStringLiteral("Exported %1").arg(CFileName::Display(m_strPath)));
+    else if (written)
+        m_host.SetMessageText(QStringLiteral("Exported %1 (band seed %2)")
+                                  .arg(CFileName::Display(m_strPath), m_strSeed));
     else if (m_result.eStatus == SExportResult::EStatus::Failed)
         m_host.ShowMessage(m_result.strMessage);
     emit Finished(written);

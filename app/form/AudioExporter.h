@@ -57,6 +57,7 @@ private:
     std::atomic<std::uint64_t> m_nTotalFrames{0};
     SExportResult m_result; // the worker's, read once it has been joined
     QString m_strPath;
+    QString m_strSeed; // the band's seed when it was drawn for this export
     QPointer<QProgressDialog> m_pProgress;
     QTimer m_progressTimer;
 };
