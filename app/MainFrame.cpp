@@ -416,6 +416,11 @@ void CMainFrame::ShowCopyPractice() {
             *m_pView, m_document.Settings(), m_store, m_services, CPracticeHistory::DefaultPath(),
             [this](const QString& text) { ShowMessage(text); }, this);
         m_pPracticeDialog->setAttribute(Qt::WA_DeleteOnClose);
+        // An open Statistics window shows each run as soon as it is kept.
+        connect(m_pPracticeDialog, &CPracticeDialog::RunStored, this, [this] {
+            if (m_pStatistics)
+                m_pStatistics->Reload();
+        });
     }
     m_pPracticeDialog->show();
     m_pPracticeDialog->raise();

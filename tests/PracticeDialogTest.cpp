@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -188,10 +189,12 @@ TEST_F(PracticeDialogTest, DamagedHistoryIsToldOnceAndReplaced) {
 
 TEST_F(PracticeDialogTest, RunClosedBeforeFinishStoresNothing) {
     CPracticeDialog& dialog = Open();
+    QSignalSpy stored(&dialog, &CPracticeDialog::RunStored);
     ChooseKoch(1);
     Click("Start");
     QTest::keyClicks(Find<QPlainTextEdit>("Copy"), "KMK");
     dialog.close();
+    EXPECT_TRUE(stored.isEmpty());
     EXPECT_FALSE(dialog.IsPlaying());
     EXPECT_EQ(dialog.Page(), CPracticeDialog::EPage::Setup);
     EXPECT_EQ(StoredRuns(), 0);
@@ -202,6 +205,7 @@ TEST_F(PracticeDialogTest, RunClosedBeforeFinishStoresNothing) {
 TEST_F(PracticeDialogTest, TextBoxSourcePlaysTheFormsText) {
     View().TextBox()->setPlainText("PARIS CQ");
     CPracticeDialog& dialog = Open();
+    QSignalSpy stored(&dialog, &CPracticeDialog::RunStored);
     dialog.SetFinishDelay(0);
     Find<QComboBox>("Source")->setCurrentIndex(static_cast<int>(CPracticeDialog::ESource::TextBox));
     Click("Start");
@@ -212,6 +216,7 @@ TEST_F(PracticeDialogTest, TextBoxSourcePlaysTheFormsText) {
     EXPECT_TRUE(Find<QTextEdit>("Aligned")->toPlainText().startsWith("PARIS CQ"));
     EXPECT_FALSE(Find<QPushButton>("LessonButton")->isVisible());
     EXPECT_EQ(StoredRuns(), 1);
+    EXPECT_EQ(stored.size(), 1);
 }
 
 TEST_F(PracticeDialogTest, StoredLessonOutsideTheCourseReadsAsOne) {

@@ -477,7 +477,9 @@ void CPracticeDialog::StoreRun(double seconds) {
         keying.timing == ETiming::Standard ? QStringLiteral("standard") : QStringLiteral("tutor");
     run.seconds = seconds;
     run.score = m_score;
-    if (m_history.AddRun(run) == 0 && m_showMessage)
+    if (m_history.AddRun(run) != 0)
+        emit RunStored();
+    else if (m_showMessage)
         m_showMessage(tr("The run could not be kept in the practice history: %1")
                           .arg(m_history.LastMessage()));
 }

@@ -68,6 +68,12 @@ public:
     void SetFinishDelay(int ms) { m_finishTimer.setInterval(ms); }
 
     EPage Page() const;
+
+signals:
+    // A finished run has been kept in the practice history.
+    void RunStored();
+
+public:
     // The text of the current or last run.
     const std::string& SentText() const { return m_strSent; }
     const SCopyScore& Score() const { return m_score; }
