@@ -104,21 +104,17 @@ void CPropPageBand::ApplyPreset(int preset) {
 
 bool CPropPageBand::UpdateData(bool save) {
     using S = CQuillonSettings;
-    const struct {
-        int id;
-        int* pValue;
-        S::SRange range;
-    } kFields[] = {{kSnr, &m_nSnr, S::kSnrRange},
-                   {kBandwidth, &m_nBandwidth, S::kNoiseBandwidthRange},
-                   {kFilter, &m_nFilter, S::kFilterRange},
-                   {kQrm, &m_nQrm, S::kQrmRange},
-                   {kDrift, &m_nDrift, S::kDriftRange},
-                   {kFist, &m_nFist, S::kFistRange},
-                   {kSeed, &m_nSeed, S::kSeedRange}};
+    // A filter is 100 to 3000 Hz wide, or none.
+    const SNumberField kFields[] = {{kSnr, &m_nSnr, S::kSnrRange},
+                                    {kBandwidth, &m_nBandwidth, S::kNoiseBandwidthRange},
+                                    {kFilter, &m_nFilter, S::kFilterRange, true},
+                                    {kQrm, &m_nQrm, S::kQrmRange},
+                                    {kDrift, &m_nDrift, S::kDriftRange},
+                                    {kFist, &m_nFist, S::kFistRange},
+                                    {kSeed, &m_nSeed, S::kSeedRange}};
     if (!save) {
         m_bFilling = true;
-        for (const auto& field : kFields)
-            Edit(field.id)->setText(QString::number(*field.pValue));
+        ExchangeNumbers(kFields, false);
         Combo(kPreset)->setCurrentIndex(m_nPreset);
         Combo(kQsb)->setCurrentIndex(m_nQsb);
         qobject_cast<QCheckBox*>(Control(kQrn))->setChecked(m_nQrn != 0);
@@ -126,16 +122,8 @@ bool CPropPageBand::UpdateData(bool save) {
         EnableFields();
         return true;
     }
-    for (const auto& field : kFields) {
-        int value = *field.pValue;
-        if (!ExchangeInt(field.id, value) ||
-            !CheckMinMaxInt(field.id, value, field.range.nLow, field.range.nHigh))
-            return false;
-        // A filter narrower than 100 Hz is none: 1 to 99 is refused with the filter's range.
-        if (field.id == kFilter && value > 0 && !CheckMinMaxInt(field.id, value, 100, 3000))
-            return false;
-        *field.pValue = value;
-    }
+    if (!ExchangeNumbers(kFields, true))
+        return false;
     m_nPreset = Combo(kPreset)->currentIndex();
     m_nQsb = Combo(kQsb)->currentIndex();
     m_nQrn = qobject_cast<QCheckBox*>(Control(kQrn))->isChecked() ? 1 : 0;

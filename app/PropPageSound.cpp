@@ -73,30 +73,19 @@ void CPropPageSound::EnableDependentFields() {
 
 bool CPropPageSound::UpdateData(bool save) {
     using S = CQuillonSettings;
-    const struct {
-        int id;
-        int* pValue;
-        S::SRange range;
-    } kFields[] = {{kEffectiveSpeed, &m_nEffectiveSpeed, S::kEffectiveWordRateRange},
-                   {kRiseTime, &m_nRiseTime, S::kRiseTimeRange},
-                   {kLeadIn, &m_nLeadIn, S::kLeadInRange}};
+    const SNumberField kFields[] = {
+        {kEffectiveSpeed, &m_nEffectiveSpeed, S::kEffectiveWordRateRange},
+        {kRiseTime, &m_nRiseTime, S::kRiseTimeRange},
+        {kLeadIn, &m_nLeadIn, S::kLeadInRange}};
+    if (!ExchangeNumbers(kFields, save))
+        return false;
     if (!save) {
-        for (const auto& field : kFields)
-            Edit(field.id)->setText(QString::number(*field.pValue));
         Combo(kTiming)->setCurrentIndex(m_nTiming == S::kStandardTiming ? 1 : 0);
         Combo(kRecordSource)->setCurrentIndex(m_nRecordSource == S::kRecordOutput ? 1 : 0);
         Check(kShaped)->setChecked(m_nShaped != 0);
         Check(kRememberWaveFile)->setChecked(m_nRememberWaveFile != 0);
         EnableDependentFields();
         return true;
-    }
-    for (const auto& field : kFields) {
-        // A refused number does not reach the member: what is written stays usable.
-        int value = *field.pValue;
-        if (!ExchangeInt(field.id, value) ||
-            !CheckMinMaxInt(field.id, value, field.range.nLow, field.range.nHigh))
-            return false;
-        *field.pValue = value;
     }
     m_nTiming = Combo(kTiming)->currentIndex();
     m_nRecordSource = Combo(kRecordSource)->currentIndex();

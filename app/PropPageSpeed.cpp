@@ -32,29 +32,13 @@ bool CPropPageSpeed::UpdateData(bool save) {
     // The timing values are milliseconds of a symbol or a pause; the tone and the speed
     // are the form's pitch and speed, so they take only what its sliders can show.
     using S = CQuillonSettings;
-    const struct {
-        int id;
-        int* pValue;
-        S::SRange range;
-    } kFields[] = {{kDit, &m_nDit, S::kTimingRange},
-                   {kDah, &m_nDah, S::kTimingRange},
-                   {kCharToChar, &m_nCharToChar, S::kTimingRange},
-                   {kNextWord, &m_nNextWord, S::kTimingRange},
-                   {kTone, &m_nTone, S::kToneRange},
-                   {kWordsPerMinute, &m_nWPM, S::kWordRateRange}};
-    for (const auto& field : kFields) {
-        if (!save) {
-            Edit(field.id)->setText(QString::number(*field.pValue));
-            continue;
-        }
-        // A refused number does not reach the member: what is written stays usable.
-        int value = *field.pValue;
-        if (!ExchangeInt(field.id, value) ||
-            !CheckMinMaxInt(field.id, value, field.range.nLow, field.range.nHigh))
-            return false;
-        *field.pValue = value;
-    }
-    return true;
+    const SNumberField kFields[] = {{kDit, &m_nDit, S::kTimingRange},
+                                    {kDah, &m_nDah, S::kTimingRange},
+                                    {kCharToChar, &m_nCharToChar, S::kTimingRange},
+                                    {kNextWord, &m_nNextWord, S::kTimingRange},
+                                    {kTone, &m_nTone, S::kToneRange},
+                                    {kWordsPerMinute, &m_nWPM, S::kWordRateRange}};
+    return ExchangeNumbers(kFields, save);
 }
 
 void CPropPageSpeed::SetPreset(int dit, int dah, int charToChar, int nextWord, int tone, int wpm) {

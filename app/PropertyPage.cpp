@@ -82,6 +82,23 @@ bool CPropertyPage::ExchangeInt(int id, int& value) {
     return ok;
 }
 
+bool CPropertyPage::ExchangeNumbers(std::span<const SNumberField> fields, bool save) {
+    for (const SNumberField& field : fields) {
+        if (!save) {
+            Edit(field.nId)->setText(QString::number(*field.pValue));
+            continue;
+        }
+        int value = *field.pValue;
+        if (!ExchangeInt(field.nId, value))
+            return false;
+        if (!(field.bZeroIsNone && value == 0) &&
+            !CheckMinMaxInt(field.nId, value, field.range.nLow, field.range.nHigh))
+            return false;
+        *field.pValue = value;
+    }
+    return true;
+}
+
 bool CPropertyPage::CheckMinMaxInt(int id, int value, int low, int high) {
     m_pFailedField = Edit(id);
     const bool ok = CDataExchange::CheckMinMaxInt(

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "settings/QuillonSettings.h"
+
 #include <QFont>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <span>
 
 class QLabel;
 class QLineEdit;
@@ -43,6 +46,18 @@ protected:
     QLabel* AddText(const char* text, const QRect& units, Qt::Alignment alignment = Qt::AlignLeft);
     // A number field; the user's typing marks the page modified.
     QLineEdit* AddEdit(int id, const QRect& units);
+    // A number field of the page: its control, the member it holds and the values it
+    // takes; with bZeroIsNone, 0 is taken as well and means none.
+    struct SNumberField {
+        int nId;
+        int* pValue;
+        CQuillonSettings::SRange range;
+        bool bZeroIsNone = false;
+    };
+    // Members to fields, or (save) fields to members after their checks: false after the
+    // message of the first check that fails. A refused number never reaches its member,
+    // so what is written stays usable.
+    bool ExchangeNumbers(std::span<const SNumberField> fields, bool save);
     bool ExchangeInt(int id, int& value);
     bool CheckMinMaxInt(int id, int value, int low, int high);
     QLineEdit* Edit(int id) const;

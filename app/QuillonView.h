@@ -171,6 +171,8 @@ public:
     void OnRandomProSignsToggle();
     void OnRandomDoubleSpace();
     void OnRandomCallSigns();
+    // The characters whose buttons are on, in the code table's order.
+    std::string SelectedCharacters() const { return m_practice.SelectedCharacters(); }
     // Writes the state of all 58 character buttons to the settings store.
     void StoreCharacterSelection();
     // The voice of a letter; the clips come with the speech commands.

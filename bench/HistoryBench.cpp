@@ -1,3 +1,4 @@
+#include "PracticeYear.h"
 #include "history/PracticeHistory.h"
 
 #include <QCoreApplication>
@@ -8,42 +9,14 @@
 
 namespace {
 
-// A year of practice as the Statistics window opens it: five runs a day, each scoring
-// fifteen characters with a few confusions.
-constexpr int kDays = 365;
-constexpr int kRunsPerDay = 5;
+using PracticeYear::kDays;
+using PracticeYear::kRunsPerDay;
 const QDateTime kYearStart(QDate(2026, 1, 1), QTime(6, 0), Qt::UTC);
 
 struct SYear {
     QTemporaryDir dir;
     QString path;
 };
-
-SPracticeRun MakeRun(int index) {
-    static const char kCharacters[] = "KMRSUAPTLOWI.NJ";
-    SPracticeRun run;
-    run.start = kYearStart.addSecs(static_cast<qint64>(index / kRunsPerDay) * 86400 +
-                                   (index % kRunsPerDay) * 3 * 3600);
-    run.source = index % 3 == 0 ? QStringLiteral("koch") : QStringLiteral("groups");
-    run.lesson = run.source == QLatin1String("koch") ? 1 + index / 100 : 0;
-    run.characterWpm = 20;
-    run.effectiveWpm = 12;
-    run.timing = QStringLiteral("standard");
-    run.seconds = 300;
-    for (int i = 0; i < 15; ++i) {
-        const int sent = 8 + (index + i) % 5;
-        const int correct = sent - (index * 7 + i) % 3;
-        run.score.characters.push_back({kCharacters[i], sent, correct});
-        run.score.nSent += sent;
-        run.score.nCorrect += correct;
-    }
-    for (int i = 0; i < 4; ++i)
-        run.score.confusions.push_back(
-            {kCharacters[(index + i) % 15], kCharacters[(index + i + 5) % 15], 4 - i});
-    run.score.nSubstituted = run.score.nSent - run.score.nCorrect;
-    run.score.dAccuracy = double(run.score.nCorrect) / run.score.nSent;
-    return run;
-}
 
 const SYear& Year() {
     static const std::unique_ptr<SYear> year = [] {
@@ -52,7 +25,7 @@ const SYear& Year() {
         CPracticeHistory history;
         history.Open(made->path);
         for (int i = 0; i < kDays * kRunsPerDay; ++i)
-            history.AddRun(MakeRun(i));
+            history.AddRun(PracticeYear::Run(i, kYearStart));
         return made;
     }();
     return *year;
@@ -131,7 +104,7 @@ void BM_AddRunToAYear(benchmark::State& state) {
     history.Open(year.path);
     int index = kDays * kRunsPerDay;
     for (auto _ : state)
-        benchmark::DoNotOptimize(history.AddRun(MakeRun(index++)));
+        benchmark::DoNotOptimize(history.AddRun(PracticeYear::Run(index++, kYearStart)));
 }
 BENCHMARK(BM_AddRunToAYear)->Unit(benchmark::kMillisecond)->Iterations(50);
 

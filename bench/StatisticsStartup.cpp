@@ -3,6 +3,7 @@
 // once, on the offscreen platform. Five openings; the median, and the five in order.
 // The construction alone (the history read, the charts made) is given too.
 // With --all the period is every run, drawn again after the window is up.
+#include "PracticeYear.h"
 #include "app/FileChooser.h"
 #include "app/practice/StatisticsWindow.h"
 #include "history/PracticeHistory.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-constexpr int kDays = 365;
-constexpr int kRunsPerDay = 5;
+using PracticeYear::kDays;
+using PracticeYear::kRunsPerDay;
 constexpr int kOpenings = 5;
 
 // Never asked: the measurement exports nothing.
@@ -30,34 +31,6 @@ public:
     QString GetExistingDirectory(QWidget*, const QString&, const QString&) override { return {}; }
 };
 
-// A run as a learner's year has them: fifteen characters, a few confusions, the last of
-// them today, so that the default period holds ninety days of them.
-SPracticeRun MakeRun(int index, const QDateTime& yearStart) {
-    static const char kCharacters[] = "KMRSUAPTLOWI.NJ";
-    SPracticeRun run;
-    run.start = yearStart.addSecs(static_cast<qint64>(index / kRunsPerDay) * 86400 +
-                                  (index % kRunsPerDay) * 3 * 3600);
-    run.source = index % 3 == 0 ? QStringLiteral("koch") : QStringLiteral("groups");
-    run.lesson = run.source == QLatin1String("koch") ? 1 + index / 100 : 0;
-    run.characterWpm = 20;
-    run.effectiveWpm = 12;
-    run.timing = QStringLiteral("standard");
-    run.seconds = 300;
-    for (int i = 0; i < 15; ++i) {
-        const int sent = 8 + (index + i) % 5;
-        const int correct = sent - (index * 7 + i) % 3;
-        run.score.characters.push_back({kCharacters[i], sent, correct});
-        run.score.nSent += sent;
-        run.score.nCorrect += correct;
-    }
-    for (int i = 0; i < 4; ++i)
-        run.score.confusions.push_back(
-            {kCharacters[(index + i) % 15], kCharacters[(index + i + 5) % 15], 4 - i});
-    run.score.nSubstituted = run.score.nSent - run.score.nCorrect;
-    run.score.dAccuracy = double(run.score.nCorrect) / run.score.nSent;
-    return run;
-}
-
 bool FillYear(const QString& path) {
     CPracticeHistory history;
     if (history.Open(path) == CPracticeHistory::EOpen::Failed)
@@ -65,7 +38,7 @@ bool FillYear(const QString& path) {
     const QDateTime yearStart =
         QDateTime(QDate::currentDate().addDays(-kDays + 1), QTime(6, 0)).toUTC();
     for (int i = 0; i < kDays * kRunsPerDay; ++i) {
-        if (history.AddRun(MakeRun(i, yearStart)) == 0)
+        if (history.AddRun(PracticeYear::Run(i, yearStart)) == 0)
             return false;
     }
     return true;

@@ -764,6 +764,8 @@ int CQuillonCli::Render(SOptions& options) {
         return Usage("render needs an output file: -o FILE");
     const std::string& name = options.strOutput;
     const bool toStream = name == "-";
+    // The name's own bytes: it need not be UTF-8.
+    const QString path = CFileName::Decode(QByteArray::fromStdString(name));
     SExportOptions exportOptions;
     QString error;
     if (toStream) {
@@ -774,8 +776,7 @@ int CQuillonCli::Render(SOptions& options) {
     } else {
         if (!options.strFormat.empty())
             return Usage("--format is for standard output; a file's extension names its format");
-        if (!CAudioFileFormat::FromPath(CFileName::Decode(QByteArray::fromStdString(name)),
-                                        exportOptions.eFormat, error))
+        if (!CAudioFileFormat::FromPath(path, exportOptions.eFormat, error))
             return Usage(error.toStdString());
     }
     exportOptions.nBitrateKbps = options.nBitrate;
@@ -815,8 +816,7 @@ int CQuillonCli::Render(SOptions& options) {
         m_out.flush();
         result = CAudioExport::Export(renderer, STDOUT_FILENO, exportOptions);
     } else {
-        result = CAudioExport::Export(renderer, CFileName::Decode(QByteArray::fromStdString(name)),
-                                      exportOptions);
+        result = CAudioExport::Export(renderer, path, exportOptions);
     }
     if (shownPercent >= 0)
         m_err << "\n" << std::flush;

@@ -113,8 +113,8 @@ SBandConditions CQuillonSettings::GetBand() const {
     band.bEnabled = preset != 0;
     band.dSnrDb = GetInt(kBand, "SnrDb", 10, kSnrRange);
     band.nBandwidthHz = GetInt(kBand, "Bandwidth", 500, kNoiseBandwidthRange);
-    const int filter = GetInt(kBand, "Filter", 0, kFilterRange);
-    band.nFilterHz = filter < 100 ? 0 : filter;
+    // No filter reads as 0, as does a width out of the filter's range.
+    band.nFilterHz = GetInt(kBand, "Filter", 0, kFilterRange);
     band.qsb = static_cast<SBandConditions::EQsb>(GetInt(kBand, "Qsb", 0, kQsbRange));
     band.nQrmStations = GetInt(kBand, "Qrm", 0, kQrmRange);
     band.bQrn = GetInt(kBand, "Qrn", 0, kSwitchRange) != 0;

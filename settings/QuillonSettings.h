@@ -50,8 +50,8 @@ public:
     static constexpr int kCustomBand = 5;
     static constexpr SRange kSnrRange{-10, 30};
     static constexpr SRange kNoiseBandwidthRange{100, 3000};
-    static constexpr SRange kFilterRange{0, 3000}; // 0: none, else at least 100
-    static constexpr SRange kQsbRange{0, 2};       // off, slow, fast
+    static constexpr SRange kFilterRange{100, 3000}; // or 0 for none
+    static constexpr SRange kQsbRange{0, 2};         // off, slow, fast
     static constexpr SRange kQrmRange{0, 5};
     static constexpr SRange kDriftRange{0, 50};
     static constexpr SRange kFistRange{0, 40};

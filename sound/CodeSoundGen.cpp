@@ -310,7 +310,6 @@ void CCodeSoundGen::PlayOnAir(std::string text, std::uint64_t generation,
         const std::int64_t at = static_cast<std::int64_t>(position) + late;
         return static_cast<std::uint64_t>(std::max<std::int64_t>(at, 0));
     };
-    bool keyDown = false;
     for (;;) {
         const std::optional<SKeyingEvent> event = schedule.Next();
         if (!event)
@@ -327,13 +326,9 @@ void CCodeSoundGen::PlayOnAir(std::string text, std::uint64_t generation,
                        static_cast<std::int64_t>(element->nNominalDown);
                 if (go && (go = soundTo(element->nDown))) {
                     m_player.PostWhenPlayed(QuillonMessage::kToneOn, 1, 1);
-                    keyDown = true;
                     go = soundTo(element->nUp);
-                }
-                if (keyDown) {
                     // Told even after a stop, so that a Stop never leaves the key down.
                     m_player.PostWhenPlayed(QuillonMessage::kToneOff, 1, 1);
-                    keyDown = false;
                 }
             }
             break;

@@ -34,10 +34,11 @@ public:
     void OnRandomDoubleSpace();
     // Writes the state of all 58 character buttons to the settings store.
     void StoreCharacterSelection();
+    // The characters whose buttons are on, in the code table's order.
+    std::string SelectedCharacters() const;
 
 private:
     void SetCharacterButtons(int firstId, int lastId, bool on);
-    std::string SelectedCharacters() const;
     // The count and size of the groups, taken and stored; false when the exchange failed.
     bool TakeGeneratorValues();
     void ShowGeneratedText();

@@ -6,7 +6,6 @@
 #include "app/form/PlayerValues.h"
 #include "app/practice/CommonWords.h"
 #include "app/practice/CopyMarkup.h"
-#include "model/CodeTable.h"
 #include "model/ConfusionDrill.h"
 #include "model/CopyScorer.h"
 #include "model/PracticeTextGenerator.h"
@@ -14,7 +13,6 @@
 #include "settings/SettingsStore.h"
 #include "sound/CodeSoundGen.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -300,16 +298,6 @@ CConfusionDrill CPracticeDialog::Drill() const {
     return drill;
 }
 
-std::string CPracticeDialog::SelectedCharacters() const {
-    std::string selection;
-    for (const SCodeRow& row : CCodeTable::Rows()) {
-        if (QAbstractButton* pButton = m_form.CharacterButton(row.chCharacter);
-            pButton && pButton->isChecked())
-            selection += row.chCharacter;
-    }
-    return selection;
-}
-
 int CPracticeDialog::RunGroups() const {
     if (static_cast<ELength>(m_pLengthUnit->currentIndex()) == ELength::Groups)
         return m_pMinutes->value();
@@ -328,7 +316,7 @@ std::string CPracticeDialog::MakeText(std::uint32_t seed) {
     case ESource::Groups: {
         CPracticeTextGenerator generator;
         generator.Seed(seed);
-        return generator.MakeGroups(RunGroups(), m_form.m_nWordSize, SelectedCharacters());
+        return generator.MakeGroups(RunGroups(), m_form.m_nWordSize, m_form.SelectedCharacters());
     }
     case ESource::CallSigns:
         return CPracticeTextGenerator().MakeCallSigns(RunGroups(), seed);

@@ -107,7 +107,6 @@ private:
     std::string DrillSet() const;
     CConfusionDrill Drill() const;
     SKeyingOptions RunKeying(int leadInMs) const;
-    std::string SelectedCharacters() const;
     int RunGroups() const;
     void Play(const std::string& text, int leadInMs);
     void StopPlayer();
