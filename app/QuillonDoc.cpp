@@ -99,9 +99,16 @@ QString CQuillonDoc::AskSavePath(const QString& filter) const {
 }
 
 QString CQuillonDoc::DialogFolder() const {
+    return IFileChooser::StartFolder({ExerciseFolder()});
+}
+
+QString CQuillonDoc::SoundFileFolder() const {
+    return IFileChooser::StartFolder({ExerciseFolder(), Settings().GetWaveFilePath()});
+}
+
+QString CQuillonDoc::ExerciseFolder() const {
     const QString current = GetPathName();
-    return IFileChooser::StartFolder(
-        {current.isEmpty() ? QString() : QFileInfo(current).absolutePath()});
+    return current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
 }
 
 CQuillonDoc::ESave CQuillonDoc::SaveTo(const QString& path) {

@@ -48,6 +48,10 @@ public:
     static QString CodeFileFilter() { return QStringLiteral("All code files (*.code)"); }
     static QString FileFilter() { return QStringLiteral("Morse Code Files (*.code)"); }
 
+    // Where the sound-file dialogs open: beside the exercise, else in the stored folder of
+    // the recordings, else in the home folder.
+    QString SoundFileFolder() const;
+
 private:
     // "Save Changes?" before New and Open: false when the command is to end.
     bool AskSaveChanges();
@@ -55,6 +59,8 @@ private:
     QString AskSavePath(const QString& filter) const;
     // Where the file dialogs open: the current exercise's folder, else the home folder.
     QString DialogFolder() const;
+    // The current exercise's folder; empty while it has never been saved.
+    QString ExerciseFolder() const;
     ESave SaveTo(const QString& path);
     void ShowError(const QString& text) const;
 

@@ -43,10 +43,7 @@ QString CAudioExporter::ChooseFile() {
     QString name = QFileInfo(m_document.GetTitle()).completeBaseName();
     if (name.isEmpty())
         name = QStringLiteral("Untitled");
-    const QString exercise = m_document.GetPathName();
-    const QString folder = IFileChooser::StartFolder(
-        {exercise.isEmpty() ? QString() : QFileInfo(exercise).absolutePath(),
-         Settings().GetWaveFilePath()});
+    const QString folder = m_document.SoundFileFolder();
     return m_fileChooser.GetSaveFileName(
         &m_form, {QStringLiteral("Export Audio"), folder, name + QStringLiteral(".mp3"),
                   QStringLiteral("Sound files (*.wav *.flac *.ogg *.mp3)"), QStringLiteral("mp3")});

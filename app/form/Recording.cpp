@@ -29,10 +29,7 @@ void CRecording::OnGenerateFile() {
     defaultName.replace(QStringLiteral("code"), QStringLiteral("wav"));
     // The dialog opens beside the exercise, else in the recordings' folder; a chosen file
     // is replaced without a question.
-    const QString exercise = m_document.GetPathName();
-    const QString folder = IFileChooser::StartFolder(
-        {exercise.isEmpty() ? QString() : QFileInfo(exercise).absolutePath(),
-         Settings().GetWaveFilePath()});
+    const QString folder = m_document.SoundFileFolder();
     const QString path = m_fileChooser.GetSaveFileName(
         &m_form, {QString(), folder, defaultName, QStringLiteral("All wave files (*.wav)"),
                   QStringLiteral("wav")});
