@@ -907,11 +907,11 @@ void CPracticeDialog::ShowPassRule() {
     const int sent = m_score.nSent;
     QString verdict;
     if (CKochCourse::Passes(m_score.dAccuracy, sent))
-        verdict = tr("This run of %n character(s) passed.", nullptr, sent);
+        verdict = tr("This run of %n characters passed.", nullptr, sent);
     else if (sent < CKochCourse::kPassCharacters)
-        verdict = tr("This run of %n character(s) is too short to pass.", nullptr, sent);
+        verdict = tr("This run of %n characters is too short to pass.", nullptr, sent);
     else
-        verdict = tr("This run of %n character(s) is below the pass mark.", nullptr, sent);
+        verdict = tr("This run of %n characters is below the pass mark.", nullptr, sent);
     m_pPassRule->setText(rule + u' ' + verdict);
 }
 
