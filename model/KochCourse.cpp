@@ -125,11 +125,15 @@ int CKochCourse::GroupsForMinutes(int minutes, int effectiveWpm) {
     return static_cast<int>(std::min<long long>(groups, CPracticeTextGenerator::kMaxWordCount));
 }
 
-int CKochCourse::NextLesson(int lesson, double accuracy) {
-    lesson = std::clamp(lesson, 1, kLessonCount);
+bool CKochCourse::Passes(double accuracy, int sent) {
     // A score of exactly 90 % passes however its division rounded.
     constexpr double kRounding = 1e-9;
-    if (!(accuracy >= kPassMark - kRounding))
+    return sent >= kPassCharacters && accuracy >= kPassMark - kRounding;
+}
+
+int CKochCourse::NextLesson(int lesson, double accuracy, int sent) {
+    lesson = std::clamp(lesson, 1, kLessonCount);
+    if (!Passes(accuracy, sent))
         return lesson;
     return std::min(lesson + 1, kLessonCount);
 }

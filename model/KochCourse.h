@@ -20,8 +20,11 @@ public:
     static constexpr std::size_t kMinOrderLength = 2;
     static constexpr std::size_t kMaxOrderLength = kLessonCount + 1;
 
-    // The accuracy (0 to 1) that opens the next lesson.
+    // The accuracy (0 to 1) that opens the next lesson, over a run of at least
+    // kPassCharacters sent characters (blanks not counted), so that a lucky short run
+    // opens nothing.
     static constexpr double kPassMark = 0.90;
+    static constexpr int kPassCharacters = 50;
 
     // A run's defaults: characters at 20 wpm spread to 10 wpm overall, for 5 minutes of
     // 5-character groups.
@@ -70,10 +73,13 @@ public:
     // The groups of a default run: 5 minutes at 10 wpm, 50 groups.
     static int DefaultGroups() { return GroupsForMinutes(kRunMinutes, kEffectiveWpm); }
 
-    // The lesson to practise after a run of lesson with this accuracy: the next one from
-    // the pass mark on, never past the last; the same one below it (or for an accuracy
-    // that is no number). A number that is no lesson is brought into 1 to kLessonCount.
-    static int NextLesson(int lesson, double accuracy);
+    // Whether a run of sent characters copied with this accuracy passes: the pass mark
+    // reached (not by an accuracy that is no number) over at least kPassCharacters.
+    static bool Passes(double accuracy, int sent);
+    // The lesson to practise after a run of lesson: the next one when the run passes,
+    // never past the last; the same one otherwise. A number that is no lesson is brought
+    // into 1 to kLessonCount.
+    static int NextLesson(int lesson, double accuracy, int sent);
 
 private:
     explicit CKochCourse(std::string order) : m_strOrder(std::move(order)) {}

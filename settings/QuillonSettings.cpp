@@ -135,6 +135,37 @@ QString CQuillonSettings::GetBandName() const {
         SBandConditions::kPresetNames[static_cast<std::size_t>(preset)].data());
 }
 
+int CQuillonSettings::GetPracticeSource() const {
+    return GetInt(kPractice, "Source", -1, kPracticeSourceRange);
+}
+void CQuillonSettings::SetPracticeSource(int n) {
+    SetInt(kPractice, "Source", n);
+}
+int CQuillonSettings::GetPracticeLength() const {
+    return GetInt(kPractice, "Length", -1, kPracticeLengthRange);
+}
+void CQuillonSettings::SetPracticeLength(int n) {
+    SetInt(kPractice, "Length", n);
+}
+int CQuillonSettings::GetPracticeLengthUnit() const {
+    return GetInt(kPractice, "LengthUnit", -1, kPracticeLengthUnitRange);
+}
+void CQuillonSettings::SetPracticeLengthUnit(int n) {
+    SetInt(kPractice, "LengthUnit", n);
+}
+int CQuillonSettings::GetPracticeCharacterWpm(bool koch) const {
+    return GetInt(kPractice, koch ? "KochCharacterWpm" : "CharacterWpm", -1, kPracticeWpmRange);
+}
+void CQuillonSettings::SetPracticeCharacterWpm(bool koch, int n) {
+    SetInt(kPractice, koch ? "KochCharacterWpm" : "CharacterWpm", n);
+}
+int CQuillonSettings::GetPracticeEffectiveWpm(bool koch) const {
+    return GetInt(kPractice, koch ? "KochEffectiveWpm" : "EffectiveWpm", -1, kPracticeWpmRange);
+}
+void CQuillonSettings::SetPracticeEffectiveWpm(bool koch, int n) {
+    SetInt(kPractice, koch ? "KochEffectiveWpm" : "EffectiveWpm", n);
+}
+
 QString CQuillonSettings::LetterValueName(char c) {
     return QStringLiteral("Letter_") + CAnsiCodePage::ToUnicode(std::string_view(&c, 1));
 }

@@ -16,6 +16,7 @@ public:
     static constexpr const char* kWaveFile = "WaveFile";
     static constexpr const char* kSound = "Sound";
     static constexpr const char* kBand = "Band";
+    static constexpr const char* kPractice = "Practice";
     static constexpr int kDefaultToneHz = 1000;
     static constexpr int kSheetDefaultToneHz = 750; // what the configuration sheet shows
     static constexpr int kDefaultWordRate = 15;
@@ -56,6 +57,14 @@ public:
     static constexpr SRange kDriftRange{0, 50};
     static constexpr SRange kFistRange{0, 40};
     static constexpr SRange kSeedRange{0, 2147483647}; // 0: a fresh draw each time
+
+    // The set-up Copy Practice last started a run with: the source (its place in the
+    // window's list), the length and what it counts (0 minutes, 1 groups), and the speeds
+    // of a Koch run and of the other sources. Each reads as -1 when none is stored.
+    static constexpr SRange kPracticeSourceRange{0, 5};
+    static constexpr SRange kPracticeLengthRange{1, CPracticeTextGenerator::kMaxWordCount};
+    static constexpr SRange kPracticeLengthUnitRange{0, 1};
+    static constexpr SRange kPracticeWpmRange{1, 260};
 
     // The timings the code can be played and written with.
     enum ETimingChoice { kTutorTiming = 0, kStandardTiming = 1 };
@@ -103,6 +112,17 @@ public:
     // empty for Clean, "Custom" for the learner's own values.
     SBandConditions GetBand() const;
     QString GetBandName() const;
+
+    int GetPracticeSource() const;
+    void SetPracticeSource(int n);
+    int GetPracticeLength() const;
+    void SetPracticeLength(int n);
+    int GetPracticeLengthUnit() const;
+    void SetPracticeLengthUnit(int n);
+    int GetPracticeCharacterWpm(bool koch) const;
+    void SetPracticeCharacterWpm(bool koch, int n);
+    int GetPracticeEffectiveWpm(bool koch) const;
+    void SetPracticeEffectiveWpm(bool koch, int n);
 
     QString GetWaveFileName() const;
     QString GetWaveFilePath() const;

@@ -149,19 +149,25 @@ TEST(KochCourse, GroupsOfARunAndTheNextLesson) {
             << c.minutes << " min at " << c.wpm;
     EXPECT_EQ(CKochCourse::DefaultGroups(), 50);
 
+    // A run passes at the pass mark over at least kPassCharacters sent characters.
+    constexpr int kLong = CKochCourse::kPassCharacters;
     const struct {
         int lesson;
         double accuracy;
+        int sent;
         int next;
     } kScores[] = {
-        {1, 0.90, 2},      {1, 1 - 5.0 / 50, 2}, // 90 % as a score computes it
-        {1, 45.0 / 50, 2}, {1, 0.8999, 1},       {7, 0, 7},
-        {39, 0.95, 40},    {40, 1.0, 40},        {5, std::numeric_limits<double>::quiet_NaN(), 5},
-        {0, 0.5, 1},       {99, 1.0, 40},
+        {1, 0.90, kLong, 2},    {1, 1 - 5.0 / 50, 50, 2}, // 90 % as a score computes it
+        {1, 45.0 / 50, 250, 2}, {1, 0.8999, 250, 1},
+        {7, 0, kLong, 7},       {39, 0.95, kLong, 40},
+        {40, 1.0, kLong, 40},   {5, std::numeric_limits<double>::quiet_NaN(), kLong, 5},
+        {0, 0.5, kLong, 1},     {99, 1.0, kLong, 40},
+        {1, 1.0, 5, 1}, // one group copied right is too short to pass
+        {1, 1.0, kLong - 1, 1}, {1, 1.0, 0, 1},
     };
     for (const auto& c : kScores)
-        EXPECT_EQ(CKochCourse::NextLesson(c.lesson, c.accuracy), c.next)
-            << "lesson " << c.lesson << " at " << c.accuracy;
+        EXPECT_EQ(CKochCourse::NextLesson(c.lesson, c.accuracy, c.sent), c.next)
+            << "lesson " << c.lesson << " at " << c.accuracy << " over " << c.sent;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "history/PracticeHistory.h"
 #include "sound/FakeAudioOutput.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -37,10 +39,20 @@ protected:
         m_pDialog = std::make_unique<CPracticeDialog>(View(), m_document.Settings(), m_store,
                                                       m_services, HistoryPath(), AppendFormMessage);
         m_pDialog->SetSeed(kSeed);
-        // Only Finish ends the run, however slowly the test types.
-        m_pDialog->SetFinishDelay(60 * 60 * 1000);
+        // Only Finish, or the test stepping the countdown itself, ends the run, however
+        // slowly the test types.
+        m_pDialog->SetCountdown(kCountdown, std::chrono::hours(1));
         m_pDialog->show();
         return *m_pDialog;
+    }
+
+    // One second of the countdown, as its timer gives it.
+    void StepCountdown() { QMetaObject::invokeMethod(&m_pDialog->CountdownTimer(), "timeout"); }
+
+    // Enter where the learner's focus is.
+    void PressEnter() {
+        QWidget* pFocus = m_pDialog->focusWidget();
+        QTest::keyClick(pFocus ? pFocus : m_pDialog.get(), Qt::Key_Return);
     }
 
     template <class Widget> Widget* Find(const char* name) {
@@ -58,6 +70,14 @@ protected:
         Find<QSpinBox>("Minutes")->setValue(1);
     }
 
+    void ChooseGroups(int groups) {
+        Find<QComboBox>("LengthUnit")
+            ->setCurrentIndex(static_cast<int>(CPracticeDialog::ELength::Groups));
+        Find<QSpinBox>("Minutes")->setValue(groups);
+    }
+
+    void Type(const QString& text) { QTest::keyClicks(Find<QPlainTextEdit>("Copy"), text); }
+
     testing::AssertionResult WaitForPlayed() {
         return WaitUntil([this] { return !m_pDialog->IsPlaying(); }, "the run's text to be played");
     }
@@ -68,6 +88,8 @@ protected:
             return -1;
         return history.Summary().runs;
     }
+
+    static constexpr int kCountdown = 3;
 
     QTemporaryDir m_folder;
     std::unique_ptr<CPracticeDialog> m_pDialog;
@@ -89,19 +111,23 @@ std::string WithErrors(std::string text, int errors) {
 
 struct SKochCase {
     const char* pszName;
+    int nGroups;
     int nErrors;
     const char* pszButton;
     int nStoredLesson;
+    const char* pszVerdict; // what the pass rule says of the run
 };
 
 class PracticeKochRun : public PracticeDialogTest, public testing::WithParamInterface<SKochCase> {};
 
 // A Koch run from the start to its score: played, copied in lower case with errors,
-// finished, shown with the error marked, the lesson reached remembered, the run kept.
+// finished, shown with the error marked and the pass rule, the lesson reached remembered,
+// the run kept; Enter then takes the step offered.
 TEST_P(PracticeKochRun, IsScoredShownAndStored) {
     const SKochCase& test = GetParam();
     CPracticeDialog& dialog = Open();
     ChooseKoch(1);
+    ChooseGroups(test.nGroups);
     Click("Start");
     ASSERT_EQ(dialog.Page(), CPracticeDialog::EPage::Run);
     ASSERT_TRUE(WaitForPlayed());
@@ -124,10 +150,18 @@ TEST_P(PracticeKochRun, IsScoredShownAndStored) {
     EXPECT_EQ(CPracticeDialog::StoredLesson(m_store), test.nStoredLesson);
 
     const QString html = Find<QTextEdit>("Aligned")->toHtml();
-    EXPECT_EQ(Find<QTextEdit>("Aligned")->toPlainText().count(u'^'), test.nErrors);
+    const QStringList lines = Find<QTextEdit>("Aligned")->toPlainText().split(u'\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("Sent   ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Copied ")) << lines[1].toStdString();
+    EXPECT_EQ(lines[0].size(), lines[1].size());
+    EXPECT_EQ(lines[2].count(u'^'), test.nErrors);
     if (test.nErrors) {
         EXPECT_TRUE(html.contains("#c00000")) << html.toStdString();
     }
+    const QString rule = Find<QLabel>("PassRule")->text();
+    EXPECT_TRUE(rule.contains("90 %") && rule.contains("50 characters")) << rule.toStdString();
+    EXPECT_TRUE(rule.contains(test.pszVerdict)) << rule.toStdString();
 
     CPracticeHistory history;
     ASSERT_EQ(history.Open(HistoryPath()), CPracticeHistory::EOpen::Opened);
@@ -140,14 +174,18 @@ TEST_P(PracticeKochRun, IsScoredShownAndStored) {
     EXPECT_EQ(runs[0].effectiveWpm, CKochCourse::kEffectiveWpm);
     EXPECT_EQ(runs[0].timing, "standard");
     EXPECT_EQ(runs[0].score.nSubstituted, test.nErrors);
+
+    PressEnter();
+    EXPECT_EQ(dialog.Page(), CPracticeDialog::EPage::Setup);
+    EXPECT_EQ(Find<QSpinBox>("Lesson")->value(), test.nStoredLesson);
 }
 
-INSTANTIATE_TEST_SUITE_P(Copies, PracticeKochRun,
-                         testing::Values(SKochCase{"OneError", 1, "&Next lesson (2)", 2},
-                                         SKochCase{"BelowPassMark", 10, "T&ry again", 1}),
-                         [](const testing::TestParamInfo<SKochCase>& info) {
-                             return info.param.pszName;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Copies, PracticeKochRun,
+    testing::Values(SKochCase{"OneError", 12, 1, "&Next lesson (2)", 2, "passed"},
+                    SKochCase{"BelowPassMark", 12, 10, "T&ry again", 1, "below the pass mark"},
+                    SKochCase{"FlawlessButShort", 1, 0, "T&ry again", 1, "too short"}),
+    [](const testing::TestParamInfo<SKochCase>& info) { return info.param.pszName; });
 
 // The drill is drawn from the history's latest runs over the lesson reached: the
 // character missed in a run comes first among its weights, ahead of the course's first.
@@ -187,18 +225,105 @@ TEST_F(PracticeDialogTest, DamagedHistoryIsToldOnceAndReplaced) {
     EXPECT_TRUE(dialog.History().IsOpen());
 }
 
-TEST_F(PracticeDialogTest, RunClosedBeforeFinishStoresNothing) {
+struct SLeaveCase {
+    const char* pszName;
+    bool bEscape;          // Esc, else the window closed
+    const char* pszAnswer; // the button of the question
+    CPracticeDialog::EPage ePage;
+    int nStored;
+    bool bVisible;
+};
+
+class PracticeLeaveRun : public PracticeDialogTest,
+                         public testing::WithParamInterface<SLeaveCase> {};
+
+// Leaving a run asks first: the run is discarded, scored as far as it went, or goes on.
+TEST_P(PracticeLeaveRun, AsksFirst) {
+    const SLeaveCase& test = GetParam();
     CPracticeDialog& dialog = Open();
-    QSignalSpy stored(&dialog, &CPracticeDialog::RunStored);
     ChooseKoch(1);
     Click("Start");
-    QTest::keyClicks(Find<QPlainTextEdit>("Copy"), "KMK");
-    dialog.close();
-    EXPECT_TRUE(stored.isEmpty());
-    EXPECT_FALSE(dialog.IsPlaying());
-    EXPECT_EQ(dialog.Page(), CPracticeDialog::EPage::Setup);
-    EXPECT_EQ(StoredRuns(), 0);
-    EXPECT_EQ(m_store.GetProfileInt("Practice", "KochLesson", 0), 0);
+    Type("KMK");
+    QString question;
+    AnswerNextModal(
+        [&](QWidget* pBox) {
+            QPushButton* pButton = pBox->findChild<QPushButton*>(test.pszAnswer);
+            ASSERT_NE(pButton, nullptr) << test.pszAnswer;
+            pButton->click();
+        },
+        &question);
+    if (test.bEscape)
+        QTest::keyClick(Find<QPlainTextEdit>("Copy"), Qt::Key_Escape);
+    else
+        dialog.close();
+    EXPECT_TRUE(question.contains("discard")) << question.toStdString();
+    EXPECT_EQ(dialog.Page(), test.ePage);
+    EXPECT_EQ(dialog.isVisible(), test.bVisible);
+    EXPECT_EQ(StoredRuns(), test.nStored);
+    if (test.ePage == CPracticeDialog::EPage::Result) {
+        EXPECT_EQ(dialog.Score().nCorrect, 3);
+    }
+    if (test.ePage == CPracticeDialog::EPage::Setup) {
+        EXPECT_FALSE(dialog.IsPlaying());
+        EXPECT_EQ(m_store.GetProfileInt("Practice", "KochLesson", 0), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PracticeLeaveRun,
+    testing::Values(
+        SLeaveCase{"EscDiscards", true, "DiscardRun", CPracticeDialog::EPage::Setup, 0, false},
+        SLeaveCase{"CloseDiscards", false, "DiscardRun", CPracticeDialog::EPage::Setup, 0, false},
+        SLeaveCase{"EscScores", true, "ScoreRun", CPracticeDialog::EPage::Result, 1, true},
+        SLeaveCase{"CloseScores", false, "ScoreRun", CPracticeDialog::EPage::Result, 1, true},
+        SLeaveCase{"EscGoesOn", true, "GoOn", CPracticeDialog::EPage::Run, 0, true}),
+    [](const testing::TestParamInfo<SLeaveCase>& info) { return info.param.pszName; });
+
+// Once the code has ended the run waits while the learner types: it counts down from each
+// key, holds while a word is unfinished, and ends with everything typed.
+TEST_F(PracticeDialogTest, RunWaitsForTheLearnerAndCountsDown) {
+    CPracticeDialog& dialog = Open();
+    ChooseKoch(1);
+    ChooseGroups(3);
+    Click("Start");
+    ASSERT_TRUE(WaitForPlayed());
+    ASSERT_TRUE(WaitUntil([&] { return dialog.CountdownTimer().isActive(); },
+                          "the countdown to begin after the code"));
+    const QLabel* pCountdown = Find<QLabel>("Countdown");
+    EXPECT_TRUE(pCountdown->text().contains("3 s")) << pCountdown->text().toStdString();
+
+    const std::string sent = dialog.SentText();
+    Type(QString::fromLatin1(sent.substr(0, 9))); // a group and three of the next
+    EXPECT_FALSE(dialog.CountdownTimer().isActive()) << "a word is being typed";
+    EXPECT_TRUE(pCountdown->text().contains("word")) << pCountdown->text().toStdString();
+
+    Type(QString::fromLatin1(sent.substr(9, 3))); // the second group's end and its blank
+    ASSERT_TRUE(dialog.CountdownTimer().isActive());
+    StepCountdown();
+    StepCountdown();
+    EXPECT_TRUE(pCountdown->text().contains("1 s")) << pCountdown->text().toStdString();
+    Type(QString::fromLatin1(sent.substr(12))); // a key starts the count again
+    StepCountdown();
+    StepCountdown();
+    ASSERT_EQ(dialog.Page(), CPracticeDialog::EPage::Run) << "the count began again";
+    StepCountdown();
+    ASSERT_EQ(dialog.Page(), CPracticeDialog::EPage::Result);
+    EXPECT_EQ(dialog.Score().nCorrect, dialog.Score().nSent);
+    EXPECT_EQ(StoredRuns(), 1);
+}
+
+// The last group copied without its blank ends the copy, so the countdown runs.
+TEST_F(PracticeDialogTest, CountdownRunsAfterTheLastGroup) {
+    CPracticeDialog& dialog = Open();
+    ChooseKoch(1);
+    ChooseGroups(2);
+    Click("Start");
+    ASSERT_TRUE(WaitUntil([&] { return dialog.CountdownTimer().isActive(); },
+                          "the countdown to begin after the code"));
+    std::string copy = dialog.SentText();
+    copy.pop_back();
+    Type(QString::fromLatin1(copy));
+    EXPECT_TRUE(dialog.CountdownTimer().isActive());
 }
 
 // The form's text is played as it stands, and the end of its playback ends the run.
@@ -206,14 +331,15 @@ TEST_F(PracticeDialogTest, TextBoxSourcePlaysTheFormsText) {
     View().TextBox()->setPlainText("PARIS CQ");
     CPracticeDialog& dialog = Open();
     QSignalSpy stored(&dialog, &CPracticeDialog::RunStored);
-    dialog.SetFinishDelay(0);
+    dialog.SetCountdown(0);
     Find<QComboBox>("Source")->setCurrentIndex(static_cast<int>(CPracticeDialog::ESource::TextBox));
+    EXPECT_EQ(Find<QLabel>("LessonCharacters")->text(), "PARISCQ");
     Click("Start");
     EXPECT_EQ(dialog.SentText(), "PARIS CQ");
     ASSERT_TRUE(WaitUntil([&] { return dialog.Page() == CPracticeDialog::EPage::Result; },
                           "the run to end after its text was played"));
     EXPECT_FALSE(FakeOutput()->Samples().empty());
-    EXPECT_TRUE(Find<QTextEdit>("Aligned")->toPlainText().startsWith("PARIS CQ"));
+    EXPECT_TRUE(Find<QTextEdit>("Aligned")->toPlainText().startsWith("Sent   PARIS CQ"));
     EXPECT_FALSE(Find<QPushButton>("LessonButton")->isVisible());
     EXPECT_EQ(StoredRuns(), 1);
     EXPECT_EQ(stored.size(), 1);
@@ -248,6 +374,200 @@ TEST_F(PracticeDialogTest, SecondCopyPracticeRaisesTheOpenWindow) {
     m_pFrame->RouteCommand(QuillonCommand::kCopyPractice);
     EXPECT_EQ(m_pFrame->PracticeDialog(), pFirst);
     EXPECT_TRUE(pFirst->isVisible());
+}
+
+struct SSourceCase {
+    const char* pszName;
+    CPracticeDialog::ESource eSource;
+    const char* pszSelection; // the characters chosen on the form
+    const char* pszText;      // the form's text box
+    const char* pszCharacters;
+    bool bStarts;
+};
+
+class PracticeSourceCharacters : public PracticeDialogTest,
+                                 public testing::WithParamInterface<SSourceCase> {};
+
+// The set-up shows what the chosen source draws from, and a source that cannot start says
+// why, with Start off, before the learner presses it.
+TEST_P(PracticeSourceCharacters, ShowWhatTheRunUses) {
+    const SSourceCase& test = GetParam();
+    m_store.WriteProfileInt("Practice", "KochLesson", 2);
+    Open();
+    Find<QComboBox>("Source")->setCurrentIndex(static_cast<int>(test.eSource));
+    // Made on the form while the window is open.
+    for (const char* pch = test.pszSelection; *pch; ++pch)
+        View().CharacterButton(*pch)->setChecked(true);
+    View().TextBox()->setPlainText(test.pszText);
+    EXPECT_EQ(Find<QLabel>("LessonCharacters")->text(), test.pszCharacters);
+    EXPECT_EQ(Find<QPushButton>("Start")->isEnabled(), test.bStarts);
+    EXPECT_EQ(Find<QLabel>("SourceProblem")->isVisible(), !test.bStarts);
+    if (!test.bStarts) {
+        PressEnter();
+        EXPECT_EQ(m_pDialog->Page(), CPracticeDialog::EPage::Setup);
+    }
+}
+
+using ES = CPracticeDialog::ESource;
+INSTANTIATE_TEST_SUITE_P(
+    Sources, PracticeSourceCharacters,
+    testing::Values(SSourceCase{"KochLesson", ES::Koch, "Q", "", "KMU", true},
+                    SSourceCase{"DrillOfTheLessonReached", ES::Drill, "Q", "", "KMU", true},
+                    SSourceCase{"GroupsOfTheSelection", ES::Groups, "QR", "", "QR", true},
+                    SSourceCase{"GroupsWithoutSelection", ES::Groups, "", "CQ", "", false},
+                    SSourceCase{"TextBox", ES::TextBox, "", "cq cq de", "CQDE", true},
+                    SSourceCase{"EmptyTextBox", ES::TextBox, "Q", " \n", "", false}),
+    [](const testing::TestParamInfo<SSourceCase>& info) { return info.param.pszName; });
+
+// Enter in any set-up field starts the run, not the button beside the field.
+TEST_F(PracticeDialogTest, EnterInASetupFieldStarts) {
+    for (const char* field : {"Lesson", "Minutes"}) {
+        SCOPED_TRACE(field);
+        CPracticeDialog& dialog = Open();
+        ChooseKoch(1);
+        Find<QSpinBox>(field)->setFocus();
+        QTest::keyClick(Find<QSpinBox>(field), Qt::Key_Return);
+        EXPECT_EQ(dialog.Page(), CPracticeDialog::EPage::Run);
+        Click("Stop");
+    }
+}
+
+// A drill open on its source shows the figures of each new run as soon as it is kept.
+TEST_F(PracticeDialogTest, DrilledMostFollowsEveryRun) {
+    CPracticeDialog& dialog = Open();
+    Find<QComboBox>("Source")->setCurrentIndex(static_cast<int>(CPracticeDialog::ESource::Drill));
+    const QString before = Find<QLabel>("DrillWeights")->text();
+    ChooseGroups(4);
+    Click("Start");
+    ASSERT_TRUE(WaitForPlayed());
+    const char missed = dialog.SentText()[0];
+    std::string copy = dialog.SentText();
+    for (char& ch : copy)
+        if (ch == missed)
+            ch = missed == 'E' ? 'T' : 'E';
+    Type(QString::fromLatin1(copy));
+    Click("Finish");
+    ASSERT_EQ(StoredRuns(), 1);
+    EXPECT_TRUE(Find<QLabel>("DrillWeights")->text().startsWith(QChar::fromLatin1(missed)))
+        << before.toStdString() << " then " << Find<QLabel>("DrillWeights")->text().toStdString();
+    Click("Another");
+    EXPECT_EQ(dialog.Page(), CPracticeDialog::EPage::Setup);
+    EXPECT_TRUE(Find<QLabel>("DrillWeights")->text().startsWith(QChar::fromLatin1(missed)));
+}
+
+// The labels' mnemonics reach their fields, and an effective speed above the character
+// speed is told at the field.
+TEST_F(PracticeDialogTest, SetupLabelsAndSpeedNote) {
+    Open();
+    for (const auto& [text, field] : {std::pair{"&Lesson:", "Lesson"},
+                                      {"Le&ngth:", "Minutes"},
+                                      {"&Effective speed (wpm):", "EffectiveWpm"}}) {
+        QLabel* pLabel = nullptr;
+        for (QLabel* pCandidate : m_pDialog->findChildren<QLabel*>())
+            if (pCandidate->text() == text)
+                pLabel = pCandidate;
+        ASSERT_NE(pLabel, nullptr) << text;
+        EXPECT_EQ(pLabel->buddy(), Find<QSpinBox>(field)) << text;
+    }
+    QLabel* pNote = Find<QLabel>("SpeedNote");
+    Find<QSpinBox>("CharacterWpm")->setValue(18);
+    Find<QSpinBox>("EffectiveWpm")->setValue(25);
+    EXPECT_TRUE(pNote->isVisible());
+    EXPECT_TRUE(pNote->text().contains("18 wpm")) << pNote->text().toStdString();
+    Find<QSpinBox>("EffectiveWpm")->setValue(18);
+    EXPECT_FALSE(pNote->isVisible());
+}
+
+struct SMinutesCase {
+    const char* pszName;
+    CPracticeDialog::ESource eSource;
+    const char* pszSelection;
+    double dAtMost; // a minute and about one group's time
+};
+
+class PracticeMinutes : public PracticeDialogTest,
+                        public testing::WithParamInterface<SMinutesCase> {};
+
+// A run of one minute plays at least a minute of code after its lead-in, and ends with the
+// group in which the minute is reached, whatever the characters' lengths.
+TEST_P(PracticeMinutes, OneMinuteIsAMinuteOfCode) {
+    const SMinutesCase& test = GetParam();
+    for (const char* pch = test.pszSelection; *pch; ++pch)
+        View().CharacterButton(*pch)->setChecked(true);
+    CPracticeDialog& dialog = Open();
+    Find<QComboBox>("Source")->setCurrentIndex(static_cast<int>(test.eSource));
+    Find<QSpinBox>("Minutes")->setValue(1);
+    Click("Start");
+    ASSERT_TRUE(WaitForPlayed());
+    const double seconds =
+        static_cast<double>(FakeOutput()->Samples().size()) / IAudioOutput::kSampleRate -
+        CPracticeDialog::kLeadInMs / 1000.0;
+    EXPECT_GE(seconds, 60.0) << dialog.SentText();
+    EXPECT_LT(seconds, test.dAtMost) << dialog.SentText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, PracticeMinutes,
+                         testing::Values(SMinutesCase{"ShortCharacters", ES::Groups, "ET", 63},
+                                         SMinutesCase{"LongCharacters", ES::Groups, "0J", 71},
+                                         SMinutesCase{"Koch", ES::Koch, "", 68}),
+                         [](const testing::TestParamInfo<SMinutesCase>& info) {
+                             return info.param.pszName;
+                         });
+
+// The set-up a run started with comes back in the next window, as when the tutor starts
+// again; a Koch run keeps speeds of its own.
+TEST_F(PracticeDialogTest, SetupIsRemembered) {
+    Open();
+    Find<QComboBox>("Source")->setCurrentIndex(static_cast<int>(ES::CallSigns));
+    ChooseGroups(70);
+    Find<QSpinBox>("CharacterWpm")->setValue(25);
+    Find<QSpinBox>("EffectiveWpm")->setValue(18);
+    Click("Start");
+    Click("Stop");
+    m_pDialog.reset();
+
+    Open();
+    EXPECT_EQ(Find<QComboBox>("Source")->currentIndex(), static_cast<int>(ES::CallSigns));
+    EXPECT_EQ(Find<QComboBox>("LengthUnit")->currentIndex(),
+              static_cast<int>(CPracticeDialog::ELength::Groups));
+    EXPECT_EQ(Find<QSpinBox>("Minutes")->value(), 70);
+    EXPECT_EQ(Find<QSpinBox>("CharacterWpm")->value(), 25);
+    EXPECT_EQ(Find<QSpinBox>("EffectiveWpm")->value(), 18);
+    Find<QComboBox>("Source")->setCurrentIndex(static_cast<int>(ES::Koch));
+    EXPECT_EQ(Find<QSpinBox>("CharacterWpm")->value(), CKochCourse::kCharacterWpm);
+    EXPECT_EQ(Find<QSpinBox>("EffectiveWpm")->value(), CKochCourse::kEffectiveWpm);
+    Find<QComboBox>("Source")->setCurrentIndex(static_cast<int>(ES::Words));
+    EXPECT_EQ(Find<QSpinBox>("CharacterWpm")->value(), 25);
+}
+
+// From the score the run can be heard again, as it was played, and the characters missed
+// on their own; with nothing missed there is nothing to hear.
+TEST_F(PracticeDialogTest, ScorePagePlaysTheRunAndTheMisses) {
+    CPracticeDialog& dialog = Open();
+    ChooseKoch(1);
+    ChooseGroups(2);
+    Click("Start");
+    ASSERT_TRUE(WaitForPlayed());
+    const std::size_t run = FakeOutput()->Samples().size();
+    Type(QString::fromLatin1(WithErrors(dialog.SentText(), 1)));
+    Click("Finish");
+    ASSERT_EQ(dialog.Page(), CPracticeDialog::EPage::Result);
+
+    Click("HearAgain");
+    ASSERT_TRUE(WaitForPlayed());
+    EXPECT_EQ(FakeOutput()->Samples().size(), 2 * run);
+    Click("HearMissed");
+    ASSERT_TRUE(WaitForPlayed());
+    const std::size_t missed = FakeOutput()->Samples().size() - 2 * run;
+    EXPECT_GT(missed, 0u);
+    EXPECT_LT(missed, run / 4) << "one character, not the run";
+
+    Click("Another");
+    Click("Start");
+    ASSERT_TRUE(WaitForPlayed());
+    Type(QString::fromLatin1(dialog.SentText()));
+    Click("Finish");
+    EXPECT_FALSE(Find<QPushButton>("HearMissed")->isEnabled());
 }
 
 TEST(CopyMarkupTest, EscapesTextAndColoursOnlyErrors) {

@@ -1,5 +1,7 @@
 #include "app/practice/CopyMarkup.h"
 
+#include <algorithm>
+
 namespace {
 
 QString Escaped(char ch) {
@@ -8,11 +10,20 @@ QString Escaped(char ch) {
 
 } // namespace
 
-QString CCopyMarkup::Html(const SAlignedCopy& alignment) {
-    return QStringLiteral("<pre style=\"font-family: monospace\">") +
-           Line(alignment.strSent, alignment.strMarks) + u'\n' +
-           Line(alignment.strCopied, alignment.strMarks) + u'\n' +
+QString CCopyMarkup::Html(const SAlignedCopy& alignment, const QString& sentLabel,
+                          const QString& copiedLabel) {
+    const qsizetype width = std::max(sentLabel.size(), copiedLabel.size());
+    return QStringLiteral("<pre style=\"font-family: monospace\">") + Label(sentLabel, width) +
+           Line(alignment.strSent, alignment.strMarks) + u'\n' + Label(copiedLabel, width) +
+           Line(alignment.strCopied, alignment.strMarks) + u'\n' + Label({}, width) +
            Line(alignment.strMarks, alignment.strMarks) + QStringLiteral("</pre>");
+}
+
+// No label and no width give no column at all.
+QString CCopyMarkup::Label(const QString& label, qsizetype width) {
+    if (width == 0)
+        return {};
+    return label.leftJustified(width + 1).toHtmlEscaped();
 }
 
 // Neighbouring errors share one span, so that a missed group reads as one run of colour.

@@ -6,36 +6,46 @@
 #include "app/form/PlayerValues.h"
 #include "app/practice/CommonWords.h"
 #include "app/practice/CopyMarkup.h"
+#include "model/CodeTable.h"
 #include "model/ConfusionDrill.h"
 #include "model/CopyScorer.h"
 #include "model/PracticeTextGenerator.h"
 #include "settings/QuillonSettings.h"
 #include "settings/SettingsStore.h"
 #include "sound/CodeSoundGen.h"
+#include "sound/KeyingSchedule.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <utility>
 
 namespace {
 
 const QString kPracticeSection = QStringLiteral("Practice");
 const QString kLessonValue = QStringLiteral("KochLesson");
-// The drill's set before the learner has reached a Koch lesson.
+// The drill's set before the learner has reached a Koch lesson, and what call signs use.
 constexpr std::string_view kDefaultDrillSet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+// How often a text of some minutes is drawn again, longer, before it is taken as it is.
+constexpr int kMaxMinuteDraws = 8;
 constexpr std::size_t kShownWeights = 6;
 constexpr std::size_t kShownConfusions = 5;
 
@@ -61,6 +71,62 @@ QString Character(char ch) {
     return QString(QChar::fromLatin1(ch));
 }
 
+// A label whose mnemonic moves the focus to its field.
+QLabel* BuddyLabel(const QString& text, QWidget* pBuddy) {
+    auto* pLabel = new QLabel(text);
+    pLabel->setBuddy(pBuddy);
+    return pLabel;
+}
+
+// The characters of a text other than blanks, in capitals, each once in the order they
+// first come.
+QString DistinctCharacters(const QString& text) {
+    QString characters;
+    for (const QChar ch : text.toUpper())
+        if (!ch.isSpace() && !characters.contains(ch))
+            characters += ch;
+    return characters;
+}
+
+int CountWords(QStringView text) {
+    int words = 0;
+    bool inWord = false;
+    for (const QChar ch : text) {
+        if (!ch.isSpace() && !inWord)
+            ++words;
+        inWord = !ch.isSpace();
+    }
+    return words;
+}
+
+// How long a text keys for, and, once it lasts seconds, where it can end: after the group
+// being keyed at that moment and its blank.
+struct SCodeLength {
+    double dSeconds = 0;
+    std::optional<std::size_t> end;
+};
+
+SCodeLength MeasureCode(const std::string& text, const SKeyingOptions& keying, double seconds) {
+    std::string upper = text;
+    for (char& ch : upper)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    CKeyingSchedule schedule(std::move(upper), keying);
+    const auto rate = static_cast<double>(schedule.SampleRate());
+    const auto target = static_cast<std::uint64_t>(std::ceil(seconds * rate));
+    std::size_t done = 0;
+    while (const std::optional<SKeyingEvent> event = schedule.Next()) {
+        if (event->nPosition >= target) {
+            const std::size_t blank = text.find(' ', done);
+            return {seconds, blank == std::string::npos ? text.size() : blank + 1};
+        }
+        if (event->kind == SKeyingEvent::EKind::Progress)
+            ++done;
+        else if (event->kind == SKeyingEvent::EKind::End)
+            return {event->nPosition / rate, std::nullopt};
+    }
+    return {};
+}
+
 } // namespace
 
 CPracticeDialog::CPracticeDialog(CQuillonView& form, CQuillonSettings& settings,
@@ -74,9 +140,8 @@ CPracticeDialog::CPracticeDialog(CQuillonView& form, CQuillonSettings& settings,
     setWindowTitle(tr("Copy Practice"));
     setModal(false);
 
-    m_finishTimer.setSingleShot(true);
-    m_finishTimer.setInterval(kFinishDelayMs);
-    connect(&m_finishTimer, &QTimer::timeout, this, &CPracticeDialog::Finish);
+    m_countdown.setInterval(1000);
+    connect(&m_countdown, &QTimer::timeout, this, &CPracticeDialog::OnCountdownStep);
     connect(&m_events, &CPlayerEvents::PlayFinished, this, &CPracticeDialog::OnPlayFinished);
 
     m_pPages = new QStackedWidget(this);
@@ -85,12 +150,18 @@ CPracticeDialog::CPracticeDialog(CQuillonView& form, CQuillonSettings& settings,
     m_pPages->addWidget(MakeResultPage());
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(m_pPages);
+    connect(m_pPages, &QStackedWidget::currentChanged, this, &CPracticeDialog::OnPageShown);
+    // The drill's figures follow every run kept.
+    connect(this, &CPracticeDialog::RunStored, this, &CPracticeDialog::ShowDrill);
 
     // Practice goes on without a history; the learner is told once why.
     if (!historyPath.isEmpty() && m_history.Open(historyPath) != CPracticeHistory::EOpen::Opened &&
         m_showMessage)
         m_showMessage(m_history.LastMessage());
+    RestoreSetup();
     ShowSource();
+    WatchForm();
+    OnPageShown(m_pPages->currentIndex());
 }
 
 CPracticeDialog::~CPracticeDialog() {
@@ -124,11 +195,16 @@ QWidget* CPracticeDialog::MakeSetupPage() {
     auto* pLessonRow = new QHBoxLayout;
     pLessonRow->addWidget(m_pLesson);
     pLessonRow->addWidget(m_pHear);
-    pForm->addRow(tr("&Lesson:"), pLessonRow);
+    pForm->addRow(BuddyLabel(tr("&Lesson:"), m_pLesson), pLessonRow);
     m_pLessonCharacters = new QLabel;
     m_pLessonCharacters->setObjectName("LessonCharacters");
     m_pLessonCharacters->setFont(FixedFont());
+    m_pLessonCharacters->setWordWrap(true);
     pForm->addRow(tr("Characters:"), m_pLessonCharacters);
+    m_pSourceProblem = new QLabel;
+    m_pSourceProblem->setObjectName("SourceProblem");
+    m_pSourceProblem->setWordWrap(true);
+    pForm->addRow(m_pSourceProblem);
 
     m_pDrillWeights = new QLabel;
     m_pDrillWeights->setObjectName("DrillWeights");
@@ -145,7 +221,7 @@ QWidget* CPracticeDialog::MakeSetupPage() {
     auto* pLengthRow = new QHBoxLayout;
     pLengthRow->addWidget(m_pMinutes);
     pLengthRow->addWidget(m_pLengthUnit);
-    pForm->addRow(tr("Le&ngth:"), pLengthRow);
+    pForm->addRow(BuddyLabel(tr("Le&ngth:"), m_pMinutes), pLengthRow);
 
     m_pCharacterWpm = new QSpinBox;
     m_pCharacterWpm->setObjectName("CharacterWpm");
@@ -154,16 +230,25 @@ QWidget* CPracticeDialog::MakeSetupPage() {
     m_pEffectiveWpm = new QSpinBox;
     m_pEffectiveWpm->setObjectName("EffectiveWpm");
     m_pEffectiveWpm->setRange(SKeyingOptions::kWpmRange.nMin, SKeyingOptions::kWpmRange.nMax);
-    pForm->addRow(tr("&Effective speed (wpm):"), m_pEffectiveWpm);
+    m_pSpeedNote = new QLabel;
+    m_pSpeedNote->setObjectName("SpeedNote");
+    m_pSpeedNote->setWordWrap(true);
+    auto* pEffectiveRow = new QHBoxLayout;
+    pEffectiveRow->addWidget(m_pEffectiveWpm);
+    pEffectiveRow->addWidget(m_pSpeedNote, 1);
+    pForm->addRow(BuddyLabel(tr("&Effective speed (wpm):"), m_pEffectiveWpm), pEffectiveRow);
 
     m_pStart = new QPushButton(tr("S&tart"));
     m_pStart->setObjectName("Start");
-    m_pStart->setDefault(true);
+    // Made the default once the page is in the dialog (OnPageShown): before, the button
+    // has no dialog to be the default of, and the dialog would take the first button.
     pForm->addRow(m_pStart);
 
     connect(m_pSource, &QComboBox::currentIndexChanged, this, &CPracticeDialog::ShowSource);
     connect(m_pLesson, &QSpinBox::valueChanged, this, &CPracticeDialog::ShowLesson);
     connect(m_pLengthUnit, &QComboBox::currentIndexChanged, this, &CPracticeDialog::ShowLengthUnit);
+    connect(m_pCharacterWpm, &QSpinBox::valueChanged, this, &CPracticeDialog::ShowSpeedNote);
+    connect(m_pEffectiveWpm, &QSpinBox::valueChanged, this, &CPracticeDialog::ShowSpeedNote);
     connect(m_pHear, &QPushButton::clicked, this, &CPracticeDialog::HearNewCharacter);
     connect(m_pStart, &QPushButton::clicked, this, &CPracticeDialog::Start);
     return pPage;
@@ -177,6 +262,10 @@ QWidget* CPracticeDialog::MakeRunPage() {
     m_pCopy->setObjectName("Copy");
     m_pCopy->setFont(FixedFont());
     pLayout->addWidget(m_pCopy);
+    m_pCountdownLabel = new QLabel;
+    m_pCountdownLabel->setObjectName("Countdown");
+    m_pCountdownLabel->setWordWrap(true);
+    pLayout->addWidget(m_pCountdownLabel);
     auto* pButtons = new QHBoxLayout;
     m_pFinish = new QPushButton(tr("&Finish"));
     m_pFinish->setObjectName("Finish");
@@ -188,6 +277,7 @@ QWidget* CPracticeDialog::MakeRunPage() {
     pLayout->addLayout(pButtons);
 
     connect(m_pCopy, &QPlainTextEdit::textChanged, this, &CPracticeDialog::OnCopyChanged);
+    connect(m_pCopy, &QPlainTextEdit::textChanged, this, &CPracticeDialog::RestartCountdown);
     connect(m_pFinish, &QPushButton::clicked, this, &CPracticeDialog::Finish);
     connect(pStop, &QPushButton::clicked, this, &CPracticeDialog::Cancel);
     return pPage;
@@ -215,6 +305,24 @@ QWidget* CPracticeDialog::MakeResultPage() {
     pLayout->addWidget(m_pCounts);
     pLayout->addWidget(m_pAligned);
     pLayout->addWidget(m_pConfusions);
+    m_pPassRule = new QLabel;
+    m_pPassRule->setObjectName("PassRule");
+    m_pPassRule->setWordWrap(true);
+    pLayout->addWidget(m_pPassRule);
+
+    auto* pHearRow = new QHBoxLayout;
+    m_pHearAgain = new QPushButton(tr("&Hear the run again"));
+    m_pHearAgain->setObjectName("HearAgain");
+    m_pHearAgain->setAccessibleName(tr("Hear the run again"));
+    m_pHearMissed = new QPushButton(tr("Hear the &missed characters"));
+    m_pHearMissed->setObjectName("HearMissed");
+    m_pHearMissed->setAccessibleName(tr("Hear the missed characters"));
+    pHearRow->addWidget(m_pHearAgain);
+    pHearRow->addWidget(m_pHearMissed);
+    pHearRow->addStretch();
+    pLayout->addLayout(pHearRow);
+    connect(m_pHearAgain, &QPushButton::clicked, this, &CPracticeDialog::HearRunAgain);
+    connect(m_pHearMissed, &QPushButton::clicked, this, &CPracticeDialog::HearMissed);
 
     auto* pButtons = new QHBoxLayout;
     m_pLessonButton = new QPushButton;
@@ -244,11 +352,9 @@ bool CPracticeDialog::IsPlaying() const {
     return m_pPlayer->IsRunning();
 }
 
-// A Koch run starts at the course's speeds, any other at the form's.
 void CPracticeDialog::ShowSource() {
     const bool koch = Source() == ESource::Koch;
-    m_pCharacterWpm->setValue(koch ? CKochCourse::kCharacterWpm : g_nWordRate);
-    m_pEffectiveWpm->setValue(koch ? CKochCourse::kEffectiveWpm : g_nWordRate);
+    ShowStoredSpeeds();
     m_pLesson->setEnabled(koch);
     m_pHear->setEnabled(koch);
     m_pMinutes->setEnabled(Source() != ESource::TextBox);
@@ -258,7 +364,7 @@ void CPracticeDialog::ShowSource() {
 }
 
 void CPracticeDialog::ShowLesson() {
-    m_pLessonCharacters->setText(QString::fromStdString(m_course.Characters(m_pLesson->value())));
+    ShowSourceCharacters();
 }
 
 // A length in groups keeps its number where it can; one in minutes is at most an hour.
@@ -306,24 +412,57 @@ int CPracticeDialog::RunGroups() const {
 }
 
 std::string CPracticeDialog::MakeText(std::uint32_t seed) {
+    if (Source() == ESource::TextBox)
+        return m_form.GetExercise().strText;
+    if (static_cast<ELength>(m_pLengthUnit->currentIndex()) == ELength::Groups)
+        return MakeSourceText(m_pMinutes->value(), seed);
+    return MakeTextOfMinutes(seed);
+}
+
+std::string CPracticeDialog::MakeSourceText(int groups, std::uint32_t seed) {
     switch (Source()) {
     case ESource::TextBox:
         return m_form.GetExercise().strText;
     case ESource::Koch:
-        return m_course.MakeText(m_pLesson->value(), RunGroups(), CKochCourse::kGroupSize, seed);
+        return m_course.MakeText(m_pLesson->value(), groups, CKochCourse::kGroupSize, seed);
     case ESource::Drill:
-        return Drill().MakeText(RunGroups(), CKochCourse::kGroupSize, seed);
+        return Drill().MakeText(groups, CKochCourse::kGroupSize, seed);
     case ESource::Groups: {
         CPracticeTextGenerator generator;
         generator.Seed(seed);
-        return generator.MakeGroups(RunGroups(), m_form.m_nWordSize, m_form.SelectedCharacters());
+        return generator.MakeGroups(groups, m_form.m_nWordSize, m_form.SelectedCharacters());
     }
     case ESource::CallSigns:
-        return CPracticeTextGenerator().MakeCallSigns(RunGroups(), seed);
+        return CPracticeTextGenerator().MakeCallSigns(groups, seed);
     case ESource::Words:
-        return CCommonWords::MakeText(RunGroups(), seed);
+        return CCommonWords::MakeText(groups, seed);
     }
     return {};
+}
+
+// A length in minutes is that many minutes of code at the run's keying, whatever the
+// characters: groups are drawn until their code lasts that long, and the text ends with
+// the group being keyed when the time is reached.
+std::string CPracticeDialog::MakeTextOfMinutes(std::uint32_t seed) {
+    const double seconds = 60.0 * m_pMinutes->value();
+    const SKeyingOptions keying = RunKeying(0);
+    int groups = std::max(1, RunGroups());
+    std::string text;
+    for (int draw = 0; draw < kMaxMinuteDraws; ++draw) {
+        text = MakeSourceText(groups, seed);
+        const SCodeLength length = MeasureCode(text, keying, seconds);
+        if (length.end) {
+            text.resize(*length.end);
+            return text;
+        }
+        if (groups >= CPracticeTextGenerator::kMaxWordCount || length.dSeconds <= 0)
+            break;
+        // A tenth more than the measure asks for, so that one more draw is enough.
+        const double more = std::ceil(groups * 1.1 * seconds / length.dSeconds);
+        groups = static_cast<int>(std::min<double>(std::max<double>(more, groups + 1.0),
+                                                   CPracticeTextGenerator::kMaxWordCount));
+    }
+    return text;
 }
 
 SKeyingOptions CPracticeDialog::RunKeying(int leadInMs) const {
@@ -382,8 +521,10 @@ void CPracticeDialog::Start() {
                               : tr("There is no text to practise."));
         return;
     }
+    KeepSetup();
     m_strSent = std::move(text);
     m_chHeard = 0;
+    m_bCodeEnded = false;
     m_nRunLesson = Source() == ESource::Koch ? m_pLesson->value() : 0;
     m_score = {};
     m_pCopy->clear();
@@ -392,6 +533,8 @@ void CPracticeDialog::Start() {
     m_bRunning = true;
     m_runStart = QDateTime::currentDateTimeUtc();
     m_runClock.start();
+    m_pCountdownLabel->setText(
+        tr("Copy as you hear. Once the code has ended, the run waits while you type."));
     Play(m_strSent, kLeadInMs);
 }
 
@@ -400,7 +543,7 @@ void CPracticeDialog::OnPlayFinished() {
     if (m_pPlayer->IsRunning())
         return;
     if (m_bRunning) {
-        m_finishTimer.start();
+        OnCodeEnded();
     } else if (m_chHeard) {
         // The form's voice says the character after its code, when the form speaks.
         const char ch = std::exchange(m_chHeard, 0);
@@ -426,7 +569,7 @@ void CPracticeDialog::OnCopyChanged() {
 void CPracticeDialog::Finish() {
     if (!m_bRunning)
         return;
-    m_finishTimer.stop();
+    m_countdown.stop();
     StopPlayer();
     m_bRunning = false;
     const double seconds = m_runClock.elapsed() / 1000.0;
@@ -434,17 +577,14 @@ void CPracticeDialog::Finish() {
     const SAlignedCopy alignment =
         CCopyScorer::Align(m_strSent, std::string_view(copied.constData(), copied.size()));
     m_score = CCopyScorer::Tally(alignment);
-    if (m_nRunLesson) {
-        m_nNextLesson = CKochCourse::NextLesson(m_nRunLesson, m_score.dAccuracy);
-        m_store.WriteProfileInt(kPracticeSection, kLessonValue, m_nNextLesson);
-    }
+    KeepLessonReached();
     StoreRun(seconds);
     ShowResult(alignment);
     m_pPages->setCurrentIndex(static_cast<int>(EPage::Result));
 }
 
 void CPracticeDialog::Cancel() {
-    m_finishTimer.stop();
+    m_countdown.stop();
     StopPlayer();
     m_bRunning = false;
     m_pPages->setCurrentIndex(static_cast<int>(EPage::Setup));
@@ -480,7 +620,7 @@ void CPracticeDialog::ShowResult(const SAlignedCopy& alignment) {
                            .arg(m_score.nSubstituted)
                            .arg(m_score.nDropped)
                            .arg(m_score.nInserted));
-    m_pAligned->setHtml(CCopyMarkup::Html(alignment));
+    m_pAligned->setHtml(CCopyMarkup::Html(alignment, tr("Sent"), tr("Copied")));
     QStringList confusions;
     for (const SConfusion& confusion : m_score.confusions) {
         if (confusions.size() == static_cast<qsizetype>(kShownConfusions))
@@ -497,6 +637,8 @@ void CPracticeDialog::ShowResult(const SAlignedCopy& alignment) {
         m_pLessonButton->setText(m_nNextLesson > m_nRunLesson
                                      ? tr("&Next lesson (%1)").arg(m_nNextLesson)
                                      : tr("T&ry again"));
+    ShowPassRule();
+    m_pHearMissed->setEnabled(!MissedCharacters().empty());
 }
 
 // Back to the set-up at the lesson to practise now, to hear its new character first.
@@ -507,11 +649,297 @@ void CPracticeDialog::OnLessonButton() {
 }
 
 void CPracticeDialog::closeEvent(QCloseEvent* event) {
+    if (!MayLeaveRun()) {
+        event->ignore();
+        return;
+    }
     Cancel();
     QDialog::closeEvent(event);
 }
 
 void CPracticeDialog::reject() {
+    if (!MayLeaveRun())
+        return;
     Cancel();
     QDialog::reject();
+}
+
+void CPracticeDialog::showEvent(QShowEvent* event) {
+    ShowSourceCharacters();
+    QDialog::showEvent(event);
+}
+
+// The form may have changed its text or selection while another window was active.
+void CPracticeDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && Page() == EPage::Setup)
+        ShowSourceCharacters();
+    QDialog::changeEvent(event);
+}
+
+// The characters a run of the chosen source draws from, and why it cannot start when it
+// cannot.
+void CPracticeDialog::ShowSourceCharacters() {
+    QString characters;
+    switch (Source()) {
+    case ESource::TextBox:
+        characters = DistinctCharacters(m_form.TextBox()->toPlainText());
+        break;
+    case ESource::Koch:
+        characters = QString::fromStdString(m_course.Characters(m_pLesson->value()));
+        break;
+    case ESource::Drill:
+        characters = QString::fromStdString(CConfusionDrill(DrillSet()).Set());
+        break;
+    case ESource::Groups:
+        characters = QString::fromStdString(m_form.SelectedCharacters());
+        break;
+    case ESource::CallSigns:
+        characters = QString::fromLatin1(kDefaultDrillSet.data(), kDefaultDrillSet.size());
+        break;
+    case ESource::Words:
+        characters = tr("Letters, in common words");
+        break;
+    }
+    m_pLessonCharacters->setText(characters);
+    const QString problem = SourceProblem();
+    m_pSourceProblem->setText(problem);
+    m_pSourceProblem->setVisible(!problem.isEmpty());
+    m_pStart->setEnabled(problem.isEmpty());
+}
+
+QString CPracticeDialog::SourceProblem() const {
+    switch (Source()) {
+    case ESource::TextBox:
+        if (m_form.TextBox()->toPlainText().trimmed().isEmpty())
+            return tr("The form's text box is empty: put the text to practise there.");
+        break;
+    case ESource::Groups:
+        if (m_form.SelectedCharacters().empty())
+            return tr("No characters are selected on the form: select the ones to practise "
+                      "there.");
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
+// The keying has no overall speed above the character speed: such a run plays at the
+// character speed, and the learner is told so beside the field.
+void CPracticeDialog::ShowSpeedNote() {
+    const int character = m_pCharacterWpm->value();
+    const bool above = m_pEffectiveWpm->value() > character;
+    m_pSpeedNote->setText(
+        above ? tr("Above the character speed: the run plays at %1 wpm.").arg(character)
+              : QString());
+    m_pSpeedNote->setVisible(above);
+}
+
+// A Koch run starts at the speeds of the last Koch run, any other at those of the last
+// other run; before there is one, at the course's speeds and at the form's.
+void CPracticeDialog::ShowStoredSpeeds() {
+    const bool koch = Source() == ESource::Koch;
+    const int character = m_settings.GetPracticeCharacterWpm(koch);
+    const int effective = m_settings.GetPracticeEffectiveWpm(koch);
+    m_pCharacterWpm->setValue(character > 0 ? character
+                              : koch        ? CKochCourse::kCharacterWpm
+                                            : g_nWordRate);
+    m_pEffectiveWpm->setValue(effective > 0 ? effective
+                              : koch        ? CKochCourse::kEffectiveWpm
+                                            : g_nWordRate);
+    ShowSpeedNote();
+}
+
+// The unit goes first, since it sets the range the length is taken into.
+void CPracticeDialog::RestoreSetup() {
+    if (const int unit = m_settings.GetPracticeLengthUnit(); unit >= 0)
+        m_pLengthUnit->setCurrentIndex(unit);
+    if (const int length = m_settings.GetPracticeLength(); length > 0)
+        m_pMinutes->setValue(length);
+    if (const int source = m_settings.GetPracticeSource(); source >= 0)
+        m_pSource->setCurrentIndex(source);
+}
+
+void CPracticeDialog::KeepSetup() {
+    const bool koch = Source() == ESource::Koch;
+    m_settings.SetPracticeSource(m_pSource->currentIndex());
+    m_settings.SetPracticeLengthUnit(m_pLengthUnit->currentIndex());
+    m_settings.SetPracticeLength(m_pMinutes->value());
+    m_settings.SetPracticeCharacterWpm(koch, m_pCharacterWpm->value());
+    m_settings.SetPracticeEffectiveWpm(koch, m_pEffectiveWpm->value());
+}
+
+// Enter takes each page's next step: Start on the set-up, the offered lesson or another
+// run on the score. On the run page it is the copy's own.
+void CPracticeDialog::OnPageShown(int page) {
+    switch (static_cast<EPage>(page)) {
+    case EPage::Setup:
+        StopPlayer();
+        m_pStart->setDefault(true);
+        ShowSourceCharacters();
+        ShowDrill();
+        break;
+    case EPage::Run:
+        break;
+    case EPage::Result: {
+        QPushButton* pStep = m_nRunLesson ? m_pLessonButton : m_pAnother;
+        pStep->setDefault(true);
+        pStep->setFocus();
+        break;
+    }
+    }
+}
+
+// What the chosen source draws from changes with the form's text and selection.
+void CPracticeDialog::WatchForm() {
+    connect(m_form.TextBox(), &QTextEdit::textChanged, this, [this] {
+        if (Source() == ESource::TextBox && Page() == EPage::Setup)
+            ShowSourceCharacters();
+    });
+    for (const SCodeRow& row : CCodeTable::Rows()) {
+        if (QAbstractButton* pButton = m_form.CharacterButton(row.chCharacter))
+            connect(pButton, &QAbstractButton::toggled, this, [this] {
+                if (Source() == ESource::Groups && Page() == EPage::Setup)
+                    ShowSourceCharacters();
+            });
+    }
+}
+
+void CPracticeDialog::SetCountdown(int seconds, std::chrono::milliseconds second) {
+    m_nCountdownSeconds = std::max(0, seconds);
+    m_countdown.setInterval(m_nCountdownSeconds == 0 ? std::chrono::milliseconds(0) : second);
+}
+
+void CPracticeDialog::OnCodeEnded() {
+    m_bCodeEnded = true;
+    RestartCountdown();
+}
+
+// Once the code has ended, every key starts the countdown again, and a copy that stops
+// in a word waits for the word to be finished.
+void CPracticeDialog::RestartCountdown() {
+    if (!m_bRunning || !m_bCodeEnded || m_bAsking)
+        return;
+    if (CopyEndsInWord()) {
+        m_countdown.stop();
+        m_pCountdownLabel->setText(
+            tr("The run waits for the end of the word. Type a blank after it, or Finish."));
+        return;
+    }
+    m_nSecondsLeft = m_nCountdownSeconds;
+    m_countdown.start();
+    m_pCountdownLabel->setText(tr("The run ends in %n s unless you type on; Finish ends it now.",
+                                  nullptr, m_nSecondsLeft));
+}
+
+void CPracticeDialog::OnCountdownStep() {
+    if (!m_bRunning || m_bAsking) {
+        m_countdown.stop();
+        return;
+    }
+    if (--m_nSecondsLeft > 0) {
+        m_pCountdownLabel->setText(
+            tr("The run ends in %n s unless you type on; Finish ends it now.", nullptr,
+               m_nSecondsLeft));
+        return;
+    }
+    m_countdown.stop();
+    Finish();
+}
+
+// The last word copied may still be being typed, unless it is the last one sent.
+bool CPracticeDialog::CopyEndsInWord() const {
+    const QString copy = m_pCopy->toPlainText();
+    if (copy.isEmpty() || copy.back().isSpace())
+        return false;
+    return CountWords(copy) < CountWords(QString::fromLatin1(m_strSent));
+}
+
+// True when the window may leave the run going on, if any: the learner discards it. A run
+// the learner has scored stays open on its score; one they go on with stays as it is.
+bool CPracticeDialog::MayLeaveRun() {
+    if (!m_bRunning)
+        return true;
+    m_bAsking = true;
+    m_countdown.stop();
+    QMessageBox box(QMessageBox::Question, tr("Copy Practice"),
+                    tr("A run is going on. Score it as far as it went, or discard it?"),
+                    QMessageBox::NoButton, this);
+    box.setObjectName("LeaveRun");
+    QPushButton* pScore = box.addButton(tr("&Score the run"), QMessageBox::AcceptRole);
+    pScore->setObjectName("ScoreRun");
+    pScore->setAccessibleName(tr("Score the run"));
+    QPushButton* pDiscard = box.addButton(tr("&Discard the run"), QMessageBox::DestructiveRole);
+    pDiscard->setObjectName("DiscardRun");
+    pDiscard->setAccessibleName(tr("Discard the run"));
+    QPushButton* pGoOn = box.addButton(tr("&Go on copying"), QMessageBox::RejectRole);
+    pGoOn->setObjectName("GoOn");
+    pGoOn->setAccessibleName(tr("Go on copying"));
+    box.setDefaultButton(pScore);
+    box.setEscapeButton(pGoOn);
+    box.exec();
+    m_bAsking = false;
+    if (!m_bRunning)
+        return false;
+    if (box.clickedButton() == pDiscard)
+        return true;
+    if (box.clickedButton() == pScore)
+        Finish();
+    else
+        RestartCountdown();
+    return false;
+}
+
+void CPracticeDialog::KeepLessonReached() {
+    if (!m_nRunLesson)
+        return;
+    m_nNextLesson = CKochCourse::NextLesson(m_nRunLesson, m_score.dAccuracy, m_score.nSent);
+    m_store.WriteProfileInt(kPracticeSection, kLessonValue, m_nNextLesson);
+}
+
+void CPracticeDialog::ShowPassRule() {
+    m_pPassRule->setVisible(m_nRunLesson != 0);
+    if (!m_nRunLesson)
+        return;
+    const QString rule = tr("A lesson is passed with %1 % or more over at least %2 characters.")
+                             .arg(std::lround(CKochCourse::kPassMark * 100))
+                             .arg(CKochCourse::kPassCharacters);
+    const int sent = m_score.nSent;
+    QString verdict;
+    if (CKochCourse::Passes(m_score.dAccuracy, sent))
+        verdict = tr("This run of %n characters passed.", nullptr, sent);
+    else if (sent < CKochCourse::kPassCharacters)
+        verdict = tr("This run of %n characters is too short to pass.", nullptr, sent);
+    else
+        verdict = tr("This run of %n characters is below the pass mark.", nullptr, sent);
+    m_pPassRule->setText(rule + u' ' + verdict);
+}
+
+void CPracticeDialog::HearRunAgain() {
+    if (m_bRunning || m_strSent.empty())
+        return;
+    m_chHeard = 0;
+    Play(m_strSent, kLeadInMs);
+}
+
+// Each character missed at least once, with a word space between them.
+void CPracticeDialog::HearMissed() {
+    const std::string missed = MissedCharacters();
+    if (m_bRunning || missed.empty())
+        return;
+    std::string text;
+    for (const char ch : missed) {
+        text += ch;
+        text += ' ';
+    }
+    m_chHeard = 0;
+    Play(text, kLeadInMs);
+}
+
+std::string CPracticeDialog::MissedCharacters() const {
+    std::string missed;
+    for (const SCharacterResult& result : m_score.characters)
+        if (result.nCorrect < result.nSent)
+            missed += result.ch;
+    return missed;
 }

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,8 +48,9 @@ public:
 
     static constexpr int kMinMinutes = 1;
     static constexpr int kMaxMinutes = 60;
-    // How long the copy field stays open after the text has been played.
-    static constexpr int kFinishDelayMs = 5000;
+    // Once the text has been played, the run ends after this many seconds without a key,
+    // counted down where the learner sees it; a key starts the count again.
+    static constexpr int kCountdownSeconds = 10;
     static constexpr int kLeadInMs = 1000;
     // How many recent runs the drill is drawn from.
     static constexpr int kDrillRuns = 20;
@@ -65,7 +67,12 @@ public:
     // Runs made after this draw their texts from seed, for tests; otherwise every run
     // draws a fresh one.
     void SetSeed(std::uint32_t seed) { m_seed = seed; }
-    void SetFinishDelay(int ms) { m_finishTimer.setInterval(ms); }
+    // The run ends seconds after the last key once the text has been played, each of them
+    // second long. A test makes the second as long as it likes and drives the countdown's
+    // timer itself.
+    void SetCountdown(int seconds, std::chrono::milliseconds second = std::chrono::seconds(1));
+    void SetFinishDelay(int ms) { SetCountdown((ms + 999) / 1000); }
+    QTimer& CountdownTimer() { return m_countdown; }
 
     EPage Page() const;
 
@@ -93,6 +100,8 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* MakeSetupPage();
@@ -116,6 +125,30 @@ private:
     void StoreRun(double seconds);
     void OnLessonButton();
 
+    // The set-up page
+    void ShowSourceCharacters();
+    QString SourceProblem() const;
+    void ShowSpeedNote();
+    void ShowStoredSpeeds();
+    void RestoreSetup();
+    void KeepSetup();
+    std::string MakeSourceText(int groups, std::uint32_t seed);
+    std::string MakeTextOfMinutes(std::uint32_t seed);
+    void OnPageShown(int page);
+    void WatchForm();
+    // The run's end
+    void OnCodeEnded();
+    void RestartCountdown();
+    void OnCountdownStep();
+    bool CopyEndsInWord() const;
+    bool MayLeaveRun();
+    void KeepLessonReached();
+    // The score page
+    void ShowPassRule();
+    void HearRunAgain();
+    void HearMissed();
+    std::string MissedCharacters() const;
+
     CQuillonView& m_form;
     CQuillonSettings& m_settings;
     ISettingsStore& m_store;
@@ -125,7 +158,11 @@ private:
     CPlayerEvents m_events;
     std::unique_ptr<IAudioOutput> m_pOutput;
     std::unique_ptr<CCodeSoundGen> m_pPlayer;
-    QTimer m_finishTimer;
+    QTimer m_countdown;
+    int m_nCountdownSeconds = kCountdownSeconds;
+    int m_nSecondsLeft = 0;
+    bool m_bCodeEnded = false; // the run's text has been played
+    bool m_bAsking = false;    // the learner is asked whether to leave the run
     std::optional<std::uint32_t> m_seed;
 
     bool m_bRunning = false; // a run is being played or copied
@@ -143,6 +180,8 @@ private:
     QLabel* m_pLessonCharacters = nullptr;
     QPushButton* m_pHear = nullptr;
     QLabel* m_pDrillWeights = nullptr;
+    QLabel* m_pSourceProblem = nullptr;
+    QLabel* m_pSpeedNote = nullptr;
     QSpinBox* m_pMinutes = nullptr;
     QComboBox* m_pLengthUnit = nullptr;
     QSpinBox* m_pCharacterWpm = nullptr;
@@ -150,10 +189,14 @@ private:
     QPushButton* m_pStart = nullptr;
     QPlainTextEdit* m_pCopy = nullptr;
     QPushButton* m_pFinish = nullptr;
+    QLabel* m_pCountdownLabel = nullptr;
     QLabel* m_pAccuracy = nullptr;
     QLabel* m_pCounts = nullptr;
     QTextEdit* m_pAligned = nullptr;
     QLabel* m_pConfusions = nullptr;
+    QLabel* m_pPassRule = nullptr;
+    QPushButton* m_pHearAgain = nullptr;
+    QPushButton* m_pHearMissed = nullptr;
     QPushButton* m_pLessonButton = nullptr;
     QPushButton* m_pAnother = nullptr;
 };
