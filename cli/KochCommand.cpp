@@ -40,18 +40,18 @@ int RunKochCommand(const SKochRequest& request, std::ostream& out,
     if (request.nLesson == 0)
         return usage("koch needs a lesson: --lesson N (1 to 40)");
     std::uint32_t seed = 0;
-    if (request.strSeed.empty())
+    if (!request.strSeed)
         seed = TimeSeed();
-    else if (!ParseSeed(request.strSeed, seed))
-        return usage("--seed takes a whole number from 0 to 4294967295, not '" + request.strSeed +
+    else if (!ParseSeed(*request.strSeed, seed))
+        return usage("--seed takes a whole number from 0 to 4294967295, not '" + *request.strSeed +
                      "'");
     CKochCourse course;
-    if (!request.strOrder.empty()) {
-        if (const QString foreign = ForeignCharacter(request.strOrder); !foreign.isEmpty())
+    if (request.strOrder) {
+        if (const QString foreign = ForeignCharacter(*request.strOrder); !foreign.isEmpty())
             return usage("--order: '" + foreign.toStdString() +
                          "' is not a character Quillon sends");
         std::string error;
-        const auto own = CKochCourse::FromOrder(request.strOrder, error);
+        const auto own = CKochCourse::FromOrder(*request.strOrder, error);
         if (!own)
             return usage("--order: " + error);
         course = *own;

@@ -34,11 +34,25 @@ std::string Capitals(std::string_view order) {
     return capitals;
 }
 
+// Why ch cannot follow before: a character of the same code (K and the invitation to
+// transmit "^" sound alike) leaves the learner nothing to tell apart. Empty when none.
+std::string SameCode(std::string_view before, char ch) {
+    const std::string_view code = CCodeTable::CodeOf(ch);
+    for (const char earlier : before) {
+        if (CCodeTable::CodeOf(earlier) == code)
+            return Shown(earlier) + " and " + Shown(ch) + " share the code " + std::string(code) +
+                   ", which no ear can tell apart";
+    }
+    return {};
+}
+
 } // namespace
 
 CKochCourse::CKochCourse() : m_strOrder(kDefaultOrder) {}
 
 std::string CKochCourse::CheckOrder(std::string_view order) {
+    if (order.empty())
+        return "the order is empty; it needs at least 2 characters";
     const std::string capitals = Capitals(order);
     for (std::size_t i = 0; i < capitals.size(); ++i) {
         const char ch = capitals[i];
@@ -46,6 +60,8 @@ std::string CKochCourse::CheckOrder(std::string_view order) {
             return Shown(ch) + " is not a character Quillon sends";
         if (capitals.find(ch) < i)
             return Shown(ch) + " comes twice in the order";
+        if (const std::string twin = SameCode(capitals.substr(0, i), ch); !twin.empty())
+            return twin;
     }
     if (capitals.size() < kMinOrderLength)
         return "an order needs at least 2 characters, not " + std::to_string(capitals.size());

@@ -41,9 +41,9 @@ public:
     // The common order.
     CKochCourse();
 
-    // A learner's own order: at least 2 distinct characters that the tutor sends, at most
-    // kMaxOrderLength; lower-case letters count as their capitals. Null after putting the
-    // reason into error.
+    // A learner's own order: at least 2 distinct characters that the tutor sends, no two of
+    // them of the same code, at most kMaxOrderLength; lower-case letters count as their
+    // capitals. Null after putting the reason into error.
     static std::optional<CKochCourse> FromOrder(std::string_view order, std::string& error);
     // Empty when order makes a course, otherwise why it does not.
     static std::string CheckOrder(std::string_view order);

@@ -54,7 +54,9 @@ TEST(KochCourse, RefusesOrdersThatMakeNoCourse) {
         const char* order;
         const char* reason; // part of the message
     } kCases[] = {
-        {"", "at least 2"},
+        {"", "the order is empty"},
+        {"K^", "'K' and '^' share the code -.-, which no ear can tell apart"},
+        {"^mk", "'^' and 'K' share the code -.-"},
         {"K", "at least 2"},
         {"KMK", "'K' comes twice"},
         {"Kk", "'K' comes twice"},

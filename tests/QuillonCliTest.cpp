@@ -333,6 +333,25 @@ TEST(QuillonCli, KochPrintsALessonsGroups) {
     EXPECT_EQ(RunCli(seeded).out, CKochCourse().MakeText(9, 50, 5, 12) + "\n");
 }
 
+// A given value is the learner's: an empty one is refused, never taken as the default.
+TEST(QuillonCli, KochSaysWhichOrderOrSeedItRefuses) {
+    const struct {
+        std::vector<std::string> args;
+        const char* err;
+    } kCases[] = {
+        {{"koch", "--lesson", "1", "--order", ""}, "--order: the order is empty"},
+        {{"koch", "--lesson", "1", "--order", "EK^"}, "--order: 'K' and '^' share the code -.-"},
+        {{"koch", "--lesson", "1", "--seed", ""}, "--seed takes a whole number"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.err);
+        const SOutcome outcome = RunCli(c.args);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_TRUE(outcome.out.empty());
+        EXPECT_NE(outcome.err.find(c.err), std::string::npos) << outcome.err;
+    }
+}
+
 TEST(QuillonCli, WavWritesTheGeneratorsBytes) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("paris.wav").toStdString();
@@ -439,6 +458,56 @@ TEST(QuillonCli, StandardStreamErrorsExitWithOne) {
     EXPECT_TRUE(outcome.err.contains("standard input: Is a directory"))
         << outcome.err.toStdString();
     EXPECT_TRUE(outcome.out.isEmpty());
+}
+
+// A standard stream closed before the start, as a shell's ">&-" closes it: writing to it
+// fails as a write error does, and no file the program opens takes its place.
+TEST(QuillonCli, ClosedStandardStreamsAreErrorsWhenUsed) {
+    QTemporaryDir dir;
+    const QString wav = dir.filePath("e.wav");
+    const char* const kOut = "standard output: Bad file descriptor";
+    const struct {
+        const char* name;
+        unsigned closed; // bit n: descriptor n
+        QStringList args;
+        int status;
+        const char* out;
+        const char* err; // part of standard error; null: it is closed
+    } kCases[] = {
+        // "EEEEEEE\n" is the eight bytes that an event counter in the closed place takes.
+        {"decode, output closed", 0b010, {"decode", ". . . . . . ."}, 1, "", kOut},
+        {"help, output closed", 0b010, {"--help"}, 1, "", kOut},
+        {"wav to the output, closed", 0b010, {"wav", "-o", "-", "E"}, 1, "", kOut},
+        {"render to the output, closed", 0b010, {"render", "-o", "-", "E"}, 1, "", "Bad file"},
+        {"encode, input closed", 0b001, {"encode"}, 1, "", "standard input: Bad file descriptor"},
+        {"decode, input closed but not read", 0b001, {"decode", ".-"}, 0, "A\n", ""},
+        {"decode, output and error closed", 0b110, {"decode", ".-"}, 1, "", nullptr},
+        {"wav to a file, all closed", 0b111, {"wav", "-o", wav, "E"}, 0, "", nullptr},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(wav);
+        QProcess cli;
+        const unsigned closed = c.closed;
+        cli.setChildProcessModifier([closed] {
+            for (int descriptor = 0; descriptor < 3; ++descriptor) {
+                if (closed & (1u << descriptor))
+                    ::close(descriptor);
+            }
+        });
+        cli.start(QUILLON_CLI_PATH, c.args);
+        const SProcessOutcome outcome = Finish(cli, c.name);
+        EXPECT_EQ(outcome.status, c.status) << outcome.err.toStdString();
+        EXPECT_EQ(outcome.out.toStdString(), c.out);
+        if (c.err)
+            EXPECT_TRUE(outcome.err.contains(c.err)) << outcome.err.toStdString();
+        else
+            EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
+    }
+    // The file written with every stream closed is whole: nothing else went into it.
+    const SOutcome open = RunCli({"wav", "-o", "-", "E"});
+    ASSERT_EQ(open.status, 0) << open.err;
+    EXPECT_EQ(ReadFileBytes(wav).toStdString(), open.out);
 }
 
 // Whether the process has its handler for the signal in place (a signal before that would

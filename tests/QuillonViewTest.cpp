@@ -711,9 +711,9 @@ TEST_F(SpeechTest, ALetterIsSpokenOnlyBelow25WithSpeechOnOrDuringReadBack) {
     }
 }
 
-TEST_F(SpeechTest, ReadBackSpeaksTheLettersOfTheHeldText) {
+TEST_F(SpeechTest, ReadBackSpeaksTheLettersOfTheTextBox) {
     CQuillonView& view = Start();
-    view.m_strText = "ab c\r\n1?";
+    view.TextBox()->setPlainText("ab c\n1?");
     view.m_bSpeech = 0;
     view.OnReadBack();
     ASSERT_FALSE(Clip(":/voices/134.wav").isEmpty());
@@ -722,13 +722,44 @@ TEST_F(SpeechTest, ReadBackSpeaksTheLettersOfTheHeldText) {
                                        Clip(":/voices/136.wav")}));
     EXPECT_EQ(view.m_bSpeech, 0); // the Speech flag comes back
     m_store.WriteProfileInt("UserSettings", "Actor", 1);
-    view.m_strText = "A";
+    view.TextBox()->setPlainText("A");
     view.OnReadBack();
     EXPECT_EQ(m_pClips->LastClip(), Clip(":/voices/170.wav"));
     const int played = m_pClips->PlayCount();
-    view.m_bMute = 1;
+    qobject_cast<QCheckBox*>(view.Control(V::kMute))->click();
     view.OnReadBack();
     EXPECT_EQ(m_pClips->PlayCount(), played);
+}
+
+// A learner types the copy over what the box held when a command last took it, and
+// presses Ctrl+B: the voice reads what the box shows now. A word count the form cannot
+// use stops the reading with its message, as it stops Listen.
+TEST_F(SpeechTest, CtrlBReadsTheCopyJustTyped) {
+    CQuillonView& view = Start();
+    m_pFrame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFrame.get())) << "the frame never became active";
+    view.TextBox()->setPlainText("E");
+    view.ShowCompletionTime(); // takes the box's "E" into the form
+    ASSERT_EQ(view.m_strText, "E");
+    QTextEdit* pBox = view.TextBox();
+    pBox->setFocus();
+    pBox->selectAll();
+    QTest::keyClicks(pBox, "ta");
+    ASSERT_EQ(pBox->toPlainText(), "ta");
+    QTest::keyClick(pBox, Qt::Key_B, Qt::ControlModifier);
+    // The reading ends with the wait cursor gone.
+    ASSERT_TRUE(WaitUntil(
+        [this] { return m_pClips->PlayCount() == 2 && !QGuiApplication::overrideCursor(); },
+        "two letters read back"));
+    EXPECT_EQ(m_pClips->Clips(),
+              (std::vector<QByteArray>{Clip(":/voices/153.wav"), Clip(":/voices/134.wav")}));
+
+    qobject_cast<QLineEdit*>(view.Control(V::kWordCount))->setText("0");
+    FormMessages().clear();
+    pBox->setFocus();
+    QTest::keyClick(pBox, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(WaitUntil([] { return !FormMessages().isEmpty(); }, "the word count's message"));
+    EXPECT_EQ(m_pClips->PlayCount(), 2);
 }
 
 // Every letter is heard to its end, then the pause after it, the pause for a space, and
@@ -738,7 +769,7 @@ TEST_F(SpeechTest, ReadBackWaitsForEachLetterBeforeThePausesAndTheNext) {
     CQuillonView& view = Start();
     m_store.WriteProfileInt("UserSettings", "SpeechDelay", 125);
     m_pClips->SetClipLength(300ms);
-    view.m_strText = "AB C";
+    view.TextBox()->setPlainText("AB C");
     view.OnReadBack();
     ASSERT_EQ(m_pClips->Clips(),
               (std::vector<QByteArray>{Clip(":/voices/134.wav"), Clip(":/voices/135.wav"),

@@ -104,11 +104,12 @@ protected:
 } // namespace
 
 void CSpeech::OnReadBack() {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    if (m_form.m_bMute) {
-        QGuiApplication::restoreOverrideCursor();
+    // The learner checks the copy just typed: the text read is the one on screen, so the
+    // box is taken first, and a field that does not hold a usable number stops the command
+    // with its message, as it stops Listen.
+    if (!m_form.UpdateData(true) || m_form.m_bMute)
         return;
-    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     std::string text = m_form.m_strText;
     std::erase_if(text, [](char ch) { return ch == '\r' || ch == '\n'; });
     const int speech = m_form.m_bSpeech;
