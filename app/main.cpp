@@ -2,12 +2,14 @@
 #include "app/QuillonApp.h"
 #include "app/QuillonDoc.h"
 #include "files/FileName.h"
+#include "files/StandardDescriptors.h"
 #include "settings/QSettingsStore.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 int main(int argc, char* argv[]) {
+    CStandardDescriptors::HoldClosed("quillon");
     QApplication application(argc, argv);
     QApplication::setOrganizationName(CQSettingsStore::kOrganization);
     QApplication::setApplicationName(CQSettingsStore::kApplication);

@@ -1,12 +1,11 @@
 #include "cli/DescriptorStreamBuf.h"
 #include "cli/QuillonCli.h"
 #include "files/OutputFile.h"
+#include "files/StandardDescriptors.h"
 #include "settings/QSettingsStore.h"
 
 #include <QCoreApplication>
-#include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <iostream>
 #include <istream>
 #include <ostream>
@@ -35,33 +34,10 @@ void CatchSignals() {
         ::sigaction(signal, &action, nullptr);
 }
 
-// A standard descriptor closed before the start would go to the next file opened, Qt's
-// own, the history or an output file, and the command's output into that file. Each closed
-// one is held by /dev/null opened the other way round, so that it stays taken and every
-// use of it fails as that of a closed descriptor does (EBADF): a write to a closed
-// standard output is an error, never output lost in silence.
-void HoldClosedStandardDescriptors() {
-    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        if (::fcntl(descriptor, F_GETFD) != -1 || errno != EBADF)
-            continue;
-        const int flags = descriptor == STDIN_FILENO ? O_WRONLY : O_RDONLY;
-        // The lowest free descriptor is this one: those below it are open by now.
-        const int held = ::open("/dev/null", flags);
-        if (held != descriptor) {
-            // Without /dev/null there is nothing to hold the place with, and nothing safe
-            // to write to.
-            static constexpr char kMessage[] = "quillon-cli: /dev/null cannot be opened\n";
-            [[maybe_unused]] const ssize_t written =
-                ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
-            ::_exit(1);
-        }
-    }
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    HoldClosedStandardDescriptors();
+    CStandardDescriptors::HoldClosed("quillon-cli");
     CatchSignals();
     QCoreApplication application(argc, argv);
     // The window's names, so that the command line finds the tutor's own data files.
