@@ -207,7 +207,7 @@ TEST_F(LivePlaybackTest, TheStreamFadesToTheServersSilenceWhenItEnds) {
     }
     ASSERT_GT(fadeStart, 0u) << "no whole stretch of the stream's silence before its end";
     const double fadeMs = (last - fadeStart) / 96.0;
-    EXPECT_GE(fadeMs, 2.0) << "the silence steps to the server's";
+    ASSERT_GE(fadeMs, 2.0) << "the silence steps to the server's";
     EXPECT_LE(fadeMs, 10.0);
     // The server's share grows along the fade.
     const std::size_t middle = fadeStart + (last - fadeStart) / 2;
