@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
+#include <limits>
 
 CPropPageBand::CPropPageBand() : CPropertyPage(QStringLiteral("Band"), kWidthDu, kHeightDu) {
     setObjectName("PropPageBand");
@@ -105,16 +106,17 @@ void CPropPageBand::ApplyPreset(int preset) {
 bool CPropPageBand::UpdateData(bool save) {
     using S = CQuillonSettings;
     // A filter is 100 to 3000 Hz wide, or none.
-    const SNumberField kFields[] = {{kSnr, &m_nSnr, S::kSnrRange},
-                                    {kBandwidth, &m_nBandwidth, S::kNoiseBandwidthRange},
-                                    {kFilter, &m_nFilter, S::kFilterRange, true},
-                                    {kQrm, &m_nQrm, S::kQrmRange},
-                                    {kDrift, &m_nDrift, S::kDriftRange},
-                                    {kFist, &m_nFist, S::kFistRange},
-                                    {kSeed, &m_nSeed, S::kSeedRange}};
+    const SNumberField kFields[] = {
+        {kSnr, &m_nSnr, S::kSnrRange},
+        {kBandwidth, &m_nBandwidth, S::kNoiseBandwidthRange},
+        {kFilter, &m_nFilter, S::kFilterRange, true, QT_TR_NOOP("0 for no filter")},
+        {kQrm, &m_nQrm, S::kQrmRange, false, QT_TR_NOOP("0 for none")},
+        {kDrift, &m_nDrift, S::kDriftRange, false, QT_TR_NOOP("0 for none")},
+        {kFist, &m_nFist, S::kFistRange, false, QT_TR_NOOP("0 for an even hand")}};
     if (!save) {
         m_bFilling = true;
         ExchangeNumbers(kFields, false);
+        Edit(kSeed)->setText(QString::number(m_nSeed));
         Combo(kPreset)->setCurrentIndex(m_nPreset);
         Combo(kQsb)->setCurrentIndex(m_nQsb);
         qobject_cast<QCheckBox*>(Control(kQrn))->setChecked(m_nQrn != 0);
@@ -122,11 +124,23 @@ bool CPropPageBand::UpdateData(bool save) {
         EnableFields();
         return true;
     }
-    if (!ExchangeNumbers(kFields, true))
+    if (!ExchangeNumbers(kFields, true) || !ExchangeSeed())
         return false;
     m_nPreset = Combo(kPreset)->currentIndex();
     m_nQsb = Combo(kQsb)->currentIndex();
     m_nQrn = qobject_cast<QCheckBox*>(Control(kQrn))->isChecked() ? 1 : 0;
+    return true;
+}
+
+bool CPropPageBand::ExchangeSeed() {
+    std::uint64_t seed = 0;
+    if (!CQuillonSettings::ParseSeed(Edit(kSeed)->text(), seed)) {
+        RefuseField(kSeed, tr("Please enter a whole number between 0 and %1 (0 for a fresh "
+                              "draw each time).")
+                               .arg(std::numeric_limits<std::uint64_t>::max()));
+        return false;
+    }
+    m_nSeed = seed;
     return true;
 }
 

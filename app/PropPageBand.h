@@ -2,6 +2,8 @@
 
 #include "app/PropertyPage.h"
 
+#include <cstdint>
+
 class QCheckBox;
 class QComboBox;
 
@@ -43,9 +45,10 @@ public:
     int m_nQrn = 0;
     int m_nDrift = 0;
     int m_nFist = 0;
-    int m_nSeed = 0;
+    std::uint64_t m_nSeed = 0; // any seed the command line takes and Export Audio prints
 
 private:
+    bool ExchangeSeed();
     void MakeCustom();
     void EnableFields();
     QComboBox* Combo(int id) const;

@@ -74,9 +74,10 @@ void CPropPageSound::EnableDependentFields() {
 bool CPropPageSound::UpdateData(bool save) {
     using S = CQuillonSettings;
     const SNumberField kFields[] = {
-        {kEffectiveSpeed, &m_nEffectiveSpeed, S::kEffectiveWordRateRange},
+        {kEffectiveSpeed, &m_nEffectiveSpeed, S::kEffectiveWordRateRange, false,
+         QT_TR_NOOP("0 for the character speed")},
         {kRiseTime, &m_nRiseTime, S::kRiseTimeRange},
-        {kLeadIn, &m_nLeadIn, S::kLeadInRange}};
+        {kLeadIn, &m_nLeadIn, S::kLeadInRange, false, QT_TR_NOOP("0 for none")}};
     if (!ExchangeNumbers(kFields, save))
         return false;
     if (!save) {

@@ -70,12 +70,8 @@ bool CPropPageSpeech::UpdateData(bool save) {
         return true;
     }
     // The form waits this long on its own thread before each spoken letter.
-    const CQuillonSettings::SRange range = CQuillonSettings::kSpeechDelayRange;
-    int delay = m_nDelay;
-    if (!ExchangeInt(kDelay, delay) || !CheckMinMaxInt(kDelay, delay, range.nLow, range.nHigh))
-        return false;
-    m_nDelay = delay;
-    return true;
+    return ExchangeIntInRange(kDelay, m_nDelay,
+                              {kDelay, &m_nDelay, CQuillonSettings::kSpeechDelayRange});
 }
 
 void CPropPageSpeech::SelectVoiceButton() {

@@ -76,8 +76,7 @@ std::vector<CPropSheet::SConfigValue> CPropSheet::ConfigValues() {
          {band, "Qrm", 0, S::kQrmRange, &m_pageBand.m_nQrm},
          {band, "Qrn", 0, S::kSwitchRange, &m_pageBand.m_nQrn},
          {band, "Drift", 0, S::kDriftRange, &m_pageBand.m_nDrift},
-         {band, "Fist", 0, S::kFistRange, &m_pageBand.m_nFist},
-         {band, "Seed", 0, S::kSeedRange, &m_pageBand.m_nSeed}}};
+         {band, "Fist", 0, S::kFistRange, &m_pageBand.m_nFist}}};
 }
 
 int CPropSheet::DoModal() {

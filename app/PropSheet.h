@@ -36,7 +36,8 @@ public:
     ~CPropSheet() override;
 
     // The values in the order they are written: the eight of the Speed and Speech pages,
-    // then those of the Sound and Band pages.
+    // then those of the Sound and Band pages. The Band page's seed, wider than an int,
+    // is written after them (CQuillonSettings::SetBandSeed).
     std::vector<SConfigValue> ConfigValues();
 
     // Fills the pages from their members and runs the sheet modally, first page first.

@@ -73,10 +73,13 @@ QLineEdit* CPropertyPage::Edit(int id) const {
     return qobject_cast<QLineEdit*>(Control(id));
 }
 
-bool CPropertyPage::ExchangeInt(int id, int& value) {
+bool CPropertyPage::ExchangeIntInRange(int id, int& value, const SNumberField& field) {
     m_pFailedField = Edit(id);
-    const bool ok = CDataExchange::ExchangeInt(Edit(id), value,
-                                               [this](const QString& text) { ShowMessage(text); });
+    const CDataExchange::SIntField spec{field.range.nLow, field.range.nHigh,
+                                        field.pszOff ? tr(field.pszOff) : QString(),
+                                        field.bZeroIsNone};
+    const bool ok = CDataExchange::ExchangeIntInRange(
+        Edit(id), value, spec, [this](const QString& text) { ShowMessage(text); });
     if (ok)
         m_pFailedField = nullptr;
     return ok;
@@ -88,24 +91,16 @@ bool CPropertyPage::ExchangeNumbers(std::span<const SNumberField> fields, bool s
             Edit(field.nId)->setText(QString::number(*field.pValue));
             continue;
         }
-        int value = *field.pValue;
-        if (!ExchangeInt(field.nId, value))
+        if (!ExchangeIntInRange(field.nId, *field.pValue, field))
             return false;
-        if (!(field.bZeroIsNone && value == 0) &&
-            !CheckMinMaxInt(field.nId, value, field.range.nLow, field.range.nHigh))
-            return false;
-        *field.pValue = value;
     }
     return true;
 }
 
-bool CPropertyPage::CheckMinMaxInt(int id, int value, int low, int high) {
+void CPropertyPage::RefuseField(int id, const QString& message) {
     m_pFailedField = Edit(id);
-    const bool ok = CDataExchange::CheckMinMaxInt(
-        Edit(id), value, low, high, [this](const QString& text) { ShowMessage(text); });
-    if (ok)
-        m_pFailedField = nullptr;
-    return ok;
+    ShowMessage(message);
+    FocusFailedField();
 }
 
 void CPropertyPage::ShowMessage(const QString& text) {

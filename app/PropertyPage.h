@@ -47,20 +47,25 @@ protected:
     // A number field; the user's typing marks the page modified.
     QLineEdit* AddEdit(int id, const QRect& units);
     // A number field of the page: its control, the member it holds and the values it
-    // takes; with bZeroIsNone, 0 is taken as well and means none.
+    // takes; with bZeroIsNone, 0 is taken as well and means none. pszOff says what the
+    // value that turns the feature off means ("0 for no filter"), for the range message.
     struct SNumberField {
         int nId;
         int* pValue;
         CQuillonSettings::SRange range;
         bool bZeroIsNone = false;
+        const char* pszOff = nullptr;
     };
     // Members to fields, or (save) fields to members after their checks: false after the
     // message of the first check that fails. A refused number never reaches its member,
     // so what is written stays usable.
     bool ExchangeNumbers(std::span<const SNumberField> fields, bool save);
-    bool ExchangeInt(int id, int& value);
-    bool CheckMinMaxInt(int id, int value, int low, int high);
+    // One field's number into value when its range takes it, else its message.
+    bool ExchangeIntInRange(int id, int& value, const SNumberField& field);
     QLineEdit* Edit(int id) const;
+    // A field whose text the page refuses: the message, and the field takes the focus
+    // with its text selected (again after the sheet comes back to the page).
+    void RefuseField(int id, const QString& message);
 
 private:
     void ShowMessage(const QString& text);

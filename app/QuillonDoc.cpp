@@ -158,6 +158,7 @@ void CQuillonDoc::OnEditConfig() {
     for (const CPropSheet::SConfigValue& value : sheet.ConfigValues())
         *value.pMember =
             Settings().GetInt(value.pszSection, value.pszName, value.nDefault, value.range);
+    sheet.m_pageBand.m_nSeed = Settings().GetBandSeed();
     if (sheet.DoModal() == QDialog::Accepted)
         ApplyConfig(sheet);
 }
@@ -166,6 +167,7 @@ void CQuillonDoc::ApplyConfig(CPropSheet& sheet) {
     ISettingsStore& store = Settings().Store();
     for (const CPropSheet::SConfigValue& value : sheet.ConfigValues())
         store.WriteProfileInt(value.pszSection, value.pszName, *value.pMember);
+    Settings().SetBandSeed(sheet.m_pageBand.m_nSeed);
     if (IExerciseView* pView = GetView())
         pView->ShowStoredSettings();
 }

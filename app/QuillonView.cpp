@@ -191,14 +191,10 @@ bool CQuillonView::UpdateData(bool save) {
     };
     // A number outside its range stays in its field, not in its member: the commands
     // stop on the failure, and what they or a later command take is always usable.
+    // A number too large for an int is outside the range as well, and says so.
     const auto exchangeInRange = [&](QLineEdit* pEdit, int& member,
                                      CQuillonSettings::SRange range) {
-        int value = member;
-        if (!exchange(pEdit, value) ||
-            !CDataExchange::CheckMinMaxInt(pEdit, value, range.nLow, range.nHigh, show))
-            return false;
-        member = value;
-        return true;
+        return CDataExchange::ExchangeIntInRange(pEdit, member, {range.nLow, range.nHigh}, show);
     };
     m_strWordRateLabel = m_labelWordRate->text().toStdString();
     m_strText = CExerciseBoxes::ToAnsi(m_editText->toPlainText());

@@ -120,9 +120,32 @@ SBandConditions CQuillonSettings::GetBand() const {
     band.bQrn = GetInt(kBand, "Qrn", 0, kSwitchRange) != 0;
     band.dDriftHz = GetInt(kBand, "Drift", 0, kDriftRange);
     band.dFistPercent = GetInt(kBand, "Fist", 0, kFistRange);
-    if (const int seed = GetInt(kBand, "Seed", 0, kSeedRange); seed != 0)
-        band.seed = static_cast<std::uint64_t>(seed);
+    if (const std::uint64_t seed = GetBandSeed(); seed != 0)
+        band.seed = seed;
     return band;
+}
+
+bool CQuillonSettings::ParseSeed(const QString& text, std::uint64_t& seed) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || !trimmed[0].isDigit())
+        return false; // no sign: toULongLong would take "-1" as the largest seed
+    bool ok = false;
+    const qulonglong parsed = trimmed.toULongLong(&ok, 10);
+    if (ok)
+        seed = parsed;
+    return ok;
+}
+
+std::uint64_t CQuillonSettings::GetBandSeed() const {
+    std::uint64_t seed = 0;
+    const QString text =
+        m_store.GetProfileString(QString::fromLatin1(kBand), QStringLiteral("Seed"), QString());
+    return ParseSeed(text, seed) ? seed : 0;
+}
+
+void CQuillonSettings::SetBandSeed(std::uint64_t seed) {
+    m_store.WriteProfileString(QString::fromLatin1(kBand), QStringLiteral("Seed"),
+                               QString::number(seed));
 }
 
 QString CQuillonSettings::GetBandName() const {

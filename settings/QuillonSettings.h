@@ -5,6 +5,7 @@
 #include "sound/BandConditions.h"
 
 #include <QString>
+#include <cstdint>
 
 // The accessors of the stored settings. They hold nothing: each call reads or writes the
 // store at the moment of the call, with the value's section, name and default.
@@ -56,7 +57,6 @@ public:
     static constexpr SRange kQrmRange{0, 5};
     static constexpr SRange kDriftRange{0, 50};
     static constexpr SRange kFistRange{0, 40};
-    static constexpr SRange kSeedRange{0, 2147483647}; // 0: a fresh draw each time
 
     // The set-up Copy Practice last started a run with: the source (its place in the
     // window's list), the length and what it counts (0 minutes, 1 groups), and the speeds
@@ -112,6 +112,12 @@ public:
     // empty for Clean, "Custom" for the learner's own values.
     SBandConditions GetBand() const;
     QString GetBandName() const;
+    // The band's seed, any 64-bit number as the command line takes it (0: a fresh draw each
+    // time); stored as text, so that older files' smaller numbers read the same.
+    std::uint64_t GetBandSeed() const;
+    void SetBandSeed(std::uint64_t seed);
+    // A seed written in decimal, blanks around it allowed.
+    static bool ParseSeed(const QString& text, std::uint64_t& seed);
 
     int GetPracticeSource() const;
     void SetPracticeSource(int n);

@@ -12,12 +12,26 @@ constexpr double kMixRms = 0.2; // of full scale: Gaussian noise reaches the kne
 constexpr double kLimiterKnee = 0.8;
 constexpr double kDriftPeriodSeconds = 40;
 constexpr double kCrashesPerSecond = 0.8;
+// The crash's noise has the same strength per hertz at every rate: that of these samples
+// at this rate.
+constexpr double kCrashReferenceRate = 48000;
+// The noise the output gain is fixed for when no filter narrows it: the band a render at
+// 48000 Hz holds, so that every rate is brought to the same level.
+constexpr double kGainBandHz = 24000;
 
 constexpr double kSlowFadingHz = 0.1;
 constexpr double kFastFadingHz = 2.0;
 constexpr double kFastSteadyShare = 0.75; // shallow: three quarters of the power is steady
 
-enum EStream : std::uint64_t { kFist = 1, kFading, kNoise, kStatic, kSetup, kStations = 100 };
+enum EStream : std::uint64_t {
+    kFist = 1,
+    kFading,
+    kNoise,
+    kStatic, // when the crashes come, how strong and how long
+    kSetup,
+    kCrashNoise, // the crashes' own samples
+    kStations = 100
+};
 
 std::uint64_t FreshSeed() {
     std::random_device device;
@@ -26,6 +40,11 @@ std::uint64_t FreshSeed() {
 
 CKeyedSignal::SFist FistOf(const SBandConditions& c, std::uint64_t seed) {
     return {c.dFistPercent / 100.0, c.dWeighting, CBandRandom::StreamSeed(seed, kFist)};
+}
+
+// e^-x for the small x of one frame's decay, by its series: the same on every platform.
+double SmallExp(double x) {
+    return 1 - x * (1 - x / 2 * (1 - x / 3 * (1 - x / 4 * (1 - x / 5))));
 }
 
 // Bends what lies above the knee towards full scale without ever reaching it.
@@ -41,13 +60,18 @@ double SoftLimit(double x) {
 } // namespace
 
 // Another station in the passband: its own pitch, speed, strength and hand, sending one
-// exchange after another.
+// exchange after another. Each exchange begins where the last one ended, counted in
+// seconds, so that the station keys the same at every rate.
 struct CBandChannel::SStation {
     SKeyingOptions options;
     double dAmplitude = 1;
     std::string strCall;
     CBandRandom random{0};
     std::unique_ptr<CKeyedSignal> pSignal;
+    double dStartSeconds = 0; // the exchange sounding now
+    double dNextSeconds = 0;  // and the next
+    std::uint64_t nStart = 0; // the same in frames
+    std::uint64_t nNext = 0;
 };
 
 CKeyedSignal::SFist CBandChannel::Fist() const {
@@ -60,6 +84,7 @@ CBandChannel::CBandChannel(std::string upperText, const SKeyingOptions& options,
       m_nSeed(conditions.seed ? *conditions.seed : FreshSeed()),
       m_noise(CBandRandom::StreamSeed(m_nSeed, kNoise)),
       m_static(CBandRandom::StreamSeed(m_nSeed, kStatic)),
+      m_crashNoise(CBandRandom::StreamSeed(m_nSeed, kCrashNoise)),
       m_setup(CBandRandom::StreamSeed(m_nSeed, kSetup)) {
     if (!conditions.bEnabled) {
         m_pClean = std::make_unique<CKeyedToneRenderer>(std::move(upperText), options);
@@ -106,7 +131,15 @@ CBandChannel::CBandChannel(std::string upperText, const SKeyingOptions& options,
     m_dNoiseSigma = NoiseSigma();
     m_dGain = OutputGain();
     if (conditions.bQrn)
-        m_dToNextCrash = -CBandRandom::Log(m_static.Uniform()) * rate / kCrashesPerSecond;
+        DrawNextCrash();
+}
+
+// The crashes are drawn in seconds and placed at the nearest frame, so they fall at the
+// same moments at every rate.
+void CBandChannel::DrawNextCrash() {
+    m_dNextCrashSeconds += -CBandRandom::Log(m_static.Uniform()) / kCrashesPerSecond;
+    m_nNextCrash =
+        static_cast<std::uint64_t>(std::llround(m_dNextCrashSeconds * m_options.nSampleRate));
 }
 
 CBandChannel::~CBandChannel() = default;
@@ -122,11 +155,9 @@ double CBandChannel::OutputGain() const {
     double power = 0.5;
     for (const auto& station : m_stations)
         power += station->dAmplitude * station->dAmplitude / 2;
-    double noiseShare = 1;
-    if (m_pFilter)
-        noiseShare =
-            (m_pFilter->HighEdgeHz() - m_pFilter->LowEdgeHz()) / (m_options.nSampleRate / 2.0);
-    power += m_dNoiseSigma * m_dNoiseSigma * noiseShare;
+    // The noise's power in the band the learner hears: the filter's, or a fixed band.
+    const double band = m_pFilter ? m_pFilter->HighEdgeHz() - m_pFilter->LowEdgeHz() : kGainBandHz;
+    power += m_dNoiseSigma * m_dNoiseSigma * band / (m_options.nSampleRate / 2.0);
     return std::min(CKeyedToneRenderer::kPeakLevel, kMixRms / std::sqrt(power));
 }
 
@@ -155,6 +186,11 @@ void CBandChannel::StartExchange(SStation& station) {
     // The pause before each exchange.
     station.options.nLeadInMs = static_cast<int>(r.Between(200, 1000));
     const CKeyedSignal::SFist fist{0.05, 1, static_cast<std::uint64_t>(r.Uniform() * 0x1.0p53)};
+    const double rate = m_options.nSampleRate;
+    station.dStartSeconds = station.dNextSeconds;
+    station.dNextSeconds += CKeyedSignal::CountSeconds(text, station.options, fist);
+    station.nStart = static_cast<std::uint64_t>(std::llround(station.dStartSeconds * rate));
+    station.nNext = static_cast<std::uint64_t>(std::llround(station.dNextSeconds * rate));
     station.pSignal = std::make_unique<CKeyedSignal>(text, station.options, fist);
 }
 
@@ -188,7 +224,10 @@ void CBandChannel::RenderBlock(std::int16_t* pSamples, std::size_t count) {
     std::fill_n(mix, count, 0.0);
     double drift = 0;
     if (m_conditions.dDriftHz > 0) {
-        const double seconds = static_cast<double>(m_nFrame) / m_options.nSampleRate;
+        // Taken at the block's middle, so that the pitch follows the same curve whatever
+        // time a block spans.
+        const double seconds =
+            (static_cast<double>(m_nFrame) + count / 2.0) / m_options.nSampleRate;
         double sine = 0;
         double cosine = 0;
         CBandRandom::SinCos(2 * kPi * seconds / kDriftPeriodSeconds + m_dDriftPhase, sine, cosine);
@@ -213,10 +252,19 @@ void CBandChannel::RenderBlock(std::int16_t* pSamples, std::size_t count) {
 }
 
 void CBandChannel::AddStations(std::size_t count) {
-    for (auto& station : m_stations) {
-        station->pSignal->Add(m_mix.data(), count, station->dAmplitude, 0);
-        if (station->pSignal->Done())
-            StartExchange(*station);
+    const std::uint64_t blockEnd = m_nFrame + count;
+    for (auto& pStation : m_stations) {
+        SStation& station = *pStation;
+        for (;;) {
+            const std::uint64_t from = std::max(station.nStart, m_nFrame);
+            const std::uint64_t to = std::min(station.nNext, blockEnd);
+            if (from < to)
+                station.pSignal->Add(m_mix.data() + (from - m_nFrame),
+                                     static_cast<std::size_t>(to - from), station.dAmplitude, 0);
+            if (station.nNext >= blockEnd)
+                break;
+            StartExchange(station);
+        }
     }
 }
 
@@ -224,14 +272,15 @@ void CBandChannel::AddStations(std::size_t count) {
 // milliseconds, at random moments some ten times in ten seconds.
 void CBandChannel::AddStatic(std::size_t count) {
     const double rate = m_options.nSampleRate;
+    const double density = std::sqrt(rate / kCrashReferenceRate);
     for (std::size_t i = 0; i < count; ++i) {
-        if (--m_dToNextCrash <= 0) {
+        while (m_nFrame + i >= m_nNextCrash) {
             m_dCrashLevel = m_static.Between(1, 4);
-            m_dCrashDecay = 1 - 1 / (m_static.Between(0.002, 0.015) * rate);
-            m_dToNextCrash = -CBandRandom::Log(m_static.Uniform()) * rate / kCrashesPerSecond;
+            m_dCrashDecay = SmallExp(1 / (m_static.Between(0.002, 0.015) * rate));
+            DrawNextCrash();
         }
         if (m_dCrashLevel > 1e-3) {
-            m_mix[i] += m_dCrashLevel * m_static.Gaussian();
+            m_mix[i] += density * m_dCrashLevel * m_crashNoise.Gaussian();
             m_dCrashLevel *= m_dCrashDecay;
         }
     }

@@ -28,8 +28,10 @@
 // that no sample wraps.
 //
 // Every draw comes from streams seeded from one seed, so the same seed, text and options
-// give the same samples. With the conditions disabled the samples are the clean keyed
-// tone's.
+// give the same samples. Everything the seed decides (the hand, the fading, the drift, the
+// other stations and their calls, the crashes) is decided in seconds, so that it is the
+// same at every sample rate; only the white noise's own samples differ from rate to rate.
+// With the conditions disabled the samples are the clean keyed tone's.
 class CBandChannel : public ISampleSource {
 public:
     // Options and conditions are expected to be valid (their Validate).
@@ -54,6 +56,7 @@ private:
 
     void RenderBlock(std::int16_t* pSamples, std::size_t count);
     void AddStatic(std::size_t count);
+    void DrawNextCrash();
     void AddStations(std::size_t count);
     void StartExchange(SStation& station);
     double NoiseSigma() const;
@@ -77,12 +80,14 @@ private:
     std::unique_ptr<CPracticeTextGenerator> m_pCalls;
     CBandRandom m_noise;
     CBandRandom m_static;
+    CBandRandom m_crashNoise;
     CBandRandom m_setup;
     double m_dNoiseSigma = 0;
     double m_dGain = 1;
     double m_dDriftPhase = 0;
-    // Static: frames to the next crash, and the crash sounding now.
-    double m_dToNextCrash = 0;
+    // Static: when the next crash comes, and the crash sounding now.
+    double m_dNextCrashSeconds = 0;
+    std::uint64_t m_nNextCrash = 0;
     double m_dCrashLevel = 0;
     double m_dCrashDecay = 0;
 

@@ -10,9 +10,10 @@ constexpr double kStepsPerFadingHz = 200; // updates per second for each hertz o
 
 CFadingGain::CFadingGain(double rateHz, double steadyShare, int sampleRate, std::uint64_t seed)
     : m_random(seed) {
-    const double stepsPerSecond = std::clamp(rateHz * kStepsPerFadingHz, 20.0, 2000.0);
-    m_nFramesPerStep = std::max(1, static_cast<int>(sampleRate / stepsPerSecond));
-    const double updateRate = static_cast<double>(sampleRate) / m_nFramesPerStep;
+    m_nStepsPerSecond = static_cast<std::uint64_t>(
+        std::lround(std::clamp(rateHz * kStepsPerFadingHz, 20.0, 2000.0)));
+    m_nSampleRate = static_cast<std::uint64_t>(std::max(sampleRate, 1));
+    const double updateRate = static_cast<double>(m_nStepsPerSecond);
     const double a = std::exp(-2.0 * kPi * rateHz / updateRate);
     m_dPole = a;
     // Two stages y = a y + (1 - a) x: the power gain of white input is
@@ -42,11 +43,12 @@ void CFadingGain::Step() {
 }
 
 void CFadingGain::Fill(double* pGains, std::size_t count) {
-    const double perFrame = 1.0 / m_nFramesPerStep;
+    const double rate = static_cast<double>(m_nSampleRate);
     for (std::size_t i = 0; i < count; ++i) {
-        pGains[i] = m_dFrom + (m_dTo - m_dFrom) * (m_nPhase * perFrame);
-        if (++m_nPhase == m_nFramesPerStep) {
-            m_nPhase = 0;
+        pGains[i] = m_dFrom + (m_dTo - m_dFrom) * (static_cast<double>(m_nPhase) / rate);
+        m_nPhase += m_nStepsPerSecond;
+        while (m_nPhase >= m_nSampleRate) {
+            m_nPhase -= m_nSampleRate;
             m_dFrom = m_dTo;
             Step();
         }

@@ -8,10 +8,16 @@
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kCut = 2.0; // draws beyond two standard deviations are cut
+
+SKeyingOptions AtRate(SKeyingOptions options, int rate) {
+    options.nSampleRate = rate;
+    return options;
+}
 } // namespace
 
 CKeyedSignal::CKeyedSignal(std::string upperText, const SKeyingOptions& options, const SFist& fist)
-    : m_options(options), m_schedule(std::move(upperText), options), m_fist(fist),
+    : m_options(options), m_schedule(upperText, options),
+      m_handSchedule(std::move(upperText), AtRate(options, kHandRate)), m_fist(fist),
       m_random(fist.nSeed) {
     m_dDotFrames = 1.2 / std::max(options.nWpm, 1) * options.nSampleRate;
 }
@@ -23,33 +29,60 @@ double CKeyedSignal::Stretch() {
     return 1.0 + m_fist.dSpread * g;
 }
 
+std::uint64_t CKeyedSignal::Moved(std::uint64_t nominal, double shiftSeconds) const {
+    const std::int64_t at =
+        static_cast<std::int64_t>(nominal) + std::llround(shiftSeconds * m_options.nSampleRate);
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(at, 0));
+}
+
+void CKeyedSignal::End(std::uint64_t nominalEnd) {
+    // The hand schedule ends on the same byte; its end counts the seconds.
+    std::uint64_t handEnd = m_nLastHandUp;
+    while (const std::optional<SKeyingEvent> event = m_handSchedule.Next())
+        if (event->kind == SKeyingEvent::EKind::End)
+            handEnd = event->nPosition;
+    const std::uint64_t tail = nominalEnd > m_nLastNominalUp ? nominalEnd - m_nLastNominalUp : 0;
+    m_nEnd = m_bFirst ? nominalEnd : m_nLastUp + tail;
+    m_dEndSeconds = static_cast<double>(handEnd) / kHandRate + (m_bFirst ? 0 : m_dLateSeconds);
+    m_bEnded = true;
+}
+
 std::optional<CKeyedSignal::SElement> CKeyedSignal::NextElement() {
+    using EKind = SKeyingEvent::EKind;
     while (!m_bEnded) {
         const std::optional<SKeyingEvent> event = m_schedule.Next();
-        if (!event || event->kind == SKeyingEvent::EKind::End) {
-            const std::uint64_t end = event ? event->nPosition : m_nLastNominalUp;
-            const std::uint64_t tail = end > m_nLastNominalUp ? end - m_nLastNominalUp : 0;
-            m_nEnd = m_bFirst ? end : m_nLastUp + tail;
-            m_bEnded = true;
+        if (!event || event->kind == EKind::End) {
+            End(event ? event->nPosition : m_nLastNominalUp);
             break;
         }
-        if (event->kind != SKeyingEvent::EKind::KeyDown)
+        if (event->kind != EKind::KeyDown)
             continue;
+        // The same element at the hand's rate: both schedules give the same events in order.
+        std::optional<SKeyingEvent> hand;
+        while ((hand = m_handSchedule.Next()) && hand->kind != EKind::KeyDown) {
+        }
+        if (!hand)
+            hand = *event; // never: the schedules differ only in their rate
         const std::uint64_t nominalDown = event->nPosition;
         const std::uint64_t nominalUp = event->nUpPosition;
-        std::uint64_t down = nominalDown;
+        const double rate = kHandRate;
+        double lateAtDown = 0;
         if (!m_bFirst) {
-            const double gap = static_cast<double>(nominalDown - m_nLastNominalUp) * Stretch();
-            down = m_nLastUp + static_cast<std::uint64_t>(std::llround(std::max(gap, 1.0)));
+            const double gap = static_cast<double>(hand->nPosition - m_nLastHandUp) / rate;
+            lateAtDown = m_dLateSeconds + gap * (Stretch() - 1.0);
         }
-        double length = static_cast<double>(nominalUp - nominalDown);
-        if (length > 2 * m_dDotFrames)
-            length *= m_fist.dWeighting;
-        length *= Stretch();
-        const std::uint64_t up =
-            down + static_cast<std::uint64_t>(std::llround(std::max(length, 1.0)));
+        const double length = static_cast<double>(hand->nUpPosition - hand->nPosition) / rate;
+        const double dotSeconds = 1.2 / std::max(m_options.nWpm, 1);
+        double stretch = length > 2 * dotSeconds ? m_fist.dWeighting : 1.0;
+        stretch *= Stretch();
+        m_dLateSeconds = lateAtDown + length * (stretch - 1.0);
+        std::uint64_t down = Moved(nominalDown, lateAtDown);
+        if (!m_bFirst)
+            down = std::max(down, m_nLastUp + (nominalDown > m_nLastNominalUp ? 1 : 0));
+        const std::uint64_t up = std::max(Moved(nominalUp, m_dLateSeconds), down + 1);
         m_bFirst = false;
         m_nLastNominalUp = nominalUp;
+        m_nLastHandUp = hand->nUpPosition;
         m_nLastUp = up;
         return SElement{down, up, nominalDown, nominalUp};
     }
@@ -62,6 +95,14 @@ std::uint64_t CKeyedSignal::CountFrames(const std::string& upperText, const SKey
     while (signal.NextElement()) {
     }
     return signal.EndFrame();
+}
+
+double CKeyedSignal::CountSeconds(const std::string& upperText, const SKeyingOptions& options,
+                                  const SFist& fist) {
+    CKeyedSignal signal(upperText, options, fist);
+    while (signal.NextElement()) {
+    }
+    return signal.EndSeconds();
 }
 
 void CKeyedSignal::TakeElement() {
@@ -87,6 +128,17 @@ void CKeyedSignal::TakeElement() {
     m_nSpanEnd = span.nEnd;
 }
 
+// The oscillator turned on through frames of silence, by the turns it makes in them.
+void CKeyedSignal::Turn(double hz, std::uint64_t frames) {
+    const double turns = static_cast<double>(frames) * hz / m_options.nSampleRate;
+    double step = 0;
+    double turn = 1;
+    CBandRandom::SinCos(2.0 * kPi * (turns - std::floor(turns)), step, turn);
+    const double next = m_dSine * turn + m_dCosine * step;
+    m_dCosine = m_dCosine * turn - m_dSine * step;
+    m_dSine = next;
+}
+
 void CKeyedSignal::Add(double* pOut, std::size_t count, double amplitude, double pitchOffsetHz) {
     const double hz = m_options.nToneHz + pitchOffsetHz;
     double step = 0;
@@ -102,6 +154,7 @@ void CKeyedSignal::Add(double* pOut, std::size_t count, double amplitude, double
             TakeElement();
         if (m_bNoMore) {
             m_nFrame += count - i;
+            Turn(hz, count - i);
             return;
         }
         if (m_nFrame < m_nSpanFirst) {
@@ -109,6 +162,7 @@ void CKeyedSignal::Add(double* pOut, std::size_t count, double amplitude, double
                 std::min<std::uint64_t>(m_nSpanFirst - m_nFrame, count - i));
             i += silent;
             m_nFrame += silent;
+            Turn(hz, silent);
             continue;
         }
         const SKeyingEvent& keyDown = *m_current;

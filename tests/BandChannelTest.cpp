@@ -413,4 +413,130 @@ TEST(BandChannelTest, TheHandsLengthIsCountedBeforeRendering) {
     EXPECT_EQ(channel.Render(&more, 1), 0u);
 }
 
+// The 96000 Hz render brought to 48000 Hz: each pair of frames averaged, which keeps a tone
+// of a few hundred hertz as it is.
+std::vector<double> Halve(const std::vector<std::int16_t>& samples) {
+    std::vector<double> half(samples.size() / 2);
+    for (std::size_t i = 0; i < half.size(); ++i)
+        half[i] = (samples[2 * i] + samples[2 * i + 1]) / 2.0;
+    return half;
+}
+
+std::vector<double> Widen(const std::vector<std::int16_t>& samples) {
+    return {samples.begin(), samples.end()};
+}
+
+double Correlation(const std::vector<double>& a, const std::vector<double>& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    double ab = 0;
+    double aa = 0;
+    double bb = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        ab += a[i] * b[i];
+        aa += a[i] * a[i];
+        bb += b[i] * b[i];
+    }
+    return ab / std::sqrt(aa * bb);
+}
+
+// The power of each 5 ms of a sound at 48000 Hz.
+std::vector<double> Envelope(const std::vector<double>& samples) {
+    constexpr std::size_t kWindow = 240;
+    std::vector<double> envelope;
+    for (std::size_t at = 0; at + kWindow <= samples.size(); at += kWindow) {
+        double power = 0;
+        for (std::size_t i = at; i < at + kWindow; ++i)
+            power += samples[i] * samples[i];
+        envelope.push_back(power / kWindow);
+    }
+    return envelope;
+}
+
+// The hand sends the same at every rate: each element falls at the same moment, to the
+// nearest frame, and without a spread it is the schedule's own.
+TEST(KeyedSignalTest, TheHandKeepsItsTimesAtEveryRate) {
+    const std::string text = Repeat("PARIS ", 20);
+    const auto times = [&](int rate, const CKeyedSignal::SFist& fist) {
+        CKeyedSignal signal(text, Standard(24, 700, rate), fist);
+        std::vector<std::pair<double, double>> seconds;
+        while (const auto element = signal.NextElement())
+            seconds.emplace_back(static_cast<double>(element->nDown) / rate,
+                                 static_cast<double>(element->nUp) / rate);
+        seconds.emplace_back(static_cast<double>(signal.EndFrame()) / rate, signal.EndSeconds());
+        return seconds;
+    };
+    const CKeyedSignal::SFist hand{0.3, 1.3, 5};
+    const auto reference = times(96000, hand);
+    ASSERT_GT(reference.size(), 200u);
+    for (const int rate : {8000, 44100, 48000}) {
+        SCOPED_TRACE(rate);
+        const auto other = times(rate, hand);
+        ASSERT_EQ(other.size(), reference.size());
+        const double frame = 1.0 / rate;
+        for (std::size_t i = 0; i < other.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(other[i].first, reference[i].first, 1.5 * frame);
+            EXPECT_NEAR(other[i].second, reference[i].second, 1.5 * frame);
+        }
+    }
+    CKeyedSignal even(text, Standard(24, 700, 44100), {0, 1, 5});
+    CKeyingSchedule schedule(text, Standard(24, 700, 44100));
+    while (const auto event = schedule.Next()) {
+        if (event->kind != SKeyingEvent::EKind::KeyDown)
+            continue;
+        const auto element = even.NextElement();
+        ASSERT_TRUE(element);
+        EXPECT_EQ(element->nDown, event->nPosition);
+        EXPECT_EQ(element->nUp, event->nUpPosition);
+    }
+    EXPECT_FALSE(even.NextElement());
+}
+
+// The fading is drawn at a fixed pace: at any two rates the gains at the same moment agree.
+TEST(FadingGainTest, TheSameSeedFadesTheSameAtEveryRate) {
+    for (const double fadingHz : {0.1, 2.0}) {
+        SCOPED_TRACE(fadingHz);
+        CFadingGain low(fadingHz, 0.5, 44100, 9);
+        CFadingGain high(fadingHz, 0.5, 48000, 9);
+        // 147 frames at 44100 Hz and 160 at 48000 are the same 1/300 s.
+        std::vector<double> a(147);
+        std::vector<double> b(160);
+        for (int moment = 0; moment < 3000; ++moment) {
+            low.Fill(a.data(), a.size());
+            high.Fill(b.data(), b.size());
+            ASSERT_NEAR(a[0], b[0], 1e-12) << "at " << moment << " / 300 s";
+        }
+    }
+}
+
+// The seed decides the same sound at every rate: rendered at 48000 and at 96000 Hz, the
+// hand, the fading, the drift, the other stations and the crashes fall at the same times,
+// and only the white noise differs sample by sample.
+TEST(BandChannelTest, TheSeedSoundsTheSameAtEveryRate) {
+    const std::string text = "CQ CQ DE W1AW W1AW K";
+    struct SCase {
+        const char* name;
+        double snrDb;
+        double minSamples;  // the samples' correlation
+        double minEnvelope; // that of their power in 5 ms windows
+    };
+    for (const SCase test :
+         {SCase{"nearly no noise", 30, 0.95, 0.98}, SCase{"a noisy band", 3, 0.4, 0.8}}) {
+        SCOPED_TRACE(test.name);
+        SBandConditions c = *SBandConditions::Preset("Noisy band");
+        c.dSnrDb = test.snrDb;
+        c.nQrmStations = 2;
+        c.dDriftHz = 20;
+        c.dFistPercent = 20;
+        c.seed = 12345;
+        const std::vector<double> low = Widen(RenderBand(text, Standard(22, 700, 48000), c));
+        const std::vector<double> high = Halve(RenderBand(text, Standard(22, 700, 96000), c));
+        ASSERT_NEAR(static_cast<double>(low.size()), static_cast<double>(high.size()), 2);
+        const double samples = Correlation(low, high);
+        const double envelope = Correlation(Envelope(low), Envelope(high));
+        EXPECT_GT(samples, test.minSamples);
+        EXPECT_GT(envelope, test.minEnvelope);
+    }
+}
+
 } // namespace

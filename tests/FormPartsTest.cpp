@@ -250,6 +250,7 @@ TEST_F(BareFormTest, ExportAudioWritesTheCodeAsHeardAndLeavesNothingWhenStopped)
     EXPECT_EQ(info.frames, 46 * 60 * 48);
     EXPECT_EQ(info.samplerate, 48000);
     sf_close(pFile);
+    EXPECT_TRUE(m_host.MessageText().startsWith("Exported ")) << m_host.MessageText().toStdString();
 
     // Hours of code: cancelled at once.
     std::string text;
@@ -263,6 +264,10 @@ TEST_F(BareFormTest, ExportAudioWritesTheCodeAsHeardAndLeavesNothingWhenStopped)
     form.Exporter().Cancel();
     ASSERT_TRUE(WaitUntil([&] { return !finished.isEmpty(); }, "the cancelled export to end"));
     EXPECT_FALSE(finished.takeFirst().at(0).toBool());
+    // The status bar no longer claims the earlier file.
+    EXPECT_TRUE(m_host.MessageText().contains("cancelled") &&
+                m_host.MessageText().contains("long.flac"))
+        << m_host.MessageText().toStdString();
 
     const int messagesBefore = m_host.Messages().size();
     form.m_strText = "E";
@@ -274,6 +279,7 @@ TEST_F(BareFormTest, ExportAudioWritesTheCodeAsHeardAndLeavesNothingWhenStopped)
     ASSERT_EQ(m_host.Messages().size(), messagesBefore + 1);
     EXPECT_TRUE(m_host.Messages().last().contains("No such file or directory"))
         << m_host.Messages().last().toStdString();
+    EXPECT_TRUE(m_host.MessageText().contains("failed")) << m_host.MessageText().toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"paris.mp3"});
     EXPECT_TRUE(StateOf(kExportAudio).bEnabled);
 }

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -160,6 +161,61 @@ std::vector<unsigned> PlayOneLetter(CCodeSoundGen& player, CMessageQueue& queue)
             break;
     }
     return messages;
+}
+
+// When a playback ends, the stream's silence (the 8-bit midpoint, a little below the
+// server's) moves to the server's own over a few milliseconds, as a growing share of its
+// samples, rather than stepping there when the stream goes: the step is a click.
+TEST_F(LivePlaybackTest, TheStreamFadesToTheServersSilenceWhenItEnds) {
+    CMonitorCapture capture;
+    QString captureError;
+    ASSERT_TRUE(capture.Start(captureError)) << captureError.toStdString();
+    {
+        CPulseAudioOutput output;
+        CMessageQueue queue;
+        CCodeSoundGen player(&output);
+        player.SetNotifyWnd(&queue);
+        player.SetTone(1000);
+        const std::vector<unsigned> messages = PlayOneLetter(player, queue);
+        ASSERT_FALSE(messages.empty());
+        ASSERT_EQ(messages.back(), QuillonMessage::kPlayFinished) << "the playback did not end";
+    } // the player waits for its worker, which closes the stream
+    const std::vector<std::int16_t> samples = capture.Stop();
+    // The stream's silence is -256 at the monitor, the server's 0.
+    const auto isStream = [](std::int16_t v) { return v <= -128; };
+    const auto isServer = [](std::int16_t v) { return v > -128 && v < 128; };
+    std::size_t last = samples.size();
+    while (last > 0 && !isStream(samples[last - 1]))
+        --last;
+    ASSERT_GT(last, 0u) << "the stream's silence is not in the capture";
+    for (std::size_t i = last; i < samples.size(); ++i)
+        ASSERT_TRUE(isServer(samples[i])) << "after the stream, at " << i << ": " << samples[i];
+    // Back from there to where the stream's silence was whole for 5 ms.
+    constexpr std::size_t kWhole = 480;
+    std::size_t solid = 0;
+    std::size_t fadeStart = 0;
+    for (std::size_t i = last; i-- > 0;) {
+        if (!isStream(samples[i])) {
+            ASSERT_TRUE(isServer(samples[i])) << "in the fade, at " << i << ": " << samples[i];
+            solid = 0;
+            continue;
+        }
+        if (++solid == kWhole) {
+            fadeStart = i + kWhole;
+            break;
+        }
+    }
+    ASSERT_GT(fadeStart, 0u) << "no whole stretch of the stream's silence before its end";
+    const double fadeMs = (last - fadeStart) / 96.0;
+    ASSERT_GE(fadeMs, 2.0) << "the silence steps to the server's";
+    EXPECT_LE(fadeMs, 10.0);
+    // The server's share grows along the fade.
+    const std::size_t middle = fadeStart + (last - fadeStart) / 2;
+    const auto serverShare = [&](std::size_t from, std::size_t to) {
+        return std::count_if(samples.begin() + from, samples.begin() + to, isServer) /
+               static_cast<double>(to - from);
+    };
+    EXPECT_LT(serverShare(fadeStart, middle), serverShare(middle, last));
 }
 
 // The output keeps its connection to the server between playbacks: a server that has

@@ -219,6 +219,9 @@ TEST_F(PropSheetTest, ARefusedValueKeepsTheSheetOpenAndWritesNothing) {
         {Speed::kTone, "1801", "Please enter an integer between 100 and 1800."},
         {Speed::kWordsPerMinute, "0", "Please enter an integer between 5 and 99."},
         {Speed::kWordsPerMinute, "100", "Please enter an integer between 5 and 99."},
+        // Too large for any int, but a number all the same: its range is the answer.
+        {Speed::kDah, "99999999999", "Please enter an integer between 1 and 500."},
+        {Speed::kTone, "-99999999999", "Please enter an integer between 100 and 1800."},
     };
     RunConfig([&](CPropSheet& sheet) {
         for (const auto& c : kCases) {
@@ -427,9 +430,34 @@ namespace {
 using Band = CPropPageBand;
 
 // A preset fills the Band page and is stored by its number; a value edited by hand makes
-// the conditions the learner's own; a filter narrower than 100 Hz is refused.
+// the conditions the learner's own; every refused value is answered with its range and
+// the value that turns it off; the seed takes every 64-bit number, as Export Audio prints
+// them, and the sheet shows it again.
 TEST_F(PropSheetTest, TheBandPageStoresAPresetAndTheLearnersOwnValues) {
-    RunConfig([](CPropSheet& sheet) {
+    constexpr std::uint64_t kSeed = 18110742908648789975u;
+    const struct {
+        int field;
+        const char* text;
+        const char* message;
+    } kRefused[] = {
+        {Band::kFilter, "50", "Please enter an integer between 100 and 3000, or 0 for no filter."},
+        {Band::kFilter, "4000000000",
+         "Please enter an integer between 100 and 3000, or 0 for no "
+         "filter."},
+        {Band::kSnr, "99999999999", "Please enter an integer between -10 and 30."},
+        {Band::kDrift, "51", "Please enter an integer between 0 and 50 (0 for none)."},
+        {Band::kSeed, "-1",
+         "Please enter a whole number between 0 and 18446744073709551615 (0 "
+         "for a fresh draw each time)."},
+        {Band::kSeed, "18446744073709551616",
+         "Please enter a whole number between 0 and "
+         "18446744073709551615 (0 for a fresh draw each "
+         "time)."},
+        {Band::kSeed, "12ab",
+         "Please enter a whole number between 0 and 18446744073709551615 (0 "
+         "for a fresh draw each time)."},
+    };
+    RunConfig([&](CPropSheet& sheet) {
         sheet.SetActivePage(3);
         CPropPageBand& page = sheet.m_pageBand;
         auto* pPreset = qobject_cast<QComboBox*>(page.Control(Band::kPreset));
@@ -442,12 +470,18 @@ TEST_F(PropSheetTest, TheBandPageStoresAPresetAndTheLearnersOwnValues) {
         const std::optional<SBandConditions> noisy = SBandConditions::Preset("Noisy band");
         ASSERT_TRUE(noisy);
         EXPECT_EQ(Field(page, Band::kSnr)->text(), QString::number(std::lround(noisy->dSnrDb)));
-        Type(Field(page, Band::kFilter), "50");
-        EXPECT_EQ(pPreset->currentText(), "Custom");
-        const QString refused = MessageOf([&] { sheet.OkButton()->click(); });
-        EXPECT_TRUE(refused.contains("100") && refused.contains("3000")) << refused.toStdString();
         Type(Field(page, Band::kFilter), "400");
-        Type(Field(page, Band::kSeed), "77");
+        EXPECT_EQ(pPreset->currentText(), "Custom");
+        for (const auto& c : kRefused) {
+            SCOPED_TRACE(c.text);
+            QLineEdit* pField = Field(page, c.field);
+            const QString before = pField->text();
+            Type(pField, c.text);
+            EXPECT_EQ(MessageOf([&] { sheet.OkButton()->click(); }), c.message);
+            EXPECT_TRUE(sheet.isVisible());
+            Type(pField, before);
+        }
+        Type(Field(page, Band::kSeed), QString::number(kSeed));
         sheet.OkButton()->click();
     });
     CQuillonSettings settings(m_store);
@@ -457,8 +491,28 @@ TEST_F(PropSheetTest, TheBandPageStoresAPresetAndTheLearnersOwnValues) {
     EXPECT_TRUE(band.bEnabled);
     EXPECT_EQ(band.nFilterHz, 400);
     ASSERT_TRUE(band.seed);
-    EXPECT_EQ(*band.seed, 77u);
+    EXPECT_EQ(*band.seed, kSeed);
     EXPECT_TRUE(SBandConditions::Validate(band).empty()) << SBandConditions::Validate(band);
+    RunConfig([&](CPropSheet& sheet) {
+        EXPECT_EQ(Field(sheet.m_pageBand, Band::kSeed)->text(), QString::number(kSeed));
+        sheet.CancelButton()->click();
+    });
+}
+
+// A seed stored by an older version, as a small number, reads as the same seed.
+TEST(BandSeedTest, StoredSeedsReadAsTheNumbersTheyAre) {
+    CMemorySettingsStore store;
+    CQuillonSettings settings(store);
+    EXPECT_EQ(settings.GetBandSeed(), 0u);
+    store.WriteProfileInt("Band", "Seed", 77);
+    EXPECT_EQ(settings.GetBandSeed(), 77u);
+    for (const char* spoilt : {"-5", "seven", "18446744073709551616", ""}) {
+        SCOPED_TRACE(spoilt);
+        store.WriteProfileString("Band", "Seed", spoilt);
+        EXPECT_EQ(settings.GetBandSeed(), 0u);
+    }
+    settings.SetBandSeed(18446744073709551615u);
+    EXPECT_EQ(settings.GetBandSeed(), 18446744073709551615u);
 }
 
 } // namespace

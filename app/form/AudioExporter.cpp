@@ -125,13 +125,18 @@ void CAudioExporter::OnWorkerDone() {
     m_progressTimer.stop();
     if (m_pProgress)
         m_pProgress->close();
+    // The status bar tells what happened last, never an earlier export's file.
     const bool written = m_result.Ok();
+    const QString name = CFileName::Display(m_strPath);
     if (written && m_strSeed.isEmpty())
-        m_host.SetMessageText(QStringLiteral("Exported %1").arg(CFileName::Display(m_strPath)));
+        m_host.SetMessageText(tr("Exported %1").arg(name));
     else if (written)
-        m_host.SetMessageText(QStringLiteral("Exported %1 (band seed %2)")
-                                  .arg(CFileName::Display(m_strPath), m_strSeed));
+        m_host.SetMessageText(tr("Exported %1 (band seed %2)").arg(name, m_strSeed));
     else if (m_result.eStatus == SExportResult::EStatus::Failed)
+        m_host.SetMessageText(tr("Export of %1 failed; no file was written").arg(name));
+    else
+        m_host.SetMessageText(tr("Export of %1 cancelled; no file was written").arg(name));
+    if (m_result.eStatus == SExportResult::EStatus::Failed)
         m_host.ShowMessage(m_result.strMessage);
     emit Finished(written);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -12,6 +13,13 @@ using namespace std::chrono_literals;
 
 constexpr std::size_t kSampleRate = IAudioOutput::kSampleRate;
 constexpr std::uint8_t kSilence = 127;
+// What the server plays when no stream is there, which the stream's silence steps to when
+// it closes: the step is heard as a faint click, so the stream moves there first over a
+// few milliseconds, as the share of samples at the server's silence grows along a raised
+// cosine (the eight bits have no level in between).
+constexpr std::uint8_t kServerSilence = 128;
+constexpr std::uint64_t kFadeSamples = kSampleRate * 5 / 1000;
+constexpr auto kFadeTimeout = 500ms;
 // Up to 100 ms queued by the worker, so that a busy machine that keeps the worker
 // waiting does not cut a tone, and about 30 ms in the server. A Stop drops both, so it
 // is the first tone and a speed change that they delay.
@@ -84,6 +92,10 @@ int CPulseAudioOutput::Open(IMarkSink* pMarks) {
         m_placed.clear();
         m_nDropFrom = m_nCutStream = kUnknown;
         m_bPrimed = m_bDraining = m_bDataEndKnown = m_bFailed = m_bClosing = false;
+        m_bEnding = false;
+        m_nFadeStart = kUnknown;
+        m_nFadeDone = 0;
+        m_dFadeError = 0;
         m_nDataEnd = 0;
     }
     const int result = OpenStream();
@@ -199,8 +211,8 @@ void CPulseAudioOutput::FillRequest(std::size_t bytes) {
     // Silence fills what the worker has not written yet, except before the stream plays:
     // then it would stand between the worker's first samples and the next ones.
     if (m_bPrimed) {
+        FillSilence(pOut + done, bytes - done);
         m_nStreamWritten += bytes - done;
-        std::memset(pOut + done, kSilence, bytes - done);
     } else {
         bytes = done;
         m_bPrimed = m_nStreamWritten >= m_nPrebuf;
@@ -211,6 +223,26 @@ void CPulseAudioOutput::FillRequest(std::size_t bytes) {
         pa_stream_write(m_pStream, pData, bytes, nullptr, 0, PA_SEEK_RELATIVE);
     else
         pa_stream_cancel_write(m_pStream);
+}
+
+void CPulseAudioOutput::FillSilence(std::uint8_t* pOut, std::size_t count) {
+    if (!m_bEnding) {
+        std::memset(pOut, kSilence, count);
+        return;
+    }
+    if (m_nFadeStart == kUnknown)
+        m_nFadeStart = m_nStreamWritten;
+    std::size_t i = 0;
+    for (; i < count && m_nFadeDone < kFadeSamples; ++i, ++m_nFadeDone) {
+        // The share wanted so far, and each sample the one that keeps the running sum nearest.
+        const double x = (static_cast<double>(m_nFadeDone) + 0.5) / kFadeSamples;
+        m_dFadeError += 0.5 - 0.5 * std::cos(3.14159265358979323846 * x);
+        const bool up = m_dFadeError >= 0.5;
+        if (up)
+            m_dFadeError -= 1;
+        pOut[i] = up ? kServerSilence : kSilence;
+    }
+    std::memset(pOut + i, kServerSilence, count - i);
 }
 
 void CPulseAudioOutput::PlaceMarks() {
@@ -443,7 +475,30 @@ void CPulseAudioOutput::Drain() {
     }
 }
 
+// Once the last sample has gone, the stream's silence moves to the server's, and the move
+// is heard before the stream goes.
+void CPulseAudioOutput::FadeOut() {
+    std::unique_lock lock(m_mutex);
+    if (!m_bLive || !m_bPrimed || m_bFailed)
+        return;
+    m_bEnding = true;
+    const auto deadline = std::chrono::steady_clock::now() + kFadeTimeout;
+    if (!m_changed.wait_until(lock, deadline,
+                              [&] { return m_bFailed || m_nFadeDone == kFadeSamples; }) ||
+        m_bFailed)
+        return;
+    const std::uint64_t end = m_nFadeStart + kFadeSamples;
+    lock.unlock();
+    for (;;) {
+        std::uint64_t played = 0;
+        if (!PlayedPosition(played) || played >= end || std::chrono::steady_clock::now() > deadline)
+            return;
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
 void CPulseAudioOutput::Close() {
+    FadeOut();
     {
         std::unique_lock lock(m_mutex);
         m_bLive = false;

@@ -59,6 +59,9 @@ private:
     int OpenStream();
     // With the main loop locked.
     void FillRequest(std::size_t bytes);
+    // With m_mutex held: the silence after what the worker wrote, or the fade once ending.
+    void FillSilence(std::uint8_t* pOut, std::size_t count);
+    void FadeOut();
     void PlaceMarks();
     void CutAfterHeard(std::uint64_t played, bool known);
     void ReleaseStream();
@@ -95,7 +98,11 @@ private:
     bool m_bDataEndKnown = false;
     bool m_bFailed = false;
     bool m_bClosing = false;
-    bool m_bLive = false;  // a stream is open, so a Discard may reach it
+    bool m_bLive = false;                  // a stream is open, so a Discard may reach it
+    bool m_bEnding = false;                // closing: the silence fades to the server's
+    std::uint64_t m_nFadeStart = kUnknown; // stream position where the fade begins
+    std::uint64_t m_nFadeDone = 0;         // samples of it handed to the server
+    double m_dFadeError = 0;
     int m_nDiscarding = 0; // Discards under way, which Open and Close wait out
     std::thread m_markThread;
 };
