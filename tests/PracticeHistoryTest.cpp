@@ -1,6 +1,7 @@
 #include "history/PracticeHistory.h"
 
 #include "TestSupport.h"
+#include "files/FileName.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -510,6 +512,34 @@ TEST(PracticeHistory, AHistoryRebuiltWithVersionZeroIsKept) {
         EXPECT_EQ(UserVersion(path), CPracticeHistory::kSchemaVersion);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.sqlite"});
     }
+}
+
+// Any name opens as itself: the characters an address gives a meaning to, and bytes that
+// are not UTF-8.
+TEST(PracticeHistory, AnyFileNameOpensAsItself) {
+    QTemporaryDir dir;
+    for (const QByteArray& name :
+         {QByteArray("runs?mode=ro#1 %41%.sqlite"), QByteArray("lat\xe9 history.sqlite")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray native = CFileName::Encode(dir.path()) + '/' + name;
+        const QString path = CFileName::Decode(native);
+        {
+            CPracticeHistory history;
+            ASSERT_EQ(history.Open(path), CPracticeHistory::EOpen::Opened)
+                << history.LastMessage().toStdString();
+            EXPECT_GT(history.AddRun(MakeRun(Utc(1, 1), "text", 0, 1, 1)), 0);
+        }
+        struct stat status {};
+        ASSERT_EQ(::stat(native.constData(), &status), 0) << "no file of the name itself";
+        EXPECT_GT(status.st_size, 0);
+        CPracticeHistory reader;
+        ASSERT_EQ(reader.Open(path, CPracticeHistory::EAccess::ReadOnly),
+                  CPracticeHistory::EOpen::Opened);
+        EXPECT_EQ(reader.Summary().runs, 1);
+        ::unlink(native.constData()); // Qt cannot name it to remove it
+    }
+    EXPECT_EQ(::rmdir(CFileName::Encode(dir.path()).constData()), 0)
+        << "a file of another name was left: " << std::strerror(errno);
 }
 
 // A reader (the command line's stats, the Statistics window) makes no file and no
