@@ -220,9 +220,12 @@ const std::map<std::string, SCommandHelp> kCommandHelp{
      {"Usage: quillon-cli stats [--json] [--history FILE]\n",
       "Print a summary of the practice history: the runs, the minutes practised, the\n"
       "first and the last run, the mean accuracy of the last 10 runs and the highest\n"
-      "Koch lesson copied at 90 % or better. A damaged history, or one written by a\n"
-      "newer Quillon, is renamed beside itself and a new one begun: stats says so and\n"
-      "exits with status 1.\n"
+      "Koch lesson copied at 90 % or better. stats only reads: a history not yet\n"
+      "begun has no runs. A damaged history, or one written by a newer Quillon, is\n"
+      "renamed beside itself, and the tutor's next run begins a new one; a history\n"
+      "that cannot be reached, or that is not a regular file, is left as it is. Both\n"
+      "are said on standard error with exit status 1, as are runs whose values cannot\n"
+      "be right, which are left out of the summary.\n"
       "\n"
       "      --json           the same fields as one JSON object\n"
       "      --history FILE   the history file (default: the tutor's own)\n"
@@ -454,6 +457,10 @@ bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std
         } else if (arg == "--history" && command == "stats") {
             if (!takeValue(options.strHistory))
                 return false;
+            if (options.strHistory.empty()) {
+                Usage("--history takes the name of a file, not an empty one");
+                return false;
+            }
         } else {
             Usage("unknown option '" + arg + "' for " + command);
             return false;

@@ -3,7 +3,6 @@
 #include "files/FileName.h"
 #include "history/PracticeHistory.h"
 
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -11,8 +10,10 @@
 
 namespace {
 
+// A time outside the years that ISO 8601 writes has no text: null, never an empty string.
 QJsonValue JsonTime(const QDateTime& time) {
-    return time.isValid() ? QJsonValue(time.toUTC().toString(Qt::ISODate)) : QJsonValue();
+    const QString text = time.isValid() ? time.toUTC().toString(Qt::ISODate) : QString();
+    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
 }
 
 std::string LocalTime(const QDateTime& time) {
@@ -27,16 +28,17 @@ int CStatsCommand::Run(const std::string& historyPath, bool json) {
     const QString path = historyPath.empty()
                              ? CPracticeHistory::DefaultPath()
                              : CFileName::Decode(QByteArray::fromStdString(historyPath));
-    SHistorySummary summary;
-    // Reading the statistics makes no file: a history not yet begun has no runs.
-    if (QFileInfo::exists(path)) {
-        CPracticeHistory history;
-        if (history.Open(path) != CPracticeHistory::EOpen::Opened) {
-            m_err << "quillon-cli: " << history.LastMessage().toStdString() << "\n" << std::flush;
-            return 1;
-        }
-        summary = history.Summary();
+    // Reading the statistics makes and changes nothing: a history not yet begun has no runs.
+    CPracticeHistory history;
+    if (history.Open(path, CPracticeHistory::EAccess::ReadOnly) !=
+        CPracticeHistory::EOpen::Opened) {
+        m_err << "quillon-cli: " << history.LastMessage().toStdString() << "\n" << std::flush;
+        return 1;
     }
+    const SHistorySummary summary = history.Summary();
+    const int status = summary.damagedRuns > 0 ? 1 : 0;
+    if (status != 0)
+        m_err << "quillon-cli: " << history.LastMessage().toStdString() << "\n" << std::flush;
     if (json) {
         QJsonObject object;
         object[QStringLiteral("runs")] = summary.runs;
@@ -48,7 +50,7 @@ int CStatsCommand::Run(const std::string& historyPath, bool json) {
             summary.recentRuns > 0 ? QJsonValue(summary.recentAccuracy) : QJsonValue();
         object[QStringLiteral("koch_lesson_passed")] = summary.kochLessonPassed;
         m_out << QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() << "\n";
-        return 0;
+        return status;
     }
     m_out << "Runs: " << summary.runs << "\n"
           << "Minutes practised: " << QString::number(summary.totalMinutes, 'f', 1).toStdString()
@@ -65,5 +67,5 @@ int CStatsCommand::Run(const std::string& historyPath, bool json) {
           << (summary.kochLessonPassed > 0 ? std::to_string(summary.kochLessonPassed)
                                            : std::string("none"))
           << "\n";
-    return 0;
+    return status;
 }

@@ -9,8 +9,9 @@ public:
     CStatsCommand(std::ostream& out, std::ostream& err) : m_out(out), m_err(err) {}
 
     // The history file's path as the file system's bytes, empty for the user's own. 0 on
-    // success; 1 when the history could not be read, or was damaged and has been kept
-    // aside (the message says where).
+    // success; 1 when the history could not be reached or read, was damaged and has been
+    // kept aside (the message says where), or holds runs whose values cannot be right (the
+    // summary of the others is printed).
     int Run(const std::string& historyPath, bool json);
 
 private:

@@ -1,6 +1,7 @@
 #include "files/OutputFile.h"
 
 #include "files/FileName.h"
+#include "files/LinkTarget.h"
 
 #include <array>
 #include <atomic>
@@ -16,44 +17,6 @@ namespace {
 // The temporary files of the writers now open, for RemoveUnfinished().
 constexpr int kSlots = 16;
 std::array<std::atomic<const char*>, kSlots> g_unfinished{};
-
-constexpr int kMaxLinks = 40; // as the kernel's own limit on a path's links
-
-QByteArray FolderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return {};
-    return path.left(slash + 1);
-}
-
-// Follows symbolic links: the file that a write through the path reaches, and its status
-// (exists false when there is none yet). 0, or the errno that stopped it.
-int ResolveTarget(const QByteArray& path, QByteArray& target, struct stat& status, bool& exists) {
-    target = path;
-    for (int links = 0; links <= kMaxLinks; ++links) {
-        if (::lstat(target.constData(), &status) != 0) {
-            if (errno != ENOENT)
-                return errno;
-            exists = false;
-            return 0;
-        }
-        if (!S_ISLNK(status.st_mode)) {
-            exists = true;
-            return 0;
-        }
-        QByteArray link(qsizetype(status.st_size > 0 ? status.st_size : 256) + 1, '\0');
-        const ssize_t length = ::readlink(target.constData(), link.data(), link.size());
-        if (length < 0)
-            return errno;
-        if (length >= link.size()) {
-            --links; // the link grew meanwhile: read it again
-            continue;
-        }
-        link.truncate(length);
-        target = link.startsWith('/') ? link : FolderOf(target) + link;
-    }
-    return ELOOP;
-}
 
 } // namespace
 
@@ -81,7 +44,7 @@ bool COutputFile::open(OpenMode mode) {
         return Fail(ENOENT);
     struct stat status {};
     bool exists = false;
-    if (const int error = ResolveTarget(m_path, m_target, status, exists))
+    if (const int error = CLinkTarget::Resolve(m_path, m_target, status, exists))
         return Fail(error);
     if (!exists || S_ISREG(status.st_mode)) {
         m_kind = EKind::Replaced;

@@ -1,16 +1,26 @@
 #include "history/PracticeHistory.h"
 
+#include "files/FileName.h"
+#include "files/LinkTarget.h"
+
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QIODevice>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QThread>
 #include <QVariant>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +34,85 @@ bool IsDamage(const QSqlError& error) {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
     return ok && (code == kSqliteCorrupt || code == kSqliteNotADatabase);
+}
+
+// How often a path that others change meanwhile is looked at again, and how long a file
+// that another program is renaming is waited for.
+constexpr int kAttempts = 5;
+constexpr int kLockWaitMs = 5000;
+
+// The reason SQLite gives, without Qt's words around it.
+QString Reason(const QSqlError& error) {
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+QString SystemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString Shown(const QString& path) {
+    return CFileName::Display(path);
+}
+
+QByteArray Absolute(const QByteArray& path) {
+    if (path.startsWith('/'))
+        return path;
+    return CFileName::Encode(QDir::currentPath()) + '/' + path;
+}
+
+// The folder a path is in ("/" for a name at the top).
+QByteArray Parent(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+// mkdir -p, telling why it stopped: 0 or the errno.
+int MakeFolders(const QByteArray& folder) {
+    struct stat status {};
+    if (::stat(folder.constData(), &status) == 0)
+        return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
+    if (errno != ENOENT)
+        return errno;
+    if (const QByteArray parent = Parent(folder); parent != folder) {
+        if (const int error = MakeFolders(parent))
+            return error;
+    }
+    if (::mkdir(folder.constData(), 0777) != 0 && errno != EEXIST)
+        return errno;
+    return 0;
+}
+
+bool Exists(const QByteArray& path) {
+    struct stat status {};
+    return ::lstat(path.constData(), &status) == 0;
+}
+
+// Renames without replacing a file already there.
+bool RenameNew(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system that cannot rename so: a second name, then the first one gone.
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    ::unlink(from.constData());
+    return true;
+}
+
+// A file name as an SQLite address takes it: every byte but the plainest escaped.
+QString Address(const QByteArray& path) {
+    QString address;
+    for (const char ch : path) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+            (byte >= '0' && byte <= '9') || byte == '/' || byte == '-' || byte == '_' ||
+            byte == '.' || byte == '~')
+            address += QLatin1Char(ch);
+        else
+            address += QStringLiteral("%%1").arg(byte, 2, 16, QLatin1Char('0'));
+    }
+    return address;
 }
 
 const char* const kSchema[] = {
@@ -62,6 +151,21 @@ const char* const kSchema[] = {
     " PRIMARY KEY (run_id, position)) WITHOUT ROWID",
 };
 
+// The objects of the schema above; SQLite's own (its automatic indexes, ANALYZE's tables)
+// may stand beside them. Anything else (a view, a trigger, a table of another program)
+// makes the file not a history, and is never run.
+bool IsOurs(const QString& type, const QString& name) {
+    static const QStringList kTables = {QStringLiteral("runs"), QStringLiteral("run_characters"),
+                                        QStringLiteral("run_confusions")};
+    static const QStringList kIndexes = {QStringLiteral("runs_by_start"),
+                                         QStringLiteral("runs_by_lesson")};
+    if (type == QLatin1String("table"))
+        return kTables.contains(name) || name.startsWith(QLatin1String("sqlite_"));
+    if (type == QLatin1String("index"))
+        return kIndexes.contains(name) || name.startsWith(QLatin1String("sqlite_"));
+    return false;
+}
+
 // Every column each table must have; a file whose tables lack one is not a history.
 const char* const kColumnProbes[] = {
     "SELECT id, start_ms, source, lesson, character_wpm, effective_wpm, timing, band, seconds,"
@@ -69,6 +173,10 @@ const char* const kColumnProbes[] = {
     "SELECT run_id, position, ch, sent, correct FROM run_characters LIMIT 0",
     "SELECT run_id, position, sent_ch, copied_ch, count FROM run_confusions LIMIT 0",
 };
+
+// A run whose values can be right: an accuracy from 0 to 1 and a finite, non-negative
+// length (9e999 is SQLite's infinity). Text or nothing where a number belongs fails too.
+constexpr const char* kSoundRun = "(accuracy BETWEEN 0 AND 1 AND seconds >= 0 AND seconds < 9e999)";
 
 constexpr const char* kRunColumns =
     "start_ms, source, lesson, character_wpm, effective_wpm, timing, band, seconds, sent,"
@@ -147,9 +255,9 @@ CPracticeHistory::~CPracticeHistory() {
 }
 
 QString CPracticeHistory::DefaultPath() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QDir().mkpath(folder);
-    return folder + QStringLiteral("/history.sqlite");
+    // A writer makes the folder when it makes the file; a reader is to make nothing.
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+           QStringLiteral("/history.sqlite");
 }
 
 bool CPracticeHistory::IsOpen() const {
@@ -165,13 +273,17 @@ bool CPracticeHistory::OpenConnection(const QString& path) {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_strConnection);
     if (!m_db.isValid())
         return Fail(QStringLiteral("The SQLite driver of Qt SQL is not installed."));
-    m_db.setDatabaseName(path);
+    // The file is there by now, and SQLite is never to make one of its own: a reader makes
+    // nothing, and a file taken away meanwhile is looked for again. The name's own bytes go
+    // into the address, so that a name that is not UTF-8 opens too.
+    m_db.setDatabaseName(QStringLiteral("file:%1?mode=rw").arg(Address(CFileName::Encode(path))));
     // Another program writing its run makes this one wait a little rather than fail.
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_URI"));
     if (!m_db.open()) {
         const QString why = m_db.lastError().text();
         CloseConnection();
-        return Fail(QStringLiteral("%1 could not be opened: %2").arg(path, why));
+        return Fail(QStringLiteral("The practice history %1 could not be opened: %2")
+                        .arg(Shown(path), why));
     }
     return true;
 }
@@ -184,112 +296,224 @@ void CPracticeHistory::CloseConnection() {
         QSqlDatabase::removeDatabase(m_strConnection);
 }
 
-CPracticeHistory::EOpen CPracticeHistory::Open(const QString& path) {
+CPracticeHistory::EOpen CPracticeHistory::Open(const QString& path, EAccess access) {
     CloseConnection();
     m_strMessage.clear();
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) {
-        Fail(QStringLiteral("The folder of %1 could not be made.").arg(path));
+    m_bWrite = access == EAccess::ReadWrite;
+    if (path.isEmpty()) {
+        Fail(QStringLiteral("No practice history file was named."));
         return EOpen::Failed;
     }
-    QString why;
-    ECheck check = ECheck::Sound;
-    if (info.exists()) {
-        // Unreadable is not damaged: such a file is left alone.
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            Fail(QStringLiteral("%1 could not be read: %2").arg(path, file.errorString()));
-            return EOpen::Failed;
-        }
-        // SQLite would first play a journal beside it back into it, and so change or
-        // lose what is to be kept.
-        const QByteArray header = file.read(16);
-        if (!header.isEmpty() && header != QByteArray("SQLite format 3", 16)) {
-            check = ECheck::Damaged;
-            why = QStringLiteral("it is not a database");
-        }
-    }
-    if (check == ECheck::Sound) {
-        if (!OpenConnection(path))
-            return EOpen::Failed;
-        check = CheckFile(why);
-    }
-    if (check == ECheck::Sound)
-        return EOpen::Opened;
-    CloseConnection();
-    if (check == ECheck::Error) {
-        Fail(QStringLiteral("%1 could not be read: %2").arg(path, why));
-        return EOpen::Failed;
-    }
-    const bool newer = check == ECheck::Newer;
-    const QString reason = newer ? QStringLiteral("was written by a newer Quillon")
-                                 : QStringLiteral("is damaged (%1)").arg(why);
-    const QString aside =
-        MoveAside(path, newer ? QStringLiteral("newer") : QStringLiteral("damaged"));
-    if (aside.isEmpty()) {
-        Fail(QStringLiteral("The practice history %1 %2, and it could not be renamed to keep it; "
-                            "it was left as it was.")
-                 .arg(path, reason));
-        return EOpen::Failed;
-    }
-    const QString message =
-        QStringLiteral("The practice history %1 %2; it was kept as %3 and a new history was "
-                       "started.")
-            .arg(path, reason, aside);
-    if (!OpenConnection(path))
-        return EOpen::Failed;
-    if (CheckFile(why) != ECheck::Sound) {
+    const QString shown = Shown(path);
+    QString replaced; // what became of a file kept aside on the way
+    const auto opened = [&] {
+        if (replaced.isEmpty())
+            return EOpen::Opened;
+        m_strMessage = replaced + QStringLiteral(" and a new history was started.");
+        return EOpen::Replaced;
+    };
+    const auto failed = [&](const QString& message) {
         CloseConnection();
-        Fail(message + QStringLiteral(" The new history could not be made: ") + why);
+        Fail(replaced.isEmpty() ? message : replaced + QStringLiteral(". ") + message);
         return EOpen::Failed;
+    };
+    // Another program may keep a file aside, or make a new one, while this one looks: the
+    // path is then looked at again, a few times at most.
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        QByteArray target;
+        struct stat status {};
+        bool exists = false;
+        if (const int error =
+                CLinkTarget::Resolve(Absolute(CFileName::Encode(path)), target, status, exists))
+            return failed(QStringLiteral("The practice history %1 could not be opened: %2")
+                              .arg(shown, SystemError(error)));
+        m_strPath = CFileName::Decode(target);
+        // A FIFO would never answer, and a device is nobody's history to rename.
+        if (exists && !S_ISREG(status.st_mode))
+            return failed(QStringLiteral("The practice history %1 cannot be opened: it is not a "
+                                         "regular file. It was left as it is.")
+                              .arg(shown));
+        bool made = false;
+        if (!exists) {
+            if (!m_bWrite)
+                return opened(); // a history not yet begun: no runs, and nothing is made
+            const int error = MakeFile(target);
+            if (error == EEXIST)
+                continue; // another program made it first
+            if (error != 0)
+                return failed(QStringLiteral("The practice history %1 could not be made: %2")
+                                  .arg(shown, SystemError(error)));
+            made = true;
+        }
+        QString why;
+        ECheck check = CheckHeader(target, why);
+        if (check == ECheck::Sound) {
+            if (!OpenConnection(m_strPath)) {
+                if (made)
+                    RemoveMadeFile(target);
+                return failed(m_strMessage);
+            }
+            check = CheckFile(why);
+        }
+        switch (check) {
+        case ECheck::Sound:
+            return opened();
+        case ECheck::Empty:
+            CloseConnection();
+            return opened();
+        case ECheck::ReadError:
+            if (!Exists(target))
+                continue; // taken away meanwhile
+            return failed(
+                QStringLiteral("The practice history %1 could not be read: %2").arg(shown, why));
+        case ECheck::WriteError:
+            CloseConnection();
+            if (made)
+                RemoveMadeFile(target);
+            return failed(QStringLiteral("The practice history %1 could not be written: %2")
+                              .arg(shown, WriteFailure(why)));
+        default:
+            break;
+        }
+        CloseConnection();
+        QString reason, kind;
+        if (check == ECheck::Newer) {
+            reason = QStringLiteral("The practice history %1 was written by a newer Quillon");
+            kind = QStringLiteral("newer");
+        } else if (check == ECheck::Foreign) {
+            reason = QStringLiteral("The file %1 is not a practice history (%2)");
+            kind = QStringLiteral("foreign");
+        } else {
+            reason = QStringLiteral("The practice history %1 is damaged (%2)");
+            kind = QStringLiteral("damaged");
+        }
+        reason = check == ECheck::Newer ? reason.arg(shown) : reason.arg(shown, why);
+        QString aside;
+        const EMove move = MoveAside(target, kind, aside);
+        if (move == EMove::Changed)
+            continue;
+        if (move == EMove::Failed)
+            return failed(reason + QStringLiteral(", and it could not be renamed to keep it; it "
+                                                  "was left as it was."));
+        replaced = reason + QStringLiteral("; it was kept as %1").arg(Shown(aside));
+        if (!m_bWrite) {
+            m_strMessage =
+                replaced + QStringLiteral(", and the next run kept begins a new history.");
+            return EOpen::Replaced;
+        }
+        // The next turn makes the new history in its place.
     }
-    m_strMessage = message;
-    return EOpen::Replaced;
+    return failed(QStringLiteral("The practice history %1 kept changing while it was opened; "
+                                 "it was left as it is.")
+                      .arg(shown));
+}
+
+CPracticeHistory::ECheck CPracticeHistory::CheckHeader(const QByteArray& target, QString& why) {
+    // Without waiting, should a pipe have taken the file's place since it was looked at.
+    const int descriptor = ::open(target.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        why = SystemError(errno);
+        return ECheck::ReadError;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        why = S_ISREG(status.st_mode) ? SystemError(errno)
+                                      : QStringLiteral("it is not a regular file");
+        ::close(descriptor);
+        return ECheck::ReadError;
+    }
+    m_nDevice = qint64(status.st_dev);
+    m_nInode = qint64(status.st_ino);
+    char header[16];
+    ssize_t length = 0;
+    while (length < ssize_t(sizeof header)) {
+        const ssize_t got =
+            ::read(descriptor, header + length, sizeof header - std::size_t(length));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            why = SystemError(errno);
+            ::close(descriptor);
+            return ECheck::ReadError;
+        }
+        if (got == 0)
+            break;
+        length += got;
+    }
+    ::close(descriptor);
+    // SQLite would first play a journal beside it back into it, and so change or lose what
+    // is to be kept.
+    if (length > 0 &&
+        (length < ssize_t(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)) {
+        why = QStringLiteral("it is not a database");
+        return ECheck::Damaged;
+    }
+    return ECheck::Sound;
 }
 
 CPracticeHistory::ECheck CPracticeHistory::CheckFile(QString& why) {
     QSqlQuery query(m_db);
-    const auto failed = [&](const QSqlQuery& failing) {
-        why = failing.lastError().databaseText();
-        if (why.isEmpty())
-            why = failing.lastError().text();
-        return IsDamage(failing.lastError()) ? ECheck::Damaged : ECheck::Error;
+    const auto failed = [&](QSqlQuery& failing, ECheck otherwise) {
+        why = Reason(failing.lastError());
+        const bool damage = IsDamage(failing.lastError());
+        failing.finish();
+        query.finish();
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return damage ? ECheck::Damaged : otherwise;
     };
+    const auto giveUp = [&](ECheck check) {
+        query.finish();
+        query.exec(QStringLiteral("ROLLBACK"));
+        return check;
+    };
+    // Nothing a crafted file holds is to run with more than plain values.
+    query.exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
+    // One transaction from the first look to the tables made, under the file's lock: a
+    // program making the tables of a new file meanwhile is waited for, never taken for
+    // damage, and only one of them makes them.
+    if (!query.exec(m_bWrite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN")))
+        return failed(query, m_bWrite ? ECheck::WriteError : ECheck::ReadError);
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        return failed(query);
+        return failed(query, ECheck::ReadError);
     const int version = query.value(0).toInt();
+    query.finish();
     if (version > kSchemaVersion)
-        return ECheck::Newer;
-    if (!query.exec(QStringLiteral("PRAGMA integrity_check")))
-        return failed(query);
-    QStringList problems;
-    while (query.next())
-        problems << query.value(0).toString();
-    if (problems != QStringList{QStringLiteral("ok")}) {
-        why = QStringLiteral("its integrity check failed: ") + problems.value(0);
-        return ECheck::Damaged;
-    }
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_schema")) || !query.next())
-        return failed(query);
-    const int objects = query.value(0).toInt();
-    query.finish();
-    if (version == 0) {
-        if (objects != 0) {
-            why = QStringLiteral("it holds no practice history");
-            return ECheck::Damaged;
+        return giveUp(ECheck::Newer);
+    // A file is judged by its tables: one rebuilt from a dump has them all and version 0.
+    bool empty = true;
+    if (const ECheck objects = CheckObjects(why, empty); objects != ECheck::Sound)
+        return giveUp(objects);
+    if (!empty) {
+        if (!query.exec(QStringLiteral("PRAGMA integrity_check")))
+            return failed(query, ECheck::ReadError);
+        QStringList problems;
+        while (query.next())
+            problems << query.value(0).toString();
+        query.finish();
+        if (problems != QStringList{QStringLiteral("ok")}) {
+            why = QStringLiteral("its integrity check failed: ") + problems.value(0);
+            return giveUp(ECheck::Damaged);
         }
-        if (!CreateSchema()) {
-            why = m_strMessage;
-            return ECheck::Error;
-        }
-    }
-    for (const char* probe : kColumnProbes) {
-        if (!query.exec(QString::fromLatin1(probe))) {
-            why = QStringLiteral("its tables are incomplete: ") + query.lastError().databaseText();
-            return ECheck::Damaged;
+        for (const char* probe : kColumnProbes) {
+            if (!query.exec(QString::fromLatin1(probe))) {
+                why = QStringLiteral("its tables are incomplete: ") + Reason(query.lastError());
+                return giveUp(ECheck::Damaged);
+            }
+            query.finish();
         }
     }
-    query.finish();
+    if (m_bWrite && version < kSchemaVersion) {
+        for (const char* statement : kSchema) {
+            if (!query.exec(QString::fromLatin1(statement)))
+                return failed(query, ECheck::WriteError);
+        }
+        if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)))
+            return failed(query, ECheck::WriteError);
+    }
+    if (!query.exec(QStringLiteral("COMMIT")))
+        return failed(query, m_bWrite ? ECheck::WriteError : ECheck::ReadError);
+    if (!m_bWrite)
+        return empty ? ECheck::Empty : ECheck::Sound;
     // A rollback journal: the file the user sees is the whole history (nothing waits in a
     // side file to be copied with it), it works on any file system, and a commit is on the
     // disk before AddRun returns. Runs come minutes apart, so a faster journal buys nothing.
@@ -299,55 +523,112 @@ CPracticeHistory::ECheck CPracticeHistory::CheckFile(QString& why) {
     return ECheck::Sound;
 }
 
-bool CPracticeHistory::CreateSchema() {
+CPracticeHistory::ECheck CPracticeHistory::CheckObjects(QString& why, bool& empty) {
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return Fail(query.lastError().text());
-    for (const char* statement : kSchema) {
-        if (!query.exec(QString::fromLatin1(statement))) {
-            const QString why = query.lastError().text();
-            query.exec(QStringLiteral("ROLLBACK"));
-            return Fail(why);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT type, name FROM sqlite_schema"))) {
+        why = Reason(query.lastError());
+        return IsDamage(query.lastError()) ? ECheck::Damaged : ECheck::ReadError;
+    }
+    while (query.next()) {
+        empty = false;
+        const QString type = query.value(0).toString();
+        const QString name = query.value(1).toString();
+        if (!IsOurs(type, name)) {
+            why = QStringLiteral("it holds the %1 \"%2\"").arg(type, name);
+            return ECheck::Foreign;
         }
     }
-    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)) ||
-        !query.exec(QStringLiteral("COMMIT"))) {
-        const QString why = query.lastError().text();
-        query.exec(QStringLiteral("ROLLBACK"));
-        return Fail(why);
+    if (query.lastError().isValid()) {
+        why = Reason(query.lastError());
+        return IsDamage(query.lastError()) ? ECheck::Damaged : ECheck::ReadError;
     }
-    return true;
+    return ECheck::Sound;
 }
 
-QString CPracticeHistory::MoveAside(const QString& path, const QString& kind) {
-    const QString base =
-        QStringLiteral("%1.%2-%3")
-            .arg(path, kind,
-                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-    static const QStringList kSideFiles = {QStringLiteral("-journal"), QStringLiteral("-wal"),
-                                           QStringLiteral("-shm")};
-    const auto taken = [&](const QString& name) {
-        if (QFileInfo::exists(name))
-            return true;
-        for (const QString& side : kSideFiles) {
-            if (QFileInfo::exists(name + side))
+int CPracticeHistory::MakeFile(const QByteArray& target) {
+    if (const int error = MakeFolders(Parent(target)))
+        return error;
+    const int descriptor =
+        ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return errno;
+    ::close(descriptor);
+    return 0;
+}
+
+void CPracticeHistory::RemoveMadeFile(const QByteArray& target) {
+    // Only the empty file this program made: a history someone has begun in it meanwhile
+    // stays.
+    struct stat status {};
+    if (::lstat(target.constData(), &status) != 0 || qint64(status.st_dev) != m_nDevice ||
+        qint64(status.st_ino) != m_nInode || status.st_size != 0)
+        return;
+    ::unlink(target.constData());
+    // A journal of the tables that could not be made would be played into the next file.
+    ::unlink((target + "-journal").constData());
+}
+
+CPracticeHistory::EMove CPracticeHistory::MoveAside(const QByteArray& target, const QString& kind,
+                                                    QString& aside) {
+    const int descriptor = ::open(target.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno == ENOENT ? EMove::Changed : EMove::Failed;
+    // One program renames at a time, and only the file it found wanting: a new history that
+    // another one has begun in its place is never taken for the old file.
+    const QDeadlineTimer deadline(kLockWaitMs);
+    bool locked = false;
+    while (!(locked = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0) && errno == EWOULDBLOCK &&
+           !deadline.hasExpired())
+        QThread::msleep(10);
+    struct stat opened {
+    }, named{};
+    const bool same = locked && ::fstat(descriptor, &opened) == 0 &&
+                      ::lstat(target.constData(), &named) == 0 &&
+                      qint64(opened.st_dev) == m_nDevice && qint64(opened.st_ino) == m_nInode &&
+                      opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+    EMove move = !locked ? EMove::Failed : same ? EMove::Moved : EMove::Changed;
+    if (move == EMove::Moved) {
+        const QByteArray base =
+            target + "." + kind.toLatin1() + "-" +
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toLatin1();
+        static const char* const kSideFiles[] = {"-journal", "-wal", "-shm"};
+        const auto taken = [&](const QByteArray& name) {
+            if (Exists(name))
                 return true;
+            for (const char* side : kSideFiles) {
+                if (Exists(name + side))
+                    return true;
+            }
+            return false;
+        };
+        QByteArray name = base;
+        for (int n = 2; taken(name); ++n)
+            name = base + "-" + QByteArray::number(n);
+        if (RenameNew(target, name)) {
+            // A journal left by a crash belongs to the old file: beside the new one it would
+            // be played back into it.
+            for (const char* side : kSideFiles) {
+                if (Exists(target + side))
+                    RenameNew(target + side, name + side);
+            }
+            aside = CFileName::Decode(name);
+        } else {
+            move = EMove::Failed;
         }
-        return false;
-    };
-    QString aside = base;
-    for (int n = 2; taken(aside); ++n)
-        aside = QStringLiteral("%1-%2").arg(base).arg(n);
-    // Qt renames without replacing an existing file.
-    if (!QFile::rename(path, aside))
-        return {};
-    // A journal left by a crash belongs to the old file: beside the new one it would be
-    // played back into it.
-    for (const QString& side : kSideFiles) {
-        if (QFileInfo::exists(path + side))
-            QFile::rename(path + side, aside + side);
     }
-    return aside;
+    ::close(descriptor);
+    return move;
+}
+
+QString CPracticeHistory::WriteFailure(const QString& reason) const {
+    // SQLite tells of a journal it could not make beside the file only as a file it could
+    // not open: the folder says why.
+    const QByteArray folder = Parent(CFileName::Encode(m_strPath));
+    if (!folder.isEmpty() && ::access(folder.constData(), W_OK) != 0)
+        return QStringLiteral("%1 (the folder %2: %3)")
+            .arg(reason, Shown(CFileName::Decode(folder)), SystemError(errno));
+    return reason;
 }
 
 void CPracticeHistory::Statement(int& number) const {
@@ -362,17 +643,25 @@ qint64 CPracticeHistory::AddRun(const SPracticeRun& run) {
         Fail(QStringLiteral("No practice history is open."));
         return 0;
     }
+    if (!m_bWrite) {
+        Fail(QStringLiteral("The practice history was opened for reading only."));
+        return 0;
+    }
     if (!run.start.isValid()) {
         Fail(QStringLiteral("A run needs the time it started."));
         return 0;
     }
     QSqlQuery query(m_db);
+    const auto stored = [&](const QSqlQuery& failing) {
+        return QStringLiteral("The run could not be stored in %1: %2")
+            .arg(Shown(m_strPath), WriteFailure(Reason(failing.lastError())));
+    };
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        Fail(QStringLiteral("The history could not be written: ") + query.lastError().text());
+        Fail(stored(query));
         return 0;
     }
     const auto abandon = [&](const QSqlQuery& failing) {
-        Fail(QStringLiteral("The run could not be stored: ") + failing.lastError().text());
+        Fail(stored(failing));
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
         return qint64{0};
     };
@@ -465,9 +754,9 @@ std::vector<SPracticeRun> CPracticeHistory::Runs(const QDateTime& from, const QD
         return runs;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM runs WHERE start_ms >= ? AND start_ms < ? "
+    query.prepare(QStringLiteral("SELECT %1 FROM runs WHERE start_ms >= ? AND start_ms < ? AND %2 "
                                  "ORDER BY start_ms, id")
-                      .arg(QLatin1String(kRunColumns)));
+                      .arg(QLatin1String(kRunColumns), QLatin1String(kSoundRun)));
     query.addBindValue(ToMs(from, std::numeric_limits<qint64>::min()));
     query.addBindValue(ToMs(to, std::numeric_limits<qint64>::max()));
     if (!query.exec()) {
@@ -530,7 +819,8 @@ std::vector<SDayMinutes> CPracticeHistory::MinutesPerDay(const QDateTime& from,
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT start_ms, seconds FROM runs WHERE start_ms >= ? AND "
-                                 "start_ms < ? ORDER BY start_ms"));
+                                 "start_ms < ? AND %1 ORDER BY start_ms")
+                      .arg(QLatin1String(kSoundRun)));
     query.addBindValue(ToMs(from, std::numeric_limits<qint64>::min()));
     query.addBindValue(ToMs(to, std::numeric_limits<qint64>::max()));
     if (!query.exec()) {
@@ -554,10 +844,12 @@ SHistorySummary CPracticeHistory::Summary() const {
     SHistorySummary summary;
     if (!IsOpen())
         return summary;
+    const QLatin1String sound(kSoundRun);
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (query.exec(QStringLiteral(
-            "SELECT COUNT(*), TOTAL(seconds), MIN(start_ms), MAX(start_ms) FROM runs")) &&
+    if (query.exec(QStringLiteral("SELECT COUNT(*), TOTAL(seconds), MIN(start_ms), MAX(start_ms) "
+                                  "FROM runs WHERE %1")
+                       .arg(sound)) &&
         query.next()) {
         summary.runs = query.value(0).toInt();
         summary.totalMinutes = query.value(1).toDouble() / 60.0;
@@ -567,18 +859,33 @@ SHistorySummary CPracticeHistory::Summary() const {
         }
     }
     if (query.exec(QStringLiteral("SELECT COUNT(*), TOTAL(accuracy) FROM (SELECT accuracy FROM "
-                                  "runs ORDER BY start_ms DESC, id DESC LIMIT 10)")) &&
+                                  "runs WHERE %1 ORDER BY start_ms DESC, id DESC LIMIT 10)")
+                       .arg(sound)) &&
         query.next()) {
         summary.recentRuns = query.value(0).toInt();
         if (summary.recentRuns > 0)
             summary.recentAccuracy = query.value(1).toDouble() / summary.recentRuns;
     }
     query.prepare(QStringLiteral("SELECT MAX(lesson) FROM runs WHERE source = 'koch' AND "
-                                 "lesson > 0 AND accuracy >= ?"));
+                                 "lesson > 0 AND accuracy >= ? AND %1")
+                      .arg(sound));
     // An accuracy worked out as exactly 90 % may land a rounding step below it.
     query.addBindValue(kPassAccuracy - 1e-9);
     if (query.exec() && query.next())
         summary.kochLessonPassed = query.value(0).toInt();
+    // A value that cannot be right is damage to be named, not a number to add up.
+    if (query.exec(
+            QStringLiteral("SELECT COUNT(*), MIN(id) FROM runs WHERE %1 IS NOT 1").arg(sound)) &&
+        query.next()) {
+        summary.damagedRuns = query.value(0).toInt();
+        if (summary.damagedRuns > 0)
+            Fail(QStringLiteral("The practice history %1 is damaged: %2 of its runs (the first "
+                                "is run %3) hold an accuracy outside 0 to 1 or a length that is "
+                                "not a number of seconds; they are left out.")
+                     .arg(Shown(m_strPath))
+                     .arg(summary.damagedRuns)
+                     .arg(query.value(1).toLongLong()));
+    }
     return summary;
 }
 

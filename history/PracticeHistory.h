@@ -28,6 +28,9 @@ struct SHistorySummary {
     int recentRuns = 0;        // the runs the recent accuracy is taken over, at most 10
     double recentAccuracy = 0; // mean accuracy of the last 10 runs, 0 to 1
     int kochLessonPassed = 0;  // the highest Koch lesson copied at 90 % or better, 0 for none
+    // Stored runs whose values cannot be right (an accuracy outside 0 to 1, a length that is
+    // not a finite number of seconds): left out of every figure, and named by LastMessage.
+    int damagedRuns = 0;
 };
 
 // The practice history: every run with its per-character results and its confusions, in
@@ -40,8 +43,12 @@ class CPracticeHistory {
 public:
     enum class EOpen {
         Opened,   // the file was there and sound, or a new one was made
-        Replaced, // the file was damaged or newer; it was kept aside and a new one made
+        Replaced, // the file was damaged, newer or not a history; it was kept aside
         Failed    // nothing is open; LastMessage says why
+    };
+    enum class EAccess {
+        ReadWrite, // makes the file, its folder and its tables when they are missing
+        ReadOnly   // makes and changes nothing: a missing or empty file has no runs
     };
 
     static constexpr int kSchemaVersion = 1;
@@ -53,14 +60,22 @@ public:
     CPracticeHistory(const CPracticeHistory&) = delete;
     CPracticeHistory& operator=(const CPracticeHistory&) = delete;
 
-    // The user's own history file; its folder is made when missing.
+    // The user's own history file.
     static QString DefaultPath();
 
-    // Opens the file, or makes it with its tables. A file that is not a sound history of
-    // this program (not a database, damaged, missing tables, or written by a newer one) is
-    // renamed beside itself with a dated suffix, never overwritten or removed, and a new
-    // history is started in its place; LastMessage says where the old one went.
-    EOpen Open(const QString& path);
+    // Opens the file, or makes it with its tables. A symbolic link is followed to its
+    // target. Anything that is not a regular file (a FIFO, a device, a folder) is refused
+    // and left as it is, as is a file that cannot be reached; the message gives the
+    // system's reason. A regular file that is not a sound history of this program (not a
+    // database, damaged, missing tables, holding objects that are not a history's, or
+    // written by a newer one) is renamed beside itself with a dated suffix, never
+    // overwritten or removed; a writer then starts a new history in its place, and
+    // LastMessage says where the old one went. The check of a file and the making of its
+    // tables are one transaction under the file's lock, so that any number of programs
+    // opening one new file at once agree on one history.
+    EOpen Open(const QString& path, EAccess access = EAccess::ReadWrite);
+    // Whether a history with its tables is open; a reader of a history not yet begun has
+    // none, and reads no runs.
     bool IsOpen() const;
     // What the last call that failed or replaced a file had to say; empty otherwise.
     QString LastMessage() const { return m_strMessage; }
@@ -93,23 +108,38 @@ public:
 
 private:
     enum class ECheck {
-        Sound,   // a history of this version, or a new one whose tables were made
-        Damaged, // not a history, damaged or missing its tables
-        Newer,   // written by a newer version
-        Error    // could not be read for another reason (locked, no permission)
+        Sound,      // a history of this version, or a new one whose tables were made
+        Empty,      // no tables yet, and a reader makes none
+        Damaged,    // not a database, damaged or missing its tables
+        Foreign,    // a database holding objects that are not a history's
+        Newer,      // written by a newer version
+        ReadError,  // could not be read for another reason (locked, no permission)
+        WriteError, // its tables could not be made (a full disk, a read-only folder)
     };
+    enum class EMove { Moved, Changed, Failed };
 
     bool OpenConnection(const QString& path);
     void CloseConnection();
+    ECheck CheckHeader(const QByteArray& target, QString& why);
     ECheck CheckFile(QString& why);
-    bool CreateSchema();
-    // Renames the file (and its journal) beside itself; the new name, or empty.
-    QString MoveAside(const QString& path, const QString& kind);
+    // The schema's objects are a history's alone; empty is cleared when there are any.
+    ECheck CheckObjects(QString& why, bool& empty);
+    // Makes the file (and its folder) that is not there; 0, or the errno.
+    int MakeFile(const QByteArray& target);
+    void RemoveMadeFile(const QByteArray& target);
+    // Renames the file (and its journal) beside itself, provided the path still names the
+    // file that was checked; the new name in aside.
+    EMove MoveAside(const QByteArray& target, const QString& kind, QString& aside);
+    QString WriteFailure(const QString& reason) const;
     bool Fail(const QString& message) const;
     void Statement(int& number) const;
 
     QString m_strConnection;
     QSqlDatabase m_db;
+    QString m_strPath;     // the file open, its links followed
+    bool m_bWrite = true;  // opened for writing
+    qint64 m_nDevice = -1; // the file checked, to know it again before renaming it
+    qint64 m_nInode = -1;
     mutable QString m_strMessage;
     std::function<void(int)> m_statementHook;
 };

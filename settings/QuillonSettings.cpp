@@ -152,10 +152,21 @@ QString CQuillonSettings::GetBandName() const {
     const int preset = GetInt(kBand, "Preset", 0, kBandPresetRange);
     if (preset == 0)
         return {};
+    const QString custom = QStringLiteral("Custom");
     if (preset == kCustomBand)
-        return QStringLiteral("Custom");
-    return QString::fromUtf8(
-        SBandConditions::kPresetNames[static_cast<std::size_t>(preset)].data());
+        return custom;
+    // The stored values are what is played; a preset's name that they do not match (a file
+    // edited by hand, or written by a version with other presets) would misname the run.
+    const std::string_view name = SBandConditions::kPresetNames[static_cast<std::size_t>(preset)];
+    const std::optional<SBandConditions> values = SBandConditions::Preset(name);
+    const SBandConditions played = GetBand();
+    if (!values || played.dSnrDb != values->dSnrDb || played.nBandwidthHz != values->nBandwidthHz ||
+        played.nFilterHz != values->nFilterHz || played.qsb != values->qsb ||
+        played.nQrmStations != values->nQrmStations || played.bQrn != values->bQrn ||
+        played.dDriftHz != values->dDriftHz || played.dFistPercent != values->dFistPercent ||
+        played.dWeighting != values->dWeighting)
+        return custom;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 int CQuillonSettings::GetPracticeSource() const {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -223,6 +224,39 @@ TEST_F(PracticeDialogTest, DamagedHistoryIsToldOnceAndReplaced) {
     CPracticeDialog& dialog = Open();
     EXPECT_EQ(FormMessages().size(), 1) << FormMessages().join('\n').toStdString();
     EXPECT_TRUE(dialog.History().IsOpen());
+}
+
+// A history that could not be opened is tried again at each run: until it can be, each
+// run says why it was not kept, and the first run after is kept.
+TEST_F(PracticeDialogTest, AHistoryThatFailedToOpenIsTriedAgainAtTheNextRun) {
+    ASSERT_TRUE(QDir().mkdir(HistoryPath())); // a folder where the file belongs
+    CPracticeDialog& dialog = Open();
+    ASSERT_EQ(FormMessages().size(), 1);
+    EXPECT_TRUE(FormMessages().back().contains("not a regular file"))
+        << FormMessages().back().toStdString();
+    QSignalSpy stored(&dialog, &CPracticeDialog::RunStored);
+    const auto copyARun = [&] {
+        ChooseKoch(1);
+        Click("Start");
+        if (!WaitForPlayed())
+            return false;
+        QTest::keyClicks(Find<QPlainTextEdit>("Copy"), QString::fromLatin1(dialog.SentText()));
+        Click("Finish");
+        const bool finished = dialog.Page() == CPracticeDialog::EPage::Result;
+        Click("Another");
+        return finished;
+    };
+    ASSERT_TRUE(copyARun()) << "the first run did not reach its result";
+    EXPECT_TRUE(stored.isEmpty());
+    ASSERT_EQ(FormMessages().size(), 2);
+    EXPECT_TRUE(FormMessages().back().startsWith("The run could not be kept"))
+        << FormMessages().back().toStdString();
+
+    ASSERT_TRUE(QDir().rmdir(HistoryPath()));
+    ASSERT_TRUE(copyARun()) << "the second run did not reach its result";
+    EXPECT_EQ(stored.size(), 1);
+    EXPECT_EQ(FormMessages().size(), 2) << FormMessages().join('\n').toStdString();
+    EXPECT_EQ(StoredRuns(), 1);
 }
 
 struct SLeaveCase {

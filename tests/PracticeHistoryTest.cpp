@@ -1,6 +1,7 @@
 #include "history/PracticeHistory.h"
 
 #include "TestSupport.h"
+#include "files/FileName.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -12,9 +13,15 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <memory>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -326,27 +333,55 @@ QByteArray TruncatedHistory(const QString& folder) {
     return whole.left(whole.size() / 2);
 }
 
-QByteArray ForeignDatabase(const QString& folder, int userVersion, bool dropTable) {
-    const QString path = folder + QStringLiteral("/foreign-%1.sqlite").arg(userVersion);
+// Runs the statements on the file as another program would; false when one failed.
+bool Execute(const QString& path, const QStringList& statements) {
+    bool done = true;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("another"));
+        db.setDatabaseName(path);
+        done = db.open();
+        QSqlQuery query(db);
+        for (const QString& statement : statements)
+            done = done && query.exec(statement);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("another"));
+    return done;
+}
+
+// A history of two runs that another program has changed with the statements.
+QString AlteredHistory(const QString& folder, const QString& name, const QStringList& statements) {
+    const QString path = folder + QLatin1Char('/') + name;
     {
         CPracticeHistory history;
         if (history.Open(path) != CPracticeHistory::EOpen::Opened)
             return {};
+        history.AddRun(MakeRun(Utc(1, 8), "koch", 1, 0.9, 60, {{'K', 5, 4}}, {{'K', 'R', 1}}));
+        history.AddRun(MakeRun(Utc(2, 8), "koch", 2, 0.95, 60, {{'M', 5, 5}}));
     }
+    return Execute(path, statements) ? path : QString();
+}
+
+QByteArray AlteredBytes(const QString& folder, const QString& name, const QStringList& statements) {
+    const QString path = AlteredHistory(folder, name, statements);
+    return path.isEmpty() ? QByteArray() : ReadFileBytes(path);
+}
+
+int UserVersion(const QString& path) {
+    int version = -1;
     {
         QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("version"));
         db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (dropTable)
-                query.exec(QStringLiteral("DROP TABLE run_confusions"));
-            query.exec(QStringLiteral("PRAGMA user_version = %1").arg(userVersion));
-        }
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QStringLiteral("PRAGMA user_version")) && query.next())
+            version = query.value(0).toInt();
         db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
-    return ReadFileBytes(path);
+    QSqlDatabase::removeDatabase(QStringLiteral("version"));
+    return version;
 }
 
 TEST(PracticeHistory, AnUnusableFileIsKeptAsideAndANewHistoryBegun) {
@@ -362,10 +397,27 @@ TEST(PracticeHistory, AnUnusableFileIsKeptAsideAndANewHistoryBegun) {
          "damaged", false},
         {"garbage with a journal", QByteArray(4096, '\x5a'), "damaged", "damaged", true},
         {"truncated", TruncatedHistory(fixtures.path()), "damaged", "damaged", false},
-        {"table missing", ForeignDatabase(fixtures.path(), 1, true), "damaged", "incomplete",
-         false},
-        {"newer", ForeignDatabase(fixtures.path(), CPracticeHistory::kSchemaVersion + 1, false),
+        {"table missing", AlteredBytes(fixtures.path(), "missing", {"DROP TABLE run_confusions"}),
+         "damaged", "incomplete", false},
+        {"newer",
+         AlteredBytes(fixtures.path(), "newer",
+                      {QStringLiteral("PRAGMA user_version = %1")
+                           .arg(CPracticeHistory::kSchemaVersion + 1)}),
          "newer", "written by a newer Quillon", false},
+        // Objects that a history never holds are never run: a view or a trigger could
+        // hold anything.
+        {"a view",
+         AlteredBytes(fixtures.path(), "view", {"CREATE VIEW late AS SELECT * FROM runs"}),
+         "foreign", "is not a practice history (it holds the view \"late\")", false},
+        {"a trigger",
+         AlteredBytes(fixtures.path(), "trigger",
+                      {"CREATE TRIGGER wipe AFTER INSERT ON runs BEGIN DELETE FROM runs; END"}),
+         "foreign", "trigger \"wipe\"", false},
+        {"another program's database",
+         AlteredBytes(fixtures.path(), "other",
+                      {"DROP TABLE run_characters", "DROP TABLE run_confusions", "DROP TABLE runs",
+                       "CREATE TABLE notes (text TEXT)", "PRAGMA user_version = 0"}),
+         "foreign", "table \"notes\"", false},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -425,6 +477,331 @@ TEST(PracticeHistory, AKeptFileIsNeverOverwritten) {
         contents << ReadFileBytes(dir.filePath(name)).left(6);
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (QByteArrayList{"first ", "second"}));
+}
+
+// A history rebuilt by SQLite's own tools (a dump read back, a recovery) has every table
+// and run but version 0: it is the learner's history, read as it is and kept by a writer.
+TEST(PracticeHistory, AHistoryRebuiltWithVersionZeroIsKept) {
+    const struct {
+        const char* name;
+        QStringList statements;
+    } kCases[] = {
+        {"every object", {"PRAGMA user_version = 0"}},
+        {"without its indexes",
+         {"DROP INDEX runs_by_start", "DROP INDEX runs_by_lesson", "PRAGMA user_version = 0"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path =
+            AlteredHistory(dir.path(), QStringLiteral("history.sqlite"), c.statements);
+        ASSERT_FALSE(path.isEmpty());
+        {
+            CPracticeHistory reader;
+            ASSERT_EQ(reader.Open(path, CPracticeHistory::EAccess::ReadOnly),
+                      CPracticeHistory::EOpen::Opened)
+                << reader.LastMessage().toStdString();
+            EXPECT_EQ(reader.Summary().runs, 2);
+        }
+        EXPECT_EQ(UserVersion(path), 0) << "a reader changes nothing";
+        CPracticeHistory writer;
+        ASSERT_EQ(writer.Open(path), CPracticeHistory::EOpen::Opened)
+            << writer.LastMessage().toStdString();
+        EXPECT_EQ(writer.Runs({}, {}).size(), 2u);
+        EXPECT_GT(writer.AddRun(MakeRun(Utc(3, 8), "text", 0, 1, 5)), 0);
+        EXPECT_EQ(UserVersion(path), CPracticeHistory::kSchemaVersion);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.sqlite"});
+    }
+}
+
+// Any name opens as itself: the characters an address gives a meaning to, and bytes that
+// are not UTF-8.
+TEST(PracticeHistory, AnyFileNameOpensAsItself) {
+    QTemporaryDir dir;
+    for (const QByteArray& name :
+         {QByteArray("runs?mode=ro#1 %41%.sqlite"), QByteArray("lat\xe9 history.sqlite")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray native = CFileName::Encode(dir.path()) + '/' + name;
+        const QString path = CFileName::Decode(native);
+        {
+            CPracticeHistory history;
+            ASSERT_EQ(history.Open(path), CPracticeHistory::EOpen::Opened)
+                << history.LastMessage().toStdString();
+            EXPECT_GT(history.AddRun(MakeRun(Utc(1, 1), "text", 0, 1, 1)), 0);
+        }
+        struct stat status {};
+        ASSERT_EQ(::stat(native.constData(), &status), 0) << "no file of the name itself";
+        EXPECT_GT(status.st_size, 0);
+        CPracticeHistory reader;
+        ASSERT_EQ(reader.Open(path, CPracticeHistory::EAccess::ReadOnly),
+                  CPracticeHistory::EOpen::Opened);
+        EXPECT_EQ(reader.Summary().runs, 1);
+        ::unlink(native.constData()); // Qt cannot name it to remove it
+    }
+    EXPECT_EQ(::rmdir(CFileName::Encode(dir.path()).constData()), 0)
+        << "a file of another name was left: " << std::strerror(errno);
+}
+
+// A reader (the command line's stats, the Statistics window) makes no file and no
+// tables, and leaves the journal as the file has it.
+TEST(PracticeHistory, AReaderMakesAndChangesNothing) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("missing/history.sqlite"));
+    CPracticeHistory reader;
+    EXPECT_EQ(reader.Open(missing, CPracticeHistory::EAccess::ReadOnly),
+              CPracticeHistory::EOpen::Opened);
+    EXPECT_FALSE(reader.IsOpen());
+    EXPECT_EQ(reader.Summary().runs, 0);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
+
+    const QString empty = dir.filePath(QStringLiteral("empty.sqlite"));
+    WriteFileBytes(empty, {});
+    EXPECT_EQ(reader.Open(empty, CPracticeHistory::EAccess::ReadOnly),
+              CPracticeHistory::EOpen::Opened);
+    EXPECT_EQ(reader.AddRun(MakeRun(Utc(1, 1), "text", 0, 1, 1)), 0);
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
+
+    const QString wal =
+        AlteredHistory(dir.path(), QStringLiteral("wal.sqlite"), {"PRAGMA journal_mode = WAL"});
+    ASSERT_FALSE(wal.isEmpty());
+    ASSERT_EQ(reader.Open(wal, CPracticeHistory::EAccess::ReadOnly),
+              CPracticeHistory::EOpen::Opened)
+        << reader.LastMessage().toStdString();
+    EXPECT_EQ(reader.Summary().runs, 2);
+    EXPECT_EQ(reader.AddRun(MakeRun(Utc(1, 1), "text", 0, 1, 1)), 0);
+    reader.Open(empty, CPracticeHistory::EAccess::ReadOnly); // lets go of the file
+    // The mode is in the file's header: 2 for a write-ahead log.
+    EXPECT_EQ(ReadFileBytes(wal).mid(18, 2), QByteArray("\x02\x02", 2));
+}
+
+// Nothing but a regular file is a history: a pipe is not waited on, and neither a pipe
+// nor a device nor a folder is renamed or replaced.
+TEST(PracticeHistory, WhatIsNotARegularFileIsLeftAsItIs) {
+    QTemporaryDir dir;
+    const QString fifoPath = dir.filePath(QStringLiteral("fifo.sqlite"));
+    CTestFifo fifo(fifoPath);
+    ASSERT_TRUE(fifo.Created());
+    const QString device = dir.filePath(QStringLiteral("device.sqlite"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    const QString folder = dir.filePath(QStringLiteral("folder.sqlite"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System);
+    for (const QString& path : {fifoPath, device, folder}) {
+        for (const auto access :
+             {CPracticeHistory::EAccess::ReadWrite, CPracticeHistory::EAccess::ReadOnly}) {
+            SCOPED_TRACE(path.toStdString() +
+                         (access == CPracticeHistory::EAccess::ReadOnly ? " read" : " written"));
+            CPracticeHistory history;
+            EXPECT_EQ(history.Open(path, access), CPracticeHistory::EOpen::Failed);
+            const QString message = history.LastMessage();
+            EXPECT_TRUE(message.contains(path) && message.contains("not a regular file"))
+                << message.toStdString();
+        }
+    }
+    EXPECT_FALSE(fifo.Released()) << "the history waited on the pipe";
+    EXPECT_TRUE(fifo.IsFifo());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System), before);
+    EXPECT_EQ(QFileInfo(device).symLinkTarget(), "/dev/zero");
+}
+
+// A link is followed: the history is its target's, in the target's folder, and the link
+// stays a link, also when the target is new or kept aside as damaged.
+TEST(PracticeHistory, ASymbolicLinkIsFollowedToItsTarget) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("real")));
+    const QString target = dir.filePath(QStringLiteral("real/history.sqlite"));
+    const QString link = dir.filePath(QStringLiteral("link.sqlite"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("real/history.sqlite"), link)); // relative
+    for (const char* state : {"missing", "damaged", "sound"}) {
+        SCOPED_TRACE(state);
+        if (std::strcmp(state, "damaged") == 0)
+            WriteFileBytes(target, QByteArray("not a history\n").repeated(20));
+        CPracticeHistory history;
+        const CPracticeHistory::EOpen opened = history.Open(link);
+        EXPECT_EQ(opened, std::strcmp(state, "damaged") == 0 ? CPracticeHistory::EOpen::Replaced
+                                                             : CPracticeHistory::EOpen::Opened)
+            << history.LastMessage().toStdString();
+        EXPECT_GT(history.AddRun(MakeRun(Utc(1, 1), "text", 0, 1, 1)), 0);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System), QStringList{"link.sqlite"});
+    EXPECT_EQ(QDir(dir.filePath("real")).entryList({"history.sqlite.damaged-*"}).size(), 1);
+    CPracticeHistory history;
+    ASSERT_EQ(history.Open(target), CPracticeHistory::EOpen::Opened);
+    EXPECT_EQ(history.Runs({}, {}).size(), 2u) << "the runs stored after the damaged file";
+}
+
+// A history that cannot be reached is a failure with the system's reason, and nothing is
+// made on the way.
+TEST(PracticeHistory, AHistoryThatCannotBeReachedSaysWhy) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("file"));
+    WriteFileBytes(file, "a file, not a folder");
+    const QString loop = dir.filePath(QStringLiteral("loop.sqlite"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("loop.sqlite"), loop));
+    const QString locked = dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkdir(locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const struct {
+        const char* name;
+        QString path;
+        int error;
+    } kCases[] = {
+        {"a folder that is a file", file + QStringLiteral("/history.sqlite"), ENOTDIR},
+        {"a link loop", loop, ELOOP},
+        {"a folder without search permission", locked + QStringLiteral("/history.sqlite"), EACCES},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        if (c.error == EACCES && geteuid() == 0) {
+            std::cout << "skipped: " << c.name << ", for permissions do not stop root\n";
+            continue;
+        }
+        for (const auto access :
+             {CPracticeHistory::EAccess::ReadWrite, CPracticeHistory::EAccess::ReadOnly}) {
+            CPracticeHistory history;
+            EXPECT_EQ(history.Open(c.path, access), CPracticeHistory::EOpen::Failed);
+            const QString message = history.LastMessage();
+            EXPECT_TRUE(message.contains(c.path) &&
+                        message.contains(QString::fromLocal8Bit(std::strerror(c.error))))
+                << message.toStdString();
+        }
+    }
+    QFile::setPermissions(locked,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(QDir(locked).isEmpty());
+    EXPECT_EQ(ReadFileBytes(file), "a file, not a folder");
+}
+
+struct SProbeOutcome {
+    bool finished = false;
+    int status = -1;
+    QString err;
+};
+
+// The write probe's run: finished within a minute, with its exit status and what it said.
+SProbeOutcome RunWriteProbe(const QStringList& arguments) {
+    QProcess probe;
+    probe.start(QString::fromLatin1(QUILLON_HISTORY_WRITE_PROBE), arguments);
+    SProbeOutcome outcome;
+    outcome.finished = probe.waitForFinished(60000);
+    if (!outcome.finished) {
+        probe.kill();
+        probe.waitForFinished(5000);
+    }
+    outcome.status = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
+    outcome.err = QString::fromLocal8Bit(probe.readAllStandardError());
+    return outcome;
+}
+
+// Programs that open one new history at the same moment, writers and readers alike,
+// agree on it: every run is in the one history, and nothing is set aside as damaged.
+// Bounded rounds, half of them on a path not yet made and half on an empty file.
+TEST(PracticeHistory, ProgramsOpeningOneNewHistoryAtOnceAgreeOnIt) {
+    constexpr int kRounds = 30;
+    constexpr int kWriters = 3;
+    constexpr int kReaders = 3;
+    constexpr int kRuns = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        if (round % 2 == 1)
+            WriteFileBytes(path, {});
+        std::vector<std::unique_ptr<QProcess>> probes;
+        for (int i = 0; i < kWriters + kReaders; ++i) {
+            probes.push_back(std::make_unique<QProcess>());
+            probes.back()->start(QString::fromLatin1(QUILLON_HISTORY_WRITE_PROBE),
+                                 i < kWriters ? QStringList{"store", path, QString::number(kRuns)}
+                                              : QStringList{"read", path});
+        }
+        for (std::size_t i = 0; i < probes.size(); ++i) {
+            QProcess& probe = *probes[i];
+            const bool finished = probe.waitForFinished(60000);
+            if (!finished)
+                probe.kill();
+            ASSERT_TRUE(finished) << "probe " << i << " did not end within 60 s";
+            EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(probe.exitCode(), 0)
+                << "probe " << i << ": " << probe.readAllStandardError().toStdString();
+        }
+        EXPECT_EQ(QDir(dir.path())
+                      .entryList(QDir::Files | QDir::Hidden | QDir::System)
+                      .join(' ')
+                      .toStdString(),
+                  "history.sqlite");
+        CPracticeHistory history;
+        ASSERT_EQ(history.Open(path), CPracticeHistory::EOpen::Opened);
+        EXPECT_EQ(history.Runs({}, {}).size(), std::size_t(kWriters * kRuns));
+        if (HasFailure())
+            break;
+    }
+}
+
+// A write that fails (here a file size limit, as a full disk gives) says that it was a
+// write, and loses nothing: a new history leaves no empty file behind, and a run that
+// could not be stored leaves the runs before it as they were.
+TEST(PracticeHistory, AFailedWriteSaysSoAndLeavesNothingBehind) {
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath(QStringLiteral("new/history.sqlite"));
+    const SProbeOutcome made = RunWriteProbe({"store", fresh, "1", "0"});
+    ASSERT_TRUE(made.finished) << "the probe did not end within 60 s";
+    EXPECT_EQ(made.status, 3) << made.err.toStdString();
+    EXPECT_TRUE(made.err.contains(fresh + " could not be written")) << made.err.toStdString();
+    EXPECT_TRUE(QDir(dir.filePath("new")).isEmpty());
+
+    const QString kept = AlteredHistory(dir.path(), QStringLiteral("kept.sqlite"), {});
+    ASSERT_FALSE(kept.isEmpty());
+    const QByteArray before = ReadFileBytes(kept);
+    const SProbeOutcome stored = RunWriteProbe({"store", kept, "1", "512"});
+    ASSERT_TRUE(stored.finished) << "the probe did not end within 60 s";
+    EXPECT_EQ(stored.status, 4) << stored.err.toStdString();
+    EXPECT_TRUE(stored.err.contains("The run could not be stored in " + kept))
+        << stored.err.toStdString();
+    EXPECT_EQ(ReadFileBytes(kept), before);
+    EXPECT_FALSE(QFileInfo::exists(kept + "-journal"));
+
+    // A folder that takes no new file names the folder (root writes there regardless).
+    if (geteuid() == 0) {
+        std::cout << "skipped: a read-only folder, for permissions do not stop root\n";
+        return;
+    }
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    CPracticeHistory history;
+    ASSERT_EQ(history.Open(kept), CPracticeHistory::EOpen::Opened)
+        << history.LastMessage().toStdString();
+    EXPECT_EQ(history.AddRun(MakeRun(Utc(9, 9), "text", 0, 1, 1)), 0);
+    EXPECT_TRUE(history.LastMessage().contains("could not be stored") &&
+                history.LastMessage().contains(dir.path()))
+        << history.LastMessage().toStdString();
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A value that cannot be right is named as damage and left out of every figure, never
+// added into a total that could no longer be printed.
+TEST_F(HistoryFixture, ValuesThatCannotBeRightAreNamedAndLeftOut) {
+    ASSERT_TRUE(
+        Execute(m_strPath,
+                {QStringLiteral("UPDATE runs SET accuracy = 9e999 WHERE id = %1").arg(m_ids[0]),
+                 QStringLiteral("UPDATE runs SET seconds = -9e999 WHERE id = %1").arg(m_ids[4]),
+                 QStringLiteral("UPDATE runs SET accuracy = 'high' WHERE id = %1").arg(m_ids[2])}));
+    const SHistorySummary summary = m_history.Summary();
+    EXPECT_EQ(summary.damagedRuns, 3);
+    EXPECT_EQ(summary.runs, 2);
+    EXPECT_DOUBLE_EQ(summary.totalMinutes, 6.0);
+    EXPECT_DOUBLE_EQ(summary.recentAccuracy, (0.85 + 0.5) / 2);
+    EXPECT_EQ(summary.kochLessonPassed, 0);
+    EXPECT_EQ(summary.first, Utc(1, 20));
+    const QString message = m_history.LastMessage();
+    EXPECT_TRUE(message.contains("damaged") &&
+                message.contains(QStringLiteral("run %1").arg(m_ids[0])))
+        << message.toStdString();
+    EXPECT_EQ(m_history.Runs({}, {}).size(), 2u);
+    const CLocalZone utc("UTC0");
+    EXPECT_EQ(m_history.MinutesPerDay({}, {}),
+              (std::vector<SDayMinutes>{{QDate(2026, 12, 1), 5.0}, {QDate(2026, 12, 3), 1.0}}));
 }
 
 } // namespace

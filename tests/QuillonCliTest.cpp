@@ -12,11 +12,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <gtest/gtest.h>
 #include <set>
@@ -154,6 +158,8 @@ TEST(QuillonCli, UsageErrorsExitWithTwo) {
         {"koch", "--lesson", "1", "--groups", "10000", "--size", "21"},
         {"koch", "--lesson", "1", "--chars", "KM"},
         {"stats", "--history"},
+        {"stats", "--history", ""},
+        {"stats", "--history="},
         {"stats", "--json", "now"},
         {"stats", "--wpm", "12"},
     };
@@ -773,6 +779,109 @@ TEST(QuillonCli, StatsSummarisesTheHistory) {
     else
         qunsetenv("TZ");
     tzset();
+}
+
+// A history stats cannot use is a failure with the reason, and stats never waits on it:
+// a pipe is not read, a crafted schema is not run, a path that leads nowhere says why.
+// Each in a process of its own, so that one that waited ends at the deadline.
+TEST(QuillonCli, StatsFailsOnAHistoryItCannotUseAndSaysWhy) {
+    QTemporaryDir dir;
+    const QString fifoPath = dir.filePath("fifo.sqlite");
+    CTestFifo fifo(fifoPath);
+    ASSERT_TRUE(fifo.Created());
+    // A view that never ends in the place of the runs.
+    const QString crafted = dir.filePath("crafted.sqlite");
+    {
+        CPracticeHistory history;
+        ASSERT_EQ(history.Open(crafted), CPracticeHistory::EOpen::Opened);
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "crafted");
+        db.setDatabaseName(crafted);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec("ALTER TABLE runs RENAME TO old_runs"));
+        ASSERT_TRUE(query.exec(
+            "CREATE VIEW runs AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+            "SELECT r.* FROM n, old_runs r"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("crafted");
+    const QString file = dir.filePath("file");
+    WriteFileBytes(file, "a file, not a folder");
+    const QString loop = dir.filePath("loop.sqlite");
+    ASSERT_TRUE(QFile::link("loop.sqlite", loop));
+    const struct {
+        const char* name;
+        QString path;
+        const char* reason;
+    } kCases[] = {
+        {"a pipe", fifoPath, "not a regular file"},
+        {"a crafted view", crafted, "not a practice history"},
+        {"a folder that is a file", file + "/history.sqlite", std::strerror(ENOTDIR)},
+        {"a link loop", loop, std::strerror(ELOOP)},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QProcess cli;
+        cli.start(QUILLON_CLI_PATH, {"stats", "--json", "--history", c.path});
+        const bool finished = cli.waitForFinished(30000);
+        if (!finished)
+            cli.kill();
+        ASSERT_TRUE(finished) << "stats did not end within 30 s";
+        EXPECT_EQ(cli.exitCode(), 1);
+        EXPECT_TRUE(cli.readAllStandardOutput().isEmpty());
+        const QString err = QString::fromLocal8Bit(cli.readAllStandardError());
+        EXPECT_TRUE(err.contains(c.path) && err.contains(c.reason)) << err.toStdString();
+    }
+    EXPECT_FALSE(fifo.Released()) << "stats waited on the pipe";
+    EXPECT_TRUE(fifo.IsFifo());
+    EXPECT_EQ(QDir(dir.path()).entryList({"crafted.sqlite.foreign-*"}).size(), 1);
+}
+
+// stats only reads: an empty file stays empty. A start that has no ISO 8601 text is null
+// in JSON; a run whose accuracy cannot be right is named and left out of the figures.
+TEST(QuillonCli, StatsReadsOnlyAndNamesWhatItCannotCount) {
+    QTemporaryDir dir;
+    const QString empty = dir.filePath("empty.sqlite");
+    WriteFileBytes(empty, {});
+    const SOutcome none = RunCli({"stats", "--history", empty.toStdString()});
+    EXPECT_EQ(none.status, 0) << none.err;
+    EXPECT_EQ(none.out.rfind("Runs: 0\n", 0), 0u) << none.out;
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
+
+    const QString path = dir.filePath("history.sqlite");
+    {
+        CPracticeHistory history;
+        ASSERT_EQ(history.Open(path), CPracticeHistory::EOpen::Opened);
+        SPracticeRun run;
+        run.start = QDateTime(QDate(2026, 12, 1), QTime(19, 30), Qt::UTC);
+        run.source = "text";
+        run.seconds = 60;
+        run.score.dAccuracy = 0.5;
+        ASSERT_GT(history.AddRun(run), 0);
+        ASSERT_GT(history.AddRun(run), 0);
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "late");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec("UPDATE runs SET start_ms = 9223372036854775807 WHERE id = 1"));
+        ASSERT_TRUE(query.exec("UPDATE runs SET accuracy = 9e999 WHERE id = 2"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("late");
+    const SOutcome json = RunCli({"stats", "--json", "--history", path.toStdString()});
+    EXPECT_EQ(json.status, 1);
+    EXPECT_NE(json.err.find("damaged"), std::string::npos) << json.err;
+    EXPECT_NE(json.err.find("run 2"), std::string::npos) << json.err;
+    EXPECT_EQ(json.out, "{\"first_run\":null,\"koch_lesson_passed\":0,\"last_run\":null,"
+                        "\"recent_accuracy\":0.5,\"recent_runs\":1,\"runs\":1,"
+                        "\"total_minutes\":1}\n");
+    const SOutcome text = RunCli({"stats", "--history", path.toStdString()});
+    EXPECT_EQ(text.status, 1);
+    EXPECT_EQ(text.out.rfind("Runs: 1\n", 0), 0u) << text.out;
 }
 
 } // namespace

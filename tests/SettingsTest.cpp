@@ -175,6 +175,38 @@ TEST_P(SettingsTest, WaveFileValuesAreWrittenTogether) {
     EXPECT_EQ(m_pSettings->GetWaveFileRemember(), 1);
 }
 
+// The band's name, as the practice history records it, is the preset's only while the
+// stored values are the preset's; values that differ from it play as Custom.
+TEST_P(SettingsTest, TheBandIsNamedAfterTheValuesPlayed) {
+    // Mobile with fading (preset 4), as the Band page stores it.
+    const std::pair<const char*, int> kMobile[] = {{"Preset", 4}, {"SnrDb", 6}, {"Filter", 800},
+                                                   {"Qsb", 2},    {"Qrn", 1},   {"Drift", 3},
+                                                   {"Fist", 10}};
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, int>> changes;
+        const char* expected;
+    } kCases[] = {
+        {"the preset's values", {}, "Mobile with fading"},
+        {"no fading", {{"Qsb", 0}}, "Custom"},
+        {"another ratio", {{"SnrDb", 7}}, "Custom"},
+        {"a value out of its range, read as its default",
+         {{"Bandwidth", 99999}},
+         "Mobile with fading"},
+        {"Custom", {{"Preset", 5}}, "Custom"},
+        {"Clean, whatever the values", {{"Preset", 0}, {"Qsb", 0}}, ""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [name, value] : kMobile)
+            m_pStore->WriteProfileInt("Band", name, value);
+        for (const auto& [name, value] : c.changes)
+            m_pStore->WriteProfileInt("Band", name, value);
+        EXPECT_EQ(m_pSettings->GetBandName(), c.expected);
+        m_pStore->WriteProfileInt("Band", "Bandwidth", 500);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, SettingsTest, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "QSettings" : "Memory"; });
 

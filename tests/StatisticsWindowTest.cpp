@@ -2,6 +2,7 @@
 
 #include "FakeFileChooser.h"
 #include "GuiSupport.h"
+#include "TestSupport.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/QuillonDoc.h"
@@ -19,10 +20,14 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -243,21 +248,61 @@ TEST_F(StatisticsWindowTest, MinutesPerDayOfThePeriodAndTheSummary) {
 }
 
 TEST_F(StatisticsWindowTest, NoPracticeYetWithoutRuns) {
-    for (const bool exists : {false, true}) {
-        SCOPED_TRACE(exists ? "an empty history" : "no history file");
+    enum class EFile { None, Empty, History };
+    for (const EFile kind : {EFile::None, EFile::Empty, EFile::History}) {
+        SCOPED_TRACE(kind == EFile::None    ? "no history file"
+                     : kind == EFile::Empty ? "an empty file"
+                                            : "a history without runs");
         QFile::remove(m_strPath);
-        if (exists) {
+        if (kind == EFile::Empty)
+            WriteFileBytes(m_strPath, {});
+        if (kind == EFile::History) {
             CPracticeHistory history;
             ASSERT_EQ(history.Open(m_strPath), CPracticeHistory::EOpen::Opened);
         }
+        const QByteArray before = kind == EFile::None ? QByteArray() : ReadFileBytes(m_strPath);
         auto pWindow = Open();
         EXPECT_EQ(Summary(*pWindow), "No practice yet");
         EXPECT_FALSE(pWindow->findChild<QTabWidget*>("StatisticsTabs")->isVisible());
         EXPECT_FALSE(pWindow->findChild<QPushButton*>("StatisticsExport")->isEnabled());
-        // Looking makes no history.
-        EXPECT_EQ(QFile::exists(m_strPath), exists);
+        // Looking makes and changes nothing.
+        EXPECT_EQ(QFile::exists(m_strPath), kind != EFile::None);
+        if (kind != EFile::None) {
+            EXPECT_EQ(ReadFileBytes(m_strPath), before);
+        }
         EXPECT_TRUE(m_messages.isEmpty());
     }
+}
+
+// A history the window cannot reach or read is said to be so, in a message with the
+// reason and in the window; it never waits on a pipe.
+TEST_F(StatisticsWindowTest, AHistoryThatCannotBeReadIsSaidToBeSo) {
+    const QString file = m_dir.filePath("file");
+    WriteFileBytes(file, "a file, not a folder");
+    const QString fifoPath = m_dir.filePath("fifo.sqlite");
+    CTestFifo fifo(fifoPath);
+    ASSERT_TRUE(fifo.Created());
+    const struct {
+        const char* name;
+        QString path;
+        QString reason;
+    } kCases[] = {
+        {"a folder that is a file", file + "/history.sqlite",
+         QString::fromLocal8Bit(std::strerror(ENOTDIR))},
+        {"a pipe", fifoPath, "not a regular file"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        m_strPath = c.path;
+        m_messages.clear();
+        auto pWindow = Open();
+        EXPECT_EQ(Summary(*pWindow), "The practice history could not be read.");
+        EXPECT_FALSE(pWindow->findChild<QPushButton*>("StatisticsExport")->isEnabled());
+        ASSERT_EQ(m_messages.size(), 1);
+        EXPECT_TRUE(m_messages.front().contains(c.path) && m_messages.front().contains(c.reason))
+            << m_messages.front().toStdString();
+    }
+    EXPECT_FALSE(fifo.Released()) << "the window waited on the pipe";
 }
 
 TEST_F(StatisticsWindowTest, ADamagedHistoryIsNamedAndTheWindowStillOpens) {
@@ -274,6 +319,25 @@ TEST_F(StatisticsWindowTest, ADamagedHistoryIsNamedAndTheWindowStillOpens) {
     const QStringList aside = QDir(m_dir.path()).entryList({"history.sqlite?*"}, QDir::Files);
     ASSERT_EQ(aside.size(), 1) << aside.join(", ").toStdString();
     EXPECT_TRUE(m_messages.front().contains(aside.front())) << m_messages.front().toStdString();
+}
+
+// A run whose accuracy cannot be right is named once, not at each reload, and left out.
+TEST_F(StatisticsWindowTest, ADamagedRunIsNamedOnceAndLeftOut) {
+    WriteFixture();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
+        db.setDatabaseName(m_strPath);
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec("UPDATE runs SET accuracy = 9e999 WHERE id = 1"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("damage");
+    auto pWindow = Open();
+    EXPECT_TRUE(Summary(*pWindow).startsWith("2 runs, ")) << Summary(*pWindow).toStdString();
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages.front().contains("damaged")) << m_messages.front().toStdString();
+    pWindow->Reload();
+    EXPECT_EQ(m_messages.size(), 1);
 }
 
 TEST_F(StatisticsWindowTest, ExportCsvWritesEveryRunOrSaysWhyNot) {

@@ -134,7 +134,8 @@ CPracticeDialog::CPracticeDialog(CQuillonView& form, CQuillonSettings& settings,
                                  const QString& historyPath,
                                  std::function<void(const QString&)> showMessage, QWidget* pParent)
     : QDialog(pParent), m_form(form), m_settings(settings), m_store(store),
-      m_showMessage(std::move(showMessage)), m_pOutput(services.audioOutput()),
+      m_showMessage(std::move(showMessage)), m_strHistoryPath(historyPath),
+      m_pOutput(services.audioOutput()),
       m_pPlayer(std::make_unique<CCodeSoundGen>(m_pOutput.get())) {
     setObjectName("PracticeDialog");
     setWindowTitle(tr("Copy Practice"));
@@ -154,9 +155,8 @@ CPracticeDialog::CPracticeDialog(CQuillonView& form, CQuillonSettings& settings,
     // The drill's figures follow every run kept.
     connect(this, &CPracticeDialog::RunStored, this, &CPracticeDialog::ShowDrill);
 
-    // Practice goes on without a history; the learner is told once why.
-    if (!historyPath.isEmpty() && m_history.Open(historyPath) != CPracticeHistory::EOpen::Opened &&
-        m_showMessage)
+    // Practice goes on without a history; the learner is told why.
+    if (!OpenHistory() && m_showMessage)
         m_showMessage(m_history.LastMessage());
     RestoreSetup();
     ShowSource();
@@ -590,9 +590,24 @@ void CPracticeDialog::Cancel() {
     m_pPages->setCurrentIndex(static_cast<int>(EPage::Setup));
 }
 
+bool CPracticeDialog::OpenHistory() {
+    return m_strHistoryPath.isEmpty() ||
+           m_history.Open(m_strHistoryPath) == CPracticeHistory::EOpen::Opened;
+}
+
 void CPracticeDialog::StoreRun(double seconds) {
-    if (!m_history.IsOpen())
+    if (m_strHistoryPath.isEmpty())
         return;
+    // A history that could not be opened before is tried again for each run.
+    if (!m_history.IsOpen()) {
+        if (!OpenHistory() && m_showMessage)
+            m_showMessage(m_history.IsOpen()
+                              ? m_history.LastMessage()
+                              : tr("The run could not be kept in the practice history: %1")
+                                    .arg(m_history.LastMessage()));
+        if (!m_history.IsOpen())
+            return;
+    }
     const SKeyingOptions keying = RunKeying(kLeadInMs);
     SPracticeRun run;
     run.band = m_settings.GetBandName();

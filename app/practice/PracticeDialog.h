@@ -122,6 +122,9 @@ private:
     void OnPlayFinished();
     void OnCopyChanged();
     void ShowResult(const SAlignedCopy& alignment);
+    // Opens the history at its path: true when it opened as it was, or there is none to
+    // keep; the history's message says what else happened.
+    bool OpenHistory();
     void StoreRun(double seconds);
     void OnLessonButton();
 
@@ -153,6 +156,7 @@ private:
     CQuillonSettings& m_settings;
     ISettingsStore& m_store;
     std::function<void(const QString&)> m_showMessage;
+    QString m_strHistoryPath;
     CKochCourse m_course;
     CPracticeHistory m_history;
     CPlayerEvents m_events;

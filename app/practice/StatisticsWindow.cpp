@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDateTimeAxis>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
@@ -139,17 +138,17 @@ void CStatisticsWindow::SetPeriod(EPeriod period) {
 
 void CStatisticsWindow::Reload() {
     m_pHistory.reset();
-    // Looking must not make a history: a missing file stays missing until a run is kept.
-    if (!QFileInfo::exists(m_strPath)) {
-        ShowEmpty(QStringLiteral("No practice yet"));
-        return;
-    }
+    // Looking makes and changes nothing: a missing file stays missing until a run is kept.
     auto pHistory = std::make_unique<CPracticeHistory>();
-    const CPracticeHistory::EOpen opened = pHistory->Open(m_strPath);
+    const CPracticeHistory::EOpen opened =
+        pHistory->Open(m_strPath, CPracticeHistory::EAccess::ReadOnly);
     if (opened != CPracticeHistory::EOpen::Opened && m_showMessage)
         m_showMessage(pHistory->LastMessage());
-    if (opened != CPracticeHistory::EOpen::Failed)
-        m_pHistory = std::move(pHistory);
+    if (opened == CPracticeHistory::EOpen::Failed) {
+        ShowEmpty(tr("The practice history could not be read."));
+        return;
+    }
+    m_pHistory = std::move(pHistory);
     Redraw();
 }
 
@@ -163,6 +162,10 @@ void CStatisticsWindow::ShowEmpty(const QString& text) {
 
 void CStatisticsWindow::Redraw() {
     const SHistorySummary summary = m_pHistory ? m_pHistory->Summary() : SHistorySummary();
+    // Runs whose values cannot be right are told of once, not at each reload.
+    if (summary.damagedRuns > m_nDamagedTold && m_showMessage)
+        m_showMessage(m_pHistory->LastMessage());
+    m_nDamagedTold = summary.damagedRuns;
     if (summary.runs == 0) {
         ShowEmpty(QStringLiteral("No practice yet"));
         return;

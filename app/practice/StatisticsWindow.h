@@ -71,5 +71,6 @@ private:
     QChartView* m_pMinutes = nullptr;
     QStringList m_characterTips; // per bar, in the order drawn
     QStringList m_minutesTips;
-    bool m_bDrawn = false; // the tabs show a history with runs
+    bool m_bDrawn = false;  // the tabs show a history with runs
+    int m_nDamagedTold = 0; // the damaged runs a message has named
 };
