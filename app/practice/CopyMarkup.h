@@ -14,5 +14,5 @@ public:
     static QString Html(const SAlignedCopy& alignment);
 
 private:
-    static QString Line(const std::string& line, const std::string& marks);
+    template <typename Text> static QString Line(const Text& line, const std::string& marks);
 };
