@@ -14,13 +14,16 @@ using Word = std::uint64_t;
 constexpr std::size_t kWordBits = 64;
 // The characters of b whose match words are made once; the rarer ones are set for each row.
 constexpr std::size_t kDenseCharacters = 256;
+// Columns worked out side by side, whose steps the processor can overlap.
+constexpr std::size_t kColumns = 4;
 
 // Bit q of a column stands for b[m - 1 - q]: the table is walked from its end, so that a
 // column of the bit vectors is a row of the costs to the end.
 class CMatchWords {
 public:
     CMatchWords(std::u32string_view a, std::u32string_view b)
-        : m_words((b.size() + kWordBits - 1) / kWordBits), m_scratch(m_words, 0) {
+        : m_words((b.size() + kWordBits - 1) / kWordBits), m_none(m_words, 0),
+          m_scratch(m_words, 0) {
         std::vector<char32_t> distinct(b.begin(), b.end());
         std::sort(distinct.begin(), distinct.end());
         std::vector<std::size_t> counts;
@@ -80,11 +83,16 @@ public:
         }
     }
 
-    // The words of a[i]: valid until the next call.
+    // Whether the words of a[i] stay where For puts them: all but a rare character's do.
+    bool Stays(std::size_t i) const { return m_slotOfA[i] >= 0 || m_slotOfA[i] == kNone; }
+
+    // The words of a[i]: a rare character's are valid until the next call.
     const Word* For(std::size_t i) {
         const std::int32_t slot = m_slotOfA[i];
         if (slot >= 0)
             return m_dense.data() + static_cast<std::size_t>(slot) * m_words;
+        if (slot == kNone)
+            return m_none.data();
         if (slot != m_scattered) {
             Scatter(m_scattered, 0);
             Scatter(slot, 1);
@@ -114,14 +122,16 @@ private:
     std::vector<std::size_t> m_rareStart;
     std::vector<std::uint32_t> m_rarePositions;
     std::vector<std::int32_t> m_slotOfA;
+    std::vector<Word> m_none;
     std::vector<Word> m_scratch;
     std::int32_t m_scattered = kNone; // the rare slot whose bits are in the scratch
 };
 
 // One block of 64 cells of a column: the vertical steps pv (+1) and mv (-1) of the previous
 // column become this column's, given the cells where the characters match and the
-// horizontal step entering at the block's top; returns the one leaving at its bottom.
-inline int StepBlock(Word& pv, Word& mv, Word eq, int hin) {
+// horizontal step entering at the block's top; ph and mh get the horizontal steps from the
+// previous column to this one. Returns the horizontal step leaving at the block's bottom.
+inline int StepBlock(Word& pv, Word& mv, Word eq, int hin, Word& phOut, Word& mhOut) {
     const Word hinMinus = hin < 0 ? 1 : 0;
     const Word hinPlus = hin > 0 ? 1 : 0;
     const Word xv = eq | mv;
@@ -129,6 +139,8 @@ inline int StepBlock(Word& pv, Word& mv, Word eq, int hin) {
     const Word xh = (((eq & pv) + pv) ^ pv) | eq;
     Word ph = mv | ~(xh | pv);
     Word mh = pv & xh;
+    phOut = ph;
+    mhOut = mh;
     const int hout = static_cast<int>(ph >> 63) - static_cast<int>(mh >> 63);
     ph = (ph << 1) | hinPlus;
     mh = (mh << 1) | hinMinus;
@@ -137,130 +149,171 @@ inline int StepBlock(Word& pv, Word& mv, Word eq, int hin) {
     return hout;
 }
 
-// Rows of costs to the end, as the steps between neighbouring cells and, per block, the sum
-// of the steps before it.
-class CRows {
-public:
-    CRows(std::size_t words, std::size_t bits) : m_words(words), m_bits(bits) {}
+// The sign of a step at bit q of a row's words: +1, 0 or -1.
+inline int StepAt(const Word* plus, const Word* minus, std::size_t q) {
+    const std::size_t w = q / kWordBits;
+    const unsigned bit = static_cast<unsigned>(q % kWordBits);
+    return static_cast<int>((plus[w] >> bit) & 1) - static_cast<int>((minus[w] >> bit) & 1);
+}
 
-    void Resize(std::size_t rows) {
-        m_steps.resize(rows * 2 * m_words);
-        m_sums.resize(rows * (m_words + 1));
-    }
-
-    void Store(std::size_t row, const Word* pv, const Word* mv) {
-        Word* steps = m_steps.data() + row * 2 * m_words;
-        std::copy(pv, pv + m_words, steps);
-        std::copy(mv, mv + m_words, steps + m_words);
-        std::int32_t* sums = m_sums.data() + row * (m_words + 1);
-        sums[0] = 0;
-        for (std::size_t w = 0; w < m_words; ++w) {
-            const std::size_t valid = std::min(kWordBits, m_bits - w * kWordBits);
-            const Word mask = valid == kWordBits ? ~Word{0} : (Word{1} << valid) - 1;
-            sums[w + 1] = sums[w] + std::popcount(pv[w] & mask) - std::popcount(mv[w] & mask);
-        }
-    }
-
-    const Word* Pv(std::size_t row) const { return m_steps.data() + row * 2 * m_words; }
-    const Word* Mv(std::size_t row) const { return Pv(row) + m_words; }
-
-    // The sum of the first bits steps of a row.
-    int Sum(std::size_t row, std::size_t bits) const {
-        const std::size_t w = bits / kWordBits;
-        const std::size_t rest = bits % kWordBits;
-        int sum = m_sums[row * (m_words + 1) + w];
-        if (rest) {
-            const Word mask = (Word{1} << rest) - 1;
-            sum += std::popcount(Pv(row)[w] & mask) - std::popcount(Mv(row)[w] & mask);
-        }
-        return sum;
-    }
-
-private:
-    std::size_t m_words;
-    std::size_t m_bits;
-    std::vector<Word> m_steps;
-    std::vector<std::int32_t> m_sums;
-};
-
+// In the cost table S(i, j) from cell (i, j) to the end, row i is column t = n - i of the
+// bit vectors. Bit q = m - 1 - j of a column's pv and mv is the sign of S(i, j) - S(i, j + 1);
+// of the ph and mh that made it, the sign of S(i, j) - S(i + 1, j).
 class CPathFinder {
 public:
     CPathFinder(std::u32string_view a, std::u32string_view b)
         : m_a(a), m_b(b), m_n(a.size()), m_m(b.size()), m_words((m_m + kWordBits - 1) / kWordBits),
           m_match(a, b),
           m_step(std::max<std::size_t>(1, static_cast<std::size_t>(std::sqrt(double(m_n))))),
-          m_kept(m_words, m_m), m_stretch(m_words, m_m), m_pv(m_words), m_mv(m_words) {}
+          m_kept((m_n / m_step + 1) * 2 * m_words), m_stretch((m_step + 1) * 4 * m_words) {}
 
     std::optional<std::vector<EAlignOp>> Find(const std::stop_token& stop) {
-        m_kept.Resize(m_n / m_step + 1);
-        m_stretch.Resize(m_step + 1);
-        std::fill(m_pv.begin(), m_pv.end(), ~Word{0});
-        std::fill(m_mv.begin(), m_mv.end(), Word{0});
-        m_kept.Store(0, m_pv.data(), m_mv.data());
-        for (std::size_t t = 1; t <= m_n; ++t) {
+        // Column 0, the last row: S(n, j) = m - j.
+        std::vector<Word> column(2 * m_words * 2);
+        Word* current = column.data();
+        Word* next = column.data() + 2 * m_words;
+        std::fill(current, current + m_words, ~Word{0});
+        std::fill(current + m_words, current + 2 * m_words, Word{0});
+        std::copy(current, current + 2 * m_words, m_kept.begin());
+        for (std::size_t t = 1; t <= m_n;) {
             if (stop.stop_requested())
                 return std::nullopt;
-            Advance(t);
-            if (t % m_step == 0)
-                m_kept.Store(t / m_step, m_pv.data(), m_mv.data());
+            // Up to kColumns at once, ending on a column that is kept.
+            std::size_t count = std::min({kColumns, m_n + 1 - t, m_step - (t - 1) % m_step});
+            for (std::size_t c = 0; c < count; ++c)
+                if (!m_match.Stays(m_n - t - c))
+                    count = 1;
+            if (count == kColumns) {
+                AdvanceFour(t, current);
+            } else {
+                count = 1;
+                Advance(t, current, next, nullptr, m_words);
+                std::swap(current, next);
+            }
+            t += count;
+            if ((t - 1) % m_step == 0)
+                std::copy(current, current + 2 * m_words,
+                          m_kept.begin() +
+                              static_cast<std::ptrdiff_t>((t - 1) / m_step * 2 * m_words));
         }
-        return ReadPath(stop);
+        // S(0, 0): n, and the sum of the steps along the first row.
+        int total = static_cast<int>(m_n);
+        for (std::size_t w = 0; w < m_words; ++w) {
+            const std::size_t valid = std::min(kWordBits, m_m - w * kWordBits);
+            const Word mask = valid == kWordBits ? ~Word{0} : (Word{1} << valid) - 1;
+            total += std::popcount(current[w] & mask) - std::popcount(current[m_words + w] & mask);
+        }
+        return ReadPath(total, stop);
     }
 
 private:
-    // Column t (the costs from row n - t) from column t - 1 in m_pv and m_mv.
-    void Advance(std::size_t t) {
-        const Word* eq = m_match.For(m_n - t);
+    // Column t into out (pv, mv) from column t - 1 in in (pv, mv); with h, the horizontal
+    // steps between them into it (ph, mh).
+    void Advance(std::size_t t, const Word* __restrict in, Word* __restrict out, Word* __restrict h,
+                 std::size_t blocks) {
+        const Word* __restrict eq = m_match.For(m_n - t);
+        const std::size_t words = m_words;
         int hin = 1;
-        for (std::size_t w = 0; w < m_words; ++w)
-            hin = StepBlock(m_pv[w], m_mv[w], eq[w], hin);
-    }
-
-    // Columns first to last, worked out again from the kept column first.
-    void LoadStretch(std::size_t first) {
-        m_first = first;
-        m_last = std::min(first + m_step, m_n);
-        const std::size_t kept = first / m_step;
-        std::copy(m_kept.Pv(kept), m_kept.Pv(kept) + m_words, m_pv.begin());
-        std::copy(m_kept.Mv(kept), m_kept.Mv(kept) + m_words, m_mv.begin());
-        m_stretch.Store(0, m_pv.data(), m_mv.data());
-        for (std::size_t t = first + 1; t <= m_last; ++t) {
-            Advance(t);
-            m_stretch.Store(t - first, m_pv.data(), m_mv.data());
+        for (std::size_t w = 0; w < blocks; ++w) {
+            Word pv = in[w];
+            Word mv = in[words + w];
+            Word ph;
+            Word mh;
+            hin = StepBlock(pv, mv, eq[w], hin, ph, mh);
+            out[w] = pv;
+            out[words + w] = mv;
+            if (h) {
+                h[w] = ph;
+                h[words + w] = mh;
+            }
         }
     }
 
-    // The cost from (i, j) to the end, for a row of the stretch.
-    int Cost(std::size_t i, std::size_t j) const {
-        const std::size_t t = m_n - i;
-        return static_cast<int>(t) + m_stretch.Sum(t - m_first, m_m - j);
+    // Columns t to t + 3 over column t - 1 in column, a block of each in turn, so that the
+    // steps of neighbouring columns overlap. Every character's words must stay.
+    void AdvanceFour(std::size_t t, Word* __restrict column) {
+        const Word* __restrict eq0 = m_match.For(m_n - t);
+        const Word* __restrict eq1 = m_match.For(m_n - t - 1);
+        const Word* __restrict eq2 = m_match.For(m_n - t - 2);
+        const Word* __restrict eq3 = m_match.For(m_n - t - 3);
+        int hin0 = 1, hin1 = 1, hin2 = 1, hin3 = 1;
+        const std::size_t words = m_words;
+        Word ph;
+        Word mh;
+        for (std::size_t w = 0; w < words; ++w) {
+            Word pv = column[w];
+            Word mv = column[words + w];
+            hin0 = StepBlock(pv, mv, eq0[w], hin0, ph, mh);
+            hin1 = StepBlock(pv, mv, eq1[w], hin1, ph, mh);
+            hin2 = StepBlock(pv, mv, eq2[w], hin2, ph, mh);
+            hin3 = StepBlock(pv, mv, eq3[w], hin3, ph, mh);
+            column[w] = pv;
+            column[words + w] = mv;
+        }
     }
 
-    std::optional<std::vector<EAlignOp>> ReadPath(const std::stop_token& stop) {
+    // A row of the stretch: pv, mv, ph, mh.
+    Word* StretchRow(std::size_t t) { return m_stretch.data() + (t - m_first) * 4 * m_words; }
+
+    // Columns first to last, worked out again from the kept column first, as far as the
+    // cells from column from on: the path read off never goes back to a smaller j, and a
+    // block needs none of the blocks above it.
+    void LoadStretch(std::size_t first, std::size_t from) {
+        const std::size_t blocks = (m_m - from + kWordBits - 1) / kWordBits;
+        m_first = first;
+        m_last = std::min(first + m_step, m_n);
+        const Word* kept = m_kept.data() + first / m_step * 2 * m_words;
+        std::copy(kept, kept + 2 * m_words, StretchRow(first));
+        for (std::size_t t = first + 1; t <= m_last; ++t)
+            Advance(t, StretchRow(t - 1), StretchRow(t), StretchRow(t) + 2 * m_words, blocks);
+    }
+
+    // S(i, j) - S(i, j + 1), for j < m.
+    int Across(std::size_t i, std::size_t j) {
+        const Word* row = StretchRow(m_n - i);
+        return StepAt(row, row + m_words, m_m - 1 - j);
+    }
+
+    // S(i, j) - S(i + 1, j), for i < n.
+    int Down(std::size_t i, std::size_t j) {
+        if (j == m_m)
+            return 1;
+        const Word* row = StretchRow(m_n - i) + 2 * m_words;
+        return StepAt(row, row + m_words, m_m - 1 - j);
+    }
+
+    // Read from the start with the cost of the cell at hand, which every step changes by
+    // the sign of one bit.
+    std::optional<std::vector<EAlignOp>> ReadPath(int total, const std::stop_token& stop) {
         std::vector<EAlignOp> path;
         path.reserve(m_n + m_m);
         std::size_t i = 0;
         std::size_t j = 0;
+        int here = total;
         bool loaded = false;
         while (i < m_n && j < m_m) {
             const std::size_t t = m_n - i;
             if (!loaded || t - 1 < m_first || t > m_last) {
                 if (stop.stop_requested())
                     return std::nullopt;
-                LoadStretch((t - 1) / m_step * m_step);
+                LoadStretch((t - 1) / m_step * m_step, j);
                 loaded = true;
             }
-            const int here = Cost(i, j);
+            const int drop = here - Down(i, j);           // S(i + 1, j)
+            const int diagonal = drop - Across(i + 1, j); // S(i + 1, j + 1)
             const bool same = m_a[i] == m_b[j];
-            if (Cost(i + 1, j + 1) + (same ? 0 : 1) == here) {
+            if (diagonal + (same ? 0 : 1) == here) {
                 path.push_back(same ? EAlignOp::Match : EAlignOp::Substitution);
+                here = diagonal;
                 ++i;
                 ++j;
-            } else if (Cost(i + 1, j) + 1 == here) {
+            } else if (drop + 1 == here) {
                 path.push_back(EAlignOp::Drop);
+                here = drop;
                 ++i;
             } else {
                 path.push_back(EAlignOp::Insertion);
+                here -= Across(i, j);
                 ++j;
             }
         }
@@ -276,10 +329,8 @@ private:
     std::size_t m_words;
     CMatchWords m_match;
     std::size_t m_step;
-    CRows m_kept;
-    CRows m_stretch;
-    std::vector<Word> m_pv;
-    std::vector<Word> m_mv;
+    std::vector<Word> m_kept;    // every m_step-th column: pv, mv
+    std::vector<Word> m_stretch; // the columns m_first to m_last: pv, mv, ph, mh
     std::size_t m_first = 0;
     std::size_t m_last = 0;
 };
