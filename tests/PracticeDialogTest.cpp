@@ -4,7 +4,6 @@
 #include "app/practice/CopyMarkup.h"
 #include "history/PracticeHistory.h"
 #include "model/CopyScorer.h"
-#include "model/CopyScorer.h"
 #include "sound/FakeAudioOutput.h"
 
 #include <QComboBox>
