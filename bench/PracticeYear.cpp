@@ -14,13 +14,13 @@ SPracticeRun PracticeYear::Run(int index, const QDateTime& yearStart) {
     for (int i = 0; i < 15; ++i) {
         const int sent = 8 + (index + i) % 5;
         const int correct = sent - (index * 7 + i) % 3;
-        run.score.characters.push_back({kCharacters[i], sent, correct});
+        run.score.characters.push_back({char32_t(kCharacters[i]), sent, correct});
         run.score.nSent += sent;
         run.score.nCorrect += correct;
     }
     for (int i = 0; i < 4; ++i)
-        run.score.confusions.push_back(
-            {kCharacters[(index + i) % 15], kCharacters[(index + i + 5) % 15], 4 - i});
+        run.score.confusions.push_back({char32_t(kCharacters[(index + i) % 15]),
+                                        char32_t(kCharacters[(index + i + 5) % 15]), 4 - i});
     run.score.nSubstituted = run.score.nSent - run.score.nCorrect;
     run.score.dAccuracy = double(run.score.nCorrect) / run.score.nSent;
     return run;

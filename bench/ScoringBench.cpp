@@ -1,4 +1,5 @@
 #include "model/CopyScorer.h"
+#include "model/FewestEditsPath.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,17 +75,17 @@ private:
     std::uint64_t m_state;
 };
 
-constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::u32string_view kAlphabet = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-char RandomCharacter(CTextRandom& random) {
+char32_t RandomCharacter(CTextRandom& random) {
     return kAlphabet[random.Next(static_cast<std::uint32_t>(kAlphabet.size()))];
 }
 
-// Groups of five, kCharacters characters in all.
-std::string MakeGroups(std::uint64_t seed) {
+// Groups of five, characters characters in all (blanks not counted).
+std::u32string MakeGroups(std::uint64_t seed, std::size_t characters = kCharacters) {
     CTextRandom random(seed);
-    std::string text;
-    for (std::size_t i = 0; i < kCharacters; ++i) {
+    std::u32string text;
+    for (std::size_t i = 0; i < characters; ++i) {
         if (i > 0 && i % kGroupSize == 0)
             text += ' ';
         text += RandomCharacter(random);
@@ -94,9 +95,9 @@ std::string MakeGroups(std::uint64_t seed) {
 
 // The copy of a learner: about 3 % of the characters wrong, missed or doubled, and one group
 // in the middle missed whole.
-std::string MakeCopy(const std::string& sent) {
+std::u32string MakeCopy(const std::u32string& sent) {
     CTextRandom random(7);
-    std::string copy;
+    std::u32string copy;
     const std::size_t missedFrom = sent.size() / 2 / (kGroupSize + 1) * (kGroupSize + 1);
     for (std::size_t i = 0; i < sent.size(); ++i) {
         if (i >= missedFrom && i < missedFrom + kGroupSize + 1)
@@ -107,20 +108,20 @@ std::string MakeCopy(const std::string& sent) {
         else if (roll == 1)
             continue;
         else if (roll == 2)
-            copy += std::string(1, sent[i]) + RandomCharacter(random);
+            copy += std::u32string(1, sent[i]) + RandomCharacter(random);
         else
             copy += sent[i];
     }
     return copy;
 }
 
-void RunScore(benchmark::State& state, const std::string& sent, const std::string& copied) {
+void RunScore(benchmark::State& state, const std::u32string& sent, const std::u32string& copied) {
     std::size_t peak = 0;
     SCopyScore score;
     for (auto _ : state) {
         const std::size_t before = g_heldBytes.load();
         g_peakBytes = before;
-        score = CCopyScorer::Score(sent, copied);
+        score = CCopyScorer::Score(sent, copied).value();
         benchmark::DoNotOptimize(score);
         peak = g_peakBytes.load() - before;
     }
@@ -129,21 +130,50 @@ void RunScore(benchmark::State& state, const std::string& sent, const std::strin
     state.counters["errors"] = score.nSubstituted + score.nDropped + score.nInserted;
 }
 
+// A learner's copy of a text of the given length: a few errors and one missed group.
 void BM_ScoreLearnerCopy(benchmark::State& state) {
-    static const std::string sent = MakeGroups(1);
-    static const std::string copied = MakeCopy(sent);
+    const std::u32string sent = MakeGroups(1, static_cast<std::size_t>(state.range(0)));
+    const std::u32string copied = MakeCopy(sent);
     RunScore(state, sent, copied);
 }
-BENCHMARK(BM_ScoreLearnerCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScoreLearnerCopy)
+    ->Arg(2000)
+    ->Arg(kCharacters)
+    ->Arg(CCopyScorer::kMaxCharacters)
+    ->Unit(benchmark::kMillisecond);
 
-// The worst case: a copy that has nothing to do with the text, so the band takes in the
-// whole table and only the kept rows bound the memory.
+// The worst case: a copy that has nothing to do with the text, so every cell of the table
+// is worked out, twice.
 void BM_ScoreUnrelatedCopy(benchmark::State& state) {
-    static const std::string sent = MakeGroups(1);
-    static const std::string copied = MakeGroups(2);
+    const std::u32string sent = MakeGroups(1, static_cast<std::size_t>(state.range(0)));
+    const std::u32string copied = MakeGroups(2, static_cast<std::size_t>(state.range(0)));
     RunScore(state, sent, copied);
 }
-BENCHMARK(BM_ScoreUnrelatedCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScoreUnrelatedCopy)
+    ->Arg(kCharacters)
+    ->Arg(CCopyScorer::kMaxCharacters)
+    ->Unit(benchmark::kMillisecond);
+
+// Beyond the scorer's limit: the path with the fewest edits alone, which takes all but a
+// small part of the time, for 300,000 unrelated characters a side.
+void BM_FewestEditsPathBeyondTheLimit(benchmark::State& state) {
+    std::u32string sent = MakeGroups(1, static_cast<std::size_t>(state.range(0)));
+    std::u32string copied = MakeGroups(2, static_cast<std::size_t>(state.range(0)));
+    std::erase(sent, U' ');
+    std::erase(copied, U' ');
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        const std::size_t before = g_heldBytes.load();
+        g_peakBytes = before;
+        benchmark::DoNotOptimize(CFewestEditsPath::Find(sent, copied));
+        peak = g_peakBytes.load() - before;
+    }
+    state.counters["peak_KiB"] = static_cast<double>(peak) / 1024;
+}
+BENCHMARK(BM_FewestEditsPathBeyondTheLimit)
+    ->Arg(100000)
+    ->Arg(300000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "cli/ScoreCommand.h"
 
-#include "model/AnsiCodePage.h"
 #include "model/CopyScorer.h"
 
+#include <QString>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -16,9 +16,17 @@ namespace {
 
 constexpr const char* kProgram = "quillon-cli";
 
-std::string JsonString(std::string_view ansi) {
+std::string Utf8(std::u32string_view text) {
+    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())).toStdString();
+}
+
+std::string Utf8(char32_t ch) {
+    return Utf8(std::u32string_view(&ch, 1));
+}
+
+std::string JsonString(const std::string& utf8) {
     std::string escaped = "\"";
-    for (const char ch : CAnsiCodePage::ToUtf8(ansi)) {
+    for (const char ch : utf8) {
         if (ch == '"' || ch == '\\') {
             escaped += '\\';
             escaped += ch;
@@ -52,7 +60,8 @@ std::string TrimEnd(std::string line) {
     return line;
 }
 
-// The file's bytes, or the reason they cannot be had.
+// The file's bytes, or the reason they cannot be had. Reading stops past the limit, so a
+// device or pipe without end is refused too.
 bool ReadFile(const std::string& name, std::string& bytes, std::string& why) {
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -78,6 +87,12 @@ bool ReadFile(const std::string& name, std::string& bytes, std::string& why) {
             return false;
         }
         bytes.append(chunk, static_cast<std::size_t>(got));
+        if (bytes.size() > CScoreCommand::kMaxTextBytes) {
+            why = std::string("it is longer than the ") + CScoreCommand::kMaxTextText +
+                  " a text may hold";
+            ::close(fd);
+            return false;
+        }
     }
     ::close(fd);
     return true;
@@ -91,19 +106,26 @@ int CScoreCommand::Usage(const std::string& message) {
     return 2;
 }
 
-bool CScoreCommand::TakeValue(const std::string& value, std::string& text) {
+bool CScoreCommand::TakeValue(const char* option, const std::string& value, std::u32string& text) {
     struct stat status {};
-    if (value.empty() || ::stat(value.c_str(), &status) != 0) {
-        text = CAnsiCodePage::FromUtf8(value);
-        return true;
+    std::string bytes = value;
+    if (!value.empty() && ::stat(value.c_str(), &status) == 0) {
+        bytes.clear();
+        std::string why;
+        if (!ReadFile(value, bytes, why)) {
+            m_err << kProgram << ": " << value << ": " << why << "\n" << std::flush;
+            return false;
+        }
     }
-    std::string bytes;
-    std::string why;
-    if (!ReadFile(value, bytes, why)) {
-        m_err << kProgram << ": " << value << ": " << why << "\n" << std::flush;
+    text = CCopyScorer::Characters(
+        QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (CCopyScorer::CountScored(text) > CCopyScorer::kMaxCharacters) {
+        m_err << kProgram << ": " << option << ": the text has more than the "
+              << CCopyScorer::kMaxCharactersText
+              << " characters (blanks not counted) that are scored\n"
+              << std::flush;
         return false;
     }
-    text = CAnsiCodePage::FromUtf8(bytes);
     return true;
 }
 
@@ -114,13 +136,15 @@ int CScoreCommand::Run(const std::optional<std::string>& sent,
         return Usage("score takes its texts with --sent and --copied, not '" + words.front() + "'");
     if (!sent || !copied)
         return Usage(std::string("score needs ") + (sent ? "--copied" : "--sent"));
-    std::string sentText;
-    std::string copiedText;
-    if (!TakeValue(*sent, sentText) || !TakeValue(*copied, copiedText))
+    std::u32string sentText;
+    std::u32string copiedText;
+    if (!TakeValue("--sent", *sent, sentText) || !TakeValue("--copied", *copied, copiedText))
         return 1;
-    const SAlignedCopy aligned = CCopyScorer::Align(sentText, copiedText);
-    const SCopyScore score = CCopyScorer::Tally(aligned);
-    m_out << (json ? FormatJson(score) : FormatSummary(score, aligned));
+    const std::optional<SAlignedCopy> aligned = CCopyScorer::Align(sentText, copiedText);
+    if (!aligned)
+        return 1; // beyond the limit, which TakeValue has said
+    const SCopyScore score = CCopyScorer::Tally(*aligned);
+    m_out << (json ? FormatJson(score) : FormatSummary(score, *aligned));
     return 0;
 }
 
@@ -135,8 +159,8 @@ std::string CScoreCommand::FormatJson(const SCopyScore& score) {
         const SConfusion& confusion = score.confusions[i];
         if (i > 0)
             json += ", ";
-        json += "{\"sent\": " + JsonString(std::string(1, confusion.chSent)) +
-                ", \"copied\": " + JsonString(std::string(1, confusion.chCopied)) +
+        json += "{\"sent\": " + JsonString(Utf8(confusion.chSent)) +
+                ", \"copied\": " + JsonString(Utf8(confusion.chCopied)) +
                 ", \"count\": " + std::to_string(confusion.nCount) + "}";
     }
     return json + "]}\n";
@@ -153,13 +177,12 @@ std::string CScoreCommand::FormatSummary(const SCopyScore& score, const SAligned
         summary += " none";
     for (std::size_t i = 0; i < score.confusions.size(); ++i) {
         const SConfusion& confusion = score.confusions[i];
-        summary += (i > 0 ? ", " : " ") + CAnsiCodePage::ToUtf8(std::string(1, confusion.chSent)) +
-                   " as " + CAnsiCodePage::ToUtf8(std::string(1, confusion.chCopied)) + " " +
-                   std::to_string(confusion.nCount) + "x";
+        summary += (i > 0 ? ", " : " ") + Utf8(confusion.chSent) + " as " +
+                   Utf8(confusion.chCopied) + " " + std::to_string(confusion.nCount) + "x";
     }
     summary += "\n\n";
-    summary += TrimEnd("sent:   " + CAnsiCodePage::ToUtf8(aligned.strSent)) + "\n";
-    summary += TrimEnd("copied: " + CAnsiCodePage::ToUtf8(aligned.strCopied)) + "\n";
+    summary += TrimEnd("sent:   " + Utf8(aligned.strSent)) + "\n";
+    summary += TrimEnd("copied: " + Utf8(aligned.strCopied)) + "\n";
     summary += TrimEnd("        " + aligned.strMarks) + "\n";
     return summary;
 }

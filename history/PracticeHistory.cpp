@@ -2,7 +2,9 @@
 
 #include "files/FileName.h"
 #include "files/LinkTarget.h"
+#include "model/AnsiCodePage.h"
 
+#include <QChar>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QIODevice>
@@ -196,12 +198,19 @@ qint64 ToMs(const QDateTime& time, qint64 unset) {
     return time.isValid() ? time.toMSecsSinceEpoch() : unset;
 }
 
-int ToCode(char ch) {
-    return static_cast<unsigned char>(ch);
+// A character is kept as its code point. Quillon before the scores of code points kept
+// the byte of the code page, which is the same code point for all but 0x80 to 0x9F; those
+// are controls, which a score never holds, so they are read as the code page's.
+qint64 ToCode(char32_t ch) {
+    return static_cast<qint64>(ch);
 }
 
-char FromCode(const QVariant& value) {
-    return static_cast<char>(static_cast<unsigned char>(value.toInt()));
+char32_t FromCode(const QVariant& value) {
+    const qint64 code = value.toLongLong();
+    if (code >= 0x80 && code <= 0x9F)
+        return CAnsiCodePage::ToUnicode(std::string(1, static_cast<char>(code))).front().unicode();
+    return code < 0 || code > QChar::LastValidCodePoint ? char32_t{QChar::ReplacementCharacter}
+                                                        : static_cast<char32_t>(code);
 }
 
 // The columns of kRunColumns from the query's current row, from the given column on.

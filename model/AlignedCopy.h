@@ -13,24 +13,24 @@ enum class EAlignOp {
 
 // One position of the alignment; a side that has no character holds 0.
 struct SAlignedPair {
-    char chSent = 0;
-    char chCopied = 0;
+    char32_t chSent = 0;
+    char32_t chCopied = 0;
     EAlignOp eOp = EAlignOp::Match;
     bool operator==(const SAlignedPair&) const = default;
 };
 
 // A copy set against the text that was sent, over the characters that are not blanks, both
-// upper-cased. The three display lines have one column per position, with a blank wherever
-// the sent text had blanks between its groups (a run of blanks is one column), and one more
-// after an extra group copied at such a boundary so that it stands apart. A side with no
+// in capitals, as code points. The three display lines have one column per position, with a blank
+// wherever the sent text had blanks between its groups (a run of blanks is one column), and one
+// more after an extra group copied at such a boundary so that it stands apart. A side with no
 // character shows kGap; the marks line has kErrorMark under every error and a blank
 // elsewhere.
 struct SAlignedCopy {
-    static constexpr char kGap = '~';
+    static constexpr char32_t kGap = U'~';
     static constexpr char kErrorMark = '^';
 
     std::vector<SAlignedPair> pairs;
-    std::string strSent;
-    std::string strCopied;
-    std::string strMarks;
+    std::u32string strSent;
+    std::u32string strCopied;
+    std::string strMarks; // one mark a column
 };

@@ -16,6 +16,12 @@ char Capital(char ch) {
     return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
 }
 
+// A scored character as the set holds it; the tutor sends ASCII only, so any other is 0,
+// which no set holds.
+char SetCharacter(char32_t ch) {
+    return ch > 0 && ch < 0x80 ? Capital(static_cast<char>(ch)) : 0;
+}
+
 constexpr std::int64_t kMaxCount = std::numeric_limits<int>::max();
 
 // Pair counts beyond this are drawn as this, so that the draw's weights stay below 2^32.
@@ -52,7 +58,7 @@ void CConfusionDrill::AddRun(const std::vector<SCharacterResult>& results,
                              const std::vector<SConfusion>& confusions) {
     const auto inSet = [this](char ch) { return m_strSet.find(ch) != std::string::npos; };
     for (const SCharacterResult& result : results) {
-        const char ch = Capital(result.ch);
+        const char ch = SetCharacter(result.ch);
         if (!inSet(ch) || result.nSent <= 0)
             continue;
         STally& tally = TallyOf(ch);
@@ -61,12 +67,13 @@ void CConfusionDrill::AddRun(const std::vector<SCharacterResult>& results,
             std::clamp<std::int64_t>(std::int64_t{result.nSent} - result.nCorrect, 0, result.nSent);
     }
     for (const SConfusion& confusion : confusions) {
-        const char sent = Capital(confusion.chSent);
-        const char copied = Capital(confusion.chCopied);
+        const char sent = SetCharacter(confusion.chSent);
+        const char copied = SetCharacter(confusion.chCopied);
         if (!inSet(sent) || !inSet(copied) || sent == copied || confusion.nCount <= 0)
             continue;
         TallyOf(copied).nCopiedFor += confusion.nCount;
-        m_confusions.push_back({sent, copied, confusion.nCount});
+        m_confusions.push_back(
+            {static_cast<char32_t>(sent), static_cast<char32_t>(copied), confusion.nCount});
     }
 }
 
@@ -123,9 +130,11 @@ std::vector<SConfusion> CConfusionDrill::Pairs() const {
     };
     std::vector<SPair> pairs;
     for (const SConfusion& confusion : m_confusions) {
-        const bool sentFirst = m_strSet.find(confusion.chSent) < m_strSet.find(confusion.chCopied);
-        const char first = sentFirst ? confusion.chSent : confusion.chCopied;
-        const char second = sentFirst ? confusion.chCopied : confusion.chSent;
+        const char sent = static_cast<char>(confusion.chSent);
+        const char copied = static_cast<char>(confusion.chCopied);
+        const bool sentFirst = m_strSet.find(sent) < m_strSet.find(copied);
+        const char first = sentFirst ? sent : copied;
+        const char second = sentFirst ? copied : sent;
         auto pair = std::find_if(pairs.begin(), pairs.end(), [&](const SPair& p) {
             return p.chFirst == first && p.chSecond == second;
         });
@@ -136,10 +145,10 @@ std::vector<SConfusion> CConfusionDrill::Pairs() const {
     std::vector<SConfusion> merged;
     for (const SPair& pair : pairs) {
         const bool firstSent = pair.nFirstAsSecond >= pair.nSecondAsFirst;
-        merged.push_back(
-            {firstSent ? pair.chFirst : pair.chSecond, firstSent ? pair.chSecond : pair.chFirst,
-             static_cast<int>(
-                 std::min<std::int64_t>(pair.nFirstAsSecond + pair.nSecondAsFirst, kMaxCount))});
+        merged.push_back({static_cast<char32_t>(firstSent ? pair.chFirst : pair.chSecond),
+                          static_cast<char32_t>(firstSent ? pair.chSecond : pair.chFirst),
+                          static_cast<int>(std::min<std::int64_t>(
+                              pair.nFirstAsSecond + pair.nSecondAsFirst, kMaxCount))});
     }
     std::stable_sort(merged.begin(), merged.end(),
                      [](const SConfusion& a, const SConfusion& b) { return a.nCount > b.nCount; });
@@ -176,7 +185,7 @@ std::string CConfusionDrill::MakeText(int groups, int size, std::uint32_t seed) 
         std::string letters;
         if (pairDraw.CanDraw() && group % kPairGroupSpacing == kPairGroupSpacing - 1) {
             const SConfusion& pair = pairs[pairDraw.Draw(engine)];
-            const char both[2] = {pair.chSent, pair.chCopied};
+            const char both[2] = {static_cast<char>(pair.chSent), static_cast<char>(pair.chCopied)};
             for (int n = 0; n < size; ++n)
                 letters += both[CWeightedDraw::Uniform(engine, 2)];
             // A group that holds one of the two only would not set them side by side.

@@ -5,15 +5,15 @@
 
 // How often one character that was sent was copied as another.
 struct SConfusion {
-    char chSent = 0;
-    char chCopied = 0;
+    char32_t chSent = 0; // code points, in capitals
+    char32_t chCopied = 0;
     int nCount = 0;
     bool operator==(const SConfusion&) const = default;
 };
 
 // How one character fared over a copy: how often it was sent and how often copied right.
 struct SCharacterResult {
-    char ch = 0;
+    char32_t ch = 0; // a code point, in capitals
     int nSent = 0;
     int nCorrect = 0;
     bool operator==(const SCharacterResult&) const = default;
@@ -32,5 +32,5 @@ struct SCopyScore {
     // and nothing copied, 0 for nothing sent and something copied.
     double dAccuracy = 0;
     std::vector<SConfusion> confusions;       // most frequent first
-    std::vector<SCharacterResult> characters; // by character
+    std::vector<SCharacterResult> characters; // by code point
 };

@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 #include "app/practice/CopyMarkup.h"
 #include "history/PracticeHistory.h"
+#include "model/CopyScorer.h"
 #include "sound/FakeAudioOutput.h"
 
 #include <QApplication>
@@ -83,6 +84,10 @@ protected:
         return WaitUntil([this] { return !m_pDialog->IsPlaying(); }, "the run's text to be played");
     }
 
+    testing::AssertionResult WaitForScore() {
+        return WaitUntil([this] { return !m_pDialog->IsScoring(); }, "the copy to be scored");
+    }
+
     int StoredRuns() {
         CPracticeHistory history;
         if (history.Open(HistoryPath()) != CPracticeHistory::EOpen::Opened)
@@ -142,6 +147,7 @@ TEST_P(PracticeKochRun, IsScoredShownAndStored) {
     Click("Finish");
 
     ASSERT_EQ(dialog.Page(), CPracticeDialog::EPage::Result);
+    ASSERT_TRUE(WaitForScore());
     const SCopyScore& score = dialog.Score();
     EXPECT_EQ(score.nSubstituted, test.nErrors);
     const double accuracy = 100.0 * (score.nSent - test.nErrors) / score.nSent;
@@ -202,6 +208,7 @@ TEST_F(PracticeDialogTest, DrillWeighsTheCharactersMissedInTheHistory) {
     QTest::keyClicks(Find<QPlainTextEdit>("Copy"), QString::fromLatin1(copy));
     Click("Finish");
     ASSERT_EQ(dialog.Page(), CPracticeDialog::EPage::Result);
+    ASSERT_TRUE(WaitForScore());
 
     Click("Another");
     Find<QComboBox>("Source")->setCurrentIndex(static_cast<int>(CPracticeDialog::ESource::Drill));
@@ -242,7 +249,7 @@ TEST_F(PracticeDialogTest, AHistoryThatFailedToOpenIsTriedAgainAtTheNextRun) {
             return false;
         QTest::keyClicks(Find<QPlainTextEdit>("Copy"), QString::fromLatin1(dialog.SentText()));
         Click("Finish");
-        const bool finished = dialog.Page() == CPracticeDialog::EPage::Result;
+        const bool finished = dialog.Page() == CPracticeDialog::EPage::Result && WaitForScore();
         Click("Another");
         return finished;
     };
@@ -290,6 +297,7 @@ TEST_P(PracticeLeaveRun, AsksFirst) {
         QTest::keyClick(Find<QPlainTextEdit>("Copy"), Qt::Key_Escape);
     else
         dialog.close();
+    ASSERT_TRUE(WaitForScore());
     EXPECT_TRUE(question.contains("discard")) << question.toStdString();
     EXPECT_EQ(dialog.Page(), test.ePage);
     EXPECT_EQ(dialog.isVisible(), test.bVisible);
@@ -342,6 +350,7 @@ TEST_F(PracticeDialogTest, RunWaitsForTheLearnerAndCountsDown) {
     ASSERT_EQ(dialog.Page(), CPracticeDialog::EPage::Run) << "the count began again";
     StepCountdown();
     ASSERT_EQ(dialog.Page(), CPracticeDialog::EPage::Result);
+    ASSERT_TRUE(WaitForScore());
     EXPECT_EQ(dialog.Score().nCorrect, dialog.Score().nSent);
     EXPECT_EQ(StoredRuns(), 1);
 }
@@ -370,13 +379,50 @@ TEST_F(PracticeDialogTest, TextBoxSourcePlaysTheFormsText) {
     EXPECT_EQ(Find<QLabel>("LessonCharacters")->text(), "PARISCQ");
     Click("Start");
     EXPECT_EQ(dialog.SentText(), "PARIS CQ");
-    ASSERT_TRUE(WaitUntil([&] { return dialog.Page() == CPracticeDialog::EPage::Result; },
-                          "the run to end after its text was played"));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return dialog.Page() == CPracticeDialog::EPage::Result && !dialog.IsScoring(); },
+        "the run to end after its text was played, and its score"));
     EXPECT_FALSE(FakeOutput()->Samples().empty());
     EXPECT_TRUE(Find<QTextEdit>("Aligned")->toPlainText().startsWith("Sent   PARIS CQ"));
     EXPECT_FALSE(Find<QPushButton>("LessonButton")->isVisible());
     EXPECT_EQ(StoredRuns(), 1);
     EXPECT_EQ(stored.size(), 1);
+}
+
+// The copy is read as typed: a letter beyond the tutor's code page is itself, and no
+// question mark.
+TEST_F(PracticeDialogTest, CopyIsScoredAsTyped) {
+    View().TextBox()->setPlainText("PARIS ?");
+    CPracticeDialog& dialog = Open();
+    Find<QComboBox>("Source")->setCurrentIndex(static_cast<int>(CPracticeDialog::ESource::TextBox));
+    Click("Start");
+    Find<QPlainTextEdit>("Copy")->setPlainText(QString::fromUtf8("paris \xD0\xB6"));
+    Click("Finish");
+    ASSERT_TRUE(WaitForScore());
+    EXPECT_EQ(dialog.Score().nCorrect, 5);
+    EXPECT_EQ(dialog.Score().confusions, (std::vector<SConfusion>{{U'?', U'\u0416', 1}}));
+    EXPECT_TRUE(
+        Find<QLabel>("Confusions")->text().contains(QString::fromUtf8("? copied as \xD0\x96")))
+        << Find<QLabel>("Confusions")->text().toStdString();
+    EXPECT_EQ(StoredRuns(), 1);
+}
+
+// A copy too long to score says so, and the run is not kept.
+TEST_F(PracticeDialogTest, CopyBeyondTheLimitIsNotScored) {
+    CPracticeDialog& dialog = Open();
+    QSignalSpy stored(&dialog, &CPracticeDialog::RunStored);
+    ChooseKoch(1);
+    Click("Start");
+    Find<QPlainTextEdit>("Copy")->setPlainText(
+        QString(static_cast<qsizetype>(CCopyScorer::kMaxCharacters) + 1, u'K'));
+    Click("Finish");
+    EXPECT_EQ(dialog.Page(), CPracticeDialog::EPage::Result);
+    EXPECT_FALSE(dialog.IsScoring());
+    EXPECT_TRUE(Find<QLabel>("Accuracy")->text().startsWith("Not scored"))
+        << Find<QLabel>("Accuracy")->text().toStdString();
+    EXPECT_TRUE(Find<QPushButton>("Another")->isEnabled());
+    EXPECT_TRUE(stored.isEmpty());
+    EXPECT_EQ(StoredRuns(), 0);
 }
 
 TEST_F(PracticeDialogTest, StoredLessonOutsideTheCourseReadsAsOne) {
@@ -481,6 +527,7 @@ TEST_F(PracticeDialogTest, DrilledMostFollowsEveryRun) {
             ch = missed == 'E' ? 'T' : 'E';
     Type(QString::fromLatin1(copy));
     Click("Finish");
+    ASSERT_TRUE(WaitForScore());
     ASSERT_EQ(StoredRuns(), 1);
     EXPECT_TRUE(Find<QLabel>("DrillWeights")->text().startsWith(QChar::fromLatin1(missed)))
         << before.toStdString() << " then " << Find<QLabel>("DrillWeights")->text().toStdString();
@@ -586,6 +633,7 @@ TEST_F(PracticeDialogTest, ScorePagePlaysTheRunAndTheMisses) {
     Type(QString::fromLatin1(WithErrors(dialog.SentText(), 1)));
     Click("Finish");
     ASSERT_EQ(dialog.Page(), CPracticeDialog::EPage::Result);
+    ASSERT_TRUE(WaitForScore());
 
     Click("HearAgain");
     ASSERT_TRUE(WaitForPlayed());
@@ -601,13 +649,14 @@ TEST_F(PracticeDialogTest, ScorePagePlaysTheRunAndTheMisses) {
     ASSERT_TRUE(WaitForPlayed());
     Type(QString::fromLatin1(dialog.SentText()));
     Click("Finish");
+    ASSERT_TRUE(WaitForScore());
     EXPECT_FALSE(Find<QPushButton>("HearMissed")->isEnabled());
 }
 
 TEST(CopyMarkupTest, EscapesTextAndColoursOnlyErrors) {
     SAlignedCopy alignment;
-    alignment.strSent = "A<B";
-    alignment.strCopied = "A&C";
+    alignment.strSent = U"A<B";
+    alignment.strCopied = U"A&C";
     alignment.strMarks = " ^^";
     const QString html = CCopyMarkup::Html(alignment);
     EXPECT_TRUE(html.contains("A<span style=\"color:#c00000\">&lt;B</span>")) << html.toStdString();

@@ -106,10 +106,10 @@ TEST(PracticeHistory, ARunIsReadBackWithItsCharactersAndConfusions) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("nested/history.sqlite"));
     SPracticeRun run = MakeRun(Utc(18, 22, 30), "drill", 0, 0.8125, 93.5,
-                               // A character of the upper half of the code page, and an
-                               // order that is not the sorted one: both must come back.
-                               {{'Z', 3, 3}, {'\xC4', 4, 2}, {'0', 9, 8}},
-                               {{'\xC4', 'A', 2}, {'0', '9', 1}, {'B', '6', 1}});
+                               // A character beyond the code page, and an order that is
+                               // not the sorted one: both must come back.
+                               {{'Z', 3, 3}, {U'\u0416', 4, 2}, {'0', 9, 8}},
+                               {{U'\u0416', 'A', 2}, {'0', '9', 1}, {'B', '6', 1}});
     run.band = QStringLiteral("40 m, \"QRM\" evening");
     run.timing = QStringLiteral("tutor");
     run.score.nDropped = 1;

@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "history/PracticeHistory.h"
+#include "model/CopyScorer.h"
 #include "model/KochCourse.h"
 #include "sound/CodeTiming.h"
 #include "sound/CodeWaveGen.h"
@@ -212,7 +213,7 @@ TEST_F(QuillonCliScore, SummaryWithTheTextsAligned) {
 }
 
 TEST_F(QuillonCliScore, JsonFromAFileAndAText) {
-    // The file is UTF-8; its e acute is one character of the code page, confused with E.
+    // The file is UTF-8; its e acute is taken as the capital, confused with E.
     WriteFileBytes(m_folder.filePath("sent.txt"), "CAF\xC3\xA9 \"Q\"\n");
     const SOutcome outcome =
         RunCli({"score", "--json", "--sent", m_folder.filePath("sent.txt").toStdString(),
@@ -243,7 +244,63 @@ TEST_F(QuillonCliScore, JsonFromAFileAndAText) {
               QJsonObject({{"sent", "\""}, {"copied", "\\"}, {"count", 1}}));
     EXPECT_EQ(
         confusions[1].toObject(),
-        QJsonObject({{"sent", QString::fromUtf8("\xC3\xA9")}, {"copied", "E"}, {"count", 1}}));
+        QJsonObject({{"sent", QString::fromUtf8("\xC3\x89")}, {"copied", "E"}, {"count", 1}}));
+}
+
+TEST_F(QuillonCliScore, CharactersAsTypedAndTheLearnersGroups) {
+    const struct {
+        const char* sent;
+        const char* copied;
+        const char* out;
+    } kCases[] = {
+        // A Cyrillic letter is itself, in either case, and no question mark.
+        {"\xD0\x96\xD0\x95 ?", "\xD0\xB6\xD0\xB5 \xD0\x96",
+         "sent 3, correct 2, substituted 1, dropped 0, inserted 0\n"
+         "accuracy 66.7%\n"
+         "confusions: ? as \xD0\x96 1x\n"
+         "\n"
+         "sent:   \xD0\x96\xD0\x95 ?\n"
+         "copied: \xD0\x96\xD0\x95 \xD0\x96\n"
+         "           ^\n"},
+        // The K missed at the end of the second group is marked there.
+        {"UUUUM UUKUK KKKUU", "UKUUK UUKU KKKUU",
+         "sent 15, correct 12, substituted 2, dropped 1, inserted 0\n"
+         "accuracy 80.0%\n"
+         "confusions: M as K 1x, U as K 1x\n"
+         "\n"
+         "sent:   UUUUM UUKUK KKKUU\n"
+         "copied: UKUUK UUKU~ KKKUU\n"
+         "         ^  ^     ^\n"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.sent);
+        const SOutcome outcome = RunCli({"score", "--sent", c.sent, "--copied", c.copied});
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, c.out);
+    }
+}
+
+TEST_F(QuillonCliScore, TextsBeyondTheLimitsAreRefused) {
+    WriteFileBytes(m_folder.filePath("long.txt"),
+                   QByteArray(static_cast<qsizetype>(CCopyScorer::kMaxCharacters) + 1, 'E'));
+    const struct {
+        std::vector<std::string> args;
+        const char* err;
+    } kCases[] = {
+        // A device without end is read no further than a text may hold.
+        {{"score", "--sent", "/dev/zero", "--copied", "E"},
+         "quillon-cli: /dev/zero: it is longer than the 4 MB a text may hold\n"},
+        {{"score", "--sent", "E", "--copied", "long.txt"},
+         "quillon-cli: --copied: the text has more than the 100,000 characters (blanks not "
+         "counted) that are scored\n"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.args[2]);
+        const SOutcome outcome = RunCli(c.args);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_TRUE(outcome.out.empty());
+        EXPECT_EQ(outcome.err, c.err);
+    }
 }
 
 TEST_F(QuillonCliScore, AnExistingPathThatCannotBeReadFails) {

@@ -6,8 +6,9 @@
 
 namespace {
 
-std::vector<char> Distinct(const std::vector<SConfusion>& confusions, char SConfusion::*member) {
-    std::vector<char> chars;
+std::vector<char32_t> Distinct(const std::vector<SConfusion>& confusions,
+                               char32_t SConfusion::*member) {
+    std::vector<char32_t> chars;
     for (const SConfusion& confusion : confusions)
         chars.push_back(confusion.*member);
     std::sort(chars.begin(), chars.end());
@@ -15,7 +16,7 @@ std::vector<char> Distinct(const std::vector<SConfusion>& confusions, char SConf
     return chars;
 }
 
-int IndexOf(const std::vector<char>& chars, char ch) {
+int IndexOf(const std::vector<char32_t>& chars, char32_t ch) {
     const auto it = std::lower_bound(chars.begin(), chars.end(), ch);
     return it != chars.end() && *it == ch ? static_cast<int>(it - chars.begin()) : -1;
 }
@@ -37,25 +38,26 @@ CConfusionHeatMap::CConfusionHeatMap(QWidget* pParent) : QTableWidget(pParent) {
     setToolTip(QStringLiteral("Rows: the character sent. Columns: what was copied for it."));
 }
 
-QString CConfusionHeatMap::Label(char ch) {
-    const unsigned char byte = static_cast<unsigned char>(ch);
-    if (byte == ' ')
+QString CConfusionHeatMap::Label(char32_t ch) {
+    if (ch == U' ')
         return QStringLiteral("Space");
-    if (byte < 0x21 || byte > 0x7e)
-        return QStringLiteral("0x%1").arg(unsigned(byte), 2, 16, QLatin1Char('0'));
-    return QString(QLatin1Char(ch));
+    const QString text = QString::fromUcs4(&ch, 1);
+    if (ch < 0x21 || ch == 0x7f || !QChar::isPrint(ch))
+        return QStringLiteral("U+") +
+               QString::number(unsigned(ch), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return text;
 }
 
 void CConfusionHeatMap::SetConfusions(const std::vector<SConfusion>& confusions) {
     clear();
-    const std::vector<char> sent = Distinct(confusions, &SConfusion::chSent);
-    const std::vector<char> copied = Distinct(confusions, &SConfusion::chCopied);
+    const std::vector<char32_t> sent = Distinct(confusions, &SConfusion::chSent);
+    const std::vector<char32_t> copied = Distinct(confusions, &SConfusion::chCopied);
     setRowCount(static_cast<int>(sent.size()));
     setColumnCount(static_cast<int>(copied.size()));
     QStringList rows, columns;
-    for (char ch : sent)
+    for (const char32_t ch : sent)
         rows.append(Label(ch));
-    for (char ch : copied)
+    for (const char32_t ch : copied)
         columns.append(Label(ch));
     setVerticalHeaderLabels(rows);
     setHorizontalHeaderLabels(columns);

@@ -14,5 +14,5 @@ public:
 
     void SetConfusions(const std::vector<SConfusion>& confusions);
     // How a character heads its row or column.
-    static QString Label(char ch);
+    static QString Label(char32_t ch);
 };

@@ -4,6 +4,10 @@
 
 namespace {
 
+QString Escaped(char32_t ch) {
+    return QString::fromUcs4(&ch, 1).toHtmlEscaped();
+}
+
 QString Escaped(char ch) {
     return QString(QChar::fromLatin1(ch)).toHtmlEscaped();
 }
@@ -27,7 +31,7 @@ QString CCopyMarkup::Label(const QString& label, qsizetype width) {
 }
 
 // Neighbouring errors share one span, so that a missed group reads as one run of colour.
-QString CCopyMarkup::Line(const std::string& line, const std::string& marks) {
+template <typename Text> QString CCopyMarkup::Line(const Text& line, const std::string& marks) {
     QString html;
     bool inError = false;
     for (std::size_t i = 0; i < line.size(); ++i) {

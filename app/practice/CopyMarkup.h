@@ -17,6 +17,6 @@ public:
                         const QString& copiedLabel = {});
 
 private:
-    static QString Line(const std::string& line, const std::string& marks);
+    template <typename Text> static QString Line(const Text& line, const std::string& marks);
     static QString Label(const QString& label, qsizetype width);
 };

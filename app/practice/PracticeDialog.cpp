@@ -6,6 +6,7 @@
 #include "app/form/PlayerValues.h"
 #include "app/practice/CommonWords.h"
 #include "app/practice/CopyMarkup.h"
+#include "model/AnsiCodePage.h"
 #include "model/CodeTable.h"
 #include "model/ConfusionDrill.h"
 #include "model/CopyScorer.h"
@@ -23,6 +24,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,6 +38,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -67,8 +70,8 @@ QString Percent(double share) {
     return QString::number(share * 100, 'f', 1) + QStringLiteral(" %");
 }
 
-QString Character(char ch) {
-    return QString(QChar::fromLatin1(ch));
+QString Character(char32_t ch) {
+    return QString::fromUcs4(&ch, 1);
 }
 
 // A label whose mnemonic moves the focus to its field.
@@ -165,6 +168,9 @@ CPracticeDialog::CPracticeDialog(CQuillonView& form, CQuillonSettings& settings,
 }
 
 CPracticeDialog::~CPracticeDialog() {
+    m_scoring.request_stop();
+    if (m_scoring.joinable())
+        m_scoring.join();
     // The player goes before the output it plays on, and tells this dialog nothing more.
     m_pPlayer->SetNotifyWnd(nullptr);
     m_pPlayer.reset();
@@ -573,17 +579,77 @@ void CPracticeDialog::Finish() {
     StopPlayer();
     m_bRunning = false;
     const double seconds = m_runClock.elapsed() / 1000.0;
-    const QByteArray copied = m_pCopy->toPlainText().toLatin1();
-    const SAlignedCopy alignment =
-        CCopyScorer::Align(m_strSent, std::string_view(copied.constData(), copied.size()));
+    std::u32string sent = CCopyScorer::Characters(CAnsiCodePage::ToUnicode(m_strSent));
+    std::u32string copied = CCopyScorer::Characters(m_pCopy->toPlainText());
+    m_score = {};
+    m_pPages->setCurrentIndex(static_cast<int>(EPage::Result));
+    if (CCopyScorer::CountScored(sent) > CCopyScorer::kMaxCharacters ||
+        CCopyScorer::CountScored(copied) > CCopyScorer::kMaxCharacters) {
+        ShowNotScored();
+        return;
+    }
+    ShowScoring(true);
+    // The score is made on a thread of its own, so that a long copy never holds up the
+    // window; a run cancelled or closed meanwhile stops it and drops what it would tell.
+    const std::uint64_t generation = ++m_nScoreGeneration;
+    m_scoring = std::jthread([this, generation, seconds, sent = std::move(sent),
+                              copied = std::move(copied)](std::stop_token stop) {
+        std::optional<SAlignedCopy> alignment = CCopyScorer::Align(sent, copied, stop);
+        if (!alignment)
+            return;
+        auto shared = std::make_shared<const SAlignedCopy>(std::move(*alignment));
+        QMetaObject::invokeMethod(
+            this, [this, generation, seconds, shared] { OnScored(generation, *shared, seconds); },
+            Qt::QueuedConnection);
+    });
+}
+
+void CPracticeDialog::OnScored(std::uint64_t generation, const SAlignedCopy& alignment,
+                               double seconds) {
+    if (generation != m_nScoreGeneration || !m_bScoring)
+        return;
+    ShowScoring(false);
     m_score = CCopyScorer::Tally(alignment);
     KeepLessonReached();
     StoreRun(seconds);
     ShowResult(alignment);
-    m_pPages->setCurrentIndex(static_cast<int>(EPage::Result));
+}
+
+void CPracticeDialog::StopScoring() {
+    ++m_nScoreGeneration;
+    m_scoring.request_stop();
+    ShowScoring(false);
+}
+
+// While the score is made the result page says so, and offers no next step yet.
+void CPracticeDialog::ShowScoring(bool scoring) {
+    m_bScoring = scoring;
+    if (scoring) {
+        m_pAccuracy->setText(tr("Scoring the copy..."));
+        m_pCounts->clear();
+        m_pAligned->clear();
+        m_pConfusions->clear();
+        m_pLessonButton->setVisible(false);
+        m_pHearAgain->setEnabled(false);
+        m_pHearMissed->setEnabled(false);
+    }
+    m_pAnother->setEnabled(!scoring);
+}
+
+void CPracticeDialog::ShowNotScored() {
+    m_pAccuracy->setText(tr("Not scored: each of the text and the copy may have at most %1 "
+                            "characters (blanks not counted).")
+                             .arg(QLocale().toString(qlonglong(CCopyScorer::kMaxCharacters))));
+    m_pCounts->clear();
+    m_pAligned->clear();
+    m_pConfusions->clear();
+    m_pLessonButton->setVisible(false);
+    m_pHearAgain->setEnabled(true);
+    m_pAnother->setEnabled(true);
 }
 
 void CPracticeDialog::Cancel() {
+    StopScoring();
     m_countdown.stop();
     StopPlayer();
     m_bRunning = false;
@@ -653,6 +719,7 @@ void CPracticeDialog::ShowResult(const SAlignedCopy& alignment) {
                                      ? tr("&Next lesson (%1)").arg(m_nNextLesson)
                                      : tr("T&ry again"));
     ShowPassRule();
+    m_pHearAgain->setEnabled(true);
     m_pHearMissed->setEnabled(!MissedCharacters().empty());
 }
 
@@ -951,10 +1018,11 @@ void CPracticeDialog::HearMissed() {
     Play(text, kLeadInMs);
 }
 
+// The score holds the characters as typed; the sent ones are all of the code page.
 std::string CPracticeDialog::MissedCharacters() const {
-    std::string missed;
+    QString missed;
     for (const SCharacterResult& result : m_score.characters)
         if (result.nCorrect < result.nSent)
-            missed += result.ch;
-    return missed;
+            missed += QString::fromUcs4(&result.ch, 1);
+    return CAnsiCodePage::FromUnicode(missed);
 }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 class CCodeSoundGen;
 class CConfusionDrill;
@@ -84,6 +85,8 @@ public:
     // The text of the current or last run.
     const std::string& SentText() const { return m_strSent; }
     const SCopyScore& Score() const { return m_score; }
+    // A finished run's score is being made; the result page fills in when it is done.
+    bool IsScoring() const { return m_bScoring; }
     bool IsPlaying() const;
     const CPracticeHistory& History() const { return m_history; }
 
@@ -125,6 +128,10 @@ private:
     // Opens the history at its path: true when it opened as it was, or there is none to
     // keep; the history's message says what else happened.
     bool OpenHistory();
+    void OnScored(std::uint64_t generation, const SAlignedCopy& alignment, double seconds);
+    void StopScoring();
+    void ShowScoring(bool scoring);
+    void ShowNotScored();
     void StoreRun(double seconds);
     void OnLessonButton();
 
@@ -173,6 +180,9 @@ private:
     char m_chHeard = 0;      // the new character played on its own, spoken once it ends
     std::string m_strSent;
     SCopyScore m_score;
+    std::jthread m_scoring;               // makes the score of the run just finished
+    std::uint64_t m_nScoreGeneration = 0; // of the score the window waits for
+    bool m_bScoring = false;
     int m_nRunLesson = 0;
     int m_nNextLesson = 0;
     QDateTime m_runStart;
