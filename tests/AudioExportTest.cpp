@@ -4,6 +4,7 @@
 #include "ToneSource.h"
 #include "files/AudioFileFormat.h"
 #include "files/LameEncoder.h"
+#include "files/Mp3Frames.h"
 #include "files/SndFileEncoder.h"
 
 #include <QDir>
@@ -137,22 +138,23 @@ TEST_P(ContainerTest, ReadsBackWithItsRateOneChannelAndItsLength) {
     CToneSource source(rate, std::uint64_t(rate) * 3 / 2 + 17); // not a whole number of blocks
     const QString path = PathOf("tone") + CAudioFileFormat::Extension(format);
     const SExportResult result = CAudioExport::Export(source, path, Options(format));
+    if (format == EAudioFormat::Mp3 && !CMp3Frames::TakesRate(rate)) {
+        // Not resampled without a word: the rates MP3 has are named.
+        EXPECT_FALSE(result.Ok());
+        EXPECT_TRUE(result.strMessage.contains(QStringLiteral("11025, 12000")))
+            << result.strMessage.toStdString();
+        EXPECT_TRUE(Entries().isEmpty());
+        return;
+    }
     ASSERT_TRUE(result.Ok()) << result.strMessage.toStdString();
     EXPECT_EQ(Entries().size(), 1);
 
     const SReadBack back = ReadBack(path);
     ASSERT_TRUE(back.bOpened) << back.strError.toStdString();
     EXPECT_EQ(back.nChannels, 1);
-    const int expectedRate = format == EAudioFormat::Mp3 ? CLameEncoder::EncodedRate(rate) : rate;
-    EXPECT_EQ(back.nRate, expectedRate);
-    const std::uint64_t frames = source.TotalFrames() * std::uint64_t(expectedRate) / rate;
-    if (format == EAudioFormat::Mp3 && expectedRate != rate) {
-        // Resampled: the length holds to within LAME's resampler's few samples.
-        EXPECT_NEAR(double(back.nFrames), double(frames), 64.0);
-    } else {
-        // In a file the Info frame tells the decoder the delay and padding to drop.
-        EXPECT_EQ(back.nFrames, frames);
-    }
+    EXPECT_EQ(back.nRate, rate);
+    // In an MP3 file the Info frame tells the decoder the delay and padding to drop.
+    EXPECT_EQ(back.nFrames, source.TotalFrames());
     if (format == EAudioFormat::Wav || format == EAudioFormat::Flac) {
         std::vector<std::int16_t> expected(source.TotalFrames());
         for (std::size_t i = 0; i < expected.size(); ++i)
@@ -323,7 +325,11 @@ TEST_F(AudioExportTest, WhatCannotBeWrittenIsRefusedBeforeAnythingIsOpened) {
         {"a day at 96000 Hz", 96000, 96000ull * 86400, EAudioFormat::Wav, 64, "FLAC"},
         {"a rate below", 4000, 4000, EAudioFormat::Flac, 64, "8000 to 96000 Hz"},
         {"a rate above", 192000, 192000, EAudioFormat::Ogg, 64, "8000 to 96000 Hz"},
-        {"a bitrate below", 8000, 8000, EAudioFormat::Mp3, 4, "8 to 320 kbps"},
+        {"a bitrate below", 8000, 8000, EAudioFormat::Ogg, 4, "8 to 320 kbps"},
+        {"an MP3 rate", 96000, 96000, EAudioFormat::Mp3, 64, "32000, 44100 or 48000 Hz"},
+        {"an MP3 bitrate below its rate's", 48000, 48000, EAudioFormat::Mp3, 8, "choose 32, 40"},
+        {"an MP3 bitrate above its rate's", 8000, 8000, EAudioFormat::Mp3, 80, "56 or 64 kbps"},
+        {"an MP3 bitrate between", 22050, 22050, EAudioFormat::Mp3, 150, "128, 144 or 160 kbps"},
         {"a bitrate above", 8000, 8000, EAudioFormat::Ogg, 500, "8 to 320 kbps"},
     };
     for (const auto& test : cases) {
