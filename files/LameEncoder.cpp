@@ -4,11 +4,24 @@
 #include "files/LameStream.h"
 
 #include <algorithm>
+#include <sched.h>
 #include <thread>
 
+namespace {
+
+// The cores this process may run on, which a user may have narrowed (taskset).
+unsigned UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return unsigned(CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+} // namespace
+
 CLameEncoder::CLameEncoder(unsigned threads, SPieces pieces)
-    : m_nThreads(threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency())),
-      m_pieces(pieces) {
+    : m_nThreads(threads != 0 ? threads : UsableCores()), m_pieces(pieces) {
     // A boundary's quiet is measured over two frames on either side of it.
     m_pieces.nLeastFrames = std::max<std::size_t>(m_pieces.nLeastFrames, 2);
 }

@@ -36,7 +36,7 @@ struct SMp3Pieces {
 class CLameEncoder : public IAudioEncoder {
 public:
     using SPieces = SMp3Pieces;
-    // threads 0: as many as the machine has cores.
+    // threads 0: as many as the cores the process may run on.
     explicit CLameEncoder(unsigned threads = 0, SPieces pieces = {});
     ~CLameEncoder() override;
     CLameEncoder(const CLameEncoder&) = delete;

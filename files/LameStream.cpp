@@ -21,7 +21,7 @@ lame_global_struct* Start(int sampleRate, int bitrateKbps, bool infoFrame) {
     lame_set_out_samplerate(lame, sampleRate);
     lame_set_VBR(lame, vbr_off);
     lame_set_brate(lame, bitrateKbps);
-    lame_set_quality(lame, 5);
+    lame_set_quality(lame, 7);
     lame_set_disable_reservoir(lame, 1);
     lame_set_bWriteVbrTag(lame, infoFrame ? 1 : 0);
     if (lame_init_params(lame) < 0 || lame_get_brate(lame) != bitrateKbps ||
