@@ -1,7 +1,7 @@
-// Exports one hour of a keyed tone at 48000 Hz to WAV, FLAC and MP3 at 64 kbps and says,
-// for each, how long it took, how many times faster than real time that is, and the
-// process's peak resident memory. Each container is written by a process of its own, so
-// that one's peak does not hide another's:
+// Exports one hour of a keyed tone at 48000 Hz to WAV, FLAC and MP3 at 64 kbps (MP3 on
+// all the cores the process may use, then on one) and says, for each, how long it took, how many
+// times faster than real time that is, and the process's peak resident memory. Each container is
+// written by a process of its own, so that one's peak does not hide another's:
 //   quillon_export_bench [FOLDER] [SECONDS]   (the system's temporary folder, 3600 s)
 #include "files/AudioExport.h"
 #include "sound/SampleSource.h"
@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -113,13 +114,22 @@ int main(int argc, char** argv) {
     const struct {
         EAudioFormat eFormat;
         const char* pszName;
-    } formats[] = {{EAudioFormat::Wav, "WAV"},
-                   {EAudioFormat::Flac, "FLAC"},
-                   {EAudioFormat::Mp3, "MP3 64 kbps"}};
+        bool bOneCore;
+    } formats[] = {{EAudioFormat::Wav, "WAV", false},
+                   {EAudioFormat::Flac, "FLAC", false},
+                   {EAudioFormat::Mp3, "MP3 64 kbps", false},
+                   {EAudioFormat::Mp3, "MP3, 1 core", true}};
     int failures = 0;
     for (const auto& format : formats) {
         const pid_t child = ::fork();
         if (child == 0) {
+            if (format.bOneCore) {
+                // The encoder takes as many threads as the cores it may run on.
+                cpu_set_t one;
+                CPU_ZERO(&one);
+                CPU_SET(::sched_getcpu(), &one);
+                ::sched_setaffinity(0, sizeof one, &one);
+            }
             const int status = ExportOne(format.eFormat, format.pszName, folder, seconds);
             std::fflush(stdout);
             ::_exit(status);

@@ -141,13 +141,18 @@ const std::map<std::string, SCommandHelp> kCommandHelp{
       "      --timing T       tutor (the default) or standard\n"
       "      --rise-ms R      shaped edges of R ms, 1 to 10 (0, the default: hard edges)\n"
       "      --lead-in-ms L   silence before the first element, 0 to 1000 ms (default 0)\n"
-      "      --rate HZ        sample rate, 8000 to 96000 (default 48000)\n"
-      "      --bitrate KBPS   Ogg and MP3 bit rate (default 64)\n"
+      "      --rate HZ        sample rate, 8000 to 96000 (default 48000); MP3 takes\n"
+      "                       8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100\n"
+      "                       or 48000\n"
+      "      --bitrate KBPS   Ogg and MP3 bit rate (default 64); MP3 takes 32 to 320 at\n"
+      "                       32000 Hz and above, 8 to 160 at 16000 to 24000 Hz and\n"
+      "                       8 to 64 below, in the steps of the MPEG tables\n"
       "      --format F       wav, flac, ogg or mp3 for standard output (default wav)\n"
-      "Band conditions (any of these puts the code on the air):\n"
-      "      --band PRESET    Clean, \"Quiet band\", \"Noisy band\", Contest or\n"
-      "                       \"Mobile with fading\"; the options below change it\n"
-      "      --snr DB         signal-to-noise ratio, -10 to 30 dB (default 10)\n"
+      "Band conditions: each is on only when given or in the preset, the preset first\n"
+      "and the options over it, in any order:\n"
+      "      --band PRESET    Clean (the plain sound), \"Quiet band\", \"Noisy band\",\n"
+      "                       Contest or \"Mobile with fading\"\n"
+      "      --snr DB         noise at this signal-to-noise ratio, -10 to 30 dB\n"
       "      --bandwidth HZ   the bandwidth the noise is counted in, 100 to 3000 (500)\n"
       "      --filter HZ      a receiver filter of this width, 100 to 3000 (default none)\n"
       "      --qsb slow|fast  fading: slow and deep, or fast and shallow\n"
@@ -286,8 +291,13 @@ struct CQuillonCli::SOptions {
     int nRate = 48000;
     int nBitrate = CAudioExport::kDefaultBitrateKbps;
     std::string strFormat;
-    bool bKeyingGiven = false;           // an option of the keyed sound was given
-    std::optional<SBandConditions> band; // set by the first option of the band
+    bool bKeyingGiven = false; // an option of the keyed sound was given
+    // The band as asked for: the last preset, then the named conditions over it in the
+    // order given, whatever their places; see TakeBand.
+    std::optional<std::string> strBandPreset;
+    std::vector<std::function<void(SBandConditions&)>> bandSettings;
+    bool bBandwidthGiven = false;
+    bool bBitrateGiven = false;
     int nSize = 5;
     std::string strChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::string strOutput;
@@ -370,6 +380,8 @@ bool CQuillonCli::ParseOptions(const std::string& command, const std::vector<std
                 Usage(arg + " takes a whole number, not '" + text + "'");
                 return false;
             }
+            if (arg == "--bitrate")
+                options.bBitrateGiven = true;
         } else if (keyed &&
                    (arg == "--band" || arg == "--snr" || arg == "--bandwidth" ||
                     arg == "--filter" || arg == "--qsb" || arg == "--qrm" || arg == "--qrn" ||
@@ -508,31 +520,23 @@ bool CQuillonCli::ParseKeyingOption(const std::string& arg,
 bool CQuillonCli::ParseBandOption(const std::string& arg,
                                   const std::function<bool(std::string&)>& takeValue,
                                   SOptions& options) {
-    if (!options.band) {
-        options.band.emplace();
-        options.band->bEnabled = true;
-    }
-    SBandConditions& band = *options.band;
+    using SConditions = SBandConditions;
+    auto& settings = options.bandSettings;
     if (arg == "--qrn") {
-        band.bQrn = true;
+        settings.push_back([](SConditions& band) { band.bQrn = true; });
         return true;
     }
     std::string text;
     if (!takeValue(text))
         return false;
     if (arg == "--band") {
-        const std::optional<SBandConditions> preset = SBandConditions::Preset(text);
-        if (!preset) {
+        if (!SConditions::Preset(text)) {
             Usage("--band takes Clean, \"Quiet band\", \"Noisy band\", Contest or \"Mobile with "
                   "fading\", not '" +
                   text + "'");
             return false;
         }
-        // The preset first; options given before it are given again over it.
-        const std::optional<std::uint64_t> seed = band.seed;
-        band = *preset;
-        band.bEnabled = true;
-        band.seed = seed;
+        options.strBandPreset = text;
         return true;
     }
     if (arg == "--qsb") {
@@ -540,7 +544,8 @@ bool CQuillonCli::ParseBandOption(const std::string& arg,
             Usage("--qsb takes slow or fast, not '" + text + "'");
             return false;
         }
-        band.qsb = text == "slow" ? SBandConditions::EQsb::Slow : SBandConditions::EQsb::Fast;
+        const auto qsb = text == "slow" ? SConditions::EQsb::Slow : SConditions::EQsb::Fast;
+        settings.push_back([qsb](SConditions& band) { band.qsb = qsb; });
         return true;
     }
     if (arg == "--seed") {
@@ -551,7 +556,7 @@ bool CQuillonCli::ParseBandOption(const std::string& arg,
             Usage("--seed takes a whole number from 0 to 18446744073709551615, not '" + text + "'");
             return false;
         }
-        band.seed = seed;
+        settings.push_back([seed](SConditions& band) { band.seed = seed; });
         return true;
     }
     // The numbers; the conditions check their ranges once every option is known.
@@ -561,21 +566,53 @@ bool CQuillonCli::ParseBandOption(const std::string& arg,
         Usage(arg + " takes a number, not '" + text + "'");
         return false;
     }
-    if (arg == "--snr")
-        band.dSnrDb = value;
-    else if (arg == "--drift")
-        band.dDriftHz = value;
-    else if (arg == "--fist")
-        band.dFistPercent = value;
-    else if (value != std::floor(value) || std::fabs(value) > 1e6) {
+    if (arg == "--snr") {
+        settings.push_back([value](SConditions& band) {
+            band.bNoise = true;
+            band.dSnrDb = value;
+        });
+    } else if (arg == "--drift") {
+        settings.push_back([value](SConditions& band) { band.dDriftHz = value; });
+    } else if (arg == "--fist") {
+        settings.push_back([value](SConditions& band) { band.dFistPercent = value; });
+    } else if (value != std::floor(value) || std::fabs(value) > 1e6) {
         Usage(arg + " takes a whole number, not '" + text + "'");
         return false;
-    } else if (arg == "--bandwidth")
-        band.nBandwidthHz = static_cast<int>(value);
-    else if (arg == "--filter")
-        band.nFilterHz = static_cast<int>(value);
-    else
-        band.nQrmStations = static_cast<int>(value);
+    } else {
+        const int whole = static_cast<int>(value);
+        if (arg == "--bandwidth") {
+            options.bBandwidthGiven = true;
+            settings.push_back([whole](SConditions& band) { band.nBandwidthHz = whole; });
+        } else if (arg == "--filter") {
+            settings.push_back([whole](SConditions& band) { band.nFilterHz = whole; });
+        } else {
+            settings.push_back([whole](SConditions& band) { band.nQrmStations = whole; });
+        }
+    }
+    return true;
+}
+
+bool CQuillonCli::TakeBand(const SOptions& options, std::optional<SBandConditions>& band) {
+    band.reset();
+    SBandConditions conditions;
+    // Only what is asked for: without a preset that has it, or --snr, there is no noise.
+    conditions.bNoise = false;
+    if (options.strBandPreset)
+        conditions = *SBandConditions::Preset(*options.strBandPreset);
+    for (const auto& setting : options.bandSettings)
+        setting(conditions);
+    if (options.bBandwidthGiven && !conditions.bNoise) {
+        Usage("--bandwidth is the bandwidth the noise is counted in: give --snr, or a --band "
+              "preset with noise");
+        return false;
+    }
+    if (const std::string refusal = SBandConditions::Validate(conditions); !refusal.empty()) {
+        Usage(refusal);
+        return false;
+    }
+    conditions.bEnabled = conditions.ChangesSound();
+    if (conditions.bEnabled)
+        band = conditions;
     return true;
 }
 
@@ -596,6 +633,12 @@ bool CQuillonCli::TakeKeying(const SOptions& options, int sampleRate, SKeyingOpt
     if (standard && options.bFarnsworth) {
         Usage("--farnsworth is for the tutor timing; the standard timing spaces with "
               "--effective-wpm");
+        return false;
+    }
+    if (effective && options.nEffectiveWpm > options.nWPM) {
+        Usage("--effective-wpm " + std::to_string(options.nEffectiveWpm) +
+              " is above the character speed: the overall speed is 1 to --wpm " +
+              std::to_string(options.nWPM));
         return false;
     }
     keying.timing = standard ? ETiming::Standard : ETiming::Tutor;
@@ -789,22 +832,25 @@ int CQuillonCli::Render(SOptions& options) {
         if (!CAudioFileFormat::FromPath(path, exportOptions.eFormat, error))
             return Usage(error.toStdString());
     }
+    const bool lossy =
+        exportOptions.eFormat == EAudioFormat::Ogg || exportOptions.eFormat == EAudioFormat::Mp3;
+    if (options.bBitrateGiven && !lossy)
+        return Usage("--bitrate is for Ogg and MP3: WAV and FLAC are lossless and keep every "
+                     "sample");
     exportOptions.nBitrateKbps = options.nBitrate;
     SKeyingOptions keying;
     if (!TakeKeying(options, options.nRate, keying))
         return 2;
+    std::optional<SBandConditions> band;
+    if (!TakeBand(options, band))
+        return 2;
     std::string text;
     if (!TakeText(options, text))
         return 1;
-    if (options.band) {
-        if (const std::string refusal = SBandConditions::Validate(*options.band); !refusal.empty())
-            return Usage(refusal);
-    }
     // On the air, or the clean keyed tone.
     std::unique_ptr<ISampleSource> pSource;
-    if (options.band)
-        pSource =
-            std::make_unique<CBandChannel>(CCodeTiming::UpperCase(text), keying, *options.band);
+    if (band)
+        pSource = std::make_unique<CBandChannel>(CCodeTiming::UpperCase(text), keying, *band);
     else
         pSource = std::make_unique<CKeyedToneRenderer>(CCodeTiming::UpperCase(text), keying);
     ISampleSource& renderer = *pSource;
@@ -833,7 +879,7 @@ int CQuillonCli::Render(SOptions& options) {
     if (!result.Ok())
         return Fail(result.strMessage.toStdString());
     // A fresh draw is told, so that the same sound can be made again.
-    if (options.band && !options.band->seed)
+    if (band && !band->seed)
         m_err << kProgram << ": band conditions drawn with --seed "
               << static_cast<const CBandChannel&>(renderer).Seed() << "\n";
     return 0;
@@ -908,10 +954,9 @@ int CQuillonCli::Play(SOptions& options) {
         if (!TakeKeying(options, IAudioOutput::kSampleRate, *keying))
             return 2;
     }
-    if (options.band) {
-        if (const std::string refusal = SBandConditions::Validate(*options.band); !refusal.empty())
-            return Usage(refusal);
-    }
+    std::optional<SBandConditions> band;
+    if (!TakeBand(options, band))
+        return 2;
     std::string text;
     if (!TakeText(options, text))
         return 1;
@@ -929,8 +974,8 @@ int CQuillonCli::Play(SOptions& options) {
     player.SetFarnsworth(options.nFarnsworth);
     if (keying)
         player.SetKeying(*keying);
-    if (options.band)
-        player.SetBand(*options.band);
+    if (band)
+        player.SetBand(*band);
     player.SetNotifyWnd(&queue);
     if (m_pInterrupt)
         m_pInterrupt->bDeferred = true;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 // or write error on a standard stream included), 2 on usage errors, 128 + the signal's
 // number when a signal ended play.
 struct SKeyingOptions;
+struct SBandConditions;
 
 class CQuillonCli {
 public:
@@ -53,6 +55,9 @@ private:
     // --band and the options of the band conditions of render.
     bool ParseBandOption(const std::string& arg, const std::function<bool(std::string&)>& takeValue,
                          SOptions& options);
+    // The band conditions the options ask for: nothing when none changes the sound; false
+    // after a usage message when a value is outside its range or does not apply.
+    bool TakeBand(const SOptions& options, std::optional<SBandConditions>& band);
     // The keyed sound the options ask for; false after a usage message when they do not go
     // together or a value is outside its range.
     bool TakeKeying(const SOptions& options, int sampleRate, SKeyingOptions& keying);

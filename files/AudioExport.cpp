@@ -4,12 +4,13 @@
 #include "files/EncoderOutput.h"
 #include "files/FileName.h"
 #include "files/LameEncoder.h"
+#include "files/Mp3Frames.h"
 #include "files/OutputFile.h"
 #include "files/SndFileEncoder.h"
 #include "sound/SampleSource.h"
 
 #include <QFile>
-#include <QTemporaryDir>
+#include <QStringList>
 #include <algorithm>
 #include <vector>
 
@@ -30,6 +31,30 @@ bool Cancelled(const SExportOptions& options) {
 QString Duration(std::uint64_t frames, int sampleRate) {
     const std::uint64_t seconds = frames / std::uint64_t(std::max(sampleRate, 1));
     return QStringLiteral("%1 h %2 min").arg(seconds / 3600).arg(seconds / 60 % 60);
+}
+
+QString Listed(const std::vector<int>& values) {
+    QStringList names;
+    for (const int value : values)
+        names << QString::number(value);
+    const QString lastName = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + lastName;
+}
+
+// MP3 has a few rates, and bitrates that depend on the rate.
+QString Mp3Refusal(int rate, int kbps) {
+    if (!CMp3Frames::TakesRate(rate))
+        return QStringLiteral("An MP3 file cannot be written at %1 Hz: MP3 takes %2 Hz.")
+            .arg(rate)
+            .arg(Listed(CMp3Frames::Rates()));
+    const std::vector<int> bitrates = CMp3Frames::Bitrates(rate);
+    if (std::find(bitrates.begin(), bitrates.end(), kbps) == bitrates.end())
+        return QStringLiteral("An MP3 file at %1 Hz cannot have a bitrate of %2 kbps: choose %3 "
+                              "kbps.")
+            .arg(rate)
+            .arg(kbps)
+            .arg(Listed(bitrates));
+    return {};
 }
 
 // Writes the source into the file. The caller commits or discards.
@@ -79,45 +104,34 @@ SExportResult Commit(COutputFile& file, const QString& name) {
     return Result(EStatus::Written);
 }
 
-// FLAC completes its header at the end: to a stream it is made in a temporary file,
-// then copied out a piece at a time.
+// FLAC completes its header at the end: to a stream it is made in a scratch file without
+// a name, which nothing outlives, then copied out a piece at a time.
 SExportResult EncodeThroughTemporary(ISampleSource& source, COutputFile& stream,
                                      const QString& name, const SExportOptions& options) {
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        return Result(EStatus::Failed, QStringLiteral("Cannot write %1: no temporary folder (%2)")
-                                           .arg(name, folder.errorString()));
-    const QString path =
-        folder.filePath(QStringLiteral("export") + CAudioFileFormat::Extension(options.eFormat));
-    COutputFile scratch(path);
-    if (!scratch.open(QIODevice::WriteOnly))
+    COutputFile scratch{QByteArray()};
+    if (!scratch.OpenScratch())
         return Result(EStatus::Failed, QStringLiteral("Cannot write a temporary file for %1: %2")
                                            .arg(name, scratch.errorString()));
-    SExportResult result = Encode(source, scratch, name, options);
+    const SExportResult result = Encode(source, scratch, name, options);
     if (!result.Ok())
         return result;
-    result = Commit(scratch, name);
-    if (!result.Ok())
-        return result;
-    QFile made(path);
-    const bool opened = made.open(QIODevice::ReadOnly);
-    // Open, it reads on without its name; a program stopped by a signal then leaves nothing.
-    QFile::remove(path);
-    if (!opened)
-        return Result(EStatus::Failed, QStringLiteral("Cannot read the temporary file for %1: %2")
-                                           .arg(name, made.errorString()));
-    QByteArray piece;
-    while (!(piece = made.read(kCopyBytes)).isEmpty()) {
+    std::vector<char> piece(kCopyBytes);
+    qint64 offset = 0;
+    for (;;) {
         if (Cancelled(options))
             return Result(EStatus::Cancelled, QStringLiteral("The export was cancelled."));
-        if (stream.write(piece) != piece.size())
+        const qint64 got = scratch.ReadAt(offset, piece.data(), qint64(piece.size()));
+        if (got < 0)
+            return Result(EStatus::Failed,
+                          QStringLiteral("Cannot read the temporary file for %1: %2")
+                              .arg(name, scratch.errorString()));
+        if (got == 0)
+            return Result(EStatus::Written);
+        if (stream.write(piece.data(), got) != got)
             return Result(EStatus::Failed,
                           QStringLiteral("Cannot write %1: %2").arg(name, stream.errorString()));
+        offset += got;
     }
-    if (made.error() != QFileDevice::NoError)
-        return Result(EStatus::Failed, QStringLiteral("Cannot read the temporary file for %1: %2")
-                                           .arg(name, made.errorString()));
-    return Result(EStatus::Written);
 }
 
 SExportResult Run(ISampleSource& source, COutputFile& file, const QString& name,
@@ -150,9 +164,13 @@ QString CAudioExport::Refusal(const ISampleSource& source, const SExportOptions&
             .arg(rate)
             .arg(kMinSampleRate)
             .arg(kMaxSampleRate);
-    const bool lossy = options.eFormat == EAudioFormat::Ogg || options.eFormat == EAudioFormat::Mp3;
-    if (lossy && (options.nBitrateKbps < SEncoderSettings::kMinBitrateKbps ||
-                  options.nBitrateKbps > SEncoderSettings::kMaxBitrateKbps))
+    if (options.eFormat == EAudioFormat::Mp3) {
+        if (const QString refusal = Mp3Refusal(rate, options.nBitrateKbps); !refusal.isEmpty())
+            return refusal;
+    }
+    if (options.eFormat == EAudioFormat::Ogg &&
+        (options.nBitrateKbps < SEncoderSettings::kMinBitrateKbps ||
+         options.nBitrateKbps > SEncoderSettings::kMaxBitrateKbps))
         return QStringLiteral("A bitrate of %1 kbps cannot be written: choose %2 to %3 kbps.")
             .arg(options.nBitrateKbps)
             .arg(SEncoderSettings::kMinBitrateKbps)

@@ -21,7 +21,7 @@ bool CEncoderOutput::Write(const void* data, std::int64_t size) {
 }
 
 bool CEncoderOutput::CanSeek() const {
-    return m_file.Kind() == COutputFile::EKind::Replaced;
+    return m_file.CanSeek();
 }
 
 bool CEncoderOutput::Seek(std::int64_t offset) {

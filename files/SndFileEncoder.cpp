@@ -130,6 +130,7 @@ bool CSndFileEncoder::FailFromLibrary() {
 
 bool CSndFileEncoder::Open(CEncoderOutput& output, const SEncoderSettings& settings) {
     m_pOutput = &output;
+    m_nRate = settings.nSampleRate;
     m_nPromised = settings.nTotalFrames;
     m_nWritten = 0;
     if (FormatCode(m_eFormat) == 0)
@@ -213,6 +214,29 @@ bool CSndFileEncoder::Finish() {
         return Fail(m_pOutput->ErrorString());
     if (result != 0)
         return Fail(QString::fromLocal8Bit(sf_error_number(result)));
+    // libsndfile writes a FLAC file's header with its first samples: a sound without any
+    // still needs one to be a FLAC file.
+    if (m_eFormat == EAudioFormat::Flac && m_pOutput->Length() == 0)
+        return WriteEmptyFlac(m_nRate);
+    return true;
+}
+
+bool CSndFileEncoder::WriteEmptyFlac(int sampleRate) {
+    // "fLaC" and the one metadata block, the last: the stream information, 34 bytes.
+    std::array<std::uint8_t, 42> bytes{'f', 'L', 'a', 'C', 0x80, 0, 0, 34};
+    std::uint8_t* info = bytes.data() + 8;
+    constexpr int kBlockSize = 4096;
+    info[0] = info[2] = kBlockSize >> 8; // the least and the most samples in a block
+    info[1] = info[3] = kBlockSize & 0xFF;
+    // The frame sizes stay 0 (unknown). The rate in 20 bits, one channel (0 in 3 bits) and
+    // 16 bits (15 in 5 bits), then 36 bits of total samples, 0; the MD5 sum stays 0 too.
+    const auto rate = std::uint32_t(sampleRate);
+    info[10] = std::uint8_t(rate >> 12);
+    info[11] = std::uint8_t(rate >> 4);
+    info[12] = std::uint8_t((rate & 0x0F) << 4 | 0 << 1 | 15 >> 4);
+    info[13] = std::uint8_t((15 & 0x0F) << 4);
+    if (!m_pOutput->Write(bytes.data(), std::int64_t(bytes.size())))
+        return Fail(m_pOutput->ErrorString());
     return true;
 }
 

@@ -47,11 +47,13 @@ private:
     bool FailFromLibrary();
     bool WriteWavStreamHeader(const SEncoderSettings& settings);
     bool WriteSamples(const std::int16_t* pSamples, std::size_t frames);
+    bool WriteEmptyFlac(int sampleRate);
 
     EAudioFormat m_eFormat;
     CEncoderOutput* m_pOutput = nullptr;
     SNDFILE* m_pFile = nullptr;
     bool m_bWavStream = false;
+    int m_nRate = 0;
     std::uint64_t m_nPromised = 0;
     std::uint64_t m_nWritten = 0;
     QString m_strError;

@@ -146,6 +146,8 @@ CBandChannel::~CBandChannel() = default;
 
 // Tone of amplitude 1: power 1/2 while keyed.
 double CBandChannel::NoiseSigma() const {
+    if (!m_conditions.bNoise)
+        return 0;
     const double ratio = std::pow(10.0, m_conditions.dSnrDb / 10.0);
     const double halfRate = m_options.nSampleRate / 2.0;
     return std::sqrt(0.5 / ratio * halfRate / m_conditions.nBandwidthHz);

@@ -44,8 +44,10 @@ std::string SBandConditions::Validate(const SBandConditions& c) {
 
 std::optional<SBandConditions> SBandConditions::Preset(std::string_view name) {
     SBandConditions c;
-    if (name == "Clean")
+    if (name == "Clean") {
+        c.bNoise = false;
         return c;
+    }
     c.bEnabled = true;
     if (name == "Quiet band") {
         c.dSnrDb = 20;
@@ -75,4 +77,9 @@ std::optional<SBandConditions> SBandConditions::Preset(std::string_view name) {
         return std::nullopt;
     }
     return c;
+}
+
+bool SBandConditions::ChangesSound() const {
+    return bNoise || nFilterHz != 0 || qsb != EQsb::Off || nQrmStations != 0 || bQrn ||
+           dDriftHz != 0 || dFistPercent != 0 || dWeighting != 1;
 }

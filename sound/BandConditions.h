@@ -28,6 +28,7 @@ struct SBandConditions {
     enum class EQsb { Off, Slow, Fast };
 
     bool bEnabled = false;
+    bool bNoise = true;     // white noise at dSnrDb; every preset but Clean has it
     double dSnrDb = 10;     // the tone's power while keyed over the noise power in the bandwidth
     int nBandwidthHz = 500; // the bandwidth the noise power is counted in
     int nFilterHz = 0;      // the receiver filter's width around the tone; 0: no filter
@@ -47,4 +48,8 @@ struct SBandConditions {
         "Clean", "Quiet band", "Noisy band", "Contest", "Mobile with fading"};
     // The conditions of a preset by its name; nothing for an unknown name.
     static std::optional<SBandConditions> Preset(std::string_view name);
+    // Whether any condition changes the sound: noise, a filter, fading, other stations,
+    // static, drift, a spread or a weighting. Without one the band gives the plain keyed
+    // tone.
+    bool ChangesSound() const;
 };

@@ -3,8 +3,13 @@
 #include "TestSupport.h"
 #include "ToneSource.h"
 #include "files/AudioFileFormat.h"
+#include "files/EncoderOutput.h"
 #include "files/LameEncoder.h"
+#include "files/Mp3Frames.h"
+#include "files/OutputFile.h"
 #include "files/SndFileEncoder.h"
+#include "sound/BandChannel.h"
+#include "sound/KeyedToneRenderer.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,22 +142,23 @@ TEST_P(ContainerTest, ReadsBackWithItsRateOneChannelAndItsLength) {
     CToneSource source(rate, std::uint64_t(rate) * 3 / 2 + 17); // not a whole number of blocks
     const QString path = PathOf("tone") + CAudioFileFormat::Extension(format);
     const SExportResult result = CAudioExport::Export(source, path, Options(format));
+    if (format == EAudioFormat::Mp3 && !CMp3Frames::TakesRate(rate)) {
+        // Not resampled without a word: the rates MP3 has are named.
+        EXPECT_FALSE(result.Ok());
+        EXPECT_TRUE(result.strMessage.contains(QStringLiteral("11025, 12000")))
+            << result.strMessage.toStdString();
+        EXPECT_TRUE(Entries().isEmpty());
+        return;
+    }
     ASSERT_TRUE(result.Ok()) << result.strMessage.toStdString();
     EXPECT_EQ(Entries().size(), 1);
 
     const SReadBack back = ReadBack(path);
     ASSERT_TRUE(back.bOpened) << back.strError.toStdString();
     EXPECT_EQ(back.nChannels, 1);
-    const int expectedRate = format == EAudioFormat::Mp3 ? CLameEncoder::EncodedRate(rate) : rate;
-    EXPECT_EQ(back.nRate, expectedRate);
-    const std::uint64_t frames = source.TotalFrames() * std::uint64_t(expectedRate) / rate;
-    if (format == EAudioFormat::Mp3 && expectedRate != rate) {
-        // Resampled: the length holds to within LAME's resampler's few samples.
-        EXPECT_NEAR(double(back.nFrames), double(frames), 64.0);
-    } else {
-        // In a file the Info frame tells the decoder the delay and padding to drop.
-        EXPECT_EQ(back.nFrames, frames);
-    }
+    EXPECT_EQ(back.nRate, rate);
+    // In an MP3 file the Info frame tells the decoder the delay and padding to drop.
+    EXPECT_EQ(back.nFrames, source.TotalFrames());
     if (format == EAudioFormat::Wav || format == EAudioFormat::Flac) {
         std::vector<std::int16_t> expected(source.TotalFrames());
         for (std::size_t i = 0; i < expected.size(); ++i)
@@ -323,7 +329,11 @@ TEST_F(AudioExportTest, WhatCannotBeWrittenIsRefusedBeforeAnythingIsOpened) {
         {"a day at 96000 Hz", 96000, 96000ull * 86400, EAudioFormat::Wav, 64, "FLAC"},
         {"a rate below", 4000, 4000, EAudioFormat::Flac, 64, "8000 to 96000 Hz"},
         {"a rate above", 192000, 192000, EAudioFormat::Ogg, 64, "8000 to 96000 Hz"},
-        {"a bitrate below", 8000, 8000, EAudioFormat::Mp3, 4, "8 to 320 kbps"},
+        {"a bitrate below", 8000, 8000, EAudioFormat::Ogg, 4, "8 to 320 kbps"},
+        {"an MP3 rate", 96000, 96000, EAudioFormat::Mp3, 64, "32000, 44100 or 48000 Hz"},
+        {"an MP3 bitrate below its rate's", 48000, 48000, EAudioFormat::Mp3, 8, "choose 32, 40"},
+        {"an MP3 bitrate above its rate's", 8000, 8000, EAudioFormat::Mp3, 80, "56 or 64 kbps"},
+        {"an MP3 bitrate between", 22050, 22050, EAudioFormat::Mp3, 150, "128, 144 or 160 kbps"},
         {"a bitrate above", 8000, 8000, EAudioFormat::Ogg, 500, "8 to 320 kbps"},
     };
     for (const auto& test : cases) {
@@ -500,3 +510,95 @@ TEST_F(AudioExportTest, AFifoTakesEveryContainerAndStaysAFifo) {
 }
 
 } // namespace
+
+namespace {
+
+// Encodes the source straight through an MP3 encoder cut as asked, into a file.
+QByteArray EncodeMp3(ISampleSource& source, unsigned threads, SMp3Pieces pieces,
+                     const QString& path) {
+    COutputFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
+    CEncoderOutput output(file);
+    CLameEncoder encoder(threads, pieces);
+    SEncoderSettings settings;
+    settings.nSampleRate = source.SampleRate();
+    settings.nBitrateKbps = 64;
+    settings.nTotalFrames = source.TotalFrames();
+    EXPECT_TRUE(encoder.Open(output, settings)) << encoder.ErrorString().toStdString();
+    std::vector<std::int16_t> block(4096);
+    std::size_t got = 0;
+    while ((got = source.Render(block.data(), block.size())) > 0)
+        EXPECT_TRUE(encoder.Write(block.data(), got)) << encoder.ErrorString().toStdString();
+    EXPECT_TRUE(encoder.Finish()) << encoder.ErrorString().toStdString();
+    EXPECT_TRUE(file.Commit()) << file.errorString().toStdString();
+    return ReadFileBytes(path);
+}
+
+std::vector<std::int16_t> Rendered(ISampleSource&& source) {
+    std::vector<std::int16_t> samples(source.TotalFrames());
+    source.Render(samples.data(), samples.size());
+    return samples;
+}
+
+int LargestDifference(const std::vector<std::int16_t>& a, const std::vector<std::int16_t>& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        largest = std::max(largest, std::abs(int(a[i]) - int(b[i])));
+    return largest;
+}
+
+} // namespace
+
+// An MP3 encoded in pieces decodes to the samples of one encoder's MP3: the same length,
+// nothing shifted, no click where two pieces meet, on keyed code and in band noise alike;
+// the pieces, and so the bytes, are the same however many cores encode them.
+TEST_F(AudioExportTest, AnMp3InPiecesDecodesAsOneEncodersMp3) {
+    SKeyingOptions keying;
+    keying.timing = ETiming::Standard;
+    keying.nWpm = 20;
+    keying.dRiseMs = 5;
+    keying.nToneHz = 700;
+    SBandConditions band;
+    band.bEnabled = true;
+    band.dSnrDb = 10;
+    band.nFilterHz = 500; // as a receiver has: noise that MP3 keeps near its waveform
+    band.seed = 3;
+    std::string text;
+    for (int i = 0; i < 8; ++i)
+        text += "PARIS CQ TEST ";
+    const SMp3Pieces whole{1u << 30, 1};
+    const SMp3Pieces short_{12, 12}; // pieces of a second or two
+    for (const int rate : {8000, 44100, 48000}) {
+        for (const bool noisy : {false, true}) {
+            SCOPED_TRACE(testing::Message() << rate << " Hz" << (noisy ? ", in noise" : ""));
+            keying.nSampleRate = rate;
+            const auto source = [&]() -> std::unique_ptr<ISampleSource> {
+                if (noisy)
+                    return std::make_unique<CBandChannel>(text, keying, band);
+                return std::make_unique<CKeyedToneRenderer>(text, keying);
+            };
+            const std::vector<std::int16_t> original = Rendered(std::move(*source()));
+            const QByteArray one = EncodeMp3(*source(), 1, whole, PathOf("one.mp3"));
+            const QByteArray pieces = EncodeMp3(*source(), 4, short_, PathOf("pieces.mp3"));
+            EXPECT_EQ(EncodeMp3(*source(), 1, short_, PathOf("again.mp3")), pieces);
+            const SReadBack fromOne = ReadBack(PathOf("one.mp3"));
+            const SReadBack fromPieces = ReadBack(PathOf("pieces.mp3"));
+            ASSERT_EQ(fromOne.nFrames, original.size());
+            ASSERT_EQ(fromPieces.nFrames, original.size());
+            if (rate != 44100) {
+                // Each piece's encoder has come to the state of one encoder by the end of
+                // its lead: the frames are those of one encoder, byte for byte.
+                EXPECT_TRUE(pieces == one);
+                continue;
+            }
+            // At 44100 Hz a frame's length is a byte longer now and then, counted from the
+            // start of each piece: the bytes differ, the sound does not. A gap, a shift or a
+            // click at a join would be as large as the tone (up to 23000).
+            EXPECT_FALSE(pieces == one);
+            const int coded = LargestDifference(fromOne.samples, original);
+            EXPECT_LT(coded, 4000);
+            EXPECT_LT(LargestDifference(fromPieces.samples, original), coded * 3 / 2 + 200);
+            EXPECT_LT(LargestDifference(fromPieces.samples, fromOne.samples), coded * 3 / 2 + 200);
+        }
+    }
+}

@@ -7,10 +7,12 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -29,13 +31,29 @@ protected:
     QTemporaryDir m_dir;
 };
 
+// A regular file is written through a file without a name where the file system has them,
+// and through a named temporary file where it has not: both ways, the same behaviour.
+class ReplacedFileTest : public OutputFileTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override { COutputFile::SetUnnamedAllowed(Unnamed()); }
+    void TearDown() override { COutputFile::SetUnnamedAllowed(true); }
+    static bool Unnamed() { return GetParam(); }
+    // The files in the folder while one is written beside others.
+    static qsizetype WhileWriting(qsizetype others) { return others + (Unnamed() ? 0 : 1); }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothWays, ReplacedFileTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Unnamed" : "Named";
+                         });
+
 mode_t ModeOf(const QByteArray& path) {
     struct stat status {};
     EXPECT_EQ(::lstat(path.constData(), &status), 0) << path.constData();
     return status.st_mode;
 }
 
-TEST_F(OutputFileTest, ARegularFileIsReplacedWholeAndKeepsItsPermissions) {
+TEST_P(ReplacedFileTest, ARegularFileIsReplacedWholeAndKeepsItsPermissions) {
     for (const mode_t mode : {0600, 0640, 0755, 0444}) {
         SCOPED_TRACE(mode);
         const QByteArray path = Native("take.wav");
@@ -50,7 +68,7 @@ TEST_F(OutputFileTest, ARegularFileIsReplacedWholeAndKeepsItsPermissions) {
     }
 }
 
-TEST_F(OutputFileTest, ANewFileGetsTheModeTheUmaskLeaves) {
+TEST_P(ReplacedFileTest, ANewFileGetsTheModeTheUmaskLeaves) {
     const mode_t old = ::umask(027);
     COutputFile file(m_dir.filePath("new.code"));
     const bool written = WriteWhole(file, "E");
@@ -59,13 +77,13 @@ TEST_F(OutputFileTest, ANewFileGetsTheModeTheUmaskLeaves) {
     EXPECT_EQ(ModeOf(Native("new.code")) & 07777, 0640u);
 }
 
-TEST_F(OutputFileTest, WithoutACommitTheOldFileStaysAndNoTemporaryIsLeft) {
+TEST_P(ReplacedFileTest, WithoutACommitTheOldFileStaysAndNoTemporaryIsLeft) {
     WriteFileBytes(m_dir.filePath("lesson.code"), "kept");
     {
         COutputFile file(m_dir.filePath("lesson.code"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write("half"), 4);
-        EXPECT_EQ(Entries().size(), 2); // the temporary file beside it
+        EXPECT_EQ(Entries().size(), WhileWriting(1));
     }
     {
         COutputFile file(m_dir.filePath("new.code"));
@@ -77,22 +95,57 @@ TEST_F(OutputFileTest, WithoutACommitTheOldFileStaysAndNoTemporaryIsLeft) {
 }
 
 // What a signal handler does before the program ends: the half-written file goes.
-TEST_F(OutputFileTest, RemoveUnfinishedTakesAwayTemporaryFiles) {
+TEST_P(ReplacedFileTest, RemoveUnfinishedTakesAwayTemporaryFiles) {
     WriteFileBytes(m_dir.filePath("old.wav"), "kept");
     COutputFile replacing(m_dir.filePath("old.wav"));
     COutputFile creating(m_dir.filePath("new.wav"));
     ASSERT_TRUE(replacing.open(QIODevice::WriteOnly));
     ASSERT_TRUE(creating.open(QIODevice::WriteOnly));
     ASSERT_EQ(creating.write("part"), 4);
-    ASSERT_EQ(Entries().size(), 3);
+    ASSERT_EQ(Entries().size(), Unnamed() ? 1 : 3); // named: both temporary files
     COutputFile::RemoveUnfinished();
     EXPECT_EQ(Entries(), QStringList{"old.wav"});
-    EXPECT_FALSE(creating.Commit());
-    EXPECT_EQ(Entries(), QStringList{"old.wav"});
+    if (!Unnamed()) {
+        EXPECT_FALSE(creating.Commit());
+        EXPECT_EQ(Entries(), QStringList{"old.wav"});
+    }
     EXPECT_EQ(ReadFileBytes(m_dir.filePath("old.wav")), "kept");
 }
 
-TEST_F(OutputFileTest, ASymbolicLinkIsFollowedAndStaysALink) {
+// Nothing is left of a file that was being written when the program was killed, and the
+// old file stays as it was.
+TEST_P(ReplacedFileTest, AKilledWriterLeavesNothingWhereTheFileSystemHasUnnamedFiles) {
+    if (!Unnamed())
+        GTEST_SKIP() << "a named temporary file outlives SIGKILL";
+    WriteFileBytes(m_dir.filePath("big.flac"), "kept");
+    int ready[2] = {-1, -1};
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        COutputFile file(m_dir.filePath("big.flac"));
+        COutputFile fresh(m_dir.filePath("new.flac"));
+        const bool opened = file.open(QIODevice::WriteOnly) && fresh.open(QIODevice::WriteOnly) &&
+                            file.write("half") == 4;
+        (void)!::write(ready[1], opened ? "y" : "n", 1);
+        ::pause(); // killed here
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    pollfd wait{ready[0], POLLIN, 0};
+    char opened = 0;
+    const bool told = ::poll(&wait, 1, 10000) == 1 && ::read(ready[0], &opened, 1) == 1;
+    ::close(ready[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(told) << "the writer did not say within 10 s that it had opened its files";
+    ASSERT_EQ(opened, 'y');
+    EXPECT_EQ(Entries(), QStringList{"big.flac"});
+    EXPECT_EQ(ReadFileBytes(m_dir.filePath("big.flac")), "kept");
+}
+
+TEST_P(ReplacedFileTest, ASymbolicLinkIsFollowedAndStaysALink) {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("real"));
     WriteFileBytes(m_dir.filePath("real/lesson.code"), "old");
     ASSERT_EQ(::chmod(Native("real/lesson.code").constData(), 0604), 0);

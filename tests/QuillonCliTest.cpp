@@ -132,6 +132,13 @@ TEST(QuillonCli, UsageErrorsExitWithTwo) {
         {"render", "-o", "x.wav", "--qsb", "medium", "E"},
         {"render", "-o", "x.wav", "--band", "Stormy", "E"},
         {"render", "-o", "x.wav", "--seed", "-3", "E"},
+        // What does not apply is refused, not dropped.
+        {"render", "-o", "x.wav", "--bitrate", "64", "E"},
+        {"render", "-o", "x.flac", "--bitrate", "64", "E"},
+        {"render", "-o", "x.wav", "--wpm", "15", "--effective-wpm", "20", "E"},
+        {"render", "-o", "x.wav", "--bandwidth", "800", "E"}, // no noise to count
+        {"render", "-o", "x.wav", "--band", "Clean", "--bandwidth", "800", "E"},
+        {"play", "--wpm", "15", "--effective-wpm", "20", "E"},
         {"play", "--snr", "31", "E"},
         {"play", "--band", "Stormy", "E"},
         {"play", "--lead-in-ms", "1001", "E"},
@@ -663,8 +670,90 @@ TEST(QuillonCli, RenderWritesTheStandardScheduleInEveryContainer) {
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("x.wav")));
 }
 
-// The same sound through a pipe as into a file; interrupted halfway, a render leaves no
-// file and an older one as it was.
+// What a refusal says: the values that are possible.
+TEST(QuillonCli, RenderRefusesWhatAContainerCannotHoldWithTheValuesItCan) {
+    QTemporaryDir dir;
+    const std::string mp3 = dir.filePath("x.mp3").toStdString();
+    const struct {
+        std::vector<std::string> args;
+        const char* said;
+    } kCases[] = {
+        {{"render", "-o", mp3, "--rate", "96000", "E"}, "44100 or 48000 Hz"},
+        {{"render", "-o", mp3, "--rate", "8000", "--bitrate", "128", "E"}, "56 or 64 kbps"},
+        {{"render", "-o", mp3, "--bitrate", "8", "E"}, "choose 32, 40, 48"},
+        {{"render", "-o", "x.wav", "--bitrate", "64", "E"}, "Ogg and MP3"},
+        {{"render", "-o", "x.wav", "--wpm", "12", "--effective-wpm", "13", "E"}, "1 to --wpm 12"},
+        {{"render", "-o", "x.wav", "--snr", "50", "--band", "Contest", "E"}, "-10 and 30 dB"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.said);
+        const SOutcome outcome = RunCli(c.args);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_NE(outcome.err.find(c.said), std::string::npos) << outcome.err;
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// A sound without a single sample is still a file of its container, which replaces an
+// older one, and reads back empty.
+TEST(QuillonCli, AnEmptyTextGivesAnEmptySoundInEveryContainer) {
+    QTemporaryDir dir;
+    for (const char* name : {"empty.wav", "empty.flac", "empty.ogg", "empty.mp3"}) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.filePath(name).toStdString();
+        WriteFileBytes(dir.filePath(name), "older");
+        const SOutcome outcome = RunCli({"render", "-o", path}, "");
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_NE(ReadFileBytes(dir.filePath(name)), "older");
+        SF_INFO info{};
+        SNDFILE* pFile = sf_open(path.c_str(), SFM_READ, &info);
+        ASSERT_NE(pFile, nullptr) << sf_strerror(nullptr);
+        EXPECT_EQ(info.samplerate, 48000);
+        EXPECT_EQ(info.channels, 1);
+        short samples[64];
+        EXPECT_EQ(sf_readf_short(pFile, samples, 64), 0);
+        sf_close(pFile);
+    }
+}
+
+// Each condition is on only when asked for, the preset first and the named options over
+// it wherever they stand.
+TEST(QuillonCli, RenderOnTheAirHasWhatItsOptionsSayInAnyOrder) {
+    QTemporaryDir dir;
+    int count = 0;
+    const auto render = [&dir, &count](std::vector<std::string> band) {
+        const QString path = dir.filePath(QStringLiteral("%1.wav").arg(++count));
+        std::vector<std::string> args{"render", "-o", path.toStdString(), "--wpm", "25"};
+        args.insert(args.end(), band.begin(), band.end());
+        args.push_back("CQ DE K1ABC");
+        const SOutcome outcome = RunCli(args);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        return std::pair{ReadFileBytes(path), outcome.err};
+    };
+    const auto plain = render({});
+    const auto clean = render({"--band", "Clean"});
+    EXPECT_EQ(clean.first, plain.first) << "the Clean preset is the plain sound";
+    EXPECT_EQ(clean.second, "") << "nothing was drawn";
+    EXPECT_EQ(render({"--fist", "0", "--seed", "4"}).first, plain.first);
+
+    // A hand alone: the gaps stay silent, with no noise in them.
+    const QByteArray fist = render({"--fist", "10", "--seed", "4"}).first;
+    EXPECT_NE(fist, plain.first);
+    qsizetype silent = 0;
+    for (qsizetype at = 44; at + 1 < fist.size(); at += 2)
+        silent += fist[at] == 0 && fist[at + 1] == 0;
+    EXPECT_GT(silent, (fist.size() - 44) / 2 / 4) << "of " << (fist.size() - 44) / 2;
+    const QByteArray noisy = render({"--fist", "10", "--snr", "10", "--seed", "4"}).first;
+    EXPECT_NE(noisy, fist);
+
+    const QByteArray contest = render({"--band", "Contest", "--seed", "5"}).first;
+    const QByteArray after = render({"--band", "Contest", "--snr", "0", "--seed", "5"}).first;
+    const QByteArray before = render({"--snr", "0", "--seed", "5", "--band", "Contest"}).first;
+    EXPECT_NE(after, contest);
+    EXPECT_EQ(before, after);
+}
+
+// The same sound through a pipe as into a file.
 // On the air: the same seed gives the same file, another seed another, and a render
 // without a seed says the one it drew, which makes the same file again.
 TEST(QuillonCli, RenderOnTheAirRepeatsByItsSeed) {
@@ -695,7 +784,7 @@ TEST(QuillonCli, RenderOnTheAirRepeatsByItsSeed) {
     EXPECT_EQ(ReadFileBytes(dir.filePath("d.wav")), ReadFileBytes(dir.filePath("e.wav")));
 }
 
-TEST(QuillonCli, RenderStreamsAndAnInterruptedRenderLeavesNothing) {
+TEST(QuillonCli, RenderStreamsTheSoundItWritesToAFile) {
     QTemporaryDir dir;
     const QStringList args{"--timing", "standard", "--wpm", "20", "PARIS", "PARIS"};
     QProcess toFile;
@@ -707,30 +796,88 @@ TEST(QuillonCli, RenderStreamsAndAnInterruptedRenderLeavesNothing) {
     ASSERT_TRUE(toPipe.waitForFinished(30000)) << "render to a pipe did not end within 30 s";
     EXPECT_EQ(toPipe.exitCode(), 0) << toPipe.readAllStandardError().toStdString();
     EXPECT_EQ(toPipe.readAllStandardOutput(), ReadFileBytes(dir.filePath("paris.wav")));
+}
 
-    WriteFileBytes(dir.filePath("old.flac"), "older");
-    // Hours of code: the render is still writing when the signal comes.
+// Whether the process holds open a file without a name in the folder: a render writing.
+bool WritesUnnamedFileIn(qint64 pid, const QString& folder) {
+    const QByteArray fds = QByteArray("/proc/") + QByteArray::number(pid) + "/fd/";
+    const QByteArray prefix = QFile::encodeName(QDir(folder).canonicalPath()) + "/";
+    for (const QString& fd :
+         QDir(QString::fromLatin1(fds))
+             .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t length =
+            ::readlink((fds + fd.toLatin1()).constData(), target, sizeof target - 1);
+        if (length <= 0)
+            continue;
+        const QByteArray link(target, length);
+        if (link.startsWith(prefix) && link.endsWith(" (deleted)"))
+            return true;
+    }
+    return false;
+}
+
+// Hours of code: the render is still writing when the signal comes. Whatever signal
+// ends it, SIGKILL included, nothing is left beside the file, nor in the temporary
+// folder where FLAC for standard output is made, and an older file stays as it was.
+TEST(QuillonCli, AnInterruptedRenderLeavesNothing) {
     QString text;
     for (int i = 0; i < 20000; ++i)
         text += "PARIS ";
-    QProcess cli;
-    cli.setWorkingDirectory(dir.path());
-    cli.start(QUILLON_CLI_PATH, {"render", "-o", "old.flac", "--rate", "96000", text});
-    const auto unfinished = [&dir] {
-        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() > 2;
-    };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!unfinished() && cli.state() != QProcess::NotRunning) {
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline)
-            << "waited 30 s for the render's unfinished file";
-        QThread::msleep(5);
+    const struct {
+        const char* what;
+        const char* output;
+        int signal;
+    } kCases[] = {{"Ctrl+C", "old.flac", SIGINT},
+                  {"SIGKILL", "old.flac", SIGKILL},
+                  {"SIGKILL of an MP3", "old.mp3", SIGKILL},
+                  {"SIGTERM of FLAC to standard output", "-", SIGTERM},
+                  {"SIGKILL of FLAC to standard output", "-", SIGKILL}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        QTemporaryDir temporary;
+        const bool toStream = std::string(c.output) == "-";
+        if (!toStream)
+            WriteFileBytes(dir.filePath(c.output), "older");
+        QProcess cli;
+        cli.setWorkingDirectory(dir.path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", temporary.path());
+        cli.setProcessEnvironment(environment);
+        // Standard output is thrown away as it comes, so that a stream never waits on it.
+        cli.setStandardOutputFile(QProcess::nullDevice());
+        QStringList args{"render", "-o", c.output, "--rate", "48000", text};
+        if (toStream)
+            args << "--format"
+                 << "flac";
+        cli.start(QUILLON_CLI_PATH, args);
+        ASSERT_TRUE(cli.waitForStarted(10000)) << "quillon-cli did not start within 10 s";
+        const QString writing = toStream ? temporary.path() : dir.path();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!WritesUnnamedFileIn(cli.processId(), writing) &&
+               cli.state() != QProcess::NotRunning) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline)
+                << "waited 30 s for the render to open its unnamed file";
+            QThread::msleep(2);
+        }
+        ASSERT_NE(cli.state(), QProcess::NotRunning) << "the render ended before the signal";
+        ::kill(static_cast<pid_t>(cli.processId()), c.signal);
+        ASSERT_TRUE(cli.waitForFinished(30000)) << "the render did not end within 30 s";
+        if (c.signal == SIGKILL)
+            EXPECT_EQ(cli.exitStatus(), QProcess::CrashExit);
+        else
+            EXPECT_EQ(cli.exitCode(), 128 + c.signal);
+        const QDir::Filters all =
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        EXPECT_EQ(QDir(temporary.path()).entryList(all), QStringList{});
+        if (toStream) {
+            EXPECT_EQ(QDir(dir.path()).entryList(all), QStringList{});
+        } else {
+            EXPECT_EQ(QDir(dir.path()).entryList(all), QStringList{c.output});
+            EXPECT_EQ(ReadFileBytes(dir.filePath(c.output)), "older");
+        }
     }
-    ASSERT_NE(cli.state(), QProcess::NotRunning) << "the render ended before it was interrupted";
-    ::kill(static_cast<pid_t>(cli.processId()), SIGINT);
-    EXPECT_EQ(Finish(cli, "an interrupted render").status, 130);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{"old.flac", "paris.wav"}));
-    EXPECT_EQ(ReadFileBytes(dir.filePath("old.flac")), "older");
 }
 
 QProcessEnvironment WithoutSoundServer() {
