@@ -160,8 +160,10 @@ const std::map<std::string, SCommandHelp> kCommandHelp{
       "      --qrn            static crashes\n"
       "      --drift HZ       a slow drift of the pitch, up to 50 Hz\n"
       "      --fist PERCENT   spread of element and gap lengths, 0 to 40\n"
-      "      --seed N         the same seed gives the same sound, bit for bit; without\n"
-      "                       one each render draws a fresh one and says which\n"
+      "      --seed N         the same seed gives the same sound: bit for bit at the\n"
+      "                       same rate, and at another rate all but the noise's own\n"
+      "                       samples; without one each render draws a fresh one and\n"
+      "                       says which\n"
       "  -h, --help           show this help and exit\n"}},
     {"groups",
      {"Usage: quillon-cli groups [--count N] [--size S] [--chars SET]\n",

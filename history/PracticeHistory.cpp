@@ -3,6 +3,7 @@
 #include "files/FileName.h"
 #include "files/LinkTarget.h"
 #include "model/AnsiCodePage.h"
+#include "model/KochCourse.h"
 
 #include <QChar>
 #include <QDeadlineTimer>
@@ -876,10 +877,12 @@ SHistorySummary CPracticeHistory::Summary() const {
             summary.recentAccuracy = query.value(1).toDouble() / summary.recentRuns;
     }
     query.prepare(QStringLiteral("SELECT MAX(lesson) FROM runs WHERE source = 'koch' AND "
-                                 "lesson > 0 AND accuracy >= ? AND %1")
+                                 "lesson > 0 AND accuracy >= ? AND sent >= ? AND %1")
                       .arg(sound));
-    // An accuracy worked out as exactly 90 % may land a rounding step below it.
+    // An accuracy worked out as exactly 90 % may land a rounding step below it; a lesson
+    // passes as Copy Practice says it does, over a run of a stated length.
     query.addBindValue(kPassAccuracy - 1e-9);
+    query.addBindValue(CKochCourse::kPassCharacters);
     if (query.exec() && query.next())
         summary.kochLessonPassed = query.value(0).toInt();
     // A value that cannot be right is damage to be named, not a number to add up.

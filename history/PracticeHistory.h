@@ -27,7 +27,8 @@ struct SHistorySummary {
     QDateTime last;
     int recentRuns = 0;        // the runs the recent accuracy is taken over, at most 10
     double recentAccuracy = 0; // mean accuracy of the last 10 runs, 0 to 1
-    int kochLessonPassed = 0;  // the highest Koch lesson copied at 90 % or better, 0 for none
+    int kochLessonPassed = 0;  // the highest Koch lesson passed (90 % or better over at least
+                               // 50 characters), 0 for none
     // Stored runs whose values cannot be right (an accuracy outside 0 to 1, a length that is
     // not a finite number of seconds): left out of every figure, and named by LastMessage.
     int damagedRuns = 0;

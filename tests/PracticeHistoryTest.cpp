@@ -237,17 +237,28 @@ TEST_F(HistoryFixture, Summary) {
     EXPECT_EQ(summary.last, Utc(3, 12));
     EXPECT_EQ(summary.recentRuns, 5);
     EXPECT_DOUBLE_EQ(summary.recentAccuracy, (0.95 + 0.85 + 0.99 + 0.5 + 1.0) / 5);
-    // Lesson 4 was not passed, and lesson 2, passed later, is behind lesson 3.
-    EXPECT_EQ(summary.kochLessonPassed, 3);
+    // Every Koch run here is shorter than a pass needs, however well it was copied.
+    EXPECT_EQ(summary.kochLessonPassed, 0);
 
-    // Only the last ten runs count for the accuracy; exactly 90 % passes.
+    // Only the last ten runs count for the accuracy.
     for (int i = 0; i < 10; ++i)
         ASSERT_GT(m_history.AddRun(MakeRun(Utc(10, i), "koch", 5, i == 9 ? 1 - 1.0 / 10 : 1, 60)),
                   0);
     const SHistorySummary later = m_history.Summary();
     EXPECT_EQ(later.recentRuns, 10);
     EXPECT_DOUBLE_EQ(later.recentAccuracy, 0.99);
-    EXPECT_EQ(later.kochLessonPassed, 5);
+
+    // A lesson passes at 90 % or more (exactly 90 % included) over at least 50 characters:
+    // lesson 4 below the mark and lesson 7 too short are not passed, and lesson 2, passed
+    // later, is behind lesson 5.
+    const auto passRun = [](int day, int lesson, double accuracy, int sent) {
+        return MakeRun(Utc(day, 9), "koch", lesson, accuracy, 300, {{'K', sent, sent}});
+    };
+    for (const SPracticeRun& run :
+         {passRun(11, 3, 0.95, 60), passRun(12, 4, 0.85, 60), passRun(13, 5, 1 - 6.0 / 60, 60),
+          passRun(14, 2, 1.0, 50), passRun(15, 7, 1.0, 49)})
+        ASSERT_GT(m_history.AddRun(run), 0);
+    EXPECT_EQ(m_history.Summary().kochLessonPassed, 5);
 
     QTemporaryDir dir;
     CPracticeHistory empty;

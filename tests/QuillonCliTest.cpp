@@ -928,6 +928,7 @@ TEST(QuillonCli, StatsSummarisesTheHistory) {
         run.source = "koch";
         run.lesson = 4;
         run.seconds = 300;
+        run.score.nSent = 100;
         run.score.dAccuracy = 0.95;
         ASSERT_GT(history.AddRun(run), 0);
         run.start = run.start.addDays(1);
