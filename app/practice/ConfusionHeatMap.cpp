@@ -34,13 +34,13 @@ CConfusionHeatMap::CConfusionHeatMap(QWidget* pParent) : QTableWidget(pParent) {
     setSelectionMode(QAbstractItemView::NoSelection);
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    setToolTip(QStringLiteral("Rows: the character sent. Columns: what was copied for it."));
+    setToolTip(tr("Rows: the character sent. Columns: what was copied for it."));
 }
 
 QString CConfusionHeatMap::Label(char ch) {
     const unsigned char byte = static_cast<unsigned char>(ch);
     if (byte == ' ')
-        return QStringLiteral("Space");
+        return tr("Space");
     if (byte < 0x21 || byte > 0x7e)
         return QStringLiteral("0x%1").arg(unsigned(byte), 2, 16, QLatin1Char('0'));
     return QString(QLatin1Char(ch));
@@ -67,7 +67,7 @@ void CConfusionHeatMap::SetConfusions(const std::vector<SConfusion>& confusions)
         pItem->setTextAlignment(Qt::AlignCenter);
         pItem->setBackground(Shade(confusion.nCount, most));
         pItem->setForeground(QColor(Qt::black));
-        pItem->setToolTip(QStringLiteral("%1 copied as %2: %3 times")
+        pItem->setToolTip(tr("%1 copied as %2: %3 times")
                               .arg(Label(confusion.chSent), Label(confusion.chCopied))
                               .arg(confusion.nCount));
         setItem(IndexOf(sent, confusion.chSent), IndexOf(copied, confusion.chCopied), pItem);

@@ -18,9 +18,11 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QStackedWidget>
@@ -90,7 +92,7 @@ QChart* FreshChart(QChartView* pView) {
 QValueAxis* PercentAxis(QChart* pChart, double margin) {
     auto* pAxis = new QValueAxis;
     pAxis->setRange(-margin, 100 + margin);
-    // Ticks at whole fifths from 0, wherever the margin puts the ends.
+    // A tick every 20 % from 0, wherever the margin puts the ends.
     pAxis->setTickType(QValueAxis::TicksDynamic);
     pAxis->setTickAnchor(0);
     pAxis->setTickInterval(20);
@@ -120,8 +122,7 @@ QString DayText(const QDate& day) {
     return QLocale().toString(day, QStringLiteral("ddd MMM d yyyy"));
 }
 
-// A step of 1, 2 or 5 times a power of ten that reaches most in at most five steps, and
-// at least five minutes high.
+// A whole step of 1, 2 or 5 times a power of ten that reaches most in at most five steps.
 double MinutesStep(double most) {
     double power = 1;
     for (; power < 1e12; power *= 10) {
@@ -136,6 +137,18 @@ double MinutesStep(double most) {
 // A figure of a damaged history drawn as none rather than off the chart.
 double Drawable(double value) {
     return std::isfinite(value) ? value : 0;
+}
+
+QImage Dot(int size, const QColor& colour) {
+    QImage image(size * 2, size * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(0, 0, size, size));
+    return image;
 }
 
 // The day's runs side by side across its width, in the order they started.
@@ -473,9 +486,13 @@ void CStatisticsWindow::DrawAccuracy(const std::vector<SPracticeRun>& runs, cons
     const bool byWeek = span >= kMostDayMeans;
     auto* pRuns = new QScatterSeries;
     pRuns->setName(tr("Each run"));
-    pRuns->setMarkerSize(span < 45 ? 7 : span < kMostDayMeans ? 5 : 4);
+    const int marker = span < 45 ? 7 : span < kMostDayMeans ? 5 : 4;
+    pRuns->setMarkerSize(marker);
     pRuns->setColor(kRunColour);
     pRuns->setBorderColor(kRunColour);
+    // Painted as one picture per point rather than a graphics item each: a year of runs
+    // draws in a fraction of the time.
+    pRuns->setLightMarker(Dot(marker, kRunColour));
     auto* pMean = new QLineSeries;
     pMean->setName(byWeek ? tr("Mean of the week") : tr("Mean of the day"));
     pMean->setPen(QPen(kMeanColour, byWeek ? 1.5 : 2));
@@ -618,6 +635,7 @@ void CStatisticsWindow::DrawMinutes(const QDate& first, const QDate& last) {
         m_minutesTips.push_back({from, to, tr("%1: %2 minutes").arg(when, Minutes(bar.minutes))});
     }
     auto* pBars = new QAreaSeries(pUpper);
+    pUpper->setParent(pBars); // the outline goes with the area
     pBars->setName(tr("Minutes"));
     pBars->setColor(kMinutesColour);
     pBars->setBorderColor(kMinutesColour);
@@ -626,6 +644,7 @@ void CStatisticsWindow::DrawMinutes(const QDate& first, const QDate& last) {
     QCategoryAxis* pTime = TimeAxis(pChart, first, last);
     auto* pMinutes = new QValueAxis;
     const double step = MinutesStep(most);
+    // At least five minutes high, so that a short day does not fill the chart.
     const int steps = std::max(step == 1 ? 5 : 1, int(std::ceil(most / step - 1e-9)));
     pMinutes->setRange(0, steps * step);
     pMinutes->setTickCount(steps + 1);
