@@ -149,6 +149,22 @@ protected:
         return bars;
     }
 
+    // The texts the chart shows: titles, legend and axis labels.
+    static QStringList ShownTexts(const QChartView& view) {
+        QStringList shown;
+        for (QGraphicsItem* pItem : view.scene()->items()) {
+            if (auto* pText = dynamic_cast<QGraphicsTextItem*>(pItem); pText && pText->isVisible())
+                shown.append(pText->toPlainText());
+        }
+        return shown;
+    }
+
+    // A chart's axes are laid out once it is on screen, after the event loop has run.
+    static testing::AssertionResult WaitUntilLaidOut(const QChartView& view) {
+        return WaitUntil([&] { return ShownTexts(view).contains("Date"); },
+                         "the time axis to be laid out");
+    }
+
     static QStringList Categories(QChart* pChart) {
         for (QAbstractAxis* pAxis : pChart->axes(Qt::Horizontal)) {
             if (auto* pCategories = qobject_cast<QBarCategoryAxis*>(pAxis))
@@ -282,10 +298,16 @@ TEST_F(StatisticsWindowTest, TodaysRunsSideBySideWithTheirMeanAndTheTrend) {
     ASSERT_EQ(pTrend->count(), 2);
     EXPECT_GT(pTrend->at(1).y(), pTrend->at(0).y());
 
-    emit pRuns->hovered(pRuns->at(2), true);
+    // The pointer on the run at 100 % names it.
+    auto* pView = pWindow->findChild<QChartView*>("AccuracyChart");
+    ASSERT_TRUE(WaitUntilLaidOut(*pView));
+    const QPoint at =
+        pView->mapFromScene(pChart->mapToScene(pChart->mapToPosition(pRuns->at(2), pRuns)));
+    QTest::mouseMove(pView->viewport(), at + QPoint(0, 5));
+    QTest::mouseMove(pView->viewport(), at);
     EXPECT_TRUE(WaitUntil([] { return QToolTip::isVisible(); }, "the run's tool tip"));
     EXPECT_TRUE(QToolTip::text().endsWith(": 100 %")) << QToolTip::text().toStdString();
-    emit pRuns->hovered(pRuns->at(2), false);
+    QToolTip::hideText();
 }
 
 TEST_F(StatisticsWindowTest, CharactersWorstFirstWithTheirSentCounts) {
@@ -374,12 +396,21 @@ TEST_F(StatisticsWindowTest, MinutesPerDayStandOnTheirDaysWithWholeTicks) {
         EXPECT_EQ(step, std::round(step)) << pMinutes->max() << " in " << pMinutes->tickCount();
     }
 
-    auto* pArea = Series<QAreaSeries>(Chart(*pWindow, "MinutesChart"));
+    // The pointer on the last day's bar names its minutes.
+    auto* pTabs = pWindow->findChild<QTabWidget*>("StatisticsTabs");
+    pTabs->setCurrentIndex(3);
+    auto* pView = pWindow->findChild<QChartView*>("MinutesChart");
+    ASSERT_TRUE(WaitUntilLaidOut(*pView));
+    QChart* pChart = pView->chart();
+    auto* pArea = Series<QAreaSeries>(pChart);
     const SBar last = Bars(*pArea).back();
-    emit pArea->hovered(QPointF((last.from + last.to) / 2, 5), true);
+    const QPoint at = pView->mapFromScene(
+        pChart->mapToScene(pChart->mapToPosition(QPointF((last.from + last.to) / 2, 5), pArea)));
+    QTest::mouseMove(pView->viewport(), at + QPoint(0, 5));
+    QTest::mouseMove(pView->viewport(), at);
     EXPECT_TRUE(WaitUntil([] { return QToolTip::isVisible(); }, "the day's tool tip"));
     EXPECT_TRUE(QToolTip::text().endsWith(": 10 minutes")) << QToolTip::text().toStdString();
-    emit pArea->hovered(QPointF(), false);
+    QToolTip::hideText();
 
     EXPECT_EQ(Summary(*pWindow), "3 runs, 17 minutes practised. Mean accuracy of the last 3: "
                                  "65 %. Highest Koch lesson passed: 3.");
@@ -500,22 +531,11 @@ TEST_F(StatisticsWindowTest, ChartsStayWholeInTheSmallestWindow) {
             auto* pView = qobject_cast<QChartView*>(
                 qobject_cast<QStackedWidget*>(pTabs->currentWidget())->currentWidget());
             ASSERT_TRUE(pView);
-            const auto texts = [&] {
-                QStringList shown;
-                for (QGraphicsItem* pItem : pView->scene()->items()) {
-                    if (auto* pText = dynamic_cast<QGraphicsTextItem*>(pItem);
-                        pText && pText->isVisible())
-                        shown.append(pText->toPlainText());
-                }
-                return shown;
-            };
-            // The axes are laid out once the chart is on screen.
-            ASSERT_TRUE(WaitUntil([&] { return texts().contains("Date"); },
-                                  "the time axis to be laid out"));
+            ASSERT_TRUE(WaitUntilLaidOut(*pView));
             const QRectF plot = pView->chart()->plotArea();
             EXPECT_GE(plot.width(), 300);
             EXPECT_GE(plot.height(), 180);
-            const QStringList labels = texts();
+            const QStringList labels = ShownTexts(*pView);
             for (const QString& label : labels) {
                 EXPECT_FALSE(label.contains("...") || label.contains(QChar(0x2026)))
                     << label.toStdString();
