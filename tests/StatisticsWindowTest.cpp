@@ -27,7 +27,6 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -224,7 +223,7 @@ TEST_F(StatisticsWindowTest, AccuracyOfEachRunInItsDayOverThePeriodUnderADashedP
         EXPECT_EQ(pTime->min(), DayStart(c.first));
         EXPECT_EQ(pTime->max(), DayStart(today.addDays(1)));
 
-        auto* pRuns = Series<QScatterSeries>(pChart, "Each run");
+        auto* pRuns = Series<QLineSeries>(pChart, "Each run");
         ASSERT_TRUE(pRuns);
         ASSERT_EQ(pRuns->count(), int(c.runs.size()));
         for (int i = 0; i < pRuns->count(); ++i) {
@@ -272,7 +271,7 @@ TEST_F(StatisticsWindowTest, TodaysRunsSideBySideWithTheirMeanAndTheTrend) {
     auto pWindow = Open();
     pWindow->SetPeriod(EPeriod::Days30);
     QChart* pChart = Chart(*pWindow, "AccuracyChart");
-    auto* pRuns = Series<QScatterSeries>(pChart, "Each run");
+    auto* pRuns = Series<QLineSeries>(pChart, "Each run");
     ASSERT_TRUE(pRuns);
     ASSERT_EQ(pRuns->count(), 4);
     const QDate today = QDate::currentDate();

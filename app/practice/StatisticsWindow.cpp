@@ -20,11 +20,11 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -139,15 +139,15 @@ double Drawable(double value) {
     return std::isfinite(value) ? value : 0;
 }
 
+// A round point, drawn at four times its size so that it stays smooth when scaled down.
 QImage Dot(int size, const QColor& colour) {
-    QImage image(size * 2, size * 2, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(2);
+    QImage image(size * 4, size * 4, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    painter.drawEllipse(QRectF(0, 0, size, size));
+    painter.drawEllipse(image.rect());
     return image;
 }
 
@@ -157,13 +157,13 @@ struct SRunPlace {
     double from, to; // the run's share of its day
 };
 
-std::vector<SRunPlace> PlaceRuns(const std::vector<SPracticeRun>& runs) {
+std::vector<SRunPlace> PlaceRuns(const std::vector<QDateTime>& starts) {
     std::vector<SRunPlace> places;
-    places.reserve(runs.size());
-    for (size_t begin = 0; begin < runs.size();) {
-        const QDate day = runs[begin].start.toLocalTime().date();
+    places.reserve(starts.size());
+    for (size_t begin = 0; begin < starts.size();) {
+        const QDate day = starts[begin].date();
         size_t end = begin + 1;
-        while (end < runs.size() && runs[end].start.toLocalTime().date() == day)
+        while (end < starts.size() && starts[end].date() == day)
             ++end;
         const double start = DayStart(day), width = DayStart(day.addDays(1)) - start;
         const double n = double(end - begin);
@@ -479,24 +479,30 @@ void CStatisticsWindow::DrawAccuracy(const std::vector<SPracticeRun>& runs, cons
                                      const QDate& last) {
     QChart* pChart = FreshChart(m_pAccuracy);
     pChart->legend()->setVisible(true);
-    const std::vector<SRunPlace> places = PlaceRuns(runs);
+    // The local time of each run, found once: the conversion is the dearest part.
+    std::vector<QDateTime> starts;
+    starts.reserve(runs.size());
+    for (const SPracticeRun& run : runs)
+        starts.push_back(run.start.toLocalTime());
+    const std::vector<SRunPlace> places = PlaceRuns(starts);
 
     // Over a longer span the days' means would crowd into a zigzag: the week's are drawn.
     const qint64 span = first.daysTo(last);
     const bool byWeek = span >= kMostDayMeans;
-    auto* pRuns = new QScatterSeries;
+    // A line without a stroke whose points are pictures: unlike a scatter series it makes
+    // no graphics item per point, and a year of runs draws in a fraction of the time.
+    auto* pRuns = new QLineSeries;
     pRuns->setName(tr("Each run"));
+    pRuns->setPen(QPen(Qt::transparent, 6));
+    pRuns->setPointsVisible(true);
     const int marker = span < 45 ? 7 : span < kMostDayMeans ? 5 : 4;
     pRuns->setMarkerSize(marker);
-    pRuns->setColor(kRunColour);
-    pRuns->setBorderColor(kRunColour);
-    // Painted as one picture per point rather than a graphics item each: a year of runs
-    // draws in a fraction of the time.
     pRuns->setLightMarker(Dot(marker, kRunColour));
     auto* pMean = new QLineSeries;
     pMean->setName(byWeek ? tr("Mean of the week") : tr("Mean of the day"));
     pMean->setPen(QPen(kMeanColour, byWeek ? 1.5 : 2));
     m_runTips.clear();
+    m_runTips.reserve(runs.size());
     QList<QPointF> points;
     points.reserve(int(runs.size()));
     const double axisFrom = DayStart(first), axisTo = DayStart(last.addDays(1));
@@ -511,23 +517,18 @@ void CStatisticsWindow::DrawAccuracy(const std::vector<SPracticeRun>& runs, cons
         pMean->append((from + to) / 2, sum / count);
     };
     for (size_t i = 0; i < runs.size(); ++i) {
-        const double percent = Drawable(runs[i].score.dAccuracy) * 100;
-        points.append(QPointF(places[i].x, percent));
-        const QDateTime local = runs[i].start.toLocalTime();
-        const QDate start = byWeek ? Monday(local.date()) : local.date();
+        const double accuracy = Drawable(runs[i].score.dAccuracy);
+        points.append(QPointF(places[i].x, accuracy * 100));
+        const QDate start = byWeek ? Monday(starts[i].date()) : starts[i].date();
         if (start != bucket) {
             endBucket();
             bucket = start;
             sum = 0;
             count = 0;
         }
-        sum += percent;
+        sum += accuracy * 100;
         ++count;
-        m_runTips.push_back(
-            {places[i].from, places[i].to,
-             tr("%1 at %2: %3")
-                 .arg(DayText(local.date()), QLocale().toString(local.time(), QLocale::ShortFormat),
-                      Percent(runs[i].score.dAccuracy))});
+        m_runTips.push_back({places[i].from, places[i].to, starts[i], accuracy});
     }
     endBucket();
     pRuns->replace(points);
@@ -555,7 +556,12 @@ void CStatisticsWindow::DrawAccuracy(const std::vector<SPracticeRun>& runs, cons
         pSeries->attachAxis(pTime);
         pSeries->attachAxis(pPercent);
     }
-    connect(pRuns, &QScatterSeries::hovered, this, &CStatisticsWindow::ShowRunTip);
+    // The legend shows the runs' colour, not their line's lack of one.
+    for (QLegendMarker* pMarker : pChart->legend()->markers(pRuns)) {
+        pMarker->setBrush(kRunColour);
+        pMarker->setPen(QPen(kRunColour));
+    }
+    connect(pRuns, &QLineSeries::hovered, this, &CStatisticsWindow::ShowRunTip);
 }
 
 void CStatisticsWindow::DrawCharacters() {
@@ -621,6 +627,7 @@ void CStatisticsWindow::DrawMinutes(const QDate& first, const QDate& last) {
     const double axisFrom = DayStart(first), axisTo = DayStart(last.addDays(1));
     auto* pUpper = new QLineSeries;
     m_minutesTips.clear();
+    m_bMinutesByWeek = byWeek;
     double most = 0;
     for (const SBar& bar : bars) {
         const double from = std::max(axisFrom, DayStart(bar.start));
@@ -631,8 +638,7 @@ void CStatisticsWindow::DrawMinutes(const QDate& first, const QDate& last) {
         pUpper->append(to - inset, bar.minutes);
         pUpper->append(to - inset, 0);
         most = std::max(most, bar.minutes);
-        const QString when = byWeek ? tr("Week of %1").arg(DayText(bar.start)) : DayText(bar.start);
-        m_minutesTips.push_back({from, to, tr("%1: %2 minutes").arg(when, Minutes(bar.minutes))});
+        m_minutesTips.push_back({from, to, bar.start.startOfDay(), bar.minutes});
     }
     auto* pBars = new QAreaSeries(pUpper);
     pUpper->setParent(pBars); // the outline goes with the area
@@ -671,18 +677,27 @@ void CStatisticsWindow::ShowCharacterTip(bool status, int index, QBarSet*) {
 
 void CStatisticsWindow::ShowRunTip(const QPointF& point, bool state) {
     const STip* pTip = state ? TipAt(m_runTips, point.x()) : nullptr;
-    if (pTip)
-        QToolTip::showText(QCursor::pos(), pTip->text, m_pAccuracy);
-    else
+    if (!pTip) {
         QToolTip::hideText();
+        return;
+    }
+    const QString text = tr("%1 at %2: %3")
+                             .arg(DayText(pTip->start.date()),
+                                  QLocale().toString(pTip->start.time(), QLocale::ShortFormat),
+                                  Percent(pTip->value));
+    QToolTip::showText(QCursor::pos(), text, m_pAccuracy);
 }
 
 void CStatisticsWindow::ShowMinutesTip(const QPointF& point, bool state) {
     const STip* pTip = state ? TipAt(m_minutesTips, point.x()) : nullptr;
-    if (pTip)
-        QToolTip::showText(QCursor::pos(), pTip->text, m_pMinutes);
-    else
+    if (!pTip) {
         QToolTip::hideText();
+        return;
+    }
+    const QString day = DayText(pTip->start.date());
+    const QString when = m_bMinutesByWeek ? tr("Week of %1").arg(day) : day;
+    QToolTip::showText(QCursor::pos(), tr("%1: %2 minutes").arg(when, Minutes(pTip->value)),
+                       m_pMinutes);
 }
 
 void CStatisticsWindow::ExportCsv() {

@@ -77,11 +77,13 @@ private:
     void ShowRunTip(const QPointF& point, bool state);
     void ShowMinutesTip(const QPointF& point, bool state);
 
-    // A tip for each run or each bar of minutes, by where it is drawn on the time axis.
+    // What the pointer over a run or a bar of minutes is told, by where it is drawn on the
+    // time axis; the text is made when asked for.
     struct STip {
         double from = 0;
         double to = 0;
-        QString text;
+        QDateTime start;  // local: the run's start, or the bar's first day
+        double value = 0; // the run's accuracy from 0 to 1, or the bar's minutes
     };
     static const STip* TipAt(const std::vector<STip>& tips, double x);
 
@@ -100,6 +102,7 @@ private:
     QStringList m_characterTips; // per bar, in the order drawn
     std::vector<STip> m_runTips; // in the order drawn, which is by time
     std::vector<STip> m_minutesTips;
+    bool m_bMinutesByWeek = false;
     QDate m_firstDay;      // the local day of the first run, the start of all of the history
     bool m_bDrawn = false; // the tabs show a history with runs
 };
