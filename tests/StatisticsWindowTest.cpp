@@ -585,8 +585,12 @@ TEST_F(StatisticsWindowTest, EveryControlHasAnAccessibleName) {
 // Day by day, week by week, month by month or year by year, no more labels than fit; the
 // year where the span crosses one.
 TEST(StatisticsTimeLabels, WholeStepsThatFitWithTheYearWhereItChanges) {
-    const QLocale saved;
-    QLocale::setDefault(QLocale::c());
+    // Month names in English, whatever the desktop's language, until the test ends.
+    struct SLocaleGuard {
+        QLocale saved;
+        SLocaleGuard() { QLocale::setDefault(QLocale::c()); }
+        ~SLocaleGuard() { QLocale::setDefault(saved); }
+    } guard;
     using L = CStatisticsWindow::STimeLabel;
     const auto d = [](int y, int m, int day) { return QDate(y, m, day); };
     const struct {
@@ -671,7 +675,6 @@ TEST(StatisticsTimeLabels, WholeStepsThatFitWithTheYearWhereItChanges) {
             ASSERT_LE(widest * qsizetype(labels.size()), CStatisticsWindow::kTimeLabelRoom);
         }
     }
-    QLocale::setDefault(saved);
 }
 
 // The frame keeps one statistics window; asking again brings it up with what was added.
