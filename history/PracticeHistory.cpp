@@ -17,6 +17,7 @@
 #include <QVariant>
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -249,8 +250,19 @@ QString CsvField(const QString& text) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QString Number(double value) {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+// A run's length is timed to the millisecond; an accuracy is given to a hundredth of a
+// percent, finer than the window's whole percents and the pass mark need.
+constexpr int kSecondsDecimals = 3;
+constexpr int kAccuracyDecimals = 4;
+
+// A figure to the decimals it was measured in: the shortest text of the rounded value, so
+// that 1 - 0.8 reads 0.2 and not the binary neighbour the subtraction left.
+QString Number(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
+    // Adding zero turns a negative zero into a plain one.
+    return QString::number(std::isfinite(rounded) ? rounded + 0.0 : value, 'g',
+                           QLocale::FloatingPointShortest);
 }
 
 std::atomic<quint64> g_nextConnection{1};
@@ -926,13 +938,13 @@ bool CPracticeHistory::ExportCsv(QIODevice& device) const {
                                     QString::number(run.effectiveWpm),
                                     CsvField(run.timing),
                                     CsvField(run.band),
-                                    Number(run.seconds),
+                                    Number(run.seconds, kSecondsDecimals),
                                     QString::number(score.nSent),
                                     QString::number(score.nCorrect),
                                     QString::number(score.nSubstituted),
                                     QString::number(score.nDropped),
                                     QString::number(score.nInserted),
-                                    Number(score.dAccuracy)};
+                                    Number(score.dAccuracy, kAccuracyDecimals)};
         if (!put(fields.join(QLatin1Char(','))))
             return Fail(device.errorString());
     }

@@ -10,25 +10,39 @@
 #include "history/PracticeHistory.h"
 #include "settings/MemorySettingsStore.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPushButton>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <QValueAxis>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace {
 
@@ -38,16 +52,18 @@ struct SFixtureRun {
     int daysAgo;
     double accuracy;
     double seconds;
-    std::vector<SCharacterResult> characters;
-    std::vector<SConfusion> confusions;
+    std::vector<SCharacterResult> characters = {};
+    std::vector<SConfusion> confusions = {};
     int lesson = 0;
+    QTime time = QTime(12, 0);
 };
 
-// Three runs: two inside the last 90 days, one before them. R fares worst, M best.
+// Three runs: two inside the last 90 days, one before them. R fares worst, M best. The
+// first one's accuracy and length are figures as a score and a clock leave them.
 const SFixtureRun kRuns[] = {
-    {100, 0.50, 120, {{'K', 4, 2}, {'R', 5, 1}}, {{'R', 'K', 4}}},
+    {100, 1.0 - 0.8, 120.0004, {{'K', 4, 2}, {'R', 5, 1}}, {{'R', 'K', 4}}},
     {10, 0.80, 300, {{'K', 10, 8}, {'M', 10, 10}}, {{'K', 'R', 2}, {'K', 'M', 1}}, 2},
-    {5, 0.95, 600, {{'M', 6, 6}, {'R', 5, 4}}, {{'R', 'K', 1}}, 3},
+    {5, 0.95, 600, {{'M', 45, 45}, {'R', 5, 4}}, {{'R', 'K', 1}}, 3}, // long enough to pass
 };
 
 class StatisticsWindowTest : public testing::Test {
@@ -57,10 +73,12 @@ protected:
         m_strPath = m_dir.filePath("history.sqlite");
     }
 
-    void WriteFixture() {
+    void WriteFixture() { WriteRuns(kRuns); }
+
+    void WriteRuns(std::span<const SFixtureRun> runs) {
         CPracticeHistory history;
         ASSERT_EQ(history.Open(m_strPath), CPracticeHistory::EOpen::Opened);
-        for (const SFixtureRun& fixture : kRuns) {
+        for (const SFixtureRun& fixture : runs) {
             SPracticeRun run;
             run.start = Start(fixture);
             run.source = fixture.lesson > 0 ? "koch" : "groups";
@@ -80,10 +98,11 @@ protected:
         }
     }
 
-    // At noon, so that a run's local day does not depend on the hour the test runs.
+    // At noon unless said otherwise, so that a run's local day does not depend on the
+    // hour the test runs.
     static QDateTime Start(const SFixtureRun& fixture) {
         const QDate day = QDate::currentDate().addDays(-fixture.daysAgo);
-        return QDateTime(day, QTime(12, 0)).toUTC();
+        return QDateTime(day, fixture.time).toUTC();
     }
 
     std::unique_ptr<CStatisticsWindow> Open() {
@@ -107,6 +126,47 @@ protected:
                 return pTyped;
         }
         return nullptr;
+    }
+
+    static double DayStart(const QDate& day) {
+        return double(day.startOfDay().toMSecsSinceEpoch());
+    }
+
+    static QDate DayOf(double x) {
+        return QDateTime::fromMSecsSinceEpoch(qint64(x), Qt::LocalTime).date();
+    }
+
+    static QCategoryAxis* TimeAxis(QChart* pChart) {
+        const QList<QAbstractAxis*> axes = pChart->axes(Qt::Horizontal);
+        return axes.isEmpty() ? nullptr : qobject_cast<QCategoryAxis*>(axes.front());
+    }
+
+    // The bars of an area drawn as rectangles on the base line, four corners each.
+    struct SBar {
+        double from, to, height;
+    };
+    static std::vector<SBar> Bars(const QAreaSeries& area) {
+        const QList<QPointF> points = area.upperSeries()->points();
+        std::vector<SBar> bars;
+        for (int i = 0; i + 3 < points.size(); i += 4)
+            bars.push_back({points[i].x(), points[i + 3].x(), points[i + 1].y()});
+        return bars;
+    }
+
+    // The texts the chart shows: titles, legend and axis labels.
+    static QStringList ShownTexts(const QChartView& view) {
+        QStringList shown;
+        for (QGraphicsItem* pItem : view.scene()->items()) {
+            if (auto* pText = dynamic_cast<QGraphicsTextItem*>(pItem); pText && pText->isVisible())
+                shown.append(pText->toPlainText());
+        }
+        return shown;
+    }
+
+    // A chart's axes are laid out once it is on screen, after the event loop has run.
+    static testing::AssertionResult WaitUntilLaidOut(const QChartView& view) {
+        return WaitUntil([&] { return ShownTexts(view).contains("Date"); },
+                         "the time axis to be laid out");
     }
 
     static QStringList Categories(QChart* pChart) {
@@ -134,7 +194,7 @@ protected:
     QStringList m_messages;
 };
 
-TEST_F(StatisticsWindowTest, AccuracyFollowsTheRunsOfThePeriodUnderADashedPassMark) {
+TEST_F(StatisticsWindowTest, AccuracyOfEachRunInItsDayOverThePeriodUnderADashedPassMark) {
     WriteFixture();
     auto pWindow = Open();
     const QStringList tabs = [&] {
@@ -147,34 +207,111 @@ TEST_F(StatisticsWindowTest, AccuracyFollowsTheRunsOfThePeriodUnderADashedPassMa
     EXPECT_EQ(tabs, QStringList({"Accuracy", "Characters", "Confusions", "Minutes"}));
     EXPECT_EQ(pWindow->Period(), EPeriod::Days90);
 
+    const QDate today = QDate::currentDate();
     const struct {
         EPeriod period;
         std::vector<int> runs; // indices into kRuns, oldest first
-    } kCases[] = {{EPeriod::Days30, {1, 2}}, {EPeriod::Days90, {1, 2}}, {EPeriod::All, {0, 1, 2}}};
+        QDate first;           // the first day on the axis
+    } kCases[] = {{EPeriod::Days30, {1, 2}, today.addDays(-29)},
+                  {EPeriod::Days90, {1, 2}, today.addDays(-89)},
+                  {EPeriod::Year, {0, 1, 2}, today.addYears(-1).addDays(1)},
+                  {EPeriod::All, {0, 1, 2}, Start(kRuns[0]).toLocalTime().date()}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(static_cast<int>(c.period));
         pWindow->SetPeriod(c.period);
         QChart* pChart = Chart(*pWindow, "AccuracyChart");
         ASSERT_TRUE(pChart);
-        auto* pRuns = Series<QLineSeries>(pChart, "Accuracy of each run");
+        QCategoryAxis* pTime = TimeAxis(pChart);
+        ASSERT_TRUE(pTime);
+        EXPECT_EQ(pTime->titleText(), "Date");
+        // Whole days, today's to its end.
+        EXPECT_EQ(pTime->min(), DayStart(c.first));
+        EXPECT_EQ(pTime->max(), DayStart(today.addDays(1)));
+
+        auto* pRuns = Series<QLineSeries>(pChart, "Each run");
         ASSERT_TRUE(pRuns);
-        EXPECT_TRUE(pRuns->pointsVisible());
-        QList<QPointF> expected;
-        for (int index : c.runs)
-            expected.append(QPointF(double(Start(kRuns[index]).toMSecsSinceEpoch()),
-                                    kRuns[index].accuracy * 100));
-        EXPECT_EQ(pRuns->points(), expected);
+        ASSERT_EQ(pRuns->count(), int(c.runs.size()));
+        for (int i = 0; i < pRuns->count(); ++i) {
+            const SFixtureRun& run = kRuns[c.runs[i]];
+            EXPECT_DOUBLE_EQ(pRuns->at(i).y(), run.accuracy * 100);
+            EXPECT_EQ(DayOf(pRuns->at(i).x()), Start(run).toLocalTime().date()) << i;
+        }
+        // A mean for each day of practice, or over a longer span each week.
+        const bool byWeek = c.first.daysTo(today) > 100;
+        auto* pMean = Series<QLineSeries>(pChart, byWeek ? "Mean of the week" : "Mean of the day");
+        ASSERT_TRUE(pMean);
+        QSet<QDate> buckets;
+        for (int index : c.runs) {
+            const QDate day = Start(kRuns[index]).toLocalTime().date();
+            buckets.insert(byWeek ? day.addDays(1 - day.dayOfWeek()) : day);
+        }
+        EXPECT_EQ(pMean->count(), buckets.size());
+        // Two runs make a trend line through both.
+        auto* pTrend = Series<QLineSeries>(pChart, "Trend");
+        ASSERT_TRUE(pTrend);
+        ASSERT_EQ(pTrend->count(), 2);
+        EXPECT_EQ(pTrend->at(0).x(), pRuns->at(0).x());
+        EXPECT_EQ(pTrend->at(1).x(), pRuns->at(pRuns->count() - 1).x());
+        if (pRuns->count() == 2) {
+            EXPECT_NEAR(pTrend->at(0).y(), pRuns->at(0).y(), 1e-6);
+            EXPECT_NEAR(pTrend->at(1).y(), pRuns->at(1).y(), 1e-6);
+        }
 
         auto* pPass = Series<QLineSeries>(pChart, "Pass mark (90 %)");
         ASSERT_TRUE(pPass);
         EXPECT_EQ(pPass->pen().style(), Qt::DashLine);
-        ASSERT_EQ(pPass->count(), 2);
-        for (const QPointF& point : pPass->points())
-            EXPECT_DOUBLE_EQ(point.y(), 90.0);
-        // The mark spans every run drawn.
-        EXPECT_LE(pPass->at(0).x(), expected.front().x());
-        EXPECT_GE(pPass->at(1).x(), expected.back().x());
+        EXPECT_EQ(pPass->points(),
+                  QList<QPointF>({QPointF(pTime->min(), 90.0), QPointF(pTime->max(), 90.0)}));
     }
+}
+
+// Runs minutes apart stand side by side across their day, none on the axis' ends, a run
+// at 100 % with its whole point above the 100 % line; the trend rises with them.
+TEST_F(StatisticsWindowTest, TodaysRunsSideBySideWithTheirMeanAndTheTrend) {
+    const SFixtureRun runs[] = {{2, 0.6, 60},
+                                {0, 0.7, 60, {}, {}, 0, QTime(9, 0)},
+                                {0, 1.0, 60, {}, {}, 0, QTime(9, 5)},
+                                {0, 0.9, 60, {}, {}, 0, QTime(9, 10)}};
+    WriteRuns(runs);
+    auto pWindow = Open();
+    pWindow->SetPeriod(EPeriod::Days30);
+    QChart* pChart = Chart(*pWindow, "AccuracyChart");
+    auto* pRuns = Series<QLineSeries>(pChart, "Each run");
+    ASSERT_TRUE(pRuns);
+    ASSERT_EQ(pRuns->count(), 4);
+    const QDate today = QDate::currentDate();
+    const double dayFrom = DayStart(today), dayTo = DayStart(today.addDays(1));
+    const double quarterDay = (dayTo - dayFrom) / 4;
+    EXPECT_GE(pRuns->at(1).x(), dayFrom + quarterDay / 2);
+    for (int i = 2; i < 4; ++i)
+        EXPECT_GE(pRuns->at(i).x() - pRuns->at(i - 1).x(), quarterDay) << i;
+    EXPECT_LE(pRuns->at(3).x(), dayTo - quarterDay / 2);
+    EXPECT_EQ(TimeAxis(pChart)->max(), dayTo);
+
+    auto* pPercent = qobject_cast<QValueAxis*>(pChart->axes(Qt::Vertical).front());
+    ASSERT_TRUE(pPercent);
+    EXPECT_GT(pPercent->max(), 102);
+    EXPECT_LT(pPercent->min(), -2);
+
+    auto* pMean = Series<QLineSeries>(pChart, "Mean of the day");
+    ASSERT_EQ(pMean->count(), 2);
+    EXPECT_DOUBLE_EQ(pMean->at(0).y(), 60.0);
+    EXPECT_NEAR(pMean->at(1).y(), (70.0 + 100.0 + 90.0) / 3, 1e-9);
+    EXPECT_EQ(DayOf(pMean->at(1).x()), today);
+    auto* pTrend = Series<QLineSeries>(pChart, "Trend");
+    ASSERT_EQ(pTrend->count(), 2);
+    EXPECT_GT(pTrend->at(1).y(), pTrend->at(0).y());
+
+    // The pointer on the run at 100 % names it.
+    auto* pView = pWindow->findChild<QChartView*>("AccuracyChart");
+    ASSERT_TRUE(WaitUntilLaidOut(*pView));
+    const QPoint at =
+        pView->mapFromScene(pChart->mapToScene(pChart->mapToPosition(pRuns->at(2), pRuns)));
+    QTest::mouseMove(pView->viewport(), at + QPoint(0, 5));
+    QTest::mouseMove(pView->viewport(), at);
+    EXPECT_TRUE(WaitUntil([] { return QToolTip::isVisible(); }, "the run's tool tip"));
+    EXPECT_TRUE(QToolTip::text().endsWith(": 100 %")) << QToolTip::text().toStdString();
+    QToolTip::hideText();
 }
 
 TEST_F(StatisticsWindowTest, CharactersWorstFirstWithTheirSentCounts) {
@@ -229,22 +366,58 @@ TEST_F(StatisticsWindowTest, HeatMapCellsHoldTheConfusionCounts) {
               pMap->item(0, 2)->background().color().hsvSaturationF());
 }
 
-TEST_F(StatisticsWindowTest, MinutesPerDayOfThePeriodAndTheSummary) {
+TEST_F(StatisticsWindowTest, MinutesPerDayStandOnTheirDaysWithWholeTicks) {
     WriteFixture();
     auto pWindow = Open();
-    QChart* pChart = Chart(*pWindow, "MinutesChart");
-    auto* pBars = Series<QBarSeries>(pChart);
-    ASSERT_TRUE(pBars);
-    EXPECT_EQ(Values(*pBars->barSets().front()), std::vector<double>({5.0, 10.0}));
-    EXPECT_EQ(Categories(pChart).size(), 2);
+    const struct {
+        EPeriod period;
+        std::vector<int> runs; // one a day, oldest first
+    } kCases[] = {{EPeriod::Days90, {1, 2}}, {EPeriod::All, {0, 1, 2}}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(static_cast<int>(c.period));
+        pWindow->SetPeriod(c.period);
+        QChart* pChart = Chart(*pWindow, "MinutesChart");
+        auto* pArea = Series<QAreaSeries>(pChart);
+        ASSERT_TRUE(pArea);
+        const std::vector<SBar> bars = Bars(*pArea);
+        ASSERT_EQ(bars.size(), c.runs.size());
+        for (size_t i = 0; i < bars.size(); ++i) {
+            const SFixtureRun& run = kRuns[c.runs[i]];
+            const QDate day = Start(run).toLocalTime().date();
+            EXPECT_NEAR(bars[i].height, run.seconds / 60, 1e-5) << i;
+            EXPECT_GE(bars[i].from, DayStart(day)) << i;
+            EXPECT_LE(bars[i].to, DayStart(day.addDays(1))) << i;
+        }
+        EXPECT_EQ(TimeAxis(pChart)->max(), DayStart(QDate::currentDate().addDays(1)));
 
-    pWindow->SetPeriod(EPeriod::All);
-    pChart = Chart(*pWindow, "MinutesChart");
-    EXPECT_EQ(Values(*Series<QBarSeries>(pChart)->barSets().front()),
-              std::vector<double>({2.0, 5.0, 10.0}));
+        // Each tick at a whole minute, as its label says.
+        auto* pMinutes = qobject_cast<QValueAxis*>(pChart->axes(Qt::Vertical).front());
+        ASSERT_TRUE(pMinutes);
+        EXPECT_EQ(pMinutes->labelFormat(), "%d");
+        EXPECT_EQ(pMinutes->min(), 0);
+        EXPECT_GE(pMinutes->max(), 10);
+        const double step = pMinutes->max() / (pMinutes->tickCount() - 1);
+        EXPECT_EQ(step, std::round(step)) << pMinutes->max() << " in " << pMinutes->tickCount();
+    }
+
+    // The pointer on the last day's bar names its minutes.
+    auto* pTabs = pWindow->findChild<QTabWidget*>("StatisticsTabs");
+    pTabs->setCurrentIndex(3);
+    auto* pView = pWindow->findChild<QChartView*>("MinutesChart");
+    ASSERT_TRUE(WaitUntilLaidOut(*pView));
+    QChart* pChart = pView->chart();
+    auto* pArea = Series<QAreaSeries>(pChart);
+    const SBar last = Bars(*pArea).back();
+    const QPoint at = pView->mapFromScene(
+        pChart->mapToScene(pChart->mapToPosition(QPointF((last.from + last.to) / 2, 5), pArea)));
+    QTest::mouseMove(pView->viewport(), at + QPoint(0, 5));
+    QTest::mouseMove(pView->viewport(), at);
+    EXPECT_TRUE(WaitUntil([] { return QToolTip::isVisible(); }, "the day's tool tip"));
+    EXPECT_TRUE(QToolTip::text().endsWith(": 10 minutes")) << QToolTip::text().toStdString();
+    QToolTip::hideText();
 
     EXPECT_EQ(Summary(*pWindow), "3 runs, 17 minutes practised. Mean accuracy of the last 3: "
-                                 "75 %. Highest Koch lesson passed: 3.");
+                                 "65 %. Highest Koch lesson passed: 3.");
 }
 
 TEST_F(StatisticsWindowTest, NoPracticeYetWithoutRuns) {
@@ -355,6 +528,9 @@ TEST_F(StatisticsWindowTest, ExportCsvWritesEveryRunOrSaysWhyNot) {
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(lines.size(), 5); // header, three runs, and nothing after the last line end
     EXPECT_TRUE(lines[0].startsWith("start,source,lesson"));
+    // The figures as they were measured, not their binary neighbours.
+    EXPECT_TRUE(lines[1].endsWith(",groups,0,20,12,standard,,120,9,3,0,0,0,0.2\r"))
+        << lines[1].toStdString();
     EXPECT_TRUE(lines[4].isEmpty());
     EXPECT_TRUE(m_messages.isEmpty());
 
@@ -369,6 +545,200 @@ TEST_F(StatisticsWindowTest, ExportCsvWritesEveryRunOrSaysWhyNot) {
     m_chooser.Cancel();
     pWindow->ExportCsv();
     EXPECT_EQ(m_messages.size(), 1);
+}
+
+TEST_F(StatisticsWindowTest, APeriodWithoutPracticeSaysSo) {
+    const SFixtureRun runs[] = {{100, 0.8, 300}};
+    WriteRuns(runs);
+    auto pWindow = Open();
+    for (const EPeriod period : {EPeriod::Days30, EPeriod::Days90, EPeriod::All}) {
+        SCOPED_TRACE(static_cast<int>(period));
+        pWindow->SetPeriod(period);
+        const bool empty = period != EPeriod::All;
+        for (const char* tab : {"Accuracy", "Minutes"}) {
+            SCOPED_TRACE(tab);
+            auto* pTabs = pWindow->findChild<QTabWidget*>("StatisticsTabs");
+            for (int i = 0; i < pTabs->count(); ++i) {
+                if (pTabs->tabText(i) == tab)
+                    pTabs->setCurrentIndex(i);
+            }
+            auto* pEmpty = pWindow->findChild<QLabel*>(QString(tab) + "Empty");
+            ASSERT_TRUE(pEmpty);
+            EXPECT_EQ(pEmpty->isVisible(), empty);
+            EXPECT_EQ(pEmpty->text(), "No practice in this period");
+            EXPECT_EQ(pWindow->findChild<QChartView*>(QString(tab) + "Chart")->isVisible(), !empty);
+        }
+    }
+    EXPECT_TRUE(Summary(*pWindow).startsWith("1 run, 5.0 minutes"))
+        << Summary(*pWindow).toStdString();
+}
+
+// A run every third day for more than a year, every period drawn in the smallest window:
+// each chart keeps a plot of some size, and no label of its axes is cut short.
+TEST_F(StatisticsWindowTest, ChartsStayWholeInTheSmallestWindow) {
+    std::vector<SFixtureRun> runs;
+    for (int daysAgo = 420; daysAgo >= 0; daysAgo -= 3)
+        runs.push_back({daysAgo, 0.5 + (daysAgo % 50) / 100.0, 60.0 + daysAgo % 600});
+    WriteRuns(runs);
+    auto pWindow = Open();
+    pWindow->resize(247, 44);
+    EXPECT_TRUE(WaitUntil([&] { return pWindow->width() >= 500 && pWindow->height() >= 400; },
+                          "the window to keep its smallest size"))
+        << pWindow->width() << "x" << pWindow->height();
+    auto* pTabs = pWindow->findChild<QTabWidget*>("StatisticsTabs");
+    for (const EPeriod period : {EPeriod::Days30, EPeriod::Days90, EPeriod::Year, EPeriod::All}) {
+        pWindow->SetPeriod(period);
+        for (const int tab : {0, 3}) {
+            SCOPED_TRACE(QString("period %1, tab %2").arg(int(period)).arg(tab).toStdString());
+            pTabs->setCurrentIndex(tab);
+            auto* pView = qobject_cast<QChartView*>(
+                qobject_cast<QStackedWidget*>(pTabs->currentWidget())->currentWidget());
+            ASSERT_TRUE(pView);
+            ASSERT_TRUE(WaitUntilLaidOut(*pView));
+            const QRectF plot = pView->chart()->plotArea();
+            EXPECT_GE(plot.width(), 300);
+            EXPECT_GE(plot.height(), 180);
+            const QStringList labels = ShownTexts(*pView);
+            for (const QString& label : labels) {
+                EXPECT_FALSE(label.contains("...") || label.contains(QChar(0x2026)))
+                    << label.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(StatisticsWindowTest, EscapeAndCtrlWCloseTheWindow) {
+    WriteFixture();
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } kKeys[] = {{"Esc", Qt::Key_Escape, Qt::NoModifier},
+                 {"Ctrl+W", Qt::Key_W, Qt::ControlModifier}};
+    for (const auto& c : kKeys) {
+        SCOPED_TRACE(c.name);
+        auto pWindow = Open();
+        pWindow->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pWindow.get())) << "the window never became active";
+        QTest::keyClick(pWindow->findChild<QTabWidget*>("StatisticsTabs"), c.key, c.modifiers);
+        EXPECT_TRUE(WaitUntil([&] { return !pWindow->isVisible(); }, "the window to close"));
+    }
+}
+
+TEST_F(StatisticsWindowTest, EveryControlHasAnAccessibleName) {
+    WriteFixture();
+    auto pWindow = Open();
+    const QList<QWidget*> controls = pWindow->findChildren<QWidget*>();
+    int named = 0;
+    for (QWidget* pControl : controls) {
+        if (!qobject_cast<QComboBox*>(pControl) && !qobject_cast<QAbstractButton*>(pControl) &&
+            !qobject_cast<QTabWidget*>(pControl) && !qobject_cast<QChartView*>(pControl) &&
+            !qobject_cast<QTableWidget*>(pControl))
+            continue;
+        if (qobject_cast<QAbstractButton*>(pControl) && !pControl->isVisibleTo(pWindow.get()))
+            continue; // the scroll arrows of the tab bar, shown only when the tabs crowd
+        QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(pControl);
+        ASSERT_TRUE(pAccessible);
+        EXPECT_FALSE(pAccessible->text(QAccessible::Name).isEmpty())
+            << pControl->metaObject()->className() << " " << pControl->objectName().toStdString();
+        ++named;
+    }
+    EXPECT_GE(named, 7);
+}
+
+// Day by day, week by week, month by month or year by year, no more labels than fit; the
+// year where the span crosses one.
+TEST(StatisticsTimeLabels, WholeStepsThatFitWithTheYearWhereItChanges) {
+    // Month names in English, whatever the desktop's language, until the test ends.
+    struct SLocaleGuard {
+        QLocale saved;
+        SLocaleGuard() { QLocale::setDefault(QLocale::c()); }
+        ~SLocaleGuard() { QLocale::setDefault(saved); }
+    } guard;
+    using L = CStatisticsWindow::STimeLabel;
+    const auto d = [](int y, int m, int day) { return QDate(y, m, day); };
+    const struct {
+        const char* name;
+        QDate first, last;
+        std::vector<L> labels;
+    } kCases[] = {
+        {"a day", d(2026, 6, 5), d(2026, 6, 5), {{d(2026, 6, 5), "Jun 5"}}},
+        {"a week",
+         d(2026, 6, 1),
+         d(2026, 6, 7),
+         {{d(2026, 6, 1), "Jun 1"},
+          {d(2026, 6, 2), "Jun 2"},
+          {d(2026, 6, 3), "Jun 3"},
+          {d(2026, 6, 4), "Jun 4"},
+          {d(2026, 6, 5), "Jun 5"},
+          {d(2026, 6, 6), "Jun 6"},
+          {d(2026, 6, 7), "Jun 7"}}},
+        {"30 days",
+         d(2026, 6, 1),
+         d(2026, 6, 30),
+         {{d(2026, 6, 1), "Jun 1"},
+          {d(2026, 6, 8), "Jun 8"},
+          {d(2026, 6, 15), "Jun 15"},
+          {d(2026, 6, 22), "Jun 22"},
+          {d(2026, 6, 29), "Jun 29"}}},
+        {"30 days over the new year",
+         d(2025, 12, 10),
+         d(2026, 1, 8),
+         {{d(2025, 12, 15), "Dec 15 2025"},
+          {d(2025, 12, 22), "Dec 22"},
+          {d(2025, 12, 29), "Dec 29"},
+          {d(2026, 1, 5), "Jan 5 2026"}}},
+        {"a year",
+         d(2025, 12, 20),
+         d(2026, 12, 19),
+         {{d(2026, 1, 1), "Jan 2026"},
+          {d(2026, 3, 1), "Mar 2026"},
+          {d(2026, 5, 1), "May 2026"},
+          {d(2026, 7, 1), "Jul 2026"},
+          {d(2026, 9, 1), "Sep 2026"},
+          {d(2026, 11, 1), "Nov 2026"}}},
+        {"six years",
+         d(2020, 3, 4),
+         d(2026, 12, 19),
+         {{d(2021, 1, 1), "2021"},
+          {d(2022, 1, 1), "2022"},
+          {d(2023, 1, 1), "2023"},
+          {d(2024, 1, 1), "2024"},
+          {d(2025, 1, 1), "2025"},
+          {d(2026, 1, 1), "2026"}}},
+        {"reversed", d(2026, 6, 5), d(2026, 6, 4), {}},
+        {"no first day", QDate(), d(2026, 6, 4), {}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<L> labels = CStatisticsWindow::TimeLabels(c.first, c.last);
+        QStringList texts;
+        for (const L& label : labels)
+            texts.append(label.date.toString(Qt::ISODate) + " " + label.text);
+        EXPECT_EQ(labels, c.labels) << texts.join(", ").toStdString();
+    }
+
+    // Over every span up to ten years, from two starts: at least one label, within the span,
+    // in order, no two alike (the axis keeps one of each), and never more than their room.
+    for (const QDate& start : {d(2025, 12, 28), d(2026, 3, 1)}) {
+        for (int days = 0; days < 3660; ++days) {
+            const QDate last = start.addDays(days);
+            const std::vector<L> labels = CStatisticsWindow::TimeLabels(start, last);
+            SCOPED_TRACE(days);
+            ASSERT_GE(labels.size(), 1u);
+            ASSERT_LE(labels.size(), size_t(CStatisticsWindow::kMostTimeLabels));
+            QSet<QString> texts;
+            qsizetype widest = 0;
+            for (size_t i = 0; i < labels.size(); ++i) {
+                widest = std::max(widest, labels[i].text.size());
+                ASSERT_TRUE(labels[i].date >= start && labels[i].date <= last);
+                ASSERT_TRUE(i == 0 || labels[i - 1].date < labels[i].date);
+                texts.insert(labels[i].text);
+            }
+            ASSERT_EQ(texts.size(), qsizetype(labels.size()));
+            ASSERT_LE(widest * qsizetype(labels.size()), CStatisticsWindow::kTimeLabelRoom);
+        }
+    }
 }
 
 // The frame keeps one statistics window; asking again brings it up with what was added.

@@ -35,12 +35,12 @@ CConfusionHeatMap::CConfusionHeatMap(QWidget* pParent) : QTableWidget(pParent) {
     setSelectionMode(QAbstractItemView::NoSelection);
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    setToolTip(QStringLiteral("Rows: the character sent. Columns: what was copied for it."));
+    setToolTip(tr("Rows: the character sent. Columns: what was copied for it."));
 }
 
 QString CConfusionHeatMap::Label(char32_t ch) {
     if (ch == U' ')
-        return QStringLiteral("Space");
+        return tr("Space");
     const QString text = QString::fromUcs4(&ch, 1);
     if (ch < 0x21 || ch == 0x7f || !QChar::isPrint(ch))
         return QStringLiteral("U+") +
@@ -69,7 +69,7 @@ void CConfusionHeatMap::SetConfusions(const std::vector<SConfusion>& confusions)
         pItem->setTextAlignment(Qt::AlignCenter);
         pItem->setBackground(Shade(confusion.nCount, most));
         pItem->setForeground(QColor(Qt::black));
-        pItem->setToolTip(QStringLiteral("%1 copied as %2: %3 times")
+        pItem->setToolTip(tr("%1 copied as %2: %3 times")
                               .arg(Label(confusion.chSent), Label(confusion.chCopied))
                               .arg(confusion.nCount));
         setItem(IndexOf(sent, confusion.chSent), IndexOf(copied, confusion.chCopied), pItem);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CConfusionHeatMap;
 class CPracticeHistory;
@@ -16,6 +18,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 struct SHistorySummary;
+struct SPracticeRun;
 
 // The practice history in charts: the accuracy of each run over time against the pass
 // mark, each character's accuracy, the confusions as a heat map and the minutes practised
@@ -28,6 +31,18 @@ public:
     enum class EPeriod { Days30, Days90, Year, All };
     // Character accuracies and confusions are summed over this many of the latest runs.
     static constexpr int kLatestRuns = 50;
+    // No more labels than this stand under a time axis, and no more than their room: the
+    // widest label's characters times their count. Each then fits at the window's
+    // smallest width.
+    static constexpr int kMostTimeLabels = 7;
+    static constexpr int kTimeLabelRoom = 48;
+
+    // A labelled day on a time axis.
+    struct STimeLabel {
+        QDate date;
+        QString text;
+        bool operator==(const STimeLabel&) const = default;
+    };
 
     // Messages (a damaged history moved aside, an export that failed) go to showMessage.
     CStatisticsWindow(const QString& historyPath, IFileChooser& fileChooser,
@@ -41,8 +56,12 @@ public:
     // Asks where to, then writes every run there, whole or not at all.
     void ExportCsv();
 
-    // The first and last moment of the period, as of now.
-    static QDateTime PeriodStart(EPeriod period, const QDateTime& now);
+    // The first local day of the period that ends today; invalid for all of the history.
+    static QDate PeriodStart(EPeriod period, const QDate& today);
+    // The days labelled on a time axis from the start of first to the end of last: whole
+    // days, weeks, months or years apart, as many as fit; the year is named where the
+    // days cross one.
+    static std::vector<STimeLabel> TimeLabels(const QDate& first, const QDate& last);
 
 private:
     void Redraw();
@@ -50,12 +69,23 @@ private:
     void DrawPeriod();
     void ShowEmpty(const QString& text);
     void DrawSummary(const SHistorySummary& summary);
-    void DrawAccuracy(const QDateTime& from, const QDateTime& to);
+    void DrawAccuracy(const std::vector<SPracticeRun>& runs, const QDate& first, const QDate& last);
     void DrawCharacters();
     void DrawConfusions();
-    void DrawMinutes(const QDateTime& from, const QDateTime& to);
+    void DrawMinutes(const QDate& first, const QDate& last);
     void ShowCharacterTip(bool status, int index, QBarSet* pSet);
-    void ShowMinutesTip(bool status, int index, QBarSet* pSet);
+    void ShowRunTip(const QPointF& point, bool state);
+    void ShowMinutesTip(const QPointF& point, bool state);
+
+    // What the pointer over a run or a bar of minutes is told, by where it is drawn on the
+    // time axis; the text is made when asked for.
+    struct STip {
+        double from = 0;
+        double to = 0;
+        QDateTime start;  // local: the run's start, or the bar's first day
+        double value = 0; // the run's accuracy from 0 to 1, or the bar's minutes
+    };
+    static const STip* TipAt(const std::vector<STip>& tips, double x);
 
     QString m_strPath;
     IFileChooser& m_fileChooser;
@@ -70,7 +100,10 @@ private:
     CConfusionHeatMap* m_pConfusions = nullptr;
     QChartView* m_pMinutes = nullptr;
     QStringList m_characterTips; // per bar, in the order drawn
-    QStringList m_minutesTips;
+    std::vector<STip> m_runTips; // in the order drawn, which is by time
+    std::vector<STip> m_minutesTips;
+    bool m_bMinutesByWeek = false;
+    QDate m_firstDay;       // the local day of the first run, the start of all of the history
     bool m_bDrawn = false;  // the tabs show a history with runs
     int m_nDamagedTold = 0; // the damaged runs a message has named
 };
