@@ -183,6 +183,7 @@ public:
     void WatchText(QObject* pContext, std::function<void()> changed) override;
     void WatchSelection(QObject* pContext, std::function<void()> changed) override;
     bool IsPlaying() const { return m_codeSoundGen.IsRunning(); }
+    bool AnimatesKey() const { return m_keyPicturePart.Animates(); }
     const CPlayCursor& PlayCursor() const { return m_listening.Cursor(); }
     CAudioExporter& Exporter() { return m_exporter; }
     const QTimer& ClockTimer() const { return m_listening.ClockTimer(); }
@@ -212,7 +213,6 @@ public:
     int m_bDoubleSpace = 0;
     int m_bNumbersToggle = 0;
     int m_bProSignsToggle = 0;
-    bool m_bAnimateKey = true;
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
