@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <utility>
 
 namespace {
 
@@ -42,9 +43,6 @@ CQuillonView::CQuillonView(CQuillonDoc& document, IFileChooser& fileChooser,
         CDialogUnits::ToPixels({0, 0, kDesignWidthDu, kDesignHeightDu}, m_formFont);
     m_anchors.SetDesignSize(design.size());
     setMinimumSize(design.size());
-    m_pClipPlayer = m_services.clipPlayer();
-    m_clockTimer.setInterval(1000);
-    connect(&m_clockTimer, &QTimer::timeout, this, &CQuillonView::OnTimer);
     connect(&m_playerEvents, &CPlayerEvents::ToneOn, this, &CQuillonView::OnToneOn);
     connect(&m_playerEvents, &CPlayerEvents::ToneOff, this, &CQuillonView::OnToneOff);
     connect(&m_playerEvents, &CPlayerEvents::NextCharacter, this, &CQuillonView::OnPlayNextChar);
@@ -375,6 +373,21 @@ void CQuillonView::OnPlayNextChar() {
 
 void CQuillonView::SpeakCharacter(const std::string& character) {
     m_speech.SpeakCharacter(character);
+}
+
+QString CQuillonView::ShownText() const {
+    return m_editText->toPlainText();
+}
+
+void CQuillonView::WatchText(QObject* pContext, std::function<void()> changed) {
+    connect(m_editText, &QTextEdit::textChanged, pContext, std::move(changed));
+}
+
+void CQuillonView::WatchSelection(QObject* pContext, std::function<void()> changed) {
+    for (const SCodeRow& row : CCodeTable::Rows()) {
+        if (QAbstractButton* pButton = CharacterButton(row.chCharacter))
+            connect(pButton, &QAbstractButton::toggled, pContext, changed);
+    }
 }
 
 void CQuillonView::OnReadBack() {

@@ -2,13 +2,11 @@
 
 #include "app/CommandTable.h"
 #include "app/CommandTarget.h"
-#include "app/EditFocus.h"
 #include "app/FormHost.h"
 #include "app/PlayCursor.h"
 #include "app/PlayerEvents.h"
 #include "app/ProgressStepRelay.h"
 #include "app/SoundServices.h"
-#include "app/VolumeSliderAdapter.h"
 #include "app/form/AudioExporter.h"
 #include "app/form/ExerciseBoxes.h"
 #include "app/form/FormControls.h"
@@ -17,16 +15,13 @@
 #include "app/form/PracticeCommands.h"
 #include "app/form/Recording.h"
 #include "app/form/Speech.h"
+#include "app/practice/PracticeForm.h"
 #include "controls/AnchorLayout.h"
-#include "controls/EditorFormatter.h"
 #include "model/PracticeTextGenerator.h"
 #include "settings/ExerciseView.h"
 #include "settings/QuillonSettings.h"
-#include "sound/ClipPlayer.h"
 #include "sound/CodeSoundGen.h"
-#include "sound/CodeWaveGen.h"
 #include "sound/SoundMixer.h"
-#include "sound/WaveDevice.h"
 #include "sound/WaveIn.h"
 
 #include <QHash>
@@ -53,8 +48,11 @@ class QTextEdit;
 // sliders, the character buttons, the two boxes and the buttons that drive them. Every
 // command and player message of the form arrives here and goes on to its handler, which
 // hands it to the part that owns the behaviour (app/form/). The form owns the controls,
-// the players, the recorder and the other objects the parts work on.
-class CQuillonView : public QWidget, public IExerciseView, public ICommandTarget {
+// the live player and what several parts share; what only one part uses is that part's.
+class CQuillonView : public QWidget,
+                     public IExerciseView,
+                     public ICommandTarget,
+                     public IPracticeForm {
     Q_OBJECT
 public:
     // Control numbers of the form.
@@ -155,9 +153,9 @@ public:
     void StartSessionRecording();
     // Stops the recording, asks for its file unless told to remember one, and saves it.
     void SaveSessionRecording();
-    bool IsRecordSessionArmed() const { return m_bRecordSession; }
-    const CWaveIn* WaveIn() const { return m_pWaveIn.get(); }
-    const CSoundMixer& Mixer() const { return m_mixer; }
+    bool IsRecordSessionArmed() const { return m_recording.IsArmed(); }
+    const CWaveIn* WaveIn() const { return m_recording.WaveIn(); }
+    const CSoundMixer& Mixer() const { return m_listening.Mixer(); }
     void OnPlayNextChar();
     void OnTimer();
     // The practice-text generator and the selection commands of its menu.
@@ -172,15 +170,23 @@ public:
     void OnRandomDoubleSpace();
     void OnRandomCallSigns();
     // The characters whose buttons are on, in the code table's order.
-    std::string SelectedCharacters() const { return m_practice.SelectedCharacters(); }
+    std::string SelectedCharacters() const override { return m_practice.SelectedCharacters(); }
     // Writes the state of all 58 character buttons to the settings store.
     void StoreCharacterSelection();
     // The voice of a letter; the clips come with the speech commands.
-    void SpeakCharacter(const std::string& character);
+    void SpeakCharacter(const std::string& character) override;
+    // The form as the practice windows see it.
+    std::string PracticeText() override { return GetExercise().strText; }
+    QString ShownText() const override;
+    int WordSize() const override { return m_nWordSize; }
+    int Farnsworth() const override { return m_nFarnsworth; }
+    void WatchText(QObject* pContext, std::function<void()> changed) override;
+    void WatchSelection(QObject* pContext, std::function<void()> changed) override;
     bool IsPlaying() const { return m_codeSoundGen.IsRunning(); }
-    const CPlayCursor& PlayCursor() const { return m_cursor; }
+    bool AnimatesKey() const { return m_keyPicturePart.Animates(); }
+    const CPlayCursor& PlayCursor() const { return m_listening.Cursor(); }
     CAudioExporter& Exporter() { return m_exporter; }
-    const QTimer& ClockTimer() const { return m_clockTimer; }
+    const QTimer& ClockTimer() const { return m_listening.ClockTimer(); }
 
     QWidget* Control(int id) const { return m_controls.value(id); }
     QAbstractButton* CharacterButton(char ch) const;
@@ -207,15 +213,13 @@ public:
     int m_bDoubleSpace = 0;
     int m_bNumbersToggle = 0;
     int m_bProSignsToggle = 0;
-    bool m_bAnimateKey = true;
-    qint64 m_startTime = 0;
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The parts work on the form's controls and members; they own none of them.
+    // The parts work on the form's controls and shared members, and own what only they use.
     friend class CExerciseBoxes;
     friend class CFormControls;
     friend class CKeyPicturePart;
@@ -250,11 +254,8 @@ private:
     QTextEdit* m_editCode = nullptr;
     QSlider* m_sliderWordRate = nullptr;
     CLayeredBitmapCtrl* m_keyPicture = nullptr;
-    CSXButton* m_btnTextToCode = nullptr;
-    CSXButton* m_btnCodeToText = nullptr;
     CSXButton* m_btnListen = nullptr;
     CSXButton* m_btnRecord = nullptr;
-    CSXButton* m_btnRandom = nullptr;
     QLabel* m_labelWordRate = nullptr;
     QLineEdit* m_editWordCount = nullptr;
     QLineEdit* m_editWordSize = nullptr;
@@ -272,23 +273,8 @@ private:
     CPlayerEvents m_playerEvents;
     std::unique_ptr<IAudioOutput> m_pAudioOutput{m_services.audioOutput()};
     CCodeSoundGen m_codeSoundGen{m_pAudioOutput.get()};
-    std::unique_ptr<IClipPlayer> m_pClipPlayer;
-    CEditorFormatter m_formatter;
-    CPlayCursor m_cursor;
-    QTimer m_clockTimer; // the clock while playing
-    CCodeWaveGen m_codeWaveGen;
-    std::unique_ptr<IWaveFormatQuery> m_pFormatQuery{m_services.waveFormatQuery()};
-    CWaveDevice m_waveDevice{IWaveFormatQuery::kWaveMapper, m_pFormatQuery.get()};
-    // The session recording: armed, its recorder while one exists, and the wave being saved.
-    bool m_bRecordSession = false;
-    bool m_bSavingSession = false;
     bool m_bQuietChecks = false; // range messages already shown for this command
-    std::unique_ptr<CWaveIn> m_pWaveIn;
-    CWave* m_pWave = nullptr;
-    CSoundMixer m_mixer{m_services.volumeControl()};
-    std::unique_ptr<CVolumeSliderAdapter> m_pVolumeSlider;
     bool m_bInitialised = false;
-    CEditFocus m_editFocus; // the window the edit commands act on
     // The parts that carry the form's behaviour; each one calls only those above it.
     CFormControls m_formControls{*this, m_document};
     CKeyPicturePart m_keyPicturePart{*this, m_document};

@@ -57,7 +57,7 @@ TEST_F(QuillonViewTest, FirstStartWithNothingStored) {
     EXPECT_TRUE(g_bSoundOn);
     for (const SCodeRow& row : CCodeTable::Rows())
         EXPECT_FALSE(view.CharacterButton(row.chCharacter)->isChecked()) << row.chCharacter;
-    EXPECT_FALSE(view.m_bAnimateKey);
+    EXPECT_FALSE(view.AnimatesKey());
     EXPECT_EQ(view.TextBox()->toPlainText(), "Welcome to learning MORSE CODE");
     EXPECT_EQ(view.CodeBox()->toPlainText(), " .-- . .-.. -.-. --- -- . / - --- / .-.. . .- .-. -. "
                                              ".. -. --. / -- --- .-. ... . / -.-. --- -.. .");
@@ -99,7 +99,7 @@ TEST_F(QuillonViewTest, StoredValuesComeBack) {
     EXPECT_TRUE(view.CharacterButton('Q')->isChecked());
     EXPECT_TRUE(view.CharacterButton('"')->isChecked());
     EXPECT_FALSE(view.CharacterButton('R')->isChecked());
-    EXPECT_TRUE(view.m_bAnimateKey);
+    EXPECT_TRUE(view.AnimatesKey());
     // Values outside what the controls show start as their defaults, on every control
     // and in what plays.
     m_store.WriteProfileInt("Settings", "WordRate", 150);
@@ -338,7 +338,7 @@ TEST_F(QuillonViewTest, TheKeyPictureFollowsTheToneOnlyWhenAllowed) {
     view.OnToneOn();
     view.OnKeyPictureClicked();
     EXPECT_FALSE(down());
-    EXPECT_FALSE(view.m_bAnimateKey);
+    EXPECT_FALSE(view.AnimatesKey());
     EXPECT_EQ(m_store.GetProfileInt("UserSettings", "AntimateKey", -1), 0);
 }
 

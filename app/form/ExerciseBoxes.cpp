@@ -108,7 +108,7 @@ bool CExerciseBoxes::FilterEvent(QObject* pWatched, QEvent* pEvent) {
 }
 
 bool CExerciseBoxes::CanEdit() const {
-    QWidget* pFocus = m_form.m_editFocus.Target();
+    QWidget* pFocus = m_editFocus.Target();
     return qobject_cast<QTextEdit*>(pFocus) || qobject_cast<QLineEdit*>(pFocus);
 }
 
@@ -176,18 +176,18 @@ void CExerciseBoxes::OnMorseToText() {
 
 void CExerciseBoxes::RefreshTextBox() {
     m_form.UpdateData(true);
-    m_form.m_formatter.SetControl(m_form.m_editText, &m_form.m_strText, QColor(23, 23, 23),
-                                  QColor(255, 255, 255));
-    m_form.m_formatter.FormatControl();
+    m_formatter.SetControl(m_form.m_editText, &m_form.m_strText, QColor(23, 23, 23),
+                           QColor(255, 255, 255));
+    m_formatter.FormatControl();
     QTextCursor cursor = m_form.m_editText->textCursor();
     cursor.setPosition(0);
     m_form.m_editText->setTextCursor(cursor);
 }
 
 void CExerciseBoxes::RefreshCodeBox() {
-    m_form.m_formatter.SetControl(m_form.m_editCode, &m_form.m_strCode, QColor(0, 0, 0),
-                                  QColor(199, 216, 255));
-    m_form.m_formatter.FormatControl();
+    m_formatter.SetControl(m_form.m_editCode, &m_form.m_strCode, QColor(0, 0, 0),
+                           QColor(199, 216, 255));
+    m_formatter.FormatControl();
     QTextCursor cursor = m_form.m_editCode->textCursor();
     cursor.setPosition(0);
     m_form.m_editCode->setTextCursor(cursor);
@@ -202,7 +202,7 @@ void CExerciseBoxes::ClearBoxes() {
 }
 
 void CExerciseBoxes::EditCommand(int id) {
-    QWidget* pFocus = m_form.m_editFocus.Target();
+    QWidget* pFocus = m_editFocus.Target();
     if (auto* pBox = qobject_cast<QTextEdit*>(pFocus))
         ApplyEditCommand(pBox, id);
     else if (auto* pLine = qobject_cast<QLineEdit*>(pFocus))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/EditFocus.h"
+#include "controls/EditorFormatter.h"
 #include "settings/ExerciseView.h"
 
 #include <QString>
@@ -49,4 +51,6 @@ private:
     CQuillonDoc& m_document;
     IFormHost& m_host;
     CListening& m_listening;
+    CEditorFormatter m_formatter;
+    CEditFocus m_editFocus; // the window the edit commands act on
 };

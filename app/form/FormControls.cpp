@@ -137,7 +137,7 @@ void CFormControls::Create() {
                      [this] { m_form.OnCommand(kClock); });
     m_form.m_btnListen = button(kListen, "&Listen", {229, 70, 81, 28});
     m_form.m_btnRecord = button(kRecord, "", {314, 70, 36, 28});
-    m_form.m_btnRandom = button(kRandom, "&Random", {353, 70, 89, 28});
+    m_btnRandom = button(kRandom, "&Random", {353, 70, 89, 28});
     m_form.m_sliderVolume = slider(kVolumeSlider, {7, 104, 131, 10});
     AddCharacterButtons(kFirstDigit + 1, kLastDigit, 148, 102, "123456789");
     AddCharacterButtons(kFirstDigit, kFirstDigit, 283, 102, "0");
@@ -145,8 +145,8 @@ void CFormControls::Create() {
     AddCharacterButtons(kFirstPunctuation, kLastPunctuation, 58, 117, nullptr);
     AddCharacterButtons(kFirstLetter, kLastLetter, 28, 132, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     m_form.m_editText = richEdit(kTextBox, {7, 151, 435, 14});
-    m_form.m_btnTextToCode = button(kTextToCode, "&Text to Morse Code", {7, 170, 206, 14});
-    m_form.m_btnCodeToText = button(kCodeToText, "&Morse Code to Text", {218, 170, 224, 14});
+    m_btnTextToCode = button(kTextToCode, "&Text to Morse Code", {7, 170, 206, 14});
+    m_btnCodeToText = button(kCodeToText, "&Morse Code to Text", {218, 170, 224, 14});
     m_form.m_editCode = richEdit(kCodeBox, {7, 188, 435, 14});
     m_form.m_labelVolume = label(kVolumeLabel, "", {7, 117, 46, 13}, Qt::AlignHCenter);
     m_form.m_labelPitch = label(kPitchLabel, "", {393, 116, 49, 13}, Qt::AlignHCenter);
@@ -314,11 +314,11 @@ void CFormControls::SetCurrentCharacterFont() {
 }
 
 void CFormControls::SetButtonIcons() {
-    m_form.m_btnTextToCode->SetIcon(QIcon(":/res/icon-180.png"), {48, 16}, 10);
-    m_form.m_btnCodeToText->SetIcon(QIcon(":/res/icon-130.png"), {48, 16}, 10);
+    m_btnTextToCode->SetIcon(QIcon(":/res/icon-180.png"), {48, 16}, 10);
+    m_btnCodeToText->SetIcon(QIcon(":/res/icon-130.png"), {48, 16}, 10);
     m_form.m_btnListen->SetIcon(QIcon(":/res/icon-131.png"), {32, 32}, 7);
     m_form.m_btnRecord->SetIcon(QIcon(":/res/icon-183.png"), {32, 32}, CSXButton::kCentred);
-    m_form.m_btnRandom->SetIcon(QIcon(":/res/icon-181.png"), {32, 32}, 4);
+    m_btnRandom->SetIcon(QIcon(":/res/icon-181.png"), {32, 32}, 4);
 }
 
 void CFormControls::SetDisplayLook() {

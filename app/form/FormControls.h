@@ -5,6 +5,7 @@
 
 class CQuillonDoc;
 class CQuillonView;
+class CSXButton;
 class QWidget;
 
 // The form's controls: where each one sits, how it grows with the window, its look and
@@ -33,4 +34,7 @@ private:
 
     CQuillonView& m_form;
     CQuillonDoc& m_document;
+    CSXButton* m_btnTextToCode = nullptr;
+    CSXButton* m_btnCodeToText = nullptr;
+    CSXButton* m_btnRandom = nullptr;
 };

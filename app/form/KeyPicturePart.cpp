@@ -45,29 +45,29 @@ void CKeyPicturePart::ShowKeyLayer(bool down) {
 }
 
 void CKeyPicturePart::OnToneOn() {
-    if (!m_form.m_bAnimateKey || (m_form.m_sliderWordRate->value() >= 25 && !m_form.m_bMute))
+    if (!m_bAnimateKey || (m_form.m_sliderWordRate->value() >= 25 && !m_form.m_bMute))
         return;
     ShowKeyLayer(true);
 }
 
 void CKeyPicturePart::OnToneOff() {
-    if (!m_form.m_bAnimateKey || (m_form.m_sliderWordRate->value() >= 25 && !m_form.m_bMute))
+    if (!m_bAnimateKey || (m_form.m_sliderWordRate->value() >= 25 && !m_form.m_bMute))
         return;
     ShowKeyLayer(false);
 }
 
 void CKeyPicturePart::OnKeyPictureClicked() {
-    if (!m_form.m_bAnimateKey) {
-        m_form.m_bAnimateKey = true;
+    if (!m_bAnimateKey) {
+        m_bAnimateKey = true;
         Settings().SetAntimateKey(true);
         return;
     }
-    m_form.m_bAnimateKey = false;
+    m_bAnimateKey = false;
     ShowKeyLayer(false);
     Settings().SetAntimateKey(false);
 }
 
 void CKeyPicturePart::LoadAnimation() {
     m_form.m_keyPicture->EnableLayerTips(true);
-    m_form.m_bAnimateKey = Settings().GetAntimateKey();
+    m_bAnimateKey = Settings().GetAntimateKey();
 }

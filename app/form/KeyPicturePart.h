@@ -18,10 +18,13 @@ public:
     void OnToneOn();
     void OnToneOff();
     void OnKeyPictureClicked();
+    // Whether the key follows the tones.
+    bool Animates() const { return m_bAnimateKey; }
 
 private:
     CQuillonSettings& Settings() const;
 
     CQuillonView& m_form;
     CQuillonDoc& m_document;
+    bool m_bAnimateKey = true;
 };

@@ -47,7 +47,10 @@ const char* const kVolumePrograms[] = {"pavucontrol", "pavucontrol-qt", "pwvucon
 CListening::CListening(CQuillonView& form, CQuillonDoc& document, IFormHost& host,
                        CKeyPicturePart& keyPicture, CSpeech& speech, CRecording& recording)
     : m_form(form), m_document(document), m_host(host), m_keyPicturePart(keyPicture),
-      m_speech(speech), m_recording(recording) {}
+      m_speech(speech), m_recording(recording), m_mixer(form.m_services.volumeControl()) {
+    m_clockTimer.setInterval(1000);
+    QObject::connect(&m_clockTimer, &QTimer::timeout, &m_form, &CQuillonView::OnTimer);
+}
 
 CQuillonSettings& CListening::Settings() const {
     return m_document.Settings();
@@ -92,7 +95,7 @@ void CListening::OnHScroll(int sliderId, int position) {
         m_form.m_labelPitch->setText(QString::fromStdString(m_form.m_strPitchLabel));
         break;
     case kVolumeSlider:
-        m_form.m_mixer.SetVolume(static_cast<std::uint32_t>(std::max(0, position)));
+        m_mixer.SetVolume(static_cast<std::uint32_t>(std::max(0, position)));
         m_form.m_strVolumeLabel =
             QStringLiteral("Volume: %1").arg(position / 1000 + 1).toStdString();
         m_form.m_labelVolume->setText(QString::fromStdString(m_form.m_strVolumeLabel));
@@ -176,7 +179,7 @@ void CListening::EnablePlayingControls(bool enable) {
 }
 
 void CListening::OnListen() {
-    m_form.m_clockTimer.stop();
+    m_clockTimer.stop();
     // Every write goes to the disk at once; a start holds the disk back until the player
     // has started, so that the first tone does not wait for it.
     std::optional<CSettingsBatch> toDisk(std::in_place, Settings().Store());
@@ -196,7 +199,7 @@ void CListening::OnListen() {
     // form stays idle rather than showing a playback that never comes.
     if (m_form.m_strText.empty())
         return;
-    m_form.m_cursor.Start(m_form.m_strText);
+    m_cursor.Start(m_form.m_strText);
     g_nToneHz = Settings().GetToneMHz();
     SetListenCaption(QStringLiteral("&Stop"));
     HandPlayerValues(m_form.m_codeSoundGen, m_form.m_strText, m_form.m_nFarnsworth);
@@ -205,7 +208,7 @@ void CListening::OnListen() {
         StoredKeying(Settings(), m_form.m_nFarnsworth, IAudioOutput::kSampleRate));
     m_form.m_codeSoundGen.SetBand(Settings().GetBand());
     m_form.m_codeSoundGen.SetNotifyWnd(&m_form.m_playerEvents);
-    if (m_form.m_bRecordSession) {
+    if (m_recording.IsArmed()) {
         // Starting a recording may ask the learner something: no write waits for that.
         toDisk.reset();
         m_recording.StartSessionRecording();
@@ -217,8 +220,8 @@ void CListening::OnListen() {
         StartStatusProgress(m_host, m_form.m_strText.size(), QuillonBitmap::kPlayingFill);
     m_form.m_progressRelay.SetBar(g_pStatusProgress);
     toDisk.reset();
-    m_form.m_clockTimer.start();
-    m_form.m_startTime = QDateTime::currentSecsSinceEpoch();
+    m_clockTimer.start();
+    m_startTime = QDateTime::currentSecsSinceEpoch();
     EnablePlayingControls(false);
 }
 
@@ -230,33 +233,33 @@ void CListening::OnPlayFinished() {
     m_host.SetMessageText(QStringLiteral("Ready"));
     // The save dialog lets later messages in, among them the stopped player's own end
     // message: that one finds the recording already being saved.
-    if (m_form.m_bRecordSession && !m_form.m_bSavingSession) {
+    if (m_recording.IsArmed() && !m_recording.IsSaving()) {
         m_recording.SaveSessionRecording();
         m_recording.OnRecordSession();
     }
     EnablePlayingControls(true);
-    m_form.m_clockTimer.stop();
+    m_clockTimer.stop();
 }
 
 void CListening::OnPlayNextChar() {
-    m_form.m_cursor.OnNextChar();
+    m_cursor.OnNextChar();
     const std::pair<CDigiStatic*, const std::string*> kShown[] = {
-        {m_form.m_digiNext, &m_form.m_cursor.m_strNextChar},
-        {m_form.m_digiPrevious, &m_form.m_cursor.m_strPrevChar},
-        {m_form.m_digiCurrent, &m_form.m_cursor.m_strCurChar}};
+        {m_form.m_digiNext, &m_cursor.m_strNextChar},
+        {m_form.m_digiPrevious, &m_cursor.m_strPrevChar},
+        {m_form.m_digiCurrent, &m_cursor.m_strCurChar}};
     for (const auto& [pDisplay, pText] : kShown) {
         if (!pText->empty())
             pDisplay->SetText(CAnsiCodePage::ToUnicode(*pText));
     }
-    if (!m_form.m_cursor.m_strCurChar.empty() &&
+    if (!m_cursor.m_strCurChar.empty() &&
         ((g_bSoundOn && m_form.m_bSpeech != 0) || m_form.m_bSpeech == 2)) {
         QThread::msleep(750);
-        m_speech.SpeakCharacter(m_form.m_cursor.m_strCurChar);
+        m_speech.SpeakCharacter(m_cursor.m_strCurChar);
     }
 }
 
 void CListening::OnTimer() {
-    const qint64 elapsed = QDateTime::currentSecsSinceEpoch() - m_form.m_startTime;
+    const qint64 elapsed = QDateTime::currentSecsSinceEpoch() - m_startTime;
     m_form.m_digiClock->SetText(
         QString::fromStdString(CCodeTiming::FormatCompletionTime(double(elapsed))));
 }
@@ -281,9 +284,9 @@ void CListening::ShowStoredToneAndVolume() {
         m_form.m_sliderPitch->setValue(Settings().GetToneMHz());
     }
     // The volume slider shows the master volume, or is disabled without one.
-    m_form.m_pVolumeSlider = std::make_unique<CVolumeSliderAdapter>(m_form.m_sliderVolume);
-    m_form.m_mixer.SetSlider(m_form.m_pVolumeSlider.get());
-    m_form.m_mixer.Init();
+    m_pVolumeSlider = std::make_unique<CVolumeSliderAdapter>(m_form.m_sliderVolume);
+    m_mixer.SetSlider(m_pVolumeSlider.get());
+    m_mixer.Init();
     m_form.m_strPitchLabel =
         QStringLiteral("Pitch: %1").arg(m_form.m_sliderPitch->value()).toStdString();
     m_form.m_strVolumeLabel =

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "app/PlayCursor.h"
+#include "app/VolumeSliderAdapter.h"
+#include "sound/SoundMixer.h"
+
 #include <QString>
+#include <QTimer>
+#include <QtGlobal>
+#include <memory>
 
 class CKeyPicturePart;
 class CRecording;
@@ -34,6 +41,9 @@ public:
     void ShowCompletionTime();
     void ShowEstimate();
     void OnVolumeControl();
+    const CPlayCursor& Cursor() const { return m_cursor; }
+    const CSoundMixer& Mixer() const { return m_mixer; }
+    const QTimer& ClockTimer() const { return m_clockTimer; }
 
 private:
     void SetListenCaption(const QString& caption);
@@ -46,4 +56,9 @@ private:
     CKeyPicturePart& m_keyPicturePart;
     CSpeech& m_speech;
     CRecording& m_recording;
+    CPlayCursor m_cursor;
+    QTimer m_clockTimer; // the clock while playing
+    qint64 m_startTime = 0;
+    CSoundMixer m_mixer;
+    std::unique_ptr<CVolumeSliderAdapter> m_pVolumeSlider;
 };

@@ -16,7 +16,9 @@
 #include <QGuiApplication>
 
 CRecording::CRecording(CQuillonView& form, CQuillonDoc& document, IFileChooser& fileChooser)
-    : m_form(form), m_document(document), m_fileChooser(fileChooser) {}
+    : m_form(form), m_document(document), m_fileChooser(fileChooser),
+      m_pFormatQuery(form.m_services.waveFormatQuery()),
+      m_waveDevice(IWaveFormatQuery::kWaveMapper, m_pFormatQuery.get()) {}
 
 CQuillonSettings& CRecording::Settings() const {
     return m_document.Settings();
@@ -37,54 +39,53 @@ void CRecording::OnGenerateFile() {
     if (!path.isEmpty()) {
         const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
         fileName = path.mid(nameStart);
-        m_form.m_codeWaveGen.SetFileName(fileName);
-        m_form.m_codeWaveGen.SetFolder(path.left(nameStart));
+        m_codeWaveGen.SetFileName(fileName);
+        m_codeWaveGen.SetFolder(path.left(nameStart));
     }
     if (g_pStatusProgress)
         PrepareStatusProgress(*g_pStatusProgress, m_form.m_strText.size(),
                               QuillonBitmap::kPlayingFill);
     m_form.m_progressRelay.SetBar(g_pStatusProgress);
-    HandPlayerValues(m_form.m_codeWaveGen, m_form.m_strText, m_form.m_nFarnsworth);
-    m_form.m_codeWaveGen.SetProgress(&m_form.m_progressRelay);
-    m_form.m_codeWaveGen.SetNotifyWnd(&m_form.m_playerEvents);
+    HandPlayerValues(m_codeWaveGen, m_form.m_strText, m_form.m_nFarnsworth);
+    m_codeWaveGen.SetProgress(&m_form.m_progressRelay);
+    m_codeWaveGen.SetNotifyWnd(&m_form.m_playerEvents);
     if (fileName.isEmpty())
         return;
     // The end-of-work message follows a failed write too and brings the form back idle.
-    if (m_form.m_codeWaveGen.Generate() == CCodeWaveGen::EResult::WriteFailed)
-        m_form.ShowMessage(m_form.m_codeWaveGen.GetLastError());
+    if (m_codeWaveGen.Generate() == CCodeWaveGen::EResult::WriteFailed)
+        m_form.ShowMessage(m_codeWaveGen.GetLastError());
 }
 
 void CRecording::OnRecordSession() {
-    m_form.m_bRecordSession = !m_form.m_bRecordSession;
-    if (m_form.m_bRecordSession)
+    m_bRecordSession = !m_bRecordSession;
+    if (m_bRecordSession)
         m_form.m_btnRecord->SetIcon(QIcon(":/res/icon-184.png"), {40, 32}, CSXButton::kCentred);
     else
         m_form.m_btnRecord->SetIcon(QIcon(":/res/icon-183.png"), {32, 32}, CSXButton::kCentred);
     m_form.m_btnRecord->repaint();
-    m_form.m_host.SetMessageText(m_form.m_bRecordSession
-                                     ? QStringLiteral("Session Recording is ON")
-                                     : QStringLiteral("Session Recording is OFF"));
+    m_form.m_host.SetMessageText(m_bRecordSession ? QStringLiteral("Session Recording is ON")
+                                                  : QStringLiteral("Session Recording is OFF"));
 }
 
 void CRecording::StartSessionRecording() {
     CWave format;
     format.BuildFormat(1, 44100, 16);
-    m_form.m_pWaveIn = std::make_unique<CWaveIn>(m_form.m_services.audioInput());
+    m_pWaveIn = std::make_unique<CWaveIn>(m_form.m_services.audioInput());
     // In its format before anything can fail, so that even a recording that never
     // started saves as a valid (empty) file of that format.
-    m_form.m_pWaveIn->SetWaveFormat(format.GetFormat());
+    m_pWaveIn->SetWaveFormat(format.GetFormat());
     // The default input, or the tutor's own sound as the default output plays it.
     const CWaveDevice device(Settings().GetRecordSource() == CQuillonSettings::kRecordOutput
                                  ? IWaveFormatQuery::kOutputMonitor
-                                 : m_form.m_waveDevice.GetDevice(),
-                             m_form.m_pFormatQuery.get());
-    m_form.m_pWaveIn->SetDevice(device);
+                                 : m_waveDevice.GetDevice(),
+                             m_pFormatQuery.get());
+    m_pWaveIn->SetDevice(device);
     if (!device.IsInputFormat(format)) {
         m_form.ShowMessage(QStringLiteral("Format not supported"));
         return;
     }
-    if (!m_form.m_pWaveIn->Open() || !m_form.m_pWaveIn->Record(4096)) {
-        m_form.ShowMessage(QString::fromStdString(m_form.m_pWaveIn->GetError()));
+    if (!m_pWaveIn->Open() || !m_pWaveIn->Record(4096)) {
+        m_form.ShowMessage(QString::fromStdString(m_pWaveIn->GetError()));
         return;
     }
     m_form.m_btnRecord->setEnabled(false);
@@ -110,26 +111,26 @@ bool CRecording::ChooseWaveFile(QString& name, QString& folder) {
 }
 
 void CRecording::SaveSessionRecording() {
-    if (!m_form.m_pWaveIn)
+    if (!m_pWaveIn)
         return;
-    m_form.m_bSavingSession = true;
+    m_bSavingSession = true;
     // A recorder that could not be closed cleanly (the sound server went away during the
     // session) still holds what it recorded before: that is saved after the message.
-    if (!m_form.m_pWaveIn->Close())
-        m_form.ShowMessage(QString::fromStdString(m_form.m_pWaveIn->GetError()));
-    m_form.m_pWave = &m_form.m_pWaveIn->GetWave();
+    if (!m_pWaveIn->Close())
+        m_form.ShowMessage(QString::fromStdString(m_pWaveIn->GetError()));
+    m_pWave = &m_pWaveIn->GetWave();
     if (QString name, folder; ChooseWaveFile(name, folder)) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         try {
-            m_form.m_pWave->Save(folder + u'/' + name);
+            m_pWave->Save(folder + u'/' + name);
             QGuiApplication::restoreOverrideCursor();
         } catch (const CWaveFileError& error) {
             QGuiApplication::restoreOverrideCursor();
             m_form.ShowMessage(error.Message());
         }
     }
-    m_form.m_pWaveIn.reset();
-    m_form.m_pWave = nullptr;
-    m_form.m_bSavingSession = false;
+    m_pWaveIn.reset();
+    m_pWave = nullptr;
+    m_bSavingSession = false;
     m_form.m_btnRecord->setEnabled(true);
 }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "sound/CodeWaveGen.h"
+#include "sound/WaveDevice.h"
+#include "sound/WaveFormatQuery.h"
+#include "sound/WaveIn.h"
+
 #include <QString>
+#include <memory>
 
 class CQuillonDoc;
 class CQuillonSettings;
@@ -21,6 +27,11 @@ public:
     void StartSessionRecording();
     // Stops the recording, asks for its file unless told to remember one, and saves it.
     void SaveSessionRecording();
+    bool IsArmed() const { return m_bRecordSession; }
+    // True while a finished recording is being saved.
+    bool IsSaving() const { return m_bSavingSession; }
+    // The recorder of the session, while one exists.
+    const CWaveIn* WaveIn() const { return m_pWaveIn.get(); }
 
 private:
     // The stored file of a recording, or the learner's choice; false on Cancel.
@@ -30,4 +41,12 @@ private:
     CQuillonView& m_form;
     CQuillonDoc& m_document;
     IFileChooser& m_fileChooser;
+    CCodeWaveGen m_codeWaveGen;
+    std::unique_ptr<IWaveFormatQuery> m_pFormatQuery;
+    CWaveDevice m_waveDevice;
+    // The session recording: armed, its recorder while one exists, and the wave being saved.
+    bool m_bRecordSession = false;
+    bool m_bSavingSession = false;
+    std::unique_ptr<CWaveIn> m_pWaveIn;
+    CWave* m_pWave = nullptr;
 };

@@ -14,7 +14,8 @@
 #include <QTimer>
 #include <functional>
 
-CSpeech::CSpeech(CQuillonView& form, CQuillonDoc& document) : m_form(form), m_document(document) {}
+CSpeech::CSpeech(CQuillonView& form, CQuillonDoc& document)
+    : m_form(form), m_document(document), m_pClipPlayer(form.m_services.clipPlayer()) {}
 
 CQuillonSettings& CSpeech::Settings() const {
     return m_document.Settings();
@@ -40,7 +41,7 @@ QString CSpeech::SpokenClip(const std::string& character) const {
 
 void CSpeech::PlayClip(const QString& name) {
     QFile clip(name);
-    m_form.m_pClipPlayer->Play(clip.open(QIODevice::ReadOnly) ? clip.readAll() : QByteArray());
+    m_pClipPlayer->Play(clip.open(QIODevice::ReadOnly) ? clip.readAll() : QByteArray());
 }
 
 void CSpeech::SpeakCharacter(const std::string& character) {
@@ -125,7 +126,7 @@ void CSpeech::OnReadBack() {
         } else if (const QString clip = SpokenClip(std::string(1, ch)); !clip.isEmpty()) {
             keys.Wait(std::max(0, Settings().GetSpeechDelay()));
             PlayClip(clip);
-            keys.Wait(kClipDeadlineMs, [this] { return !m_form.m_pClipPlayer->IsPlaying(); });
+            keys.Wait(kClipDeadlineMs, [this] { return !m_pClipPlayer->IsPlaying(); });
         }
         if (keys.m_bEscape)
             break;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "sound/ClipPlayer.h"
+
 #include <QString>
+#include <memory>
 #include <string>
 
 class CQuillonDoc;
@@ -31,4 +34,5 @@ private:
 
     CQuillonView& m_form;
     CQuillonDoc& m_document;
+    std::unique_ptr<IClipPlayer> m_pClipPlayer;
 };

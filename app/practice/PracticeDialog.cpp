@@ -1,13 +1,12 @@
 #include "app/practice/PracticeDialog.h"
 
 #include "app/FormGlobals.h"
-#include "app/QuillonView.h"
 #include "app/SoundServices.h"
 #include "app/form/PlayerValues.h"
 #include "app/practice/CommonWords.h"
 #include "app/practice/CopyMarkup.h"
+#include "app/practice/PracticeForm.h"
 #include "model/AnsiCodePage.h"
-#include "model/CodeTable.h"
 #include "model/ConfusionDrill.h"
 #include "model/CopyScorer.h"
 #include "model/PracticeTextGenerator.h"
@@ -16,7 +15,6 @@
 #include "sound/CodeSoundGen.h"
 #include "sound/KeyingSchedule.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -132,7 +130,7 @@ SCodeLength MeasureCode(const std::string& text, const SKeyingOptions& keying, d
 
 } // namespace
 
-CPracticeDialog::CPracticeDialog(CQuillonView& form, CQuillonSettings& settings,
+CPracticeDialog::CPracticeDialog(IPracticeForm& form, CQuillonSettings& settings,
                                  ISettingsStore& store, const SSoundServices& services,
                                  const QString& historyPath,
                                  std::function<void(const QString&)> showMessage, QWidget* pParent)
@@ -419,7 +417,7 @@ int CPracticeDialog::RunGroups() const {
 
 std::string CPracticeDialog::MakeText(std::uint32_t seed) {
     if (Source() == ESource::TextBox)
-        return m_form.GetExercise().strText;
+        return m_form.PracticeText();
     if (static_cast<ELength>(m_pLengthUnit->currentIndex()) == ELength::Groups)
         return MakeSourceText(m_pMinutes->value(), seed);
     return MakeTextOfMinutes(seed);
@@ -428,7 +426,7 @@ std::string CPracticeDialog::MakeText(std::uint32_t seed) {
 std::string CPracticeDialog::MakeSourceText(int groups, std::uint32_t seed) {
     switch (Source()) {
     case ESource::TextBox:
-        return m_form.GetExercise().strText;
+        return m_form.PracticeText();
     case ESource::Koch:
         return m_course.MakeText(m_pLesson->value(), groups, CKochCourse::kGroupSize, seed);
     case ESource::Drill:
@@ -436,7 +434,7 @@ std::string CPracticeDialog::MakeSourceText(int groups, std::uint32_t seed) {
     case ESource::Groups: {
         CPracticeTextGenerator generator;
         generator.Seed(seed);
-        return generator.MakeGroups(groups, m_form.m_nWordSize, m_form.SelectedCharacters());
+        return generator.MakeGroups(groups, m_form.WordSize(), m_form.SelectedCharacters());
     }
     case ESource::CallSigns:
         return CPracticeTextGenerator().MakeCallSigns(groups, seed);
@@ -473,7 +471,7 @@ std::string CPracticeDialog::MakeTextOfMinutes(std::uint32_t seed) {
 
 SKeyingOptions CPracticeDialog::RunKeying(int leadInMs) const {
     SKeyingOptions keying =
-        StoredKeying(m_settings, m_form.m_nFarnsworth, IAudioOutput::kSampleRate);
+        StoredKeying(m_settings, m_form.Farnsworth(), IAudioOutput::kSampleRate);
     keying.nWpm = m_pCharacterWpm->value();
     keying.nEffectiveWpm = 0;
     // Only the standard timing spreads characters out to an overall speed.
@@ -764,7 +762,7 @@ void CPracticeDialog::ShowSourceCharacters() {
     QString characters;
     switch (Source()) {
     case ESource::TextBox:
-        characters = DistinctCharacters(m_form.TextBox()->toPlainText());
+        characters = DistinctCharacters(m_form.ShownText());
         break;
     case ESource::Koch:
         characters = QString::fromStdString(m_course.Characters(m_pLesson->value()));
@@ -792,7 +790,7 @@ void CPracticeDialog::ShowSourceCharacters() {
 QString CPracticeDialog::SourceProblem() const {
     switch (Source()) {
     case ESource::TextBox:
-        if (m_form.TextBox()->toPlainText().trimmed().isEmpty())
+        if (m_form.ShownText().trimmed().isEmpty())
             return tr("The form's text box is empty: put the text to practise there.");
         break;
     case ESource::Groups:
@@ -874,17 +872,14 @@ void CPracticeDialog::OnPageShown(int page) {
 
 // What the chosen source draws from changes with the form's text and selection.
 void CPracticeDialog::WatchForm() {
-    connect(m_form.TextBox(), &QTextEdit::textChanged, this, [this] {
+    m_form.WatchText(this, [this] {
         if (Source() == ESource::TextBox && Page() == EPage::Setup)
             ShowSourceCharacters();
     });
-    for (const SCodeRow& row : CCodeTable::Rows()) {
-        if (QAbstractButton* pButton = m_form.CharacterButton(row.chCharacter))
-            connect(pButton, &QAbstractButton::toggled, this, [this] {
-                if (Source() == ESource::Groups && Page() == EPage::Setup)
-                    ShowSourceCharacters();
-            });
-    }
+    m_form.WatchSelection(this, [this] {
+        if (Source() == ESource::Groups && Page() == EPage::Setup)
+            ShowSourceCharacters();
+    });
 }
 
 void CPracticeDialog::SetCountdown(int seconds, std::chrono::milliseconds second) {

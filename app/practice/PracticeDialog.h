@@ -22,8 +22,8 @@
 class CCodeSoundGen;
 class CConfusionDrill;
 class CQuillonSettings;
-class CQuillonView;
 class IAudioOutput;
+class IPracticeForm;
 class ISettingsStore;
 struct SSoundServices;
 class QComboBox;
@@ -60,7 +60,7 @@ public:
     // factor; settings the Sound page's keying; store keeps the lesson reached. The run
     // plays on an output made by services. The history is kept at historyPath (none when
     // empty); a message about it goes to showMessage. All of them outlive the dialog.
-    CPracticeDialog(CQuillonView& form, CQuillonSettings& settings, ISettingsStore& store,
+    CPracticeDialog(IPracticeForm& form, CQuillonSettings& settings, ISettingsStore& store,
                     const SSoundServices& services, const QString& historyPath,
                     std::function<void(const QString&)> showMessage, QWidget* pParent = nullptr);
     ~CPracticeDialog() override;
@@ -159,7 +159,7 @@ private:
     void HearMissed();
     std::string MissedCharacters() const;
 
-    CQuillonView& m_form;
+    IPracticeForm& m_form;
     CQuillonSettings& m_settings;
     ISettingsStore& m_store;
     std::function<void(const QString&)> m_showMessage;
