@@ -687,8 +687,8 @@ CPracticeHistory::ECheck CPracticeHistory::CheckFile(QString& why) {
         }
     }
     if (m_bWrite && version < latest) {
-        if (!Upgrade(query, version, empty, why))
-            return ECheck::WriteError;
+        if (const ECheck upgraded = Upgrade(query, version, empty, why); upgraded != ECheck::Sound)
+            return upgraded;
     } else {
         // A reader changes nothing: an older file whose tables hold every column it reads
         // is read as it is, and any other waits for the tutor to upgrade it.
@@ -729,7 +729,8 @@ QStringList CPracticeHistory::MigrationStatements(int version) {
     });
 }
 
-bool CPracticeHistory::Upgrade(QSqlQuery& query, int version, bool empty, QString& why) {
+CPracticeHistory::ECheck CPracticeHistory::Upgrade(QSqlQuery& query, int version, bool empty,
+                                                   QString& why) {
     // The file as it was stays beside it until the last migration is committed, taken
     // under the lock of the transaction begun, so that no run is stored meanwhile.
     const QByteArray target = CFileName::Encode(m_strPath);
@@ -740,7 +741,9 @@ bool CPracticeHistory::Upgrade(QSqlQuery& query, int version, bool empty, QStrin
         ::unlink(copy.constData());
         ::unlink((copy + "-wal").constData());
     };
-    const auto failed = [&](const QString& reason, int at) {
+    // A step that finds the file damaged before anything of the upgrade is committed makes
+    // it damaged as any other check would.
+    const auto failed = [&](const QString& reason, int at, bool damage = false) {
         why = reason;
         query.finish();
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
@@ -753,7 +756,7 @@ bool CPracticeHistory::Upgrade(QSqlQuery& query, int version, bool empty, QStrin
                        .arg(SchemaVersion())
                        .arg(Shown(CFileName::Decode(copy)));
         }
-        return false;
+        return damage && at == version ? ECheck::Damaged : ECheck::WriteError;
     };
     if (!empty) {
         copy = FreeName(Dated(target, "version-" + QByteArray::number(version)));
@@ -790,7 +793,7 @@ bool CPracticeHistory::Upgrade(QSqlQuery& query, int version, bool empty, QStrin
         }
         for (const QString& statement : MigrationStatements(next)) {
             if (!query.exec(statement))
-                return failed(Reason(query.lastError()), at);
+                return failed(Reason(query.lastError()), at, IsDamage(query.lastError()));
         }
         if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(next)) ||
             !query.exec(QStringLiteral("COMMIT")))
@@ -798,7 +801,7 @@ bool CPracticeHistory::Upgrade(QSqlQuery& query, int version, bool empty, QStrin
         at = next;
     }
     removeCopy();
-    return true;
+    return ECheck::Sound;
 }
 
 CPracticeHistory::ECheck CPracticeHistory::CheckObjects(QString& why, bool& empty) {

@@ -143,8 +143,8 @@ private:
     bool HasColumns(int version, QString& why);
     QStringList MigrationStatements(int version);
     // Brings a file of the version up to date, the first migration in the transaction
-    // already begun and each further one in its own; false with the reason in why.
-    bool Upgrade(QSqlQuery& query, int version, bool empty, QString& why);
+    // already begun and each further one in its own; Sound, or what failed and why.
+    ECheck Upgrade(QSqlQuery& query, int version, bool empty, QString& why);
     // The schema's objects are a history's alone; empty is cleared when there are any.
     ECheck CheckObjects(QString& why, bool& empty);
     // Makes the file (and its folder) that is not there; 0, or the errno.
