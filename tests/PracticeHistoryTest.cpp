@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -963,6 +964,62 @@ TEST(PracticeHistory, AHistoryOfAnEarlierVersionUpgradesKeepingEveryRun) {
             EXPECT_TRUE(older.LastMessage().contains(QLatin1String("newer")))
                 << older.LastMessage().toStdString();
         }
+    }
+}
+
+// Writers that open one older file at once apply each step once between them: a step that
+// ran twice would mark a run twice.
+TEST(PracticeHistory, WritersUpgradingOneHistoryAtOnceApplyEachStepOnce) {
+    constexpr int kRounds = 10;
+    constexpr int kWriters = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QTemporaryDir dir;
+        const QString path = FixtureCopy(dir);
+        std::vector<CPracticeHistory::EOpen> opened(kWriters, CPracticeHistory::EOpen::Failed);
+        std::vector<QString> messages(kWriters);
+        std::vector<qint64> ids(kWriters, 0);
+        std::vector<std::thread> writers;
+        for (int i = 0; i < kWriters; ++i) {
+            writers.emplace_back([&, i] {
+                CPracticeHistory history;
+                history.AppendMigration({kAddNote});
+                history.AppendMigration({QStringLiteral("UPDATE runs SET note = note || '+'")});
+                opened[i] = history.Open(path);
+                messages[i] = history.LastMessage();
+                ids[i] = history.AddRun(MakeRun(Utc(6, i), "text", 0, 1, 5));
+            });
+        }
+        for (std::thread& writer : writers)
+            writer.join();
+        for (int i = 0; i < kWriters; ++i) {
+            EXPECT_EQ(opened[i], CPracticeHistory::EOpen::Opened)
+                << "writer " << i << ": " << messages[i].toStdString();
+            EXPECT_GT(ids[i], 0) << "writer " << i;
+        }
+        EXPECT_EQ(UserVersion(path), CPracticeHistory::kSchemaVersion + 2);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.sqlite"});
+        QStringList notes;
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("notes"));
+            db.setDatabaseName(path);
+            QSqlQuery query(db);
+            if (db.open() && query.exec(QStringLiteral("SELECT note FROM runs WHERE id <= 3")))
+                while (query.next())
+                    notes << query.value(0).toString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("notes"));
+        EXPECT_EQ(notes, (QStringList{"none+", "none+", "none+"}));
+        CPracticeHistory reader;
+        reader.AppendMigration({kAddNote});
+        reader.AppendMigration({QStringLiteral("UPDATE runs SET note = note || '+'")});
+        ASSERT_EQ(reader.Open(path, CPracticeHistory::EAccess::ReadOnly),
+                  CPracticeHistory::EOpen::Opened);
+        EXPECT_EQ(reader.Runs({}, {}).size(), std::size_t(3 + kWriters));
+        if (HasFailure())
+            break;
     }
 }
 
