@@ -181,14 +181,14 @@ constexpr SRunColumn kRunColumns[] = {
      [](SPracticeRun& r, const QVariant& v) { r.score.dAccuracy = v.toDouble(); }},
 };
 
-// The names of the run's columns that a history of the version has, joined by the separator.
-QString RunColumns(int version, const char* separator = ", ") {
+// The names of the run's columns that a history of the version has, as a list in SQL.
+QString RunColumns(int version) {
     QStringList names;
     for (const SRunColumn& column : kRunColumns) {
         if (column.since <= version)
             names << QLatin1String(column.name);
     }
-    return names.join(QLatin1String(separator));
+    return names.join(QLatin1String(", "));
 }
 
 // Each version's statements besides the run's columns it brings, which kRunColumns makes.
@@ -381,10 +381,10 @@ int CopyFile(const QByteArray& from, const QByteArray& to) {
         }
         for (ssize_t done = 0; done < got && error == 0;) {
             const ssize_t put = ::write(copy, buffer + done, std::size_t(got - done));
-            if (put < 0 && errno != EINTR)
-                error = errno;
-            else if (put > 0)
+            if (put > 0)
                 done += put;
+            else if (put == 0 || errno != EINTR)
+                error = put == 0 ? ENOSPC : errno;
         }
         if (error != 0)
             break;
