@@ -22,6 +22,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <span>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -119,23 +120,82 @@ QString Address(const QByteArray& path) {
     return address;
 }
 
-const char* const kSchema[] = {
-    "CREATE TABLE IF NOT EXISTS runs ("
-    " id INTEGER PRIMARY KEY,"
-    " start_ms INTEGER NOT NULL," // UTC, milliseconds since 1970
-    " source TEXT NOT NULL,"
-    " lesson INTEGER NOT NULL,"
-    " character_wpm INTEGER NOT NULL,"
-    " effective_wpm INTEGER NOT NULL,"
-    " timing TEXT NOT NULL,"
-    " band TEXT NOT NULL,"
-    " seconds REAL NOT NULL,"
-    " sent INTEGER NOT NULL,"
-    " correct INTEGER NOT NULL,"
-    " substituted INTEGER NOT NULL,"
-    " dropped INTEGER NOT NULL,"
-    " inserted INTEGER NOT NULL,"
-    " accuracy REAL NOT NULL)",
+// A text column takes an empty text for a null QString, which Qt would bind as NULL.
+QVariant Text(const QString& text) {
+    return QVariant(text.isNull() ? QString(QLatin1String("")) : text);
+}
+
+// A run's column: its name in the file and in the CSV export, its type, the schema version
+// that brought it, and how a run gives and takes its value. A column added after version 1
+// needs a DEFAULT for the runs stored before it.
+struct SRunColumn {
+    const char* name;
+    const char* header;
+    const char* declaration;
+    int since;
+    QVariant (*get)(const SPracticeRun&);
+    void (*set)(SPracticeRun&, const QVariant&);
+};
+
+// The runs table besides its id, in the order of the CSV export.
+constexpr SRunColumn kRunColumns[] = {
+    {"start_ms", "start", "INTEGER NOT NULL", 1, // UTC, milliseconds since 1970
+     [](const SPracticeRun& r) { return QVariant(r.start.toMSecsSinceEpoch()); },
+     [](SPracticeRun& r, const QVariant& v) {
+         r.start = QDateTime::fromMSecsSinceEpoch(v.toLongLong(), Qt::UTC);
+     }},
+    {"source", "source", "TEXT NOT NULL", 1, [](const SPracticeRun& r) { return Text(r.source); },
+     [](SPracticeRun& r, const QVariant& v) { r.source = v.toString(); }},
+    {"lesson", "lesson", "INTEGER NOT NULL", 1,
+     [](const SPracticeRun& r) { return QVariant(r.lesson); },
+     [](SPracticeRun& r, const QVariant& v) { r.lesson = v.toInt(); }},
+    {"character_wpm", "character_wpm", "INTEGER NOT NULL", 1,
+     [](const SPracticeRun& r) { return QVariant(r.characterWpm); },
+     [](SPracticeRun& r, const QVariant& v) { r.characterWpm = v.toInt(); }},
+    {"effective_wpm", "effective_wpm", "INTEGER NOT NULL", 1,
+     [](const SPracticeRun& r) { return QVariant(r.effectiveWpm); },
+     [](SPracticeRun& r, const QVariant& v) { r.effectiveWpm = v.toInt(); }},
+    {"timing", "timing", "TEXT NOT NULL", 1, [](const SPracticeRun& r) { return Text(r.timing); },
+     [](SPracticeRun& r, const QVariant& v) { r.timing = v.toString(); }},
+    {"band", "band", "TEXT NOT NULL", 1, [](const SPracticeRun& r) { return Text(r.band); },
+     [](SPracticeRun& r, const QVariant& v) { r.band = v.toString(); }},
+    {"seconds", "seconds", "REAL NOT NULL", 1,
+     [](const SPracticeRun& r) { return QVariant(r.seconds); },
+     [](SPracticeRun& r, const QVariant& v) { r.seconds = v.toDouble(); }},
+    {"sent", "sent", "INTEGER NOT NULL", 1,
+     [](const SPracticeRun& r) { return QVariant(r.score.nSent); },
+     [](SPracticeRun& r, const QVariant& v) { r.score.nSent = v.toInt(); }},
+    {"correct", "correct", "INTEGER NOT NULL", 1,
+     [](const SPracticeRun& r) { return QVariant(r.score.nCorrect); },
+     [](SPracticeRun& r, const QVariant& v) { r.score.nCorrect = v.toInt(); }},
+    {"substituted", "substituted", "INTEGER NOT NULL", 1,
+     [](const SPracticeRun& r) { return QVariant(r.score.nSubstituted); },
+     [](SPracticeRun& r, const QVariant& v) { r.score.nSubstituted = v.toInt(); }},
+    {"dropped", "dropped", "INTEGER NOT NULL", 1,
+     [](const SPracticeRun& r) { return QVariant(r.score.nDropped); },
+     [](SPracticeRun& r, const QVariant& v) { r.score.nDropped = v.toInt(); }},
+    {"inserted", "inserted", "INTEGER NOT NULL", 1,
+     [](const SPracticeRun& r) { return QVariant(r.score.nInserted); },
+     [](SPracticeRun& r, const QVariant& v) { r.score.nInserted = v.toInt(); }},
+    {"accuracy", "accuracy", "REAL NOT NULL", 1,
+     [](const SPracticeRun& r) { return QVariant(r.score.dAccuracy); },
+     [](SPracticeRun& r, const QVariant& v) { r.score.dAccuracy = v.toDouble(); }},
+};
+
+// The names of the run's columns that a history of the version has, as a list in SQL.
+QString RunColumns(int version) {
+    QStringList names;
+    for (const SRunColumn& column : kRunColumns) {
+        if (column.since <= version)
+            names << QLatin1String(column.name);
+    }
+    return names.join(QLatin1String(", "));
+}
+
+// Each version's statements besides the run's columns it brings, which kRunColumns makes.
+// A version once released never changes: a new one goes at the end, with the columns that
+// it brings.
+constexpr const char* kVersion1[] = {
     "CREATE INDEX IF NOT EXISTS runs_by_start ON runs (start_ms)",
     "CREATE INDEX IF NOT EXISTS runs_by_lesson ON runs (source, lesson, accuracy)",
     // The position keeps the order the score had; the key finds a run's rows at once.
@@ -154,6 +214,47 @@ const char* const kSchema[] = {
     " count INTEGER NOT NULL,"
     " PRIMARY KEY (run_id, position)) WITHOUT ROWID",
 };
+constexpr std::span<const char* const> kMigrations[] = {kVersion1};
+static_assert(std::size(kMigrations) == CPracticeHistory::kSchemaVersion,
+              "the schema's version is that of its last migration");
+
+constexpr bool ColumnsHaveVersions() {
+    for (const SRunColumn& column : kRunColumns) {
+        if (column.since < 1 || column.since > CPracticeHistory::kSchemaVersion)
+            return false;
+    }
+    return true;
+}
+static_assert(ColumnsHaveVersions(), "every run column comes with a version of the schema");
+
+// The statements that make a history of the version before into one of this version: the
+// runs table or the run's columns the version brings, then its own statements. A column
+// already there (in a file rebuilt from a dump, whose version is 0) is not added again.
+QStringList VersionStatements(int version, const std::function<bool(const char*)>& hasColumn) {
+    QStringList statements;
+    if (version == 1) {
+        QStringList columns{QStringLiteral("id INTEGER PRIMARY KEY")};
+        for (const SRunColumn& column : kRunColumns) {
+            if (column.since == 1)
+                columns << QStringLiteral("%1 %2").arg(QLatin1String(column.name),
+                                                       QLatin1String(column.declaration));
+        }
+        statements << QStringLiteral("CREATE TABLE IF NOT EXISTS runs (%1)")
+                          .arg(columns.join(QLatin1String(", ")));
+    } else {
+        for (const SRunColumn& column : kRunColumns) {
+            if (column.since == version && !hasColumn(column.name))
+                statements << QStringLiteral("ALTER TABLE runs ADD COLUMN %1 %2")
+                                  .arg(QLatin1String(column.name),
+                                       QLatin1String(column.declaration));
+        }
+    }
+    if (version >= 1 && version <= CPracticeHistory::kSchemaVersion) {
+        for (const char* statement : kMigrations[version - 1])
+            statements << QString::fromLatin1(statement);
+    }
+    return statements;
+}
 
 // The objects of the schema above; SQLite's own (its automatic indexes, ANALYZE's tables)
 // may stand beside them. Anything else (a view, a trigger, a table of another program)
@@ -170,21 +271,19 @@ bool IsOurs(const QString& type, const QString& name) {
     return false;
 }
 
-// Every column each table must have; a file whose tables lack one is not a history.
-const char* const kColumnProbes[] = {
-    "SELECT id, start_ms, source, lesson, character_wpm, effective_wpm, timing, band, seconds,"
-    " sent, correct, substituted, dropped, inserted, accuracy FROM runs LIMIT 0",
-    "SELECT run_id, position, ch, sent, correct FROM run_characters LIMIT 0",
-    "SELECT run_id, position, sent_ch, copied_ch, count FROM run_confusions LIMIT 0",
-};
+// Every column each table of a history of the version must have; a file whose tables
+// lack one is not a history of that version.
+QStringList ColumnProbes(int version) {
+    return {QStringLiteral("SELECT id, %1 FROM runs LIMIT 0").arg(RunColumns(version)),
+            QStringLiteral("SELECT run_id, position, ch, sent, correct FROM run_characters "
+                           "LIMIT 0"),
+            QStringLiteral("SELECT run_id, position, sent_ch, copied_ch, count FROM "
+                           "run_confusions LIMIT 0")};
+}
 
 // A run whose values can be right: an accuracy from 0 to 1 and a finite, non-negative
 // length (9e999 is SQLite's infinity). Text or nothing where a number belongs fails too.
 constexpr const char* kSoundRun = "(accuracy BETWEEN 0 AND 1 AND seconds >= 0 AND seconds < 9e999)";
-
-constexpr const char* kRunColumns =
-    "start_ms, source, lesson, character_wpm, effective_wpm, timing, band, seconds, sent,"
-    " correct, substituted, dropped, inserted, accuracy";
 
 // The rows of a per-run table that belong to the latest runs (ids break ties of runs that
 // started in the same millisecond), or all of them without the join when every run counts.
@@ -192,8 +291,13 @@ QString LatestRows(const char* table, int lastRuns) {
     if (lastRuns <= 0)
         return QString::fromLatin1(table) + QStringLiteral(" c");
     return QStringLiteral("%1 c JOIN (SELECT id FROM runs ORDER BY start_ms DESC, id DESC "
-                          "LIMIT :last) r ON c.run_id = r.id")
+                          "LIMIT ?) r ON c.run_id = r.id")
         .arg(QLatin1String(table));
+}
+
+// The bound value of the latest runs' number, none when every run counts.
+QVariantList LatestValues(int lastRuns) {
+    return lastRuns > 0 ? QVariantList{lastRuns} : QVariantList{};
 }
 
 qint64 ToMs(const QDateTime& time, qint64 unset) {
@@ -215,30 +319,85 @@ char32_t FromCode(const QVariant& value) {
                                                         : static_cast<char32_t>(code);
 }
 
-// The columns of kRunColumns from the query's current row, from the given column on.
+// The run's columns from the query's current row, from the given column on.
 SPracticeRun ReadRun(const QSqlQuery& query, int column) {
     SPracticeRun run;
-    run.start = QDateTime::fromMSecsSinceEpoch(query.value(column).toLongLong(), Qt::UTC);
-    run.source = query.value(column + 1).toString();
-    run.lesson = query.value(column + 2).toInt();
-    run.characterWpm = query.value(column + 3).toInt();
-    run.effectiveWpm = query.value(column + 4).toInt();
-    run.timing = query.value(column + 5).toString();
-    run.band = query.value(column + 6).toString();
-    run.seconds = query.value(column + 7).toDouble();
-    SCopyScore& score = run.score;
-    score.nSent = query.value(column + 8).toInt();
-    score.nCorrect = query.value(column + 9).toInt();
-    score.nSubstituted = query.value(column + 10).toInt();
-    score.nDropped = query.value(column + 11).toInt();
-    score.nInserted = query.value(column + 12).toInt();
-    score.dAccuracy = query.value(column + 13).toDouble();
+    for (const SRunColumn& field : kRunColumns)
+        field.set(run, query.value(column++));
     return run;
 }
 
-// A text column takes an empty text for a null QString, which Qt would bind as NULL.
-QVariant Text(const QString& text) {
-    return QVariant(text.isNull() ? QString(QLatin1String("")) : text);
+QVariantList RunValues(const SPracticeRun& run) {
+    QVariantList values;
+    for (const SRunColumn& column : kRunColumns)
+        values << column.get(run);
+    return values;
+}
+
+// What SQLite keeps beside a file: the journal of each mode.
+constexpr const char* kSideFiles[] = {"-journal", "-wal", "-shm"};
+
+// A name beside the file that neither it nor its side files take yet.
+QByteArray FreeName(const QByteArray& base) {
+    const auto taken = [&](const QByteArray& name) {
+        if (Exists(name))
+            return true;
+        for (const char* side : kSideFiles) {
+            if (Exists(name + side))
+                return true;
+        }
+        return false;
+    };
+    QByteArray name = base;
+    for (int n = 2; taken(name); ++n)
+        name = base + "-" + QByteArray::number(n);
+    return name;
+}
+
+QByteArray Dated(const QByteArray& target, const QByteArray& kind) {
+    return target + "." + kind + "-" +
+           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toLatin1();
+}
+
+// Copies the file to a new one of the name, on the disk before it returns; 0 or the errno.
+int CopyFile(const QByteArray& from, const QByteArray& to) {
+    const int source = ::open(from.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (source < 0)
+        return errno;
+    const int copy = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (copy < 0) {
+        const int error = errno;
+        ::close(source);
+        return error;
+    }
+    int error = 0;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(source, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            error = got < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t done = 0; done < got && error == 0;) {
+            const ssize_t put = ::write(copy, buffer + done, std::size_t(got - done));
+            if (put > 0)
+                done += put;
+            else if (put == 0 || errno != EINTR)
+                error = put == 0 ? ENOSPC : errno;
+        }
+        if (error != 0)
+            break;
+    }
+    if (error == 0 && ::fsync(copy) != 0)
+        error = errno;
+    ::close(source);
+    if (::close(copy) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        ::unlink(to.constData());
+    return error;
 }
 
 QString CsvField(const QString& text) {
@@ -289,6 +448,17 @@ bool CPracticeHistory::IsOpen() const {
 bool CPracticeHistory::Fail(const QString& message) const {
     m_strMessage = message;
     return false;
+}
+
+bool CPracticeHistory::Exec(QSqlQuery& query, const QString& statement,
+                            const QVariantList& values) const {
+    if (query.lastQuery() != statement && !query.prepare(statement))
+        return Fail(query.lastError().text());
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values[i]);
+    if (!query.exec())
+        return Fail(query.lastError().text());
+    return true;
 }
 
 bool CPracticeHistory::OpenConnection(const QString& path) {
@@ -388,6 +558,12 @@ CPracticeHistory::EOpen CPracticeHistory::Open(const QString& path, EAccess acce
                 continue; // taken away meanwhile
             return failed(
                 QStringLiteral("The practice history %1 could not be read: %2").arg(shown, why));
+        case ECheck::Older:
+            CloseConnection();
+            return failed(QStringLiteral("The practice history %1 was written by an older Quillon "
+                                         "and can be read once the tutor has upgraded it (%2). "
+                                         "It was left as it is.")
+                              .arg(shown, why));
         case ECheck::WriteError:
             CloseConnection();
             if (made)
@@ -499,7 +675,8 @@ CPracticeHistory::ECheck CPracticeHistory::CheckFile(QString& why) {
         return failed(query, ECheck::ReadError);
     const int version = query.value(0).toInt();
     query.finish();
-    if (version > kSchemaVersion)
+    const int latest = SchemaVersion();
+    if (version > latest)
         return giveUp(ECheck::Newer);
     // A file is judged by its tables: one rebuilt from a dump has them all and version 0.
     bool empty = true;
@@ -516,24 +693,22 @@ CPracticeHistory::ECheck CPracticeHistory::CheckFile(QString& why) {
             why = QStringLiteral("its integrity check failed: ") + problems.value(0);
             return giveUp(ECheck::Damaged);
         }
-        for (const char* probe : kColumnProbes) {
-            if (!query.exec(QString::fromLatin1(probe))) {
-                why = QStringLiteral("its tables are incomplete: ") + Reason(query.lastError());
-                return giveUp(ECheck::Damaged);
-            }
-            query.finish();
+        if (!HasColumns(std::max(version, 1), why)) {
+            why = QStringLiteral("its tables are incomplete: ") + why;
+            return giveUp(ECheck::Damaged);
         }
     }
-    if (m_bWrite && version < kSchemaVersion) {
-        for (const char* statement : kSchema) {
-            if (!query.exec(QString::fromLatin1(statement)))
-                return failed(query, ECheck::WriteError);
-        }
-        if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)))
-            return failed(query, ECheck::WriteError);
+    if (m_bWrite && version < latest) {
+        if (const ECheck upgraded = Upgrade(query, version, empty, why); upgraded != ECheck::Sound)
+            return upgraded;
+    } else {
+        // A reader changes nothing: an older file whose tables hold every column it reads
+        // is read as it is, and any other waits for the tutor to upgrade it.
+        if (version < latest && !empty && !HasColumns(latest, why))
+            return giveUp(ECheck::Older);
+        if (!query.exec(QStringLiteral("COMMIT")))
+            return failed(query, m_bWrite ? ECheck::WriteError : ECheck::ReadError);
     }
-    if (!query.exec(QStringLiteral("COMMIT")))
-        return failed(query, m_bWrite ? ECheck::WriteError : ECheck::ReadError);
     if (!m_bWrite)
         return empty ? ECheck::Empty : ECheck::Sound;
     // A rollback journal: the file the user sees is the whole history (nothing waits in a
@@ -542,6 +717,102 @@ CPracticeHistory::ECheck CPracticeHistory::CheckFile(QString& why) {
     query.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
     query.exec(QStringLiteral("PRAGMA synchronous = FULL"));
     query.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    return ECheck::Sound;
+}
+
+bool CPracticeHistory::HasColumns(int version, QString& why) {
+    QSqlQuery query(m_db);
+    for (const QString& probe : ColumnProbes(std::min(version, kSchemaVersion))) {
+        if (!query.exec(probe)) {
+            why = Reason(query.lastError());
+            return false;
+        }
+        query.finish();
+    }
+    return true;
+}
+
+QStringList CPracticeHistory::MigrationStatements(int version) {
+    if (version > kSchemaVersion)
+        return m_extraMigrations.at(std::size_t(version - kSchemaVersion - 1));
+    return VersionStatements(version, [this](const char* column) {
+        return QSqlQuery(m_db).exec(
+            QStringLiteral("SELECT %1 FROM runs LIMIT 0").arg(QLatin1String(column)));
+    });
+}
+
+CPracticeHistory::ECheck CPracticeHistory::Upgrade(QSqlQuery& query, int version, bool empty,
+                                                   QString& why) {
+    // The file as it was stays beside it until the last migration is committed, taken
+    // under the lock of the transaction begun, so that no run is stored meanwhile.
+    const QByteArray target = CFileName::Encode(m_strPath);
+    QByteArray copy;
+    const auto removeCopy = [&] {
+        if (copy.isEmpty())
+            return;
+        ::unlink(copy.constData());
+        ::unlink((copy + "-wal").constData());
+    };
+    // A step that finds the file damaged before anything of the upgrade is committed makes
+    // it damaged as any other check would.
+    const auto failed = [&](const QString& reason, int at, bool damage = false) {
+        why = reason;
+        query.finish();
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        if (at == version) {
+            removeCopy(); // the file is as it was
+        } else if (!copy.isEmpty()) {
+            why += QStringLiteral("; it is at version %1 of %2, and a copy of it as it was is "
+                                  "kept as %3")
+                       .arg(at)
+                       .arg(SchemaVersion())
+                       .arg(Shown(CFileName::Decode(copy)));
+        }
+        return damage && at == version ? ECheck::Damaged : ECheck::WriteError;
+    };
+    if (!empty) {
+        copy = FreeName(Dated(target, "version-" + QByteArray::number(version)));
+        int error = CopyFile(target, copy);
+        // A file in write-ahead mode keeps its latest transactions in its log.
+        if (error == 0 && Exists(target + "-wal"))
+            error = CopyFile(target + "-wal", copy + "-wal");
+        if (error != 0) {
+            const QString reason =
+                QStringLiteral("a copy of it as it was could not be made beside it: %1")
+                    .arg(SystemError(error));
+            removeCopy();
+            copy.clear();
+            return failed(reason, version);
+        }
+    }
+    int at = version;
+    for (int next = version + 1; next <= SchemaVersion(); ++next) {
+        // The first migration is in the transaction of the check; each further one waits for
+        // the lock, and another program may have applied it meanwhile.
+        if (next > version + 1) {
+            if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+                return failed(Reason(query.lastError()), at);
+            if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+                return failed(Reason(query.lastError()), at);
+            const int current = query.value(0).toInt();
+            query.finish();
+            if (current >= next) {
+                if (!query.exec(QStringLiteral("COMMIT")))
+                    return failed(Reason(query.lastError()), at);
+                at = next;
+                continue;
+            }
+        }
+        for (const QString& statement : MigrationStatements(next)) {
+            if (!query.exec(statement))
+                return failed(Reason(query.lastError()), at, IsDamage(query.lastError()));
+        }
+        if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(next)) ||
+            !query.exec(QStringLiteral("COMMIT")))
+            return failed(Reason(query.lastError()), at);
+        at = next;
+    }
+    removeCopy();
     return ECheck::Sound;
 }
 
@@ -611,22 +882,7 @@ CPracticeHistory::EMove CPracticeHistory::MoveAside(const QByteArray& target, co
                       opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
     EMove move = !locked ? EMove::Failed : same ? EMove::Moved : EMove::Changed;
     if (move == EMove::Moved) {
-        const QByteArray base =
-            target + "." + kind.toLatin1() + "-" +
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toLatin1();
-        static const char* const kSideFiles[] = {"-journal", "-wal", "-shm"};
-        const auto taken = [&](const QByteArray& name) {
-            if (Exists(name))
-                return true;
-            for (const char* side : kSideFiles) {
-                if (Exists(name + side))
-                    return true;
-            }
-            return false;
-        };
-        QByteArray name = base;
-        for (int n = 2; taken(name); ++n)
-            name = base + "-" + QByteArray::number(n);
+        const QByteArray name = FreeName(Dated(target, kind.toLatin1()));
         if (RenameNew(target, name)) {
             // A journal left by a crash belongs to the old file: beside the new one it would
             // be played back into it.
@@ -688,49 +944,35 @@ qint64 CPracticeHistory::AddRun(const SPracticeRun& run) {
         return qint64{0};
     };
     int number = 0;
-    query.prepare(QStringLiteral("INSERT INTO runs (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "?, ?, ?)")
-                      .arg(QLatin1String(kRunColumns)));
-    const SCopyScore& score = run.score;
-    for (const QVariant& value :
-         {QVariant(run.start.toMSecsSinceEpoch()), Text(run.source), QVariant(run.lesson),
-          QVariant(run.characterWpm), QVariant(run.effectiveWpm), Text(run.timing), Text(run.band),
-          QVariant(run.seconds), QVariant(score.nSent), QVariant(score.nCorrect),
-          QVariant(score.nSubstituted), QVariant(score.nDropped), QVariant(score.nInserted),
-          QVariant(score.dAccuracy)})
-        query.addBindValue(value);
-    if (!query.exec())
+    const QStringList marks(qsizetype(std::size(kRunColumns)), QStringLiteral("?"));
+    if (!Exec(query,
+              QStringLiteral("INSERT INTO runs (%1) VALUES (%2)")
+                  .arg(RunColumns(kSchemaVersion), marks.join(QLatin1String(", "))),
+              RunValues(run)))
         return abandon(query);
     const qint64 id = query.lastInsertId().toLongLong();
     Statement(number);
 
+    const SCopyScore& score = run.score;
     QSqlQuery characters(m_db);
-    characters.prepare(QStringLiteral(
-        "INSERT INTO run_characters (run_id, position, ch, sent, correct) VALUES (?, ?, ?, ?, ?)"));
     for (std::size_t i = 0; i < score.characters.size(); ++i) {
         const SCharacterResult& result = score.characters[i];
-        characters.bindValue(0, id);
-        characters.bindValue(1, static_cast<int>(i));
-        characters.bindValue(2, ToCode(result.ch));
-        characters.bindValue(3, result.nSent);
-        characters.bindValue(4, result.nCorrect);
-        if (!characters.exec())
+        if (!Exec(characters,
+                  QStringLiteral("INSERT INTO run_characters (run_id, position, ch, sent, "
+                                 "correct) VALUES (?, ?, ?, ?, ?)"),
+                  {id, static_cast<int>(i), ToCode(result.ch), result.nSent, result.nCorrect}))
             return abandon(characters);
         Statement(number);
     }
 
     QSqlQuery confusions(m_db);
-    confusions.prepare(
-        QStringLiteral("INSERT INTO run_confusions (run_id, position, sent_ch, copied_ch, count) "
-                       "VALUES (?, ?, ?, ?, ?)"));
     for (std::size_t i = 0; i < score.confusions.size(); ++i) {
         const SConfusion& confusion = score.confusions[i];
-        confusions.bindValue(0, id);
-        confusions.bindValue(1, static_cast<int>(i));
-        confusions.bindValue(2, ToCode(confusion.chSent));
-        confusions.bindValue(3, ToCode(confusion.chCopied));
-        confusions.bindValue(4, confusion.nCount);
-        if (!confusions.exec())
+        if (!Exec(confusions,
+                  QStringLiteral("INSERT INTO run_confusions (run_id, position, sent_ch, "
+                                 "copied_ch, count) VALUES (?, ?, ?, ?, ?)"),
+                  {id, static_cast<int>(i), ToCode(confusion.chSent), ToCode(confusion.chCopied),
+                   confusion.nCount}))
             return abandon(confusions);
         Statement(number);
     }
@@ -745,24 +987,24 @@ std::optional<SPracticeRun> CPracticeHistory::Run(qint64 id) const {
     if (!IsOpen())
         return std::nullopt;
     QSqlQuery query(m_db);
-    query.prepare(
-        QStringLiteral("SELECT %1 FROM runs WHERE id = ?").arg(QLatin1String(kRunColumns)));
-    query.addBindValue(id);
-    if (!query.exec() || !query.next())
+    if (!Exec(query,
+              QStringLiteral("SELECT %1 FROM runs WHERE id = ?").arg(RunColumns(kSchemaVersion)),
+              {id}) ||
+        !query.next())
         return std::nullopt;
     SPracticeRun run = ReadRun(query, 0);
-    query.prepare(QStringLiteral(
-        "SELECT ch, sent, correct FROM run_characters WHERE run_id = ? ORDER BY position"));
-    query.addBindValue(id);
-    if (query.exec()) {
+    if (Exec(query,
+             QStringLiteral("SELECT ch, sent, correct FROM run_characters WHERE run_id = ? "
+                            "ORDER BY position"),
+             {id})) {
         while (query.next())
             run.score.characters.push_back(
                 {FromCode(query.value(0)), query.value(1).toInt(), query.value(2).toInt()});
     }
-    query.prepare(QStringLiteral("SELECT sent_ch, copied_ch, count FROM run_confusions WHERE "
-                                 "run_id = ? ORDER BY position"));
-    query.addBindValue(id);
-    if (query.exec()) {
+    if (Exec(query,
+             QStringLiteral("SELECT sent_ch, copied_ch, count FROM run_confusions WHERE run_id = "
+                            "? ORDER BY position"),
+             {id})) {
         while (query.next())
             run.score.confusions.push_back(
                 {FromCode(query.value(0)), FromCode(query.value(1)), query.value(2).toInt()});
@@ -776,15 +1018,13 @@ std::vector<SPracticeRun> CPracticeHistory::Runs(const QDateTime& from, const QD
         return runs;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM runs WHERE start_ms >= ? AND start_ms < ? AND %2 "
-                                 "ORDER BY start_ms, id")
-                      .arg(QLatin1String(kRunColumns), QLatin1String(kSoundRun)));
-    query.addBindValue(ToMs(from, std::numeric_limits<qint64>::min()));
-    query.addBindValue(ToMs(to, std::numeric_limits<qint64>::max()));
-    if (!query.exec()) {
-        Fail(query.lastError().text());
+    if (!Exec(query,
+              QStringLiteral("SELECT %1 FROM runs WHERE start_ms >= ? AND start_ms < ? AND %2 "
+                             "ORDER BY start_ms, id")
+                  .arg(RunColumns(kSchemaVersion), QLatin1String(kSoundRun)),
+              {ToMs(from, std::numeric_limits<qint64>::min()),
+               ToMs(to, std::numeric_limits<qint64>::max())}))
         return runs;
-    }
     while (query.next())
         runs.push_back(ReadRun(query, 0));
     return runs;
@@ -796,15 +1036,12 @@ std::vector<SCharacterResult> CPracticeHistory::CharacterTotals(int lastRuns) co
         return totals;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT c.ch, SUM(c.sent), SUM(c.correct) FROM %1 GROUP BY c.ch "
-                                 "ORDER BY c.ch")
-                      .arg(LatestRows("run_characters", lastRuns)));
-    if (lastRuns > 0)
-        query.bindValue(QStringLiteral(":last"), lastRuns);
-    if (!query.exec()) {
-        Fail(query.lastError().text());
+    if (!Exec(query,
+              QStringLiteral("SELECT c.ch, SUM(c.sent), SUM(c.correct) FROM %1 GROUP BY c.ch "
+                             "ORDER BY c.ch")
+                  .arg(LatestRows("run_characters", lastRuns)),
+              LatestValues(lastRuns)))
         return totals;
-    }
     while (query.next())
         totals.push_back(
             {FromCode(query.value(0)), query.value(1).toInt(), query.value(2).toInt()});
@@ -817,16 +1054,13 @@ std::vector<SConfusion> CPracticeHistory::ConfusionTotals(int lastRuns) const {
         return totals;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(
-        QStringLiteral("SELECT c.sent_ch, c.copied_ch, SUM(c.count) AS total FROM %1 GROUP BY "
-                       "c.sent_ch, c.copied_ch ORDER BY total DESC, c.sent_ch, c.copied_ch")
-            .arg(LatestRows("run_confusions", lastRuns)));
-    if (lastRuns > 0)
-        query.bindValue(QStringLiteral(":last"), lastRuns);
-    if (!query.exec()) {
-        Fail(query.lastError().text());
+    if (!Exec(query,
+              QStringLiteral("SELECT c.sent_ch, c.copied_ch, SUM(c.count) AS total FROM %1 GROUP "
+                             "BY c.sent_ch, c.copied_ch ORDER BY total DESC, c.sent_ch, "
+                             "c.copied_ch")
+                  .arg(LatestRows("run_confusions", lastRuns)),
+              LatestValues(lastRuns)))
         return totals;
-    }
     while (query.next())
         totals.push_back(
             {FromCode(query.value(0)), FromCode(query.value(1)), query.value(2).toInt()});
@@ -840,15 +1074,13 @@ std::vector<SDayMinutes> CPracticeHistory::MinutesPerDay(const QDateTime& from,
         return days;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT start_ms, seconds FROM runs WHERE start_ms >= ? AND "
-                                 "start_ms < ? AND %1 ORDER BY start_ms")
-                      .arg(QLatin1String(kSoundRun)));
-    query.addBindValue(ToMs(from, std::numeric_limits<qint64>::min()));
-    query.addBindValue(ToMs(to, std::numeric_limits<qint64>::max()));
-    if (!query.exec()) {
-        Fail(query.lastError().text());
+    if (!Exec(query,
+              QStringLiteral("SELECT start_ms, seconds FROM runs WHERE start_ms >= ? AND "
+                             "start_ms < ? AND %1 ORDER BY start_ms")
+                  .arg(QLatin1String(kSoundRun)),
+              {ToMs(from, std::numeric_limits<qint64>::min()),
+               ToMs(to, std::numeric_limits<qint64>::max())}))
         return days;
-    }
     // The learner's day is the local one, which SQLite's own date functions do not know
     // the same way Qt does.
     while (query.next()) {
@@ -869,9 +1101,10 @@ SHistorySummary CPracticeHistory::Summary() const {
     const QLatin1String sound(kSoundRun);
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (query.exec(QStringLiteral("SELECT COUNT(*), TOTAL(seconds), MIN(start_ms), MAX(start_ms) "
-                                  "FROM runs WHERE %1")
-                       .arg(sound)) &&
+    if (Exec(query,
+             QStringLiteral("SELECT COUNT(*), TOTAL(seconds), MIN(start_ms), MAX(start_ms) FROM "
+                            "runs WHERE %1")
+                 .arg(sound)) &&
         query.next()) {
         summary.runs = query.value(0).toInt();
         summary.totalMinutes = query.value(1).toDouble() / 60.0;
@@ -880,26 +1113,27 @@ SHistorySummary CPracticeHistory::Summary() const {
             summary.last = QDateTime::fromMSecsSinceEpoch(query.value(3).toLongLong(), Qt::UTC);
         }
     }
-    if (query.exec(QStringLiteral("SELECT COUNT(*), TOTAL(accuracy) FROM (SELECT accuracy FROM "
-                                  "runs WHERE %1 ORDER BY start_ms DESC, id DESC LIMIT 10)")
-                       .arg(sound)) &&
+    if (Exec(query,
+             QStringLiteral("SELECT COUNT(*), TOTAL(accuracy) FROM (SELECT accuracy FROM runs "
+                            "WHERE %1 ORDER BY start_ms DESC, id DESC LIMIT 10)")
+                 .arg(sound)) &&
         query.next()) {
         summary.recentRuns = query.value(0).toInt();
         if (summary.recentRuns > 0)
             summary.recentAccuracy = query.value(1).toDouble() / summary.recentRuns;
     }
-    query.prepare(QStringLiteral("SELECT MAX(lesson) FROM runs WHERE source = 'koch' AND "
-                                 "lesson > 0 AND accuracy >= ? AND sent >= ? AND %1")
-                      .arg(sound));
     // An accuracy worked out as exactly 90 % may land a rounding step below it; a lesson
     // passes as Copy Practice says it does, over a run of a stated length.
-    query.addBindValue(kPassAccuracy - 1e-9);
-    query.addBindValue(CKochCourse::kPassCharacters);
-    if (query.exec() && query.next())
+    if (Exec(query,
+             QStringLiteral("SELECT MAX(lesson) FROM runs WHERE source = 'koch' AND lesson > 0 AND "
+                            "accuracy >= ? AND sent >= ? AND %1")
+                 .arg(sound),
+             {kPassAccuracy - 1e-9, CKochCourse::kPassCharacters}) &&
+        query.next())
         summary.kochLessonPassed = query.value(0).toInt();
     // A value that cannot be right is damage to be named, not a number to add up.
-    if (query.exec(
-            QStringLiteral("SELECT COUNT(*), MIN(id) FROM runs WHERE %1 IS NOT 1").arg(sound)) &&
+    if (Exec(query,
+             QStringLiteral("SELECT COUNT(*), MIN(id) FROM runs WHERE %1 IS NOT 1").arg(sound)) &&
         query.next()) {
         summary.damagedRuns = query.value(0).toInt();
         if (summary.damagedRuns > 0)
@@ -920,14 +1154,16 @@ bool CPracticeHistory::ExportCsv(QIODevice& device) const {
         const QByteArray bytes = (line + QStringLiteral("\r\n")).toUtf8();
         return device.write(bytes) == bytes.size();
     };
-    if (!put(QStringLiteral("start,source,lesson,character_wpm,effective_wpm,timing,band,"
-                            "seconds,sent,correct,substituted,dropped,inserted,accuracy")))
+    QStringList header;
+    for (const SRunColumn& column : kRunColumns)
+        header << QLatin1String(column.header);
+    if (!put(header.join(QLatin1Char(','))))
         return Fail(device.errorString());
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1 FROM runs ORDER BY start_ms, id")
-                        .arg(QLatin1String(kRunColumns))))
-        return Fail(query.lastError().text());
+    if (!Exec(query, QStringLiteral("SELECT %1 FROM runs ORDER BY start_ms, id")
+                         .arg(RunColumns(kSchemaVersion))))
+        return false;
     while (query.next()) {
         const SPracticeRun run = ReadRun(query, 0);
         const SCopyScore& score = run.score;

@@ -6,11 +6,14 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <functional>
 #include <optional>
 #include <vector>
 
 class QIODevice;
+class QSqlQuery;
 
 // Practice minutes of one local calendar day.
 struct SDayMinutes {
@@ -52,6 +55,8 @@ public:
         ReadOnly   // makes and changes nothing: a missing or empty file has no runs
     };
 
+    // The version of the schema this program writes: that of the last of its migrations.
+    // A file of an older version is upgraded by a writer, one migration at a time.
     static constexpr int kSchemaVersion = 1;
     // A run of at least this accuracy passes its Koch lesson.
     static constexpr double kPassAccuracy = 0.9;
@@ -64,14 +69,17 @@ public:
     // The user's own history file.
     static QString DefaultPath();
 
-    // Opens the file, or makes it with its tables. A symbolic link is followed to its
-    // target. Anything that is not a regular file (a FIFO, a device, a folder) is refused
-    // and left as it is, as is a file that cannot be reached; the message gives the
-    // system's reason. A regular file that is not a sound history of this program (not a
-    // database, damaged, missing tables, holding objects that are not a history's, or
-    // written by a newer one) is renamed beside itself with a dated suffix, never
-    // overwritten or removed; a writer then starts a new history in its place, and
-    // LastMessage says where the old one went. The check of a file and the making of its
+    // Opens the file, or makes it with its tables, or upgrades one of an older version in
+    // place (a copy of it as it was kept beside it until the upgrade is committed). A reader
+    // reads an older file as it is when its tables have every column of this version, and
+    // otherwise leaves it as it is and says that the tutor is to upgrade it first. A
+    // symbolic link is followed to its target. Anything that is not a regular file (a FIFO,
+    // a device, a folder) is refused and left as it is, as is a file that cannot be
+    // reached; the message gives the system's reason. A regular file that is not a sound
+    // history of this program (not a database, damaged, missing tables, holding objects
+    // that are not a history's, or written by a newer one) is renamed beside itself with a
+    // dated suffix, never overwritten or removed; a writer then starts a new history in its
+    // place, and LastMessage says where the old one went. The check of a file and the making of its
     // tables are one transaction under the file's lock, so that any number of programs
     // opening one new file at once agree on one history.
     EOpen Open(const QString& path, EAccess access = EAccess::ReadWrite);
@@ -106,6 +114,13 @@ public:
     // Called after each statement inside AddRun's transaction with the statement's number
     // from 1, so that a test can end the process in the middle of a write.
     void SetStatementHook(std::function<void(int)> hook) { m_statementHook = std::move(hook); }
+    // Adds a version after this program's own, made by the statements, for the next Open;
+    // so that a test can upgrade a file without a version the program ships.
+    void AppendMigration(QStringList statements) {
+        m_extraMigrations.push_back(std::move(statements));
+    }
+    // The version a writer brings its file to: kSchemaVersion and the migrations appended.
+    int SchemaVersion() const { return kSchemaVersion + int(m_extraMigrations.size()); }
 
 private:
     enum class ECheck {
@@ -114,6 +129,7 @@ private:
         Damaged,    // not a database, damaged or missing its tables
         Foreign,    // a database holding objects that are not a history's
         Newer,      // written by a newer version
+        Older,      // of an older version that a reader cannot read as it is
         ReadError,  // could not be read for another reason (locked, no permission)
         WriteError, // its tables could not be made (a full disk, a read-only folder)
     };
@@ -123,6 +139,12 @@ private:
     void CloseConnection();
     ECheck CheckHeader(const QByteArray& target, QString& why);
     ECheck CheckFile(QString& why);
+    // Whether the tables have every column of the version's; why says what is missing.
+    bool HasColumns(int version, QString& why);
+    QStringList MigrationStatements(int version);
+    // Brings a file of the version up to date, the first migration in the transaction
+    // already begun and each further one in its own; Sound, or what failed and why.
+    ECheck Upgrade(QSqlQuery& query, int version, bool empty, QString& why);
     // The schema's objects are a history's alone; empty is cleared when there are any.
     ECheck CheckObjects(QString& why, bool& empty);
     // Makes the file (and its folder) that is not there; 0, or the errno.
@@ -133,6 +155,9 @@ private:
     EMove MoveAside(const QByteArray& target, const QString& kind, QString& aside);
     QString WriteFailure(const QString& reason) const;
     bool Fail(const QString& message) const;
+    // Prepares the statement (unless the query has it prepared already), binds the values
+    // in order and runs it; false, with the error as LastMessage, when it failed.
+    bool Exec(QSqlQuery& query, const QString& statement, const QVariantList& values = {}) const;
     void Statement(int& number) const;
 
     QString m_strConnection;
@@ -143,4 +168,5 @@ private:
     qint64 m_nInode = -1;
     mutable QString m_strMessage;
     std::function<void(int)> m_statementHook;
+    std::vector<QStringList> m_extraMigrations;
 };

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -813,6 +814,263 @@ TEST_F(HistoryFixture, ValuesThatCannotBeRightAreNamedAndLeftOut) {
     const CLocalZone utc("UTC0");
     EXPECT_EQ(m_history.MinutesPerDay({}, {}),
               (std::vector<SDayMinutes>{{QDate(2026, 12, 1), 5.0}, {QDate(2026, 12, 3), 1.0}}));
+}
+
+// The runs of the history kept as a test file, as the history of version 1 stored them
+// (through AddRun, and nothing else).
+std::vector<SPracticeRun> FixtureRuns() {
+    const auto at = [](int day, int hour, int minute) {
+        return QDateTime(QDate(2026, 11, day), QTime(hour, minute), Qt::UTC);
+    };
+    std::vector<SPracticeRun> runs(3);
+    runs[0].start = at(1, 8, 0);
+    runs[0].source = QStringLiteral("koch");
+    runs[0].lesson = 3;
+    runs[0].characterWpm = 20;
+    runs[0].effectiveWpm = 12;
+    runs[0].timing = QStringLiteral("standard");
+    runs[0].seconds = 600;
+    runs[0].score = {20, 19, 1, 0, 0, 0.95, {{'K', 'R', 1}}, {{'K', 10, 9}, {'M', 10, 10}}};
+    runs[1].start = at(2, 19, 30);
+    runs[1].source = QStringLiteral("groups");
+    runs[1].characterWpm = 25;
+    runs[1].effectiveWpm = 15;
+    runs[1].timing = QStringLiteral("tutor");
+    runs[1].band = QStringLiteral("40 m, \"QRM\" evening");
+    runs[1].seconds = 61.25;
+    runs[1].score = {14,
+                     7,
+                     5,
+                     2,
+                     1,
+                     0.5,
+                     {{'A', 'N', 3}, {U'\u0416', 'A', 2}},
+                     {{'A', 10, 5}, {U'\u0416', 4, 2}}};
+    runs[2].start = at(3, 7, 0);
+    runs[2].source = QStringLiteral("text");
+    runs[2].characterWpm = 18;
+    runs[2].effectiveWpm = 18;
+    runs[2].timing = QStringLiteral("standard");
+    runs[2].seconds = 30;
+    runs[2].score = {1, 1, 0, 0, 0, 1.0, {}, {{'K', 1, 1}}};
+    return runs;
+}
+
+// Every run of the kept file, read back through the history as it is open.
+void ExpectFixtureRuns(const CPracticeHistory& history) {
+    const std::vector<SPracticeRun> expected = FixtureRuns();
+    const std::vector<SPracticeRun> runs = history.Runs({}, {});
+    ASSERT_EQ(runs.size(), expected.size()) << history.LastMessage().toStdString();
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE("run " + std::to_string(i + 1));
+        const std::optional<SPracticeRun> run = history.Run(qint64(i) + 1);
+        ASSERT_TRUE(run.has_value());
+        const SPracticeRun& want = expected[i];
+        EXPECT_EQ(run->start, want.start);
+        EXPECT_EQ(run->source, want.source);
+        EXPECT_EQ(run->lesson, want.lesson);
+        EXPECT_EQ(run->characterWpm, want.characterWpm);
+        EXPECT_EQ(run->effectiveWpm, want.effectiveWpm);
+        EXPECT_EQ(run->timing, want.timing);
+        EXPECT_EQ(run->band, want.band);
+        EXPECT_EQ(run->seconds, want.seconds);
+        EXPECT_EQ(run->score.nSent, want.score.nSent);
+        EXPECT_EQ(run->score.nCorrect, want.score.nCorrect);
+        EXPECT_EQ(run->score.nSubstituted, want.score.nSubstituted);
+        EXPECT_EQ(run->score.nDropped, want.score.nDropped);
+        EXPECT_EQ(run->score.nInserted, want.score.nInserted);
+        EXPECT_EQ(run->score.dAccuracy, want.score.dAccuracy);
+        EXPECT_EQ(run->score.characters, want.score.characters);
+        EXPECT_EQ(run->score.confusions, want.score.confusions);
+        EXPECT_EQ(runs[i].start, want.start);
+    }
+}
+
+// The kept file of version 1, copied into the folder to be changed there.
+QString FixtureCopy(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+    WriteFileBytes(path, ReadFileBytes(QString::fromLocal8Bit(QUILLON_HISTORY_VERSION_1)));
+    return path;
+}
+
+const QString kAddNote =
+    QStringLiteral("ALTER TABLE runs ADD COLUMN note TEXT NOT NULL DEFAULT 'none'");
+
+// A file written by version 1 opens with every run, whether the program's own versions
+// end at it or go further; the further ones leave the file at their version, with nothing
+// beside it, and a program that stops at version 1 then keeps it aside as newer.
+TEST(PracticeHistory, AHistoryOfAnEarlierVersionUpgradesKeepingEveryRun) {
+    ASSERT_EQ(ReadFileBytes(QString::fromLocal8Bit(QUILLON_HISTORY_VERSION_1)).left(15),
+              "SQLite format 3");
+    const struct {
+        const char* name;
+        std::vector<QStringList> migrations; // after the program's own
+    } kCases[] = {
+        {"the program's own versions", {}},
+        {"a column with a default", {{kAddNote}}},
+        {"two versions, each in its own transaction",
+         {{kAddNote}, {QStringLiteral("UPDATE runs SET note = 'read' WHERE lesson = 0")}}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = FixtureCopy(dir);
+        const QByteArray before = ReadFileBytes(path);
+        const int version = CPracticeHistory::kSchemaVersion + int(c.migrations.size());
+        {
+            // A reader reads the older file as it is, and changes nothing.
+            CPracticeHistory reader;
+            for (const QStringList& migration : c.migrations)
+                reader.AppendMigration(migration);
+            ASSERT_EQ(reader.Open(path, CPracticeHistory::EAccess::ReadOnly),
+                      CPracticeHistory::EOpen::Opened)
+                << reader.LastMessage().toStdString();
+            ExpectFixtureRuns(reader);
+        }
+        EXPECT_EQ(ReadFileBytes(path), before) << "a reader changes nothing";
+        {
+            CPracticeHistory writer;
+            for (const QStringList& migration : c.migrations)
+                writer.AppendMigration(migration);
+            ASSERT_EQ(writer.SchemaVersion(), version);
+            ASSERT_EQ(writer.Open(path), CPracticeHistory::EOpen::Opened)
+                << writer.LastMessage().toStdString();
+            ExpectFixtureRuns(writer);
+            EXPECT_GT(writer.AddRun(MakeRun(Utc(5, 5), "text", 0, 1, 5)), 0)
+                << writer.LastMessage().toStdString();
+        }
+        EXPECT_EQ(UserVersion(path), version);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.sqlite"})
+            << "the copy of the file as it was goes once the upgrade is committed";
+        if (c.migrations.size() == 2) {
+            QStringList notes;
+            {
+                QSqlDatabase db =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("notes"));
+                db.setDatabaseName(path);
+                QSqlQuery query(db);
+                if (db.open() && query.exec(QStringLiteral("SELECT note FROM runs ORDER BY id")))
+                    while (query.next())
+                        notes << query.value(0).toString();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("notes"));
+            // The second step ran on the runs of the file, before the run stored since.
+            EXPECT_EQ(notes, (QStringList{"none", "read", "read", "none"}));
+        }
+        if (!c.migrations.empty()) {
+            CPracticeHistory older;
+            EXPECT_EQ(older.Open(path), CPracticeHistory::EOpen::Replaced);
+            EXPECT_TRUE(older.LastMessage().contains(QLatin1String("newer")))
+                << older.LastMessage().toStdString();
+        }
+    }
+}
+
+// Writers that open one older file at once apply each step once between them: a step that
+// ran twice would mark a run twice.
+TEST(PracticeHistory, WritersUpgradingOneHistoryAtOnceApplyEachStepOnce) {
+    constexpr int kRounds = 10;
+    constexpr int kWriters = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QTemporaryDir dir;
+        const QString path = FixtureCopy(dir);
+        std::vector<CPracticeHistory::EOpen> opened(kWriters, CPracticeHistory::EOpen::Failed);
+        std::vector<QString> messages(kWriters);
+        std::vector<qint64> ids(kWriters, 0);
+        std::vector<std::thread> writers;
+        for (int i = 0; i < kWriters; ++i) {
+            writers.emplace_back([&, i] {
+                CPracticeHistory history;
+                history.AppendMigration({kAddNote});
+                history.AppendMigration({QStringLiteral("UPDATE runs SET note = note || '+'")});
+                opened[i] = history.Open(path);
+                messages[i] = history.LastMessage();
+                ids[i] = history.AddRun(MakeRun(Utc(6, i), "text", 0, 1, 5));
+            });
+        }
+        for (std::thread& writer : writers)
+            writer.join();
+        for (int i = 0; i < kWriters; ++i) {
+            EXPECT_EQ(opened[i], CPracticeHistory::EOpen::Opened)
+                << "writer " << i << ": " << messages[i].toStdString();
+            EXPECT_GT(ids[i], 0) << "writer " << i;
+        }
+        EXPECT_EQ(UserVersion(path), CPracticeHistory::kSchemaVersion + 2);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.sqlite"});
+        QStringList notes;
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("notes"));
+            db.setDatabaseName(path);
+            QSqlQuery query(db);
+            if (db.open() && query.exec(QStringLiteral("SELECT note FROM runs WHERE id <= 3")))
+                while (query.next())
+                    notes << query.value(0).toString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("notes"));
+        EXPECT_EQ(notes, (QStringList{"none+", "none+", "none+"}));
+        CPracticeHistory reader;
+        reader.AppendMigration({kAddNote});
+        reader.AppendMigration({QStringLiteral("UPDATE runs SET note = note || '+'")});
+        ASSERT_EQ(reader.Open(path, CPracticeHistory::EAccess::ReadOnly),
+                  CPracticeHistory::EOpen::Opened);
+        EXPECT_EQ(reader.Runs({}, {}).size(), std::size_t(3 + kWriters));
+        if (HasFailure())
+            break;
+    }
+}
+
+// An upgrade that fails leaves the file at the last version committed: as it was when the
+// first step failed, and with the copy of it as it was kept beside it when a later one did.
+TEST(PracticeHistory, AFailedUpgradeKeepsTheHistory) {
+    const struct {
+        const char* name;
+        std::vector<QStringList> migrations;
+        int version;   // the file's after the failed Open
+        bool copyKept; // the file as it was is kept beside it
+    } kCases[] = {
+        {"the first step", {{kAddNote, QStringLiteral("NOT A STATEMENT")}}, 1, false},
+        {"the second step", {{kAddNote}, {QStringLiteral("NOT A STATEMENT")}}, 2, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = FixtureCopy(dir);
+        const QByteArray before = ReadFileBytes(path);
+        {
+            CPracticeHistory writer;
+            for (const QStringList& migration : c.migrations)
+                writer.AppendMigration(migration);
+            ASSERT_EQ(writer.Open(path), CPracticeHistory::EOpen::Failed);
+            const QString message = writer.LastMessage();
+            EXPECT_TRUE(message.contains(QLatin1String("could not be written")) &&
+                        message.contains(QLatin1String("syntax error")))
+                << message.toStdString();
+            const QStringList copies =
+                QDir(dir.path()).entryList({QStringLiteral("history.sqlite.version-1-*")});
+            ASSERT_EQ(copies.size(), c.copyKept ? 1 : 0) << copies.join(' ').toStdString();
+            if (c.copyKept) {
+                EXPECT_TRUE(message.contains(dir.filePath(copies.front())))
+                    << message.toStdString();
+                EXPECT_EQ(ReadFileBytes(dir.filePath(copies.front())), before);
+            }
+        }
+        EXPECT_EQ(UserVersion(path), c.version);
+        if (c.version == 1) {
+            EXPECT_EQ(ReadFileBytes(path), before) << "nothing of the failed step is kept";
+        }
+        // A program of the version the file is at now opens it as it is.
+        CPracticeHistory history;
+        for (int i = CPracticeHistory::kSchemaVersion; i < c.version; ++i)
+            history.AppendMigration(
+                c.migrations[std::size_t(i - CPracticeHistory::kSchemaVersion)]);
+        ASSERT_EQ(history.Open(path), CPracticeHistory::EOpen::Opened)
+            << history.LastMessage().toStdString();
+        ExpectFixtureRuns(history);
+    }
 }
 
 } // namespace
