@@ -7,14 +7,14 @@ namespace {
 
 constexpr int kMaxLinks = 40; // as the kernel's own limit on a path's links
 
-QByteArray FolderOf(const QByteArray& path) {
+} // namespace
+
+QByteArray CLinkTarget::FolderOf(const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
     if (slash < 0)
         return {};
     return path.left(slash + 1);
 }
-
-} // namespace
 
 int CLinkTarget::Resolve(const QByteArray& path, QByteArray& target, struct stat& status,
                          bool& exists) {

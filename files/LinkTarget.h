@@ -12,4 +12,6 @@ public:
     // false when there is none yet. 0, or the errno that stopped it (ELOOP for a loop).
     static int Resolve(const QByteArray& path, QByteArray& target, struct stat& status,
                        bool& exists);
+    // The folder part of a path with its last slash, or empty for a bare name.
+    static QByteArray FolderOf(const QByteArray& path);
 };

@@ -60,13 +60,6 @@ QByteArray RandomName(const QByteArray& base) {
     return name + "~";
 }
 
-QByteArray FolderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return {};
-    return path.left(slash + 1);
-}
-
 } // namespace
 
 COutputFile::COutputFile(const QString& path) : COutputFile(CFileName::Encode(path)) {}
@@ -112,7 +105,7 @@ bool COutputFile::open(OpenMode mode) {
 
 bool COutputFile::OpenTemporary(const QByteArray& target, bool exists, unsigned mode,
                                 unsigned owner, unsigned group) {
-    const QByteArray folder = FolderOf(target);
+    const QByteArray folder = CLinkTarget::FolderOf(target);
     int descriptor = OpenUnnamed(folder.isEmpty() ? QByteArray(".") : folder, O_WRONLY);
     if (descriptor >= 0) {
         m_bUnnamed = true;
