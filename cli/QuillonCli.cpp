@@ -1,8 +1,8 @@
 #include "cli/QuillonCli.h"
 
 #include "cli/CliCommand.h"
+#include "cli/CliCommandTable.h"
 #include "cli/CliContext.h"
-#include "cli/CommandTable.h"
 #include "cli/DescriptorStreamBuf.h"
 #include "cli/PlayCommand.h"
 #include "cli/WavCommand.h"
@@ -24,13 +24,13 @@ int CQuillonCli::Run(const std::vector<std::string>& args) {
 int CQuillonCli::RunCommand(const std::vector<std::string>& args) {
     const CCliContext context(m_in, m_out, m_err, m_pInterrupt, m_bProgressTerminal);
     if (args.empty())
-        return context.Usage("a command is needed: " + CCommandTable::Names());
+        return context.Usage("a command is needed: " + CCliCommandTable::Names());
     const std::string& name = args.front();
     if (name == "-h" || name == "--help") {
-        m_out << CCommandTable::MainHelp();
+        m_out << CCliCommandTable::MainHelp();
         return 0;
     }
-    const SCommandRow* row = CCommandTable::Find(name);
+    const SCliCommandRow* row = CCliCommandTable::Find(name);
     if (!row)
         return context.Usage("unknown command '" + name + "'");
     const std::unique_ptr<CCliCommand> command = row->make(context);

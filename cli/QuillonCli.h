@@ -8,7 +8,7 @@
 // quillon-cli: encode, decode, estimate, wav, render, play and the practice texts from the
 // command line, on the tutor's own classes. Exit status 0 on success, 1 on failures (a read
 // or write error on a standard stream included), 2 on usage errors, 128 + the signal's
-// number when a signal ended play. The commands are the rows of CCommandTable; this only
+// number when a signal ended play. The commands are the rows of CCliCommandTable; this only
 // finds the command's row and runs it.
 class CQuillonCli {
 public:

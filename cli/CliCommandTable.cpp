@@ -1,4 +1,4 @@
-#include "cli/CommandTable.h"
+#include "cli/CliCommandTable.h"
 
 #include "cli/CallsCommand.h"
 #include "cli/DecodeCommand.h"
@@ -23,8 +23,8 @@ constexpr std::size_t kSummaryColumn = 13;
 
 } // namespace
 
-const std::vector<SCommandRow>& CCommandTable::Rows() {
-    static const std::vector<SCommandRow> rows{
+const std::vector<SCliCommandRow>& CCliCommandTable::Rows() {
+    static const std::vector<SCliCommandRow> rows{
         {"encode", "print the dot-dash notation of a text", Make<CEncodeCommand>},
         {"decode", "print the text of a dot-dash notation", Make<CDecodeCommand>},
         {"estimate", "print how long a text takes to send", Make<CEstimateCommand>},
@@ -41,15 +41,15 @@ const std::vector<SCommandRow>& CCommandTable::Rows() {
     return rows;
 }
 
-const SCommandRow* CCommandTable::Find(const std::string& name) {
-    for (const SCommandRow& row : Rows()) {
+const SCliCommandRow* CCliCommandTable::Find(const std::string& name) {
+    for (const SCliCommandRow& row : Rows()) {
         if (name == row.pszName)
             return &row;
     }
     return nullptr;
 }
 
-std::string CCommandTable::Names() {
+std::string CCliCommandTable::Names() {
     const auto& rows = Rows();
     std::string names;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -60,12 +60,12 @@ std::string CCommandTable::Names() {
     return names;
 }
 
-std::string CCommandTable::MainHelp() {
+std::string CCliCommandTable::MainHelp() {
     std::string help = "Usage: quillon-cli COMMAND [OPTION]... [TEXT]...\n"
                        "Morse code from the command line, with the Quillon tutor's own timing.\n"
                        "\n"
                        "Commands:\n";
-    for (const SCommandRow& row : Rows()) {
+    for (const SCliCommandRow& row : Rows()) {
         std::string line = "  " + std::string(row.pszName);
         line.resize(std::max(kSummaryColumn, line.size() + 2), ' ');
         help += line + row.pszSummary + "\n";

@@ -10,17 +10,17 @@ class CCliContext;
 
 // The commands of quillon-cli, one row each: the name it is called by, the line the main
 // help gives it, and how it is made.
-struct SCommandRow {
+struct SCliCommandRow {
     const char* pszName;
     const char* pszSummary;
     std::function<std::unique_ptr<CCliCommand>(const CCliContext&)> make;
 };
 
-class CCommandTable {
+class CCliCommandTable {
 public:
-    static const std::vector<SCommandRow>& Rows();
+    static const std::vector<SCliCommandRow>& Rows();
     // Nullptr for a name no command has.
-    static const SCommandRow* Find(const std::string& name);
+    static const SCliCommandRow* Find(const std::string& name);
     // "encode, decode, ... or stats".
     static std::string Names();
     // quillon-cli --help: the commands with their summaries.
