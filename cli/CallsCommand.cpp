@@ -19,6 +19,6 @@ CCallsCommand::CCallsCommand(const CCliContext& context) : CCliCommand(context, 
 int CCallsCommand::Run() {
     if (int status = 0; !NoWords(status))
         return status;
-    m.Out() << CPracticeTextGenerator().MakeCallSigns(m_nCount, TimeSeed()) << "\n";
+    m_cli.Out() << CPracticeTextGenerator().MakeCallSigns(m_nCount, TimeSeed()) << "\n";
     return 0;
 }

@@ -31,7 +31,7 @@ bool CCliCommand::Parse(const std::vector<std::string>& args) {
         }
         const CCliOption* option = Find(arg);
         if (!option) {
-            m.Usage("unknown option '" + arg + "' for " + m_strName);
+            m_cli.Usage("unknown option '" + arg + "' for " + m_strName);
             return false;
         }
         if (!option->TakesValue()) {
@@ -40,13 +40,13 @@ bool CCliCommand::Parse(const std::vector<std::string>& args) {
         }
         if (!hasValue) {
             if (i + 1 >= args.size()) {
-                m.Usage("option '" + arg + "' needs a value");
+                m_cli.Usage("option '" + arg + "' needs a value");
                 return false;
             }
             value = args[++i];
         }
         if (const std::string refusal = option->Take(value); !refusal.empty()) {
-            m.Usage(refusal);
+            m_cli.Usage(refusal);
             return false;
         }
     }
@@ -73,7 +73,7 @@ CCliOption& CCliCommand::Add(CCliOption option) {
 bool CCliCommand::NoWords(int& status) const {
     if (m_words.empty())
         return true;
-    status = m.Usage(m_strName + " takes no text: '" + m_words.front() + "'");
+    status = m_cli.Usage(m_strName + " takes no text: '" + m_words.front() + "'");
     return false;
 }
 

@@ -23,7 +23,8 @@ public:
     virtual int Run() = 0;
 
 protected:
-    CCliCommand(const CCliContext& context, std::string name) : m(context), m_strName(name) {}
+    CCliCommand(const CCliContext& context, std::string name)
+        : m_cli(context), m_strName(std::move(name)) {}
 
     // The synopsis, one string a line, the later ones set under the first.
     void SetSynopsis(std::vector<std::string> lines) { m_synopsis = std::move(lines); }
@@ -36,7 +37,7 @@ protected:
     // Refuses words for a command that takes none; true when there are none.
     bool NoWords(int& status) const;
 
-    const CCliContext& m;
+    const CCliContext& m_cli;
     const std::string m_strName;
 
 private:

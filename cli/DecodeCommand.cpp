@@ -15,8 +15,8 @@ CDecodeCommand::CDecodeCommand(const CCliContext& context) : CCliCommand(context
 
 int CDecodeCommand::Run() {
     std::string code;
-    if (!m.TakeText(Words(), code))
+    if (!m_cli.TakeText(Words(), code))
         return 1;
-    m.Out() << CAnsiCodePage::ToUtf8(CCodeNotation::CodeToText(code)) << "\n";
+    m_cli.Out() << CAnsiCodePage::ToUtf8(CCodeNotation::CodeToText(code)) << "\n";
     return 0;
 }

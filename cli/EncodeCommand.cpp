@@ -18,8 +18,8 @@ int CEncodeCommand::Run() {
     CExerciseDocument document(store);
     document.Settings().SetDblSpace(m_bDoubleSpace ? 1 : 0);
     std::string text;
-    if (!m.TakeText(Words(), text))
+    if (!m_cli.TakeText(Words(), text))
         return 1;
-    m.Out() << document.TranslateText(text) << "\n";
+    m_cli.Out() << document.TranslateText(text) << "\n";
     return 0;
 }

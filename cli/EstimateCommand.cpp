@@ -18,13 +18,13 @@ CEstimateCommand::CEstimateCommand(const CCliContext& context) : CCliCommand(con
 
 int CEstimateCommand::Run() {
     std::string text;
-    if (!m.TakeText(Words(), text))
+    if (!m_cli.TakeText(Words(), text))
         return 1;
     const std::uint32_t units =
         CCodeTiming::CountUnits(CCodeTiming::UpperCase(text), m_nFarnsworth);
     const double seconds = CCodeTiming::GetPlayTime(CCodeTiming::GetDotSeconds(m_nWpm), units);
-    m.Out() << CCodeTiming::FormatTotalTime(seconds) << "\n";
+    m_cli.Out() << CCodeTiming::FormatTotalTime(seconds) << "\n";
     if (m_bUnits)
-        m.Out() << units << "\n";
+        m_cli.Out() << units << "\n";
     return 0;
 }

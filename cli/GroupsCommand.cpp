@@ -36,8 +36,8 @@ int CGroupsCommand::Run() {
     if (int status = 0; !NoWords(status))
         return status;
     if (CPracticeTextGenerator::LimitWordSize(m_nCount, m_nSize) != m_nSize)
-        return m.Usage("--count " + std::to_string(m_nCount) + " --size " +
-                       std::to_string(m_nSize) + " asks for more than 200000 characters");
+        return m_cli.Usage("--count " + std::to_string(m_nCount) + " --size " +
+                           std::to_string(m_nSize) + " asks for more than 200000 characters");
     // The set as the tutor's buttons hold it: capitals, and only characters it sends.
     std::string selection;
     for (const char32_t codePoint : QString::fromStdString(m_strChars).toUcs4()) {
@@ -46,14 +46,14 @@ int CGroupsCommand::Run() {
         const std::string ansi = CCodeTiming::UpperCase(CAnsiCodePage::FromUnicode(character));
         const char ch = ansi.empty() ? '\0' : ansi.front();
         if (ansi.size() != 1 || (ch == '?' && character != u'?') || !CCodeTable::FindRow(ch))
-            return m.Usage("--chars: '" + character.toStdString() +
-                           "' is not a character Quillon sends");
+            return m_cli.Usage("--chars: '" + character.toStdString() +
+                               "' is not a character Quillon sends");
         selection += ch;
     }
     if (selection.empty())
-        return m.Usage("--chars needs at least one character");
+        return m_cli.Usage("--chars needs at least one character");
     CPracticeTextGenerator generator;
     generator.Seed(TimeSeed());
-    m.Out() << generator.MakeGroups(m_nCount, m_nSize, selection) << "\n";
+    m_cli.Out() << generator.MakeGroups(m_nCount, m_nSize, selection) << "\n";
     return 0;
 }

@@ -166,12 +166,12 @@ bool CKeyingArguments::TakeBand(std::optional<SBandConditions>& band) const {
     for (const auto& setting : m_bandSettings)
         setting(conditions);
     if (m_bBandwidthGiven && !conditions.bNoise) {
-        m.Usage("--bandwidth is the bandwidth the noise is counted in: give --snr, or a --band "
-                "preset with noise");
+        m_cli.Usage("--bandwidth is the bandwidth the noise is counted in: give --snr, or a --band "
+                    "preset with noise");
         return false;
     }
     if (const std::string refusal = SBandConditions::Validate(conditions); !refusal.empty()) {
-        m.Usage(refusal);
+        m_cli.Usage(refusal);
         return false;
     }
     conditions.bEnabled = conditions.ChangesSound();
@@ -183,25 +183,25 @@ bool CKeyingArguments::TakeBand(std::optional<SBandConditions>& band) const {
 bool CKeyingArguments::TakeKeying(int sampleRate, SKeyingOptions& keying) const {
     const bool effective = m_nEffectiveWpm >= 0;
     if (effective && m_bFarnsworth) {
-        m.Usage("--effective-wpm and --farnsworth are two ways of spacing the characters: "
-                "give one of them");
+        m_cli.Usage("--effective-wpm and --farnsworth are two ways of spacing the characters: "
+                    "give one of them");
         return false;
     }
     if (effective && m_strTiming == "tutor") {
-        m.Usage("--effective-wpm is for the standard timing; the tutor timing spaces with "
-                "--farnsworth");
+        m_cli.Usage("--effective-wpm is for the standard timing; the tutor timing spaces with "
+                    "--farnsworth");
         return false;
     }
     const bool standard = m_strTiming == "standard" || (effective && m_strTiming.empty());
     if (standard && m_bFarnsworth) {
-        m.Usage("--farnsworth is for the tutor timing; the standard timing spaces with "
-                "--effective-wpm");
+        m_cli.Usage("--farnsworth is for the tutor timing; the standard timing spaces with "
+                    "--effective-wpm");
         return false;
     }
     if (effective && m_nEffectiveWpm > m_nWpm) {
-        m.Usage("--effective-wpm " + std::to_string(m_nEffectiveWpm) +
-                " is above the character speed: the overall speed is 1 to --wpm " +
-                std::to_string(m_nWpm));
+        m_cli.Usage("--effective-wpm " + std::to_string(m_nEffectiveWpm) +
+                    " is above the character speed: the overall speed is 1 to --wpm " +
+                    std::to_string(m_nWpm));
         return false;
     }
     keying.timing = standard ? ETiming::Standard : ETiming::Tutor;
@@ -213,7 +213,7 @@ bool CKeyingArguments::TakeKeying(int sampleRate, SKeyingOptions& keying) const 
     keying.nLeadInMs = m_nLeadInMs;
     keying.nSampleRate = sampleRate;
     if (const std::string refusal = SKeyingOptions::Validate(keying); !refusal.empty()) {
-        m.Usage(refusal);
+        m_cli.Usage(refusal);
         return false;
     }
     return true;

@@ -15,7 +15,7 @@ struct SKeyingOptions;
 // each command lists them with help of its own, and both take them alike.
 class CKeyingArguments {
 public:
-    explicit CKeyingArguments(const CCliContext& context) : m(context) {}
+    explicit CKeyingArguments(const CCliContext& context) : m_cli(context) {}
 
     CCliOption Wpm(int highest, std::string help);
     CCliOption Tone(std::string help);
@@ -48,7 +48,7 @@ private:
     CCliOption BandNumber(std::string longName, std::string valueName, std::string help, bool whole,
                           std::function<FSetting(double)> setting);
 
-    const CCliContext& m;
+    const CCliContext& m_cli;
     int m_nWpm = 15;
     int m_nTone = 1000;
     int m_nFarnsworth = 0;

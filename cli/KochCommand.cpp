@@ -72,28 +72,28 @@ int CKochCommand::Run() {
     if (int status = 0; !NoWords(status))
         return status;
     if (m_nLesson == 0)
-        return m.Usage("koch needs a lesson: --lesson N (1 to 40)");
+        return m_cli.Usage("koch needs a lesson: --lesson N (1 to 40)");
     std::uint32_t seed = 0;
     if (!m_strSeed)
         seed = TimeSeed();
     else if (!ParseSeed(*m_strSeed, seed))
-        return m.Usage("--seed takes a whole number from 0 to 4294967295, not '" + *m_strSeed +
-                       "'");
+        return m_cli.Usage("--seed takes a whole number from 0 to 4294967295, not '" + *m_strSeed +
+                           "'");
     CKochCourse course;
     if (m_strOrder) {
         if (const QString foreign = ForeignCharacter(*m_strOrder); !foreign.isEmpty())
-            return m.Usage("--order: '" + foreign.toStdString() +
-                           "' is not a character Quillon sends");
+            return m_cli.Usage("--order: '" + foreign.toStdString() +
+                               "' is not a character Quillon sends");
         std::string error;
         const auto own = CKochCourse::FromOrder(*m_strOrder, error);
         if (!own)
-            return m.Usage("--order: " + error);
+            return m_cli.Usage("--order: " + error);
         course = *own;
     }
     const int groups = m_nGroups < 0 ? CKochCourse::DefaultGroups() : m_nGroups;
     if (CPracticeTextGenerator::LimitWordSize(groups, m_nSize) != m_nSize)
-        return m.Usage(std::to_string(groups) + " groups of " + std::to_string(m_nSize) +
-                       " are more than 200000 characters");
-    m.Out() << course.MakeText(m_nLesson, groups, m_nSize, seed) << "\n";
+        return m_cli.Usage(std::to_string(groups) + " groups of " + std::to_string(m_nSize) +
+                           " are more than 200000 characters");
+    m_cli.Out() << course.MakeText(m_nLesson, groups, m_nSize, seed) << "\n";
     return 0;
 }

@@ -122,13 +122,13 @@ int CPlayCommand::Run() {
     if (!m_keying.TakeBand(band))
         return 2;
     std::string text;
-    if (!m.TakeText(Words(), text))
+    if (!m_cli.TakeText(Words(), text))
         return 1;
     if (text.empty())
         return 0;
     std::string error;
     if (!CPulseAudioOutput::Probe(error))
-        return m.Fail("no sound server: " + error);
+        return m_cli.Fail("no sound server: " + error);
     CWatchedOutput output;
     CMessageQueue queue;
     CCodeSoundGen player(&output);
@@ -141,32 +141,32 @@ int CPlayCommand::Run() {
     if (band)
         player.SetBand(*band);
     player.SetNotifyWnd(&queue);
-    CQuillonCli::SInterrupt* pInterrupt = m.Interrupt();
+    CQuillonCli::SInterrupt* pInterrupt = m_cli.Interrupt();
     if (pInterrupt)
         pInterrupt->bDeferred = true;
     const auto start = std::chrono::steady_clock::now();
     if (player.Toggle() == 0) {
         if (pInterrupt)
             pInterrupt->bDeferred = false;
-        return m.Fail("the player could not be started");
+        return m_cli.Fail("the player could not be started");
     }
     bool stopped = false;
     for (;;) {
         // A signal, a lost server or an output that cannot be written: nothing more to hear.
         const bool interrupted = pInterrupt && pInterrupt->nSignal.load() != 0;
         if (!stopped && player.IsRunning() &&
-            (interrupted || !output.Failure().empty() || !m.Out())) {
+            (interrupted || !output.Failure().empty() || !m_cli.Out())) {
             player.Toggle();
             stopped = true;
         }
         const auto message = queue.Take(std::chrono::milliseconds(20));
         if (!message)
             continue;
-        if (m_bEvents && m.Out()) {
+        if (m_bEvents && m_cli.Out()) {
             const auto ms =
                 std::chrono::duration_cast<std::chrono::milliseconds>(message->posted - start);
-            m.Out() << ms.count() << " " << DescribeMessage(message->nMessage) << "\n"
-                    << std::flush;
+            m_cli.Out() << ms.count() << " " << DescribeMessage(message->nMessage) << "\n"
+                        << std::flush;
         }
         if (message->nMessage == QuillonMessage::kPlayFinished)
             break;
@@ -177,6 +177,6 @@ int CPlayCommand::Run() {
             return 128 + signal;
     }
     if (const std::string failure = output.Failure(); !failure.empty())
-        return m.Fail("the code could not be heard: " + failure);
+        return m_cli.Fail("the code could not be heard: " + failure);
     return 0;
 }

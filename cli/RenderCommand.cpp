@@ -88,7 +88,7 @@ CRenderCommand::CRenderCommand(const CCliContext& context)
 
 int CRenderCommand::Run() {
     if (m_strOutput.empty())
-        return m.Usage("render needs an output file: -o FILE");
+        return m_cli.Usage("render needs an output file: -o FILE");
     const std::string& name = m_strOutput;
     const bool toStream = name == "-";
     // The name's own bytes: it need not be UTF-8.
@@ -98,18 +98,19 @@ int CRenderCommand::Run() {
     if (toStream) {
         const QString format = QString::fromStdString(m_strFormat.empty() ? "wav" : m_strFormat);
         if (!CAudioFileFormat::FromName(format, exportOptions.eFormat, error))
-            return m.Usage("--format: " + error.toStdString());
+            return m_cli.Usage("--format: " + error.toStdString());
     } else {
         if (!m_strFormat.empty())
-            return m.Usage("--format is for standard output; a file's extension names its format");
+            return m_cli.Usage(
+                "--format is for standard output; a file's extension names its format");
         if (!CAudioFileFormat::FromPath(path, exportOptions.eFormat, error))
-            return m.Usage(error.toStdString());
+            return m_cli.Usage(error.toStdString());
     }
     const bool lossy =
         exportOptions.eFormat == EAudioFormat::Ogg || exportOptions.eFormat == EAudioFormat::Mp3;
     if (m_bBitrateGiven && !lossy)
-        return m.Usage("--bitrate is for Ogg and MP3: WAV and FLAC are lossless and keep every "
-                       "sample");
+        return m_cli.Usage("--bitrate is for Ogg and MP3: WAV and FLAC are lossless and keep every "
+                           "sample");
     exportOptions.nBitrateKbps = m_nBitrate;
     SKeyingOptions keying;
     if (!m_keying.TakeKeying(m_nRate, keying))
@@ -118,7 +119,7 @@ int CRenderCommand::Run() {
     if (!m_keying.TakeBand(band))
         return 2;
     std::string text;
-    if (!m.TakeText(Words(), text))
+    if (!m_cli.TakeText(Words(), text))
         return 1;
     // On the air, or the clean keyed tone.
     std::unique_ptr<ISampleSource> pSource;
@@ -128,33 +129,33 @@ int CRenderCommand::Run() {
         pSource = std::make_unique<CKeyedToneRenderer>(CCodeTiming::UpperCase(text), keying);
     ISampleSource& renderer = *pSource;
     if (const QString refusal = CAudioExport::Refusal(renderer, exportOptions); !refusal.isEmpty())
-        return m.Usage(refusal.toStdString());
+        return m_cli.Usage(refusal.toStdString());
     int shownPercent = -1;
-    if (m.ProgressTerminal()) {
+    if (m_cli.ProgressTerminal()) {
         exportOptions.progress = [this, &shownPercent](std::uint64_t done, std::uint64_t total) {
             const int percent = total == 0 ? 100 : static_cast<int>(done * 100 / total);
             if (percent == shownPercent)
                 return;
             shownPercent = percent;
-            m.Err() << "\r" << CCliContext::kProgram << ": rendering " << percent << "%"
-                    << std::flush;
+            m_cli.Err() << "\r" << CCliContext::kProgram << ": rendering " << percent << "%"
+                        << std::flush;
         };
     }
     SExportResult result;
     if (toStream) {
         // What standard output holds already goes first: the sound follows it.
-        m.Out().flush();
+        m_cli.Out().flush();
         result = CAudioExport::Export(renderer, STDOUT_FILENO, exportOptions);
     } else {
         result = CAudioExport::Export(renderer, path, exportOptions);
     }
     if (shownPercent >= 0)
-        m.Err() << "\n" << std::flush;
+        m_cli.Err() << "\n" << std::flush;
     if (!result.Ok())
-        return m.Fail(result.strMessage.toStdString());
+        return m_cli.Fail(result.strMessage.toStdString());
     // A fresh draw is told, so that the same sound can be made again.
     if (band && !band->seed)
-        m.Err() << CCliContext::kProgram << ": band conditions drawn with --seed "
-                << static_cast<const CBandChannel&>(renderer).Seed() << "\n";
+        m_cli.Err() << CCliContext::kProgram << ": band conditions drawn with --seed "
+                    << static_cast<const CBandChannel&>(renderer).Seed() << "\n";
     return 0;
 }

@@ -8,12 +8,12 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <functional>
 #include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,32 +32,37 @@ std::string Utf8(char32_t ch) {
     return Text(ch).toStdString();
 }
 
-// A value as Qt's JSON writes it.
-std::string JsonValue(const QJsonValue& value) {
+// Qt's writer orders an object's keys by name and leaves out the blanks; the score keeps
+// its fields in reading order with a blank after each colon and comma, as it has always
+// printed them. The layout is made here and every name and value is Qt's own text.
+const QStringList kKeyOrder{"sent",     "correct",    "substituted", "dropped", "inserted",
+                            "accuracy", "confusions", "copied",      "count"};
+
+std::string JsonText(const QJsonValue& value) {
+    if (value.isArray()) {
+        std::string text = "[";
+        for (const QJsonValue& item : value.toArray())
+            text += (text.size() > 1 ? ", " : "") + JsonText(item);
+        return text + "]";
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        QStringList keys;
+        for (const QString& key : kKeyOrder) {
+            if (object.contains(key))
+                keys << key;
+        }
+        for (const QString& key : object.keys()) {
+            if (!keys.contains(key))
+                keys << key;
+        }
+        std::string text = "{";
+        for (const QString& key : keys)
+            text += (text.size() > 1 ? ", " : "") + JsonText(key) + ": " + JsonText(object[key]);
+        return text + "}";
+    }
     const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
     return array.mid(1, array.size() - 2).toStdString();
-}
-
-// Qt's writer orders an object's keys by name, without blanks; the score keeps its fields
-// in reading order, a blank after each colon and comma, as it has always printed them.
-std::string JsonObject(const QJsonObject& object, std::initializer_list<const char*> keys,
-                       const std::function<std::string(const QString& key)>& own = {}) {
-    std::string text = "{";
-    for (const char* key : keys) {
-        if (text.size() > 1)
-            text += ", ";
-        const QString name = QString::fromLatin1(key);
-        const std::string value = own ? own(name) : std::string();
-        text += JsonValue(name) + ": " + (value.empty() ? JsonValue(object[name]) : value);
-    }
-    return text + "}";
-}
-
-// Shortest text that reads back as the same number, whatever the locale.
-std::string JsonNumber(double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
 }
 
 std::string Percent(double fraction) {
@@ -147,16 +152,16 @@ bool CScoreCommand::TakeValue(const char* option, const std::string& value, std:
         bytes.clear();
         std::string why;
         if (!ReadFile(value, bytes, why)) {
-            m.Fail(value + ": " + why);
+            m_cli.Fail(value + ": " + why);
             return false;
         }
     }
     text = CCopyScorer::Characters(
         QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (CCopyScorer::CountScored(text) > CCopyScorer::kMaxCharacters) {
-        m.Fail(std::string(option) + ": the text has more than the " +
-               CCopyScorer::kMaxCharactersText +
-               " characters (blanks not counted) that are scored");
+        m_cli.Fail(std::string(option) + ": the text has more than the " +
+                   CCopyScorer::kMaxCharactersText +
+                   " characters (blanks not counted) that are scored");
         return false;
     }
     return true;
@@ -166,10 +171,10 @@ int CScoreCommand::Run() {
     const std::optional<std::string>& sent = m_strSent;
     const std::optional<std::string>& copied = m_strCopied;
     if (!Words().empty())
-        return m.Usage("score takes its texts with --sent and --copied, not '" + Words().front() +
-                       "'");
+        return m_cli.Usage("score takes its texts with --sent and --copied, not '" +
+                           Words().front() + "'");
     if (!sent || !copied)
-        return m.Usage(std::string("score needs ") + (sent ? "--copied" : "--sent"));
+        return m_cli.Usage(std::string("score needs ") + (sent ? "--copied" : "--sent"));
     std::u32string sentText;
     std::u32string copiedText;
     if (!TakeValue("--sent", *sent, sentText) || !TakeValue("--copied", *copied, copiedText))
@@ -178,39 +183,24 @@ int CScoreCommand::Run() {
     if (!aligned)
         return 1; // beyond the limit, which TakeValue has said
     const SCopyScore score = CCopyScorer::Tally(*aligned);
-    m.Out() << (m_bJson ? FormatJson(score) : FormatSummary(score, *aligned));
+    m_cli.Out() << (m_bJson ? FormatJson(score) : FormatSummary(score, *aligned));
     return 0;
 }
 
 std::string CScoreCommand::FormatJson(const SCopyScore& score) {
-    std::string confusions = "[";
-    for (const SConfusion& confusion : score.confusions) {
-        if (confusions.size() > 1)
-            confusions += ", ";
-        const QJsonObject object{{"sent", Text(confusion.chSent)},
-                                 {"copied", Text(confusion.chCopied)},
-                                 {"count", static_cast<qint64>(confusion.nCount)}};
-        confusions += JsonObject(object, {"sent", "copied", "count"});
-    }
-    confusions += "]";
-    const QJsonObject object{{"sent", static_cast<qint64>(score.nSent)},
-                             {"correct", static_cast<qint64>(score.nCorrect)},
-                             {"substituted", static_cast<qint64>(score.nSubstituted)},
-                             {"dropped", static_cast<qint64>(score.nDropped)},
-                             {"inserted", static_cast<qint64>(score.nInserted)}};
-    // Qt writes a fraction such as 0.0005 in full where the shortest text is 5e-04; the
-    // accuracy keeps its shortest text, and the confusions their one line.
-    return JsonObject(
-               object,
-               {"sent", "correct", "substituted", "dropped", "inserted", "accuracy", "confusions"},
-               [&](const QString& key) {
-                   if (key == QLatin1String("accuracy"))
-                       return JsonNumber(score.dAccuracy);
-                   if (key == QLatin1String("confusions"))
-                       return confusions;
-                   return std::string();
-               }) +
-           "\n";
+    QJsonArray confusions;
+    for (const SConfusion& confusion : score.confusions)
+        confusions.append(QJsonObject{{"sent", Text(confusion.chSent)},
+                                      {"copied", Text(confusion.chCopied)},
+                                      {"count", confusion.nCount}});
+    const QJsonObject object{{"sent", score.nSent},
+                             {"correct", score.nCorrect},
+                             {"substituted", score.nSubstituted},
+                             {"dropped", score.nDropped},
+                             {"inserted", score.nInserted},
+                             {"accuracy", score.dAccuracy},
+                             {"confusions", confusions}};
+    return JsonText(object) + "\n";
 }
 
 std::string CScoreCommand::FormatSummary(const SCopyScore& score, const SAlignedCopy& aligned) {

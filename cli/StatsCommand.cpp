@@ -52,7 +52,7 @@ int CStatsCommand::Run() {
         return status;
     const std::string& historyPath = m_strHistory;
     const bool json = m_bJson;
-    std::ostream& out = m.Out();
+    std::ostream& out = m_cli.Out();
     const QString path = historyPath.empty()
                              ? CPracticeHistory::DefaultPath()
                              : CFileName::Decode(QByteArray::fromStdString(historyPath));
@@ -60,13 +60,13 @@ int CStatsCommand::Run() {
     CPracticeHistory history;
     if (history.Open(path, CPracticeHistory::EAccess::ReadOnly) !=
         CPracticeHistory::EOpen::Opened) {
-        m.Fail(history.LastMessage().toStdString());
+        m_cli.Fail(history.LastMessage().toStdString());
         return 1;
     }
     const SHistorySummary summary = history.Summary();
     const int status = summary.damagedRuns > 0 ? 1 : 0;
     if (status != 0)
-        m.Fail(history.LastMessage().toStdString());
+        m_cli.Fail(history.LastMessage().toStdString());
     if (json) {
         QJsonObject object;
         object[QStringLiteral("runs")] = summary.runs;

@@ -40,9 +40,9 @@ int CWavCommand::MaxWordsPerMinute() {
 
 int CWavCommand::Run() {
     if (m_strOutput.empty())
-        return m.Usage("wav needs an output file: -o FILE");
+        return m_cli.Usage("wav needs an output file: -o FILE");
     std::string text;
-    if (!m.TakeText(Words(), text))
+    if (!m_cli.TakeText(Words(), text))
         return 1;
     CCodeWaveGen generator;
     generator.SetText(text);
@@ -53,15 +53,15 @@ int CWavCommand::Run() {
     try {
         bytes = generator.BuildFile();
     } catch (const std::exception& error) {
-        return m.Fail(name + ": " + error.what());
+        return m_cli.Fail(name + ": " + error.what());
     }
     if (name == "-") {
-        m.Out().write(bytes.constData(), bytes.size());
+        m_cli.Out().write(bytes.constData(), bytes.size());
         return 0; // a write error is told once the output is flushed
     }
     // The name's own bytes: it need not be UTF-8.
     COutputFile file(QByteArray::fromStdString(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.Commit())
-        return m.Fail(name + ": " + file.errorString().toStdString());
+        return m_cli.Fail(name + ": " + file.errorString().toStdString());
     return 0;
 }
