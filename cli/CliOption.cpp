@@ -69,15 +69,16 @@ bool CCliOption::Matches(const std::string& name) const {
     return !IsNote() && (name == m_strLong || (!m_strShort.empty() && name == m_strShort));
 }
 
+std::string CCliOption::NameAndValue() const {
+    return m_strValueName.empty() ? m_strLong : m_strLong + " " + m_strValueName;
+}
+
 std::string CCliOption::HelpText() const {
     if (IsNote())
         return m_strHelp;
     if (m_strHelp.empty())
         return {};
-    std::string head = m_strShort.empty() ? "      " : "  " + m_strShort + ", ";
-    head += m_strLong;
-    if (!m_strValueName.empty())
-        head += " " + m_strValueName;
+    std::string head = (m_strShort.empty() ? "      " : "  " + m_strShort + ", ") + NameAndValue();
     head += head.size() + 2 <= kHelpColumn ? std::string(kHelpColumn - head.size(), ' ') : "  ";
     std::string text;
     std::size_t start = 0;

@@ -30,6 +30,8 @@ public:
     bool IsNote() const { return m_strLong.empty(); }
     bool TakesValue() const { return static_cast<bool>(m_take); }
     const std::string& LongName() const { return m_strLong; }
+    // "--name VALUE", or "--name" for a flag.
+    std::string NameAndValue() const;
     std::string Take(const std::string& value) const { return m_take(value); }
     void Set() const { m_set(); }
     // The option's lines of help: its names and value at the left, the help in a column;

@@ -54,6 +54,9 @@ private:
     std::string m_strFailure;
 };
 
+// The widest a line of help is.
+constexpr std::size_t kHelpWidth = 80;
+
 } // namespace
 
 CPlayCommand::CPlayCommand(const CCliContext& context)
@@ -83,13 +86,23 @@ CPlayCommand::CPlayCommand(const CCliContext& context)
     Add(m_keying.LeadInMs("silence before the first element, 0 to 1000 ms (default 0)"));
     Add(CCliOption::Note(
         "  With any of the last four, the speed is 1 to 260 and the tone 100 to 3000 Hz.\n"));
-    // The band conditions in one entry: render's help tells each of them.
-    Add(CCliOption::Note(
-        "      --band PRESET, --snr DB, --bandwidth HZ, --filter HZ, --qsb slow|fast,\n"
-        "      --qrm N, --qrn, --drift HZ, --fist PERCENT, --seed N\n"
-        "                       the code on the air, as 'quillon-cli render --help' tells;\n"
-        "                       the same seed sounds as the same render\n"));
-    for (CCliOption& option : m_keying.Band({}))
+    // The band conditions in one entry, named as render takes them: its help tells each.
+    std::vector<CCliOption> band = m_keying.Band({});
+    std::string names;
+    std::string line = "     ";
+    for (std::size_t i = 0; i < band.size(); ++i) {
+        const std::string name = " " + band[i].NameAndValue() + (i + 1 < band.size() ? "," : "");
+        if (line.size() + name.size() >= kHelpWidth) {
+            names += line + "\n";
+            line = "     ";
+        }
+        line += name;
+    }
+    Add(CCliOption::Note(names + line + "\n" +
+                         "                       the code on the air, as 'quillon-cli render "
+                         "--help' tells;\n"
+                         "                       the same seed sounds as the same render\n"));
+    for (CCliOption& option : band)
         Add(std::move(option));
 }
 
