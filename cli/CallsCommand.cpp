@@ -7,7 +7,6 @@
 #include <ostream>
 
 CCallsCommand::CCallsCommand(const CCliContext& context) : CCliCommand(context, "calls") {
-    SetSynopsis({"[--count N]"});
     SetAbout("Print N random US amateur call signs (K1ABC, WA2XYZ...), every one followed\n"
              "by one blank, as the tutor's US Call Signs command makes them. None repeats\n"
              "or is part of an earlier one.\n");

@@ -53,13 +53,45 @@ bool CCliCommand::Parse(const std::vector<std::string>& args) {
     return true;
 }
 
-std::string CCliCommand::Help() const {
+namespace {
+
+// The widest a line of the synopsis is.
+constexpr std::size_t kSynopsisWidth = 82;
+
+} // namespace
+
+std::string CCliCommand::Synopsis() const {
+    std::vector<std::string> items;
+    bool joinNext = false;
+    for (const CCliOption& option : m_options) {
+        if (!option.InSynopsis())
+            continue;
+        const std::string text = option.SynopsisText();
+        if (joinNext)
+            items.back().insert(items.back().size() - 1, " | " + text);
+        else
+            items.push_back(option.IsRequired() ? text : "[" + text + "]");
+        joinNext = option.IsOrNext();
+    }
+    items.insert(items.end(), m_synopsisTail.begin(), m_synopsisTail.end());
     const std::string start =
         "Usage: " + std::string(CCliContext::kProgram) + " " + m_strName + " ";
-    std::string help;
-    for (std::size_t i = 0; i < m_synopsis.size(); ++i)
-        help += (i == 0 ? start : std::string(start.size(), ' ')) + m_synopsis[i] + "\n";
-    help += m_strAbout + "\n";
+    std::string synopsis;
+    std::string line = start;
+    for (const std::string& item : items) {
+        if (line.size() > start.size() && line.size() + 1 + item.size() > kSynopsisWidth) {
+            synopsis += line + "\n";
+            line = std::string(start.size(), ' ');
+        } else if (line.size() > start.size()) {
+            line += ' ';
+        }
+        line += item;
+    }
+    return synopsis + line + "\n";
+}
+
+std::string CCliCommand::Help() const {
+    std::string help = Synopsis() + m_strAbout + "\n";
     for (const CCliOption& option : m_options)
         help += option.HelpText();
     return help + "  -h, --help           show this help and exit\n";

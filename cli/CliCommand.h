@@ -26,8 +26,9 @@ protected:
     CCliCommand(const CCliContext& context, std::string name)
         : m_cli(context), m_strName(std::move(name)) {}
 
-    // The synopsis, one string a line, the later ones set under the first.
-    void SetSynopsis(std::vector<std::string> lines) { m_synopsis = std::move(lines); }
+    // What the synopsis names after the options: "[TEXT]...", or a word for what others
+    // stand for.
+    void AddToSynopsis(std::string text) { m_synopsisTail.push_back(std::move(text)); }
     // The paragraphs above the options, each line ending in a line feed.
     void SetAbout(std::string about) { m_strAbout = std::move(about); }
     CCliOption& Add(CCliOption option);
@@ -43,7 +44,10 @@ protected:
 private:
     const CCliOption* Find(const std::string& name) const;
 
-    std::vector<std::string> m_synopsis;
+    // The synopsis: the options in their order, then the tail, wrapped.
+    std::string Synopsis() const;
+
+    std::vector<std::string> m_synopsisTail;
     std::string m_strAbout;
     std::vector<CCliOption> m_options;
     std::vector<std::string> m_words;

@@ -65,6 +65,32 @@ CCliOption& CCliOption::Short(std::string shortName) {
     return *this;
 }
 
+CCliOption& CCliOption::Required() {
+    m_bRequired = true;
+    return *this;
+}
+
+CCliOption& CCliOption::ShownAs(std::string value) {
+    m_strShownAs = std::move(value);
+    return *this;
+}
+
+CCliOption& CCliOption::NotInSynopsis() {
+    m_bInSynopsis = false;
+    return *this;
+}
+
+CCliOption& CCliOption::OrNext() {
+    m_bOrNext = true;
+    return *this;
+}
+
+std::string CCliOption::SynopsisText() const {
+    const std::string value = m_strShownAs.empty() ? m_strValueName : m_strShownAs;
+    const std::string& name = m_strShort.empty() ? m_strLong : m_strShort;
+    return value.empty() ? name : name + " " + value;
+}
+
 bool CCliOption::Matches(const std::string& name) const {
     return !IsNote() && (name == m_strLong || (!m_strShort.empty() && name == m_strShort));
 }

@@ -25,6 +25,14 @@ public:
 
     // A short name such as "-o" as well.
     CCliOption& Short(std::string shortName);
+    // The synopsis gives it without brackets: the command needs it.
+    CCliOption& Required();
+    // The synopsis names the value so, where the help has a shorter name.
+    CCliOption& ShownAs(std::string value);
+    // Left out of the synopsis, which names it among others.
+    CCliOption& NotInSynopsis();
+    // Given instead of the next option, so the synopsis offers the two as one choice.
+    CCliOption& OrNext();
 
     bool Matches(const std::string& name) const;
     bool IsNote() const { return m_strLong.empty(); }
@@ -32,6 +40,11 @@ public:
     const std::string& LongName() const { return m_strLong; }
     // "--name VALUE", or "--name" for a flag.
     std::string NameAndValue() const;
+    bool InSynopsis() const { return !IsNote() && m_bInSynopsis; }
+    bool IsRequired() const { return m_bRequired; }
+    bool IsOrNext() const { return m_bOrNext; }
+    // The option as the synopsis shows it, without its brackets: "-o FILE", "--qrn".
+    std::string SynopsisText() const;
     std::string Take(const std::string& value) const { return m_take(value); }
     void Set() const { m_set(); }
     // The option's lines of help: its names and value at the left, the help in a column;
@@ -43,6 +56,10 @@ private:
     std::string m_strShort;
     std::string m_strValueName;
     std::string m_strHelp; // lines after the first are continued in the column
+    std::string m_strShownAs;
+    bool m_bRequired = false;
+    bool m_bInSynopsis = true;
+    bool m_bOrNext = false;
     FTake m_take;
     std::function<void()> m_set;
 };

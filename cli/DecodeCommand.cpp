@@ -7,10 +7,10 @@
 #include <ostream>
 
 CDecodeCommand::CDecodeCommand(const CCliContext& context) : CCliCommand(context, "decode") {
-    SetSynopsis({"[CODE]..."});
     SetAbout("Print the text of a dot-dash notation; \"/\" stands for a space and pieces\n"
              "without a character are dropped.\n");
     TakeEverythingAsWords();
+    AddToSynopsis("[CODE]...");
 }
 
 int CDecodeCommand::Run() {

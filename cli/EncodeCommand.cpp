@@ -7,10 +7,10 @@
 #include <ostream>
 
 CEncodeCommand::CEncodeCommand(const CCliContext& context) : CCliCommand(context, "encode") {
-    SetSynopsis({"[--double-space] [TEXT]..."});
     SetAbout("Print the dot-dash notation of TEXT: \" .-\" for A, \" /\" for a space.\n");
     Add(CCliOption::Flag("--double-space", "one more blank after every character",
                          [this] { m_bDoubleSpace = true; }));
+    AddToSynopsis("[TEXT]...");
 }
 
 int CEncodeCommand::Run() {

@@ -6,7 +6,6 @@
 #include <ostream>
 
 CEstimateCommand::CEstimateCommand(const CCliContext& context) : CCliCommand(context, "estimate") {
-    SetSynopsis({"[--wpm N] [--farnsworth F] [--units] [TEXT]..."});
     SetAbout("Print the time TEXT takes to send as HH:MM:SS; the hours go on past a day.\n");
     Add(CCliOption::Whole("--wpm", "N", 1, 999, "speed in words per minute, 1 to 999 (default 15)",
                           [this](int value) { m_nWpm = value; }));
@@ -14,6 +13,7 @@ CEstimateCommand::CEstimateCommand(const CCliContext& context) : CCliCommand(con
                           [this](int value) { m_nFarnsworth = value; }));
     Add(CCliOption::Flag("--units", "also print the unit count on a second line",
                          [this] { m_bUnits = true; }));
+    AddToSynopsis("[TEXT]...");
 }
 
 int CEstimateCommand::Run() {

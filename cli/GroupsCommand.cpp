@@ -12,7 +12,6 @@
 #include <ostream>
 
 CGroupsCommand::CGroupsCommand(const CCliContext& context) : CCliCommand(context, "groups") {
-    SetSynopsis({"[--count N] [--size S] [--chars SET]"});
     SetAbout("Print N random groups of S characters each, every group followed by one blank,\n"
              "as the tutor's Random button makes them. Each character is drawn from SET.\n");
     Add(CCliOption::Whole("--count", "N", 1, CPracticeTextGenerator::kMaxWordCount,

@@ -39,7 +39,6 @@ CCliOption::FTake Keep(std::optional<std::string>& target) {
 } // namespace
 
 CKochCommand::CKochCommand(const CCliContext& context) : CCliCommand(context, "koch") {
-    SetSynopsis({"--lesson N [--order LETTERS] [--groups G] [--size S]", "[--seed X]"});
     SetAbout("Print the practice text of lesson N of a Koch course: G groups of S characters,\n"
              "every group followed by one blank. Lesson 1 has the first two characters of the\n"
              "order and each later lesson one more; the newest is drawn twice as often as each\n"
@@ -48,7 +47,8 @@ CKochCommand::CKochCommand(const CCliContext& context) : CCliCommand(context, "k
              "(\"=\" is the double dash); a shorter order reviews all of it in the lessons past\n"
              "its end. A lesson is passed with 90 % copied.\n");
     Add(CCliOption::Whole("--lesson", "N", 1, CKochCourse::kLessonCount, "the lesson, 1 to 40",
-                          [this](int value) { m_nLesson = value; }));
+                          [this](int value) { m_nLesson = value; }))
+        .Required();
     Add(CCliOption::Value("--order", "LETTERS",
                           "a course order of one's own: 2 to 41 characters that\n"
                           "Quillon sends, no two of one code (K and ^ sound alike)\n"

@@ -61,10 +61,6 @@ constexpr std::size_t kHelpWidth = 80;
 
 CPlayCommand::CPlayCommand(const CCliContext& context)
     : CCliCommand(context, "play"), m_keying(context) {
-    SetSynopsis({"[--wpm N] [--tone HZ] [--farnsworth F] [--events]",
-                 "[--timing tutor|standard] [--effective-wpm E]",
-                 "[--rise-ms R] [--lead-in-ms L] [--band PRESET]",
-                 "[band conditions as render takes them] [TEXT]..."});
     SetAbout("Play TEXT as Morse code on the sound server's default output and return when\n"
              "it has been heard. Ctrl+C (or SIGTERM) stops it after the dot or dash that is\n"
              "playing, with exit status 130 (143); a second one ends it at once. Without a\n"
@@ -77,7 +73,8 @@ CPlayCommand::CPlayCommand(const CCliContext& context)
                          "since the start",
                          [this] { m_bEvents = true; }));
     Add(m_keying.Timing("tutor (the tutor's own spacing, the default) or standard\n"
-                        "(PARIS of 50 units, letter gaps of 3, word gaps of 7)"));
+                        "(PARIS of 50 units, letter gaps of 3, word gaps of 7)"))
+        .ShownAs("tutor|standard");
     Add(m_keying.EffectiveWpm("standard timing: the overall speed, with the characters\n"
                               "at --wpm and the gaps stretched (ARRL Farnsworth); implies\n"
                               "--timing standard"));
@@ -102,8 +99,13 @@ CPlayCommand::CPlayCommand(const CCliContext& context)
                          "                       the code on the air, as 'quillon-cli render "
                          "--help' tells;\n"
                          "                       the same seed sounds as the same render\n"));
-    for (CCliOption& option : band)
+    for (CCliOption& option : band) {
+        if (option.LongName() != "--band")
+            option.NotInSynopsis();
         Add(std::move(option));
+    }
+    AddToSynopsis("[band conditions as render takes them]");
+    AddToSynopsis("[TEXT]...");
 }
 
 std::string CPlayCommand::DescribeMessage(unsigned message) {

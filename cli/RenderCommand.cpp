@@ -15,12 +15,6 @@
 CRenderCommand::CRenderCommand(const CCliContext& context)
     : CCliCommand(context, "render"), m_keying(context),
       m_nBitrate(CAudioExport::kDefaultBitrateKbps) {
-    SetSynopsis({"-o FILE [--wpm N] [--effective-wpm E | --farnsworth F]",
-                 "[--tone HZ] [--timing tutor|standard] [--rise-ms R]",
-                 "[--lead-in-ms L] [--rate HZ] [--bitrate KBPS]",
-                 "[--format F] [--band PRESET] [--snr DB] [--bandwidth HZ]",
-                 "[--filter HZ] [--qsb slow|fast] [--qrm N] [--qrn]",
-                 "[--drift HZ] [--fist PERCENT] [--seed N] [TEXT]..."});
     SetAbout("Write the Morse code of TEXT as the live player sounds it into FILE, 16-bit mono;\n"
              "the extension chooses the container: .wav, .flac, .ogg (Vorbis) or .mp3. The\n"
              "sound is written as it is made, so memory stays small whatever the length; on a\n"
@@ -32,14 +26,16 @@ CRenderCommand::CRenderCommand(const CCliContext& context)
                               m_strOutput = value;
                               return std::string();
                           }))
-        .Short("-o");
+        .Short("-o")
+        .Required();
     Add(m_keying.Wpm(SKeyingOptions::kWpmRange.nMax,
                      "character speed in words per minute, 1 to 260 (default 15)"));
     Add(m_keying.EffectiveWpm("standard timing: the overall speed (ARRL Farnsworth);\n"
-                              "implies --timing standard"));
+                              "implies --timing standard"))
+        .OrNext();
     Add(m_keying.Farnsworth("tutor timing: Farnsworth factor, 0 to 99 (default 0)"));
     Add(m_keying.Tone("pitch in hertz, 100 to 3000 (default 1000)"));
-    Add(m_keying.Timing("tutor (the default) or standard"));
+    Add(m_keying.Timing("tutor (the default) or standard")).ShownAs("tutor|standard");
     Add(m_keying.RiseMs("shaped edges of R ms, 1 to 10 (0, the default: hard edges)"));
     Add(m_keying.LeadInMs("silence before the first element, 0 to 1000 ms (default 0)"));
     Add(CCliOption::Whole(
@@ -84,6 +80,7 @@ CRenderCommand::CRenderCommand(const CCliContext& context)
              "says which",
          }))
         Add(std::move(option));
+    AddToSynopsis("[TEXT]...");
 }
 
 int CRenderCommand::Run() {

@@ -118,7 +118,6 @@ bool ReadFile(const std::string& name, std::string& bytes, std::string& why) {
 } // namespace
 
 CScoreCommand::CScoreCommand(const CCliContext& context) : CCliCommand(context, "score") {
-    SetSynopsis({"--sent FILE|TEXT --copied FILE|TEXT [--json]"});
     SetAbout("Score a copy against the text that was sent: how many characters were copied\n"
              "right, substituted, dropped and inserted, the accuracy (1 less the errors per\n"
              "sent character, never below 0), and which characters were taken for which.\n"
@@ -136,9 +135,13 @@ CScoreCommand::CScoreCommand(const CCliContext& context) : CCliCommand(context, 
         };
     };
     Add(CCliOption::Value("--sent", "X", "the text that was sent: a file or the text",
-                          keep(m_strSent)));
+                          keep(m_strSent)))
+        .Required()
+        .ShownAs("FILE|TEXT");
     Add(CCliOption::Value("--copied", "X", "what was copied: a file or the text",
-                          keep(m_strCopied)));
+                          keep(m_strCopied)))
+        .Required()
+        .ShownAs("FILE|TEXT");
     Add(CCliOption::Flag("--json",
                          "print the counts, the accuracy (0 to 1) and the\n"
                          "confusions as one JSON object",

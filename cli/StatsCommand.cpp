@@ -26,7 +26,6 @@ std::string LocalTime(const QDateTime& time) {
 } // namespace
 
 CStatsCommand::CStatsCommand(const CCliContext& context) : CCliCommand(context, "stats") {
-    SetSynopsis({"[--json] [--history FILE]"});
     SetAbout("Print a summary of the practice history: the runs, the minutes practised, the\n"
              "first and the last run, the mean accuracy of the last 10 runs and the highest\n"
              "Koch lesson copied at 90 % or better. stats only reads: a history not yet\n"

@@ -8,7 +8,6 @@
 #include <ostream>
 
 CWavCommand::CWavCommand(const CCliContext& context) : CCliCommand(context, "wav") {
-    SetSynopsis({"-o FILE [--wpm N] [--farnsworth F] [TEXT]..."});
     SetAbout("Write the Morse code of TEXT into FILE: 11025 Hz, 16-bit mono WAV.\n"
              "A regular FILE is replaced whole, keeping its permissions, or left as it was\n"
              "when the command fails or is interrupted; a FIFO or device is written in\n"
@@ -18,7 +17,8 @@ CWavCommand::CWavCommand(const CCliContext& context) : CCliCommand(context, "wav
                               m_strOutput = value;
                               return std::string();
                           }))
-        .Short("-o");
+        .Short("-o")
+        .Required();
     Add(CCliOption::Whole(
         "--wpm", "N", 1, MaxWordsPerMinute(),
         "speed in words per minute, 1 to 260 (default 15): above\n"
@@ -26,6 +26,7 @@ CWavCommand::CWavCommand(const CCliContext& context) : CCliCommand(context, "wav
         [this](int value) { m_nWpm = value; }, true, " for a sound file"));
     Add(CCliOption::Whole("--farnsworth", "F", 0, 99, "Farnsworth factor, 0 to 99 (default 0)",
                           [this](int value) { m_nFarnsworth = value; }));
+    AddToSynopsis("[TEXT]...");
 }
 
 int CWavCommand::MaxWordsPerMinute() {
