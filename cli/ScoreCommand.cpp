@@ -1,8 +1,14 @@
 #include "cli/ScoreCommand.h"
 
+#include "cli/CliContext.h"
 #include "model/CopyScorer.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
+#include <QStringList>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -14,38 +20,49 @@
 
 namespace {
 
-constexpr const char* kProgram = "quillon-cli";
-
 std::string Utf8(std::u32string_view text) {
     return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())).toStdString();
 }
 
+QString Text(char32_t ch) {
+    return QString::fromUcs4(&ch, 1);
+}
+
 std::string Utf8(char32_t ch) {
-    return Utf8(std::u32string_view(&ch, 1));
+    return Text(ch).toStdString();
 }
 
-std::string JsonString(const std::string& utf8) {
-    std::string escaped = "\"";
-    for (const char ch : utf8) {
-        if (ch == '"' || ch == '\\') {
-            escaped += '\\';
-            escaped += ch;
-        } else if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned char>(ch));
-            escaped += code;
-        } else {
-            escaped += ch;
-        }
+// Qt's writer orders an object's keys by name and leaves out the blanks; the score keeps
+// its fields in reading order with a blank after each colon and comma, as it has always
+// printed them. The layout is made here and every name and value is Qt's own text.
+const QStringList kKeyOrder{"sent",     "correct",    "substituted", "dropped", "inserted",
+                            "accuracy", "confusions", "copied",      "count"};
+
+std::string JsonText(const QJsonValue& value) {
+    if (value.isArray()) {
+        std::string text = "[";
+        for (const QJsonValue& item : value.toArray())
+            text += (text.size() > 1 ? ", " : "") + JsonText(item);
+        return text + "]";
     }
-    return escaped + "\"";
-}
-
-// Shortest text that reads back as the same number, whatever the locale.
-std::string JsonNumber(double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        QStringList keys;
+        for (const QString& key : kKeyOrder) {
+            if (object.contains(key))
+                keys << key;
+        }
+        for (const QString& key : object.keys()) {
+            if (!keys.contains(key))
+                keys << key;
+        }
+        std::string text = "{";
+        for (const QString& key : keys)
+            text += (text.size() > 1 ? ", " : "") + JsonText(key) + ": " + JsonText(object[key]);
+        return text + "}";
+    }
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2).toStdString();
 }
 
 std::string Percent(double fraction) {
@@ -100,10 +117,35 @@ bool ReadFile(const std::string& name, std::string& bytes, std::string& why) {
 
 } // namespace
 
-int CScoreCommand::Usage(const std::string& message) {
-    m_err << kProgram << ": " << message << "\n";
-    m_err << "Try 'quillon-cli --help' for more information.\n";
-    return 2;
+CScoreCommand::CScoreCommand(const CCliContext& context) : CCliCommand(context, "score") {
+    SetAbout("Score a copy against the text that was sent: how many characters were copied\n"
+             "right, substituted, dropped and inserted, the accuracy (1 less the errors per\n"
+             "sent character, never below 0), and which characters were taken for which.\n"
+             "Then the two texts one above the other in the groups of the sent text, with ^\n"
+             "under every error and ~ where a side has no character. Blanks do not count and\n"
+             "case is ignored; a missed or extra group costs only its own characters, and\n"
+             "a missed character is marked in the group where the copy's blanks put it.\n"
+             "A value that names an existing file (of at most 4 MB) stands for the file's\n"
+             "text; any other value is the text itself. Both are read as UTF-8 and compared\n"
+             "character for character, each side of at most 100,000 characters.\n");
+    const auto keep = [](std::optional<std::string>& target) {
+        return [&target](const std::string& value) {
+            target = value;
+            return std::string();
+        };
+    };
+    Add(CCliOption::Value("--sent", "X", "the text that was sent: a file or the text",
+                          keep(m_strSent)))
+        .Required()
+        .ShownAs("FILE|TEXT");
+    Add(CCliOption::Value("--copied", "X", "what was copied: a file or the text",
+                          keep(m_strCopied)))
+        .Required()
+        .ShownAs("FILE|TEXT");
+    Add(CCliOption::Flag("--json",
+                         "print the counts, the accuracy (0 to 1) and the\n"
+                         "confusions as one JSON object",
+                         [this] { m_bJson = true; }));
 }
 
 bool CScoreCommand::TakeValue(const char* option, const std::string& value, std::u32string& text) {
@@ -113,29 +155,29 @@ bool CScoreCommand::TakeValue(const char* option, const std::string& value, std:
         bytes.clear();
         std::string why;
         if (!ReadFile(value, bytes, why)) {
-            m_err << kProgram << ": " << value << ": " << why << "\n" << std::flush;
+            m_cli.Fail(value + ": " + why);
             return false;
         }
     }
     text = CCopyScorer::Characters(
         QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (CCopyScorer::CountScored(text) > CCopyScorer::kMaxCharacters) {
-        m_err << kProgram << ": " << option << ": the text has more than the "
-              << CCopyScorer::kMaxCharactersText
-              << " characters (blanks not counted) that are scored\n"
-              << std::flush;
+        m_cli.Fail(std::string(option) + ": the text has more than the " +
+                   CCopyScorer::kMaxCharactersText +
+                   " characters (blanks not counted) that are scored");
         return false;
     }
     return true;
 }
 
-int CScoreCommand::Run(const std::optional<std::string>& sent,
-                       const std::optional<std::string>& copied, bool json,
-                       const std::vector<std::string>& words) {
-    if (!words.empty())
-        return Usage("score takes its texts with --sent and --copied, not '" + words.front() + "'");
+int CScoreCommand::Run() {
+    const std::optional<std::string>& sent = m_strSent;
+    const std::optional<std::string>& copied = m_strCopied;
+    if (!Words().empty())
+        return m_cli.Usage("score takes its texts with --sent and --copied, not '" +
+                           Words().front() + "'");
     if (!sent || !copied)
-        return Usage(std::string("score needs ") + (sent ? "--copied" : "--sent"));
+        return m_cli.Usage(std::string("score needs ") + (sent ? "--copied" : "--sent"));
     std::u32string sentText;
     std::u32string copiedText;
     if (!TakeValue("--sent", *sent, sentText) || !TakeValue("--copied", *copied, copiedText))
@@ -144,26 +186,24 @@ int CScoreCommand::Run(const std::optional<std::string>& sent,
     if (!aligned)
         return 1; // beyond the limit, which TakeValue has said
     const SCopyScore score = CCopyScorer::Tally(*aligned);
-    m_out << (json ? FormatJson(score) : FormatSummary(score, *aligned));
+    m_cli.Out() << (m_bJson ? FormatJson(score) : FormatSummary(score, *aligned));
     return 0;
 }
 
 std::string CScoreCommand::FormatJson(const SCopyScore& score) {
-    std::string json = "{\"sent\": " + std::to_string(score.nSent) +
-                       ", \"correct\": " + std::to_string(score.nCorrect) +
-                       ", \"substituted\": " + std::to_string(score.nSubstituted) +
-                       ", \"dropped\": " + std::to_string(score.nDropped) +
-                       ", \"inserted\": " + std::to_string(score.nInserted) +
-                       ", \"accuracy\": " + JsonNumber(score.dAccuracy) + ", \"confusions\": [";
-    for (std::size_t i = 0; i < score.confusions.size(); ++i) {
-        const SConfusion& confusion = score.confusions[i];
-        if (i > 0)
-            json += ", ";
-        json += "{\"sent\": " + JsonString(Utf8(confusion.chSent)) +
-                ", \"copied\": " + JsonString(Utf8(confusion.chCopied)) +
-                ", \"count\": " + std::to_string(confusion.nCount) + "}";
-    }
-    return json + "]}\n";
+    QJsonArray confusions;
+    for (const SConfusion& confusion : score.confusions)
+        confusions.append(QJsonObject{{"sent", Text(confusion.chSent)},
+                                      {"copied", Text(confusion.chCopied)},
+                                      {"count", confusion.nCount}});
+    const QJsonObject object{{"sent", score.nSent},
+                             {"correct", score.nCorrect},
+                             {"substituted", score.nSubstituted},
+                             {"dropped", score.nDropped},
+                             {"inserted", score.nInserted},
+                             {"accuracy", score.dAccuracy},
+                             {"confusions", confusions}};
+    return JsonText(object) + "\n";
 }
 
 std::string CScoreCommand::FormatSummary(const SCopyScore& score, const SAlignedCopy& aligned) {
