@@ -3,7 +3,7 @@
 #include "app/CommandIds.h"
 #include "app/FileChooser.h"
 #include "app/PropSheet.h"
-#include "settings/ExerciseView.h"
+#include "exercise/ExerciseView.h"
 
 #include <QFileInfo>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/CommandTarget.h"
-#include "settings/ExerciseDocument.h"
+#include "exercise/ExerciseDocument.h"
 
 class CPropSheet;
 class IFileChooser;

@@ -1,6 +1,6 @@
+#include "exercise/ExerciseDocument.h"
 #include "model/CodeNotation.h"
 #include "model/PracticeTextGenerator.h"
-#include "settings/ExerciseDocument.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/QSettingsStore.h"
 #include "settings/QuillonSettings.h"

@@ -3,7 +3,7 @@
 // times faster than real time that is, and the process's peak resident memory. Each container is
 // written by a process of its own, so that one's peak does not hide another's:
 //   quillon_export_bench [FOLDER] [SECONDS]   (the system's temporary folder, 3600 s)
-#include "files/AudioExport.h"
+#include "export/AudioExport.h"
 #include "sound/SampleSource.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "cli/EncodeCommand.h"
 
 #include "cli/CliContext.h"
-#include "settings/ExerciseDocument.h"
+#include "exercise/ExerciseDocument.h"
 #include "settings/MemorySettingsStore.h"
 
 #include <ostream>

@@ -1,7 +1,7 @@
 #include "cli/RenderCommand.h"
 
 #include "cli/CliContext.h"
-#include "files/AudioExport.h"
+#include "export/AudioExport.h"
 #include "files/FileName.h"
 #include "sound/BandChannel.h"
 #include "sound/CodeTiming.h"

@@ -5,7 +5,7 @@
 // - an exercise that was read, written again and read back is the same exercise,
 //   and the second read ends exactly at the end of what was written.
 
-#include "settings/ExerciseFile.h"
+#include "exercise/ExerciseFile.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,7 +1,6 @@
 #include "sound/CodeWaveGen.h"
 
 #include "files/OutputFile.h"
-#include "settings/QuillonSettings.h"
 #include "sound/AcceptAnyFormat.h"
 #include "sound/CodeTiming.h"
 #include "sound/NotifyTarget.h"
@@ -12,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -46,7 +46,7 @@ void AppendLittleEndian(QByteArray& out, std::uint32_t value, int bytes) {
 
 } // namespace
 
-CCodeWaveGen::CCodeWaveGen() : m_strFolder(CQuillonSettings::DefaultWaveFilePath()) {}
+CCodeWaveGen::CCodeWaveGen(QString folder) : m_strFolder(std::move(folder)) {}
 
 CCodeWaveGen::~CCodeWaveGen() = default;
 

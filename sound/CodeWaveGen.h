@@ -24,7 +24,9 @@ public:
         WriteFailed    // the file could not be created or written: GetLastError() says why
     };
 
-    CCodeWaveGen();
+    // The folder a file is written into until SetFolder names another; the caller's
+    // default, since where recordings go is the settings' business.
+    explicit CCodeWaveGen(QString folder = QString());
     virtual ~CCodeWaveGen();
 
     void SetText(std::string_view text);

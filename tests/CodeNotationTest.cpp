@@ -1,5 +1,5 @@
 #include "model/CodeNotation.h"
-#include "settings/ExerciseDocument.h"
+#include "exercise/ExerciseDocument.h"
 #include "settings/MemorySettingsStore.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "sound/CodeTiming.h"
 
 #include "TestSupport.h"
-#include "sound/FakeAudioOutput.h"
+#include "fakes/FakeAudioOutput.h"
 #include "sound/MessageQueue.h"
 #include "sound/PlayerMessages.h"
 #include "sound/ToneSynthesis.h"

@@ -1,7 +1,7 @@
-#include "settings/ExerciseDocument.h"
+#include "exercise/ExerciseDocument.h"
 
 #include "TestSupport.h"
-#include "settings/ExerciseView.h"
+#include "exercise/ExerciseView.h"
 #include "settings/MemorySettingsStore.h"
 
 #include <QTemporaryDir>

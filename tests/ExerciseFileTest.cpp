@@ -1,4 +1,4 @@
-#include "settings/ExerciseFile.h"
+#include "exercise/ExerciseFile.h"
 
 #include "TestSupport.h"
 

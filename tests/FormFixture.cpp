@@ -1,7 +1,7 @@
 #include "FormFixture.h"
 
 #include "app/FormGlobals.h"
-#include "sound/FakeAudioOutput.h"
+#include "fakes/FakeAudioOutput.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -15,9 +15,9 @@
 #include "controls/LayerInfo.h"
 #include "controls/LayeredBitmapCtrl.h"
 #include "controls/ProgressCtrlST.h"
+#include "fakes/FakeAudioOutput.h"
 #include "settings/MemorySettingsStore.h"
 #include "sound/BandChannel.h"
-#include "sound/FakeAudioOutput.h"
 #include "sound/PlayerMessages.h"
 
 #include <QAbstractButton>

@@ -6,9 +6,9 @@
 #include "app/MainFrame.h"
 #include "app/QuillonDoc.h"
 #include "controls/ProgressCtrlST.h"
+#include "fakes/FakeAudioOutput.h"
 #include "model/CodeTable.h"
 #include "settings/MemorySettingsStore.h"
-#include "sound/FakeAudioOutput.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "GuiSupport.h"
 
 #include "app/QuillonApp.h"
-#include "sound/FakeVolumeControl.h"
+#include "fakes/FakeVolumeControl.h"
 
 #include <QApplication>
 #include <QDialog>

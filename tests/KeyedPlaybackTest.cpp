@@ -1,7 +1,7 @@
 #include "sound/CodeSoundGen.h"
 
+#include "fakes/FakeAudioOutput.h"
 #include "sound/BandChannel.h"
-#include "sound/FakeAudioOutput.h"
 #include "sound/KeyedToneRenderer.h"
 #include "sound/KeyingSchedule.h"
 #include "sound/MessageQueue.h"

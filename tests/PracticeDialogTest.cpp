@@ -2,9 +2,9 @@
 #include "FormFixture.h"
 #include "app/CommandIds.h"
 #include "app/practice/CopyMarkup.h"
+#include "fakes/FakeAudioOutput.h"
 #include "history/PracticeHistory.h"
 #include "model/CopyScorer.h"
-#include "sound/FakeAudioOutput.h"
 
 #include <QApplication>
 #include <QComboBox>

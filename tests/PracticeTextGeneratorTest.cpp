@@ -1,7 +1,7 @@
 #include "model/PracticeTextGenerator.h"
 
 #include "TestSupport.h"
-#include "settings/ExerciseDocument.h"
+#include "exercise/ExerciseDocument.h"
 #include "settings/MemorySettingsStore.h"
 
 #include <gtest/gtest.h>

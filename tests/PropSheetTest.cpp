@@ -6,9 +6,9 @@
 #include "app/MainFrame.h"
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
+#include "fakes/FakeAudioOutput.h"
+#include "fakes/FakeClipPlayer.h"
 #include "settings/MemorySettingsStore.h"
-#include "sound/FakeAudioOutput.h"
-#include "sound/FakeClipPlayer.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -7,8 +7,8 @@
 #include "app/MainFrame.h"
 #include "app/QuillonApp.h"
 #include "app/QuillonView.h"
+#include "fakes/FakeAudioOutput.h"
 #include "settings/MemorySettingsStore.h"
-#include "sound/FakeAudioOutput.h"
 
 #include <QApplication>
 #include <QDir>

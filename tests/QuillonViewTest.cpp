@@ -10,10 +10,10 @@
 #include "controls/LayeredBitmapCtrl.h"
 #include "controls/PPToolTip.h"
 #include "controls/ProgressCtrlST.h"
+#include "fakes/FakeAudioOutput.h"
+#include "fakes/FakeClipPlayer.h"
 #include "model/CodeTable.h"
 #include "settings/MemorySettingsStore.h"
-#include "sound/FakeAudioOutput.h"
-#include "sound/FakeClipPlayer.h"
 #include "sound/PlayerMessages.h"
 #include "sound/alsa/MidiOutputQuery.h"
 

@@ -5,9 +5,9 @@
 #include "app/QuillonView.h"
 #include "app/WaveFileDlg.h"
 #include "controls/SXButton.h"
+#include "fakes/FakeAudioInput.h"
+#include "fakes/FakeAudioOutput.h"
 #include "settings/MemorySettingsStore.h"
-#include "sound/FakeAudioInput.h"
-#include "sound/FakeAudioOutput.h"
 #include "sound/PlayerMessages.h"
 
 #include <QAbstractButton>

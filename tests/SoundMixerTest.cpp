@@ -1,5 +1,5 @@
 #include "sound/SoundMixer.h"
-#include "sound/FakeVolumeControl.h"
+#include "fakes/FakeVolumeControl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "sound/WaveIn.h"
 #include "TestSupport.h"
-#include "sound/FakeAudioInput.h"
+#include "fakes/FakeAudioInput.h"
 #include "sound/WaveDevice.h"
 
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
 #include "app/form/PlayerValues.h"
-#include "files/AudioFileFormat.h"
+#include "export/AudioFileFormat.h"
 #include "files/FileName.h"
 #include "sound/BandChannel.h"
 #include "sound/CodeTiming.h"

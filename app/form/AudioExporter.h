@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/AudioExport.h"
+#include "export/AudioExport.h"
 
 #include <QObject>
 #include <QPointer>

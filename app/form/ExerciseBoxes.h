@@ -2,7 +2,7 @@
 
 #include "app/EditFocus.h"
 #include "controls/EditorFormatter.h"
-#include "settings/ExerciseView.h"
+#include "exercise/ExerciseView.h"
 
 #include <QString>
 #include <string>

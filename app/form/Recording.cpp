@@ -10,6 +10,7 @@
 #include "app/WaveFileDlg.h"
 #include "controls/ProgressCtrlST.h"
 #include "controls/SXButton.h"
+#include "settings/QuillonSettings.h"
 #include "sound/WaveFileError.h"
 
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 
 CRecording::CRecording(CQuillonView& form, CQuillonDoc& document, IFileChooser& fileChooser)
     : m_form(form), m_document(document), m_fileChooser(fileChooser),
+      m_codeWaveGen(CQuillonSettings::DefaultWaveFilePath()),
       m_pFormatQuery(form.m_services.waveFormatQuery()),
       m_waveDevice(IWaveFormatQuery::kWaveMapper, m_pFormatQuery.get()) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ExerciseFile.h"
+#include "exercise/ExerciseFile.h"
 #include "settings/QuillonSettings.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/AudioEncoder.h"
-#include "files/AudioFileFormat.h"
+#include "export/AudioEncoder.h"
+#include "export/AudioFileFormat.h"
 
 #include <sndfile.h>
 

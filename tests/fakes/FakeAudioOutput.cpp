@@ -1,4 +1,4 @@
-#include "sound/FakeAudioOutput.h"
+#include "fakes/FakeAudioOutput.h"
 
 #include <thread>
 

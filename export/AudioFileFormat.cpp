@@ -1,4 +1,4 @@
-#include "files/AudioFileFormat.h"
+#include "export/AudioFileFormat.h"
 
 #include <QFileInfo>
 #include <array>

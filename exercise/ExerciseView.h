@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ExerciseFile.h"
+#include "exercise/ExerciseFile.h"
 
 // The form as the document sees it: the two texts it holds, boxes included.
 class IExerciseView {

@@ -1,4 +1,4 @@
-#include "files/Mp3Frames.h"
+#include "export/Mp3Frames.h"
 
 #include <algorithm>
 #include <array>

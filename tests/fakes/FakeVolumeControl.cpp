@@ -1,4 +1,4 @@
-#include "sound/FakeVolumeControl.h"
+#include "fakes/FakeVolumeControl.h"
 
 bool CFakeVolumeControl::Open(std::uint32_t& minimum, std::uint32_t& maximum) {
     if (!m_bAvailable)

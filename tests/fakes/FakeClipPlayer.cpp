@@ -1,4 +1,4 @@
-#include "sound/FakeClipPlayer.h"
+#include "fakes/FakeClipPlayer.h"
 
 void CFakeClipPlayer::Play(const QByteArray& wavFile) {
     const Clock::time_point now = Clock::now();

@@ -1,6 +1,6 @@
-#include "files/LameStream.h"
+#include "export/LameStream.h"
 
-#include "files/Mp3Frames.h"
+#include "export/Mp3Frames.h"
 
 #include <lame/lame.h>
 

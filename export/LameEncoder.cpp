@@ -1,7 +1,7 @@
-#include "files/LameEncoder.h"
+#include "export/LameEncoder.h"
 
-#include "files/EncoderOutput.h"
-#include "files/LameStream.h"
+#include "export/EncoderOutput.h"
+#include "export/LameStream.h"
 
 #include <algorithm>
 #include <sched.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/AudioFileFormat.h"
+#include "export/AudioFileFormat.h"
 
 #include <QString>
 #include <atomic>

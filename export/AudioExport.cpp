@@ -1,12 +1,12 @@
-#include "files/AudioExport.h"
+#include "export/AudioExport.h"
 
-#include "files/AudioEncoder.h"
-#include "files/EncoderOutput.h"
+#include "export/AudioEncoder.h"
+#include "export/EncoderOutput.h"
+#include "export/LameEncoder.h"
+#include "export/Mp3Frames.h"
+#include "export/SndFileEncoder.h"
 #include "files/FileName.h"
-#include "files/LameEncoder.h"
-#include "files/Mp3Frames.h"
 #include "files/OutputFile.h"
-#include "files/SndFileEncoder.h"
 #include "sound/SampleSource.h"
 
 #include <QFile>

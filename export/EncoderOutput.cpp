@@ -1,4 +1,4 @@
-#include "files/EncoderOutput.h"
+#include "export/EncoderOutput.h"
 
 #include "files/OutputFile.h"
 

@@ -1,4 +1,4 @@
-#include "sound/FakeAudioInput.h"
+#include "fakes/FakeAudioInput.h"
 
 #include <algorithm>
 

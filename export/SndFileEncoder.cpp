@@ -1,6 +1,6 @@
-#include "files/SndFileEncoder.h"
+#include "export/SndFileEncoder.h"
 
-#include "files/EncoderOutput.h"
+#include "export/EncoderOutput.h"
 
 #include <QByteArray>
 #include <algorithm>

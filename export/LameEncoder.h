@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/AudioEncoder.h"
-#include "files/Mp3Frames.h"
+#include "export/AudioEncoder.h"
+#include "export/Mp3Frames.h"
 
 #include <cstdint>
 #include <deque>

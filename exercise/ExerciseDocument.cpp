@@ -1,10 +1,10 @@
-#include "settings/ExerciseDocument.h"
+#include "exercise/ExerciseDocument.h"
 
+#include "exercise/ExerciseView.h"
 #include "files/FileName.h"
 #include "model/CodeNotation.h"
 #include "model/CodeTable.h"
 #include "model/PracticeTextGenerator.h"
-#include "settings/ExerciseView.h"
 
 CExerciseDocument::~CExerciseDocument() = default;
 
