@@ -1,7 +1,7 @@
 #include "app/PropPageBand.h"
 
 #include "settings/QuillonSettings.h"
-#include "sound/BandConditions.h"
+#include "sound/band/BandConditions.h"
 
 #include <QCheckBox>
 #include <QComboBox>

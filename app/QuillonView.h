@@ -20,9 +20,9 @@
 #include "exercise/ExerciseView.h"
 #include "model/PracticeTextGenerator.h"
 #include "settings/QuillonSettings.h"
-#include "sound/CodeSoundGen.h"
-#include "sound/SoundMixer.h"
-#include "sound/WaveIn.h"
+#include "sound/live/CodeSoundGen.h"
+#include "sound/live/SoundMixer.h"
+#include "sound/wave/WaveIn.h"
 
 #include <QHash>
 #include <QTimer>

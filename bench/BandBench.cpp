@@ -1,5 +1,5 @@
-#include "sound/BandChannel.h"
-#include "sound/KeyedToneRenderer.h"
+#include "sound/band/BandChannel.h"
+#include "sound/keying/KeyedToneRenderer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 #include "settings/MemorySettingsStore.h"
 #include "settings/QSettingsStore.h"
 #include "settings/QuillonSettings.h"
-#include "sound/CodeWaveGen.h"
+#include "sound/wave/CodeWaveGen.h"
 
 #include <benchmark/benchmark.h>
 

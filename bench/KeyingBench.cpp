@@ -1,4 +1,4 @@
-#include "sound/KeyedToneRenderer.h"
+#include "sound/keying/KeyedToneRenderer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,9 +4,9 @@
 // itself; each piece's samples are dated by its arrival less the recording's latency.
 // Run it with scripts/measure-live.sh --latency [PRESSES].
 #include "MonitorClock.h"
-#include "sound/CodeSoundGen.h"
 #include "sound/MessageQueue.h"
 #include "sound/PlayerMessages.h"
+#include "sound/live/CodeSoundGen.h"
 #include "sound/pulse/PulseAudioOutput.h"
 
 #include <algorithm>

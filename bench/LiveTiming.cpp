@@ -6,9 +6,9 @@
 // measures every element at half amplitude against the standard schedule.
 #include "ServerPlayback.h"
 #include "ToneRuns.h"
-#include "sound/CodeTiming.h"
-#include "sound/KeyingSchedule.h"
 #include "sound/PlayerMessages.h"
+#include "sound/keying/CodeTiming.h"
+#include "sound/keying/KeyingSchedule.h"
 #include "sound/pulse/PulseAudioOutput.h"
 
 #include <QCoreApplication>

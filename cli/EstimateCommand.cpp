@@ -1,7 +1,7 @@
 #include "cli/EstimateCommand.h"
 
 #include "cli/CliContext.h"
-#include "sound/CodeTiming.h"
+#include "sound/keying/CodeTiming.h"
 
 #include <ostream>
 

@@ -5,7 +5,7 @@
 #include "model/AnsiCodePage.h"
 #include "model/CodeTable.h"
 #include "model/PracticeTextGenerator.h"
-#include "sound/CodeTiming.h"
+#include "sound/keying/CodeTiming.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "cli/KeyingArguments.h"
 
 #include "cli/CliContext.h"
-#include "sound/BandConditions.h"
-#include "sound/KeyingOptions.h"
+#include "sound/band/BandConditions.h"
+#include "sound/keying/KeyingOptions.h"
 
 #include <charconv>
 #include <cmath>

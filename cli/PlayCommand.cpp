@@ -1,11 +1,11 @@
 #include "cli/PlayCommand.h"
 
 #include "cli/CliContext.h"
-#include "sound/BandConditions.h"
-#include "sound/CodeSoundGen.h"
-#include "sound/KeyingOptions.h"
 #include "sound/MessageQueue.h"
 #include "sound/PlayerMessages.h"
+#include "sound/band/BandConditions.h"
+#include "sound/keying/KeyingOptions.h"
+#include "sound/live/CodeSoundGen.h"
 #include "sound/pulse/PulseAudioOutput.h"
 
 #include <chrono>

@@ -3,10 +3,10 @@
 #include "cli/CliContext.h"
 #include "export/AudioExport.h"
 #include "files/FileName.h"
-#include "sound/BandChannel.h"
-#include "sound/CodeTiming.h"
-#include "sound/KeyedToneRenderer.h"
-#include "sound/KeyingOptions.h"
+#include "sound/band/BandChannel.h"
+#include "sound/keying/CodeTiming.h"
+#include "sound/keying/KeyedToneRenderer.h"
+#include "sound/keying/KeyingOptions.h"
 
 #include <memory>
 #include <ostream>

@@ -2,8 +2,8 @@
 
 #include "cli/CliContext.h"
 #include "files/OutputFile.h"
-#include "sound/CodeTiming.h"
-#include "sound/CodeWaveGen.h"
+#include "sound/keying/CodeTiming.h"
+#include "sound/wave/CodeWaveGen.h"
 
 #include <ostream>
 

@@ -5,8 +5,8 @@
 //   than the input has, in whole frames;
 // - a loaded wave saved and loaded again gives the same format and samples.
 
-#include "sound/Wave.h"
-#include "sound/WaveFileError.h"
+#include "sound/wave/Wave.h"
+#include "sound/wave/WaveFileError.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -2,7 +2,7 @@
 
 #include "model/PracticeTextGenerator.h"
 #include "settings/SettingsStore.h"
-#include "sound/BandConditions.h"
+#include "sound/band/BandConditions.h"
 
 #include <QString>
 #include <cstdint>

@@ -8,8 +8,8 @@
 #include "export/Mp3Frames.h"
 #include "export/SndFileEncoder.h"
 #include "files/OutputFile.h"
-#include "sound/BandChannel.h"
-#include "sound/KeyedToneRenderer.h"
+#include "sound/band/BandChannel.h"
+#include "sound/keying/KeyedToneRenderer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "sound/BandChannel.h"
-#include "sound/BandConditions.h"
-#include "sound/BandPassFilter.h"
-#include "sound/FadingGain.h"
-#include "sound/KeyedSignal.h"
-#include "sound/KeyedToneRenderer.h"
-#include "sound/KeyingSchedule.h"
+#include "sound/band/BandChannel.h"
+#include "sound/band/BandConditions.h"
+#include "sound/band/BandPassFilter.h"
+#include "sound/band/FadingGain.h"
+#include "sound/band/KeyedSignal.h"
+#include "sound/keying/KeyedToneRenderer.h"
+#include "sound/keying/KeyingSchedule.h"
 
 #include <algorithm>
 #include <cmath>

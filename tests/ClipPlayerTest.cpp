@@ -1,9 +1,9 @@
 #include "MonitorCapture.h"
 #include "MuteServer.h"
 #include "TestSupport.h"
-#include "sound/Wave.h"
 #include "sound/pulse/PulseAudioOutput.h"
 #include "sound/pulse/PulseClipPlayer.h"
+#include "sound/wave/Wave.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
-#include "sound/CodeSoundGen.h"
-#include "sound/CodeTiming.h"
+#include "sound/live/CodeSoundGen.h"
+#include "sound/keying/CodeTiming.h"
 
 #include "TestSupport.h"
 #include "fakes/FakeAudioOutput.h"
 #include "sound/MessageQueue.h"
 #include "sound/PlayerMessages.h"
-#include "sound/ToneSynthesis.h"
+#include "sound/keying/ToneSynthesis.h"
 
 #include <functional>
 #include <future>

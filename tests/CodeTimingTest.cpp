@@ -1,4 +1,4 @@
-#include "sound/CodeTiming.h"
+#include "sound/keying/CodeTiming.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sound/CodeWaveGen.h"
+#include "sound/wave/CodeWaveGen.h"
 
 #include "TestSupport.h"
 #include "sound/PlayerMessages.h"

@@ -17,8 +17,8 @@
 #include "controls/ProgressCtrlST.h"
 #include "fakes/FakeAudioOutput.h"
 #include "settings/MemorySettingsStore.h"
-#include "sound/BandChannel.h"
 #include "sound/PlayerMessages.h"
+#include "sound/band/BandChannel.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,12 +1,12 @@
-#include "sound/CodeSoundGen.h"
+#include "sound/live/CodeSoundGen.h"
 
 #include "fakes/FakeAudioOutput.h"
-#include "sound/BandChannel.h"
-#include "sound/KeyedToneRenderer.h"
-#include "sound/KeyingSchedule.h"
 #include "sound/MessageQueue.h"
 #include "sound/PlayerMessages.h"
 #include "sound/ProgressStep.h"
+#include "sound/band/BandChannel.h"
+#include "sound/keying/KeyedToneRenderer.h"
+#include "sound/keying/KeyingSchedule.h"
 
 #include <algorithm>
 #include <atomic>

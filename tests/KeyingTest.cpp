@@ -1,10 +1,10 @@
-#include "sound/KeyedToneRenderer.h"
-#include "sound/KeyingOptions.h"
-#include "sound/KeyingSchedule.h"
+#include "sound/keying/KeyedToneRenderer.h"
+#include "sound/keying/KeyingOptions.h"
+#include "sound/keying/KeyingSchedule.h"
 
-#include "sound/CodeTiming.h"
-#include "sound/LiveSchedule.h"
-#include "sound/ToneSynthesis.h"
+#include "sound/keying/CodeTiming.h"
+#include "sound/keying/LiveSchedule.h"
+#include "sound/keying/ToneSynthesis.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

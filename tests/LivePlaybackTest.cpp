@@ -1,11 +1,11 @@
 #include "MonitorCapture.h"
 #include "ServerPlayback.h"
 #include "ToneRuns.h"
-#include "sound/CodeSoundGen.h"
-#include "sound/CodeTiming.h"
 #include "sound/MessageQueue.h"
 #include "sound/PlayerMessages.h"
-#include "sound/ToneSynthesis.h"
+#include "sound/keying/CodeTiming.h"
+#include "sound/keying/ToneSynthesis.h"
+#include "sound/live/CodeSoundGen.h"
 #include "sound/pulse/PulseAudioOutput.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
-#include "sound/LiveSchedule.h"
+#include "sound/keying/LiveSchedule.h"
 
-#include "sound/CodeTiming.h"
+#include "sound/keying/CodeTiming.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "sound/BandChannel.h"
-#include "sound/BandConditions.h"
-#include "sound/KeyedToneRenderer.h"
-#include "sound/KeyingOptions.h"
+#include "sound/band/BandChannel.h"
+#include "sound/band/BandConditions.h"
+#include "sound/keying/KeyedToneRenderer.h"
+#include "sound/keying/KeyingOptions.h"
 
 #include <algorithm>
 #include <cinttypes>

@@ -1,11 +1,11 @@
 #include "MuteServer.h"
 #include "TestSupport.h"
 #include "ToneRuns.h"
-#include "sound/WaveIn.h"
 #include "sound/pulse/PulseAudioInput.h"
 #include "sound/pulse/PulseAudioOutput.h"
 #include "sound/pulse/PulseVolumeControl.h"
 #include "sound/pulse/PulseWaveFormatQuery.h"
+#include "sound/wave/WaveIn.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

@@ -4,8 +4,8 @@
 #include "history/PracticeHistory.h"
 #include "model/CopyScorer.h"
 #include "model/KochCourse.h"
-#include "sound/CodeTiming.h"
-#include "sound/CodeWaveGen.h"
+#include "sound/keying/CodeTiming.h"
+#include "sound/wave/CodeWaveGen.h"
 
 #include <QDir>
 #include <QFileInfo>

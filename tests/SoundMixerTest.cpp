@@ -1,4 +1,4 @@
-#include "sound/SoundMixer.h"
+#include "sound/live/SoundMixer.h"
 #include "fakes/FakeVolumeControl.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "sound/ToneSynthesis.h"
+#include "sound/keying/ToneSynthesis.h"
 
-#include "sound/CodeTiming.h"
+#include "sound/keying/CodeTiming.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

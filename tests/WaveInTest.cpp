@@ -1,7 +1,7 @@
-#include "sound/WaveIn.h"
+#include "sound/wave/WaveIn.h"
 #include "TestSupport.h"
 #include "fakes/FakeAudioInput.h"
-#include "sound/WaveDevice.h"
+#include "sound/wave/WaveDevice.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

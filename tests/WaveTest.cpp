@@ -1,9 +1,9 @@
-#include "sound/Wave.h"
+#include "sound/wave/Wave.h"
 
 #include "TestSupport.h"
-#include "sound/CodeWaveGen.h"
-#include "sound/WaveDevice.h"
-#include "sound/WaveFileError.h"
+#include "sound/wave/CodeWaveGen.h"
+#include "sound/wave/WaveDevice.h"
+#include "sound/wave/WaveFileError.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>

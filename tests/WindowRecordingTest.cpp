@@ -5,9 +5,9 @@
 #include "app/QuillonDoc.h"
 #include "app/QuillonView.h"
 #include "settings/MemorySettingsStore.h"
-#include "sound/Wave.h"
 #include "sound/pulse/PulseAudioOutput.h"
 #include "sound/pulse/PulseVolumeControl.h"
+#include "sound/wave/Wave.h"
 
 #include <QAbstractButton>
 #include <QApplication>

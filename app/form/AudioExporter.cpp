@@ -7,9 +7,9 @@
 #include "app/form/PlayerValues.h"
 #include "export/AudioFileFormat.h"
 #include "files/FileName.h"
-#include "sound/BandChannel.h"
-#include "sound/CodeTiming.h"
-#include "sound/KeyedToneRenderer.h"
+#include "sound/band/BandChannel.h"
+#include "sound/keying/CodeTiming.h"
+#include "sound/keying/KeyedToneRenderer.h"
 
 #include <QFileInfo>
 #include <QProgressDialog>

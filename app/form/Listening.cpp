@@ -15,9 +15,9 @@
 #include "controls/SXButton.h"
 #include "model/AnsiCodePage.h"
 #include "settings/SettingsBatch.h"
-#include "sound/CodeTiming.h"
-#include "sound/KeyedToneRenderer.h"
 #include "sound/PlayerMessages.h"
+#include "sound/keying/CodeTiming.h"
+#include "sound/keying/KeyedToneRenderer.h"
 
 #include <QDateTime>
 #include <QLabel>

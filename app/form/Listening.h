@@ -2,7 +2,7 @@
 
 #include "app/PlayCursor.h"
 #include "app/VolumeSliderAdapter.h"
-#include "sound/SoundMixer.h"
+#include "sound/live/SoundMixer.h"
 
 #include <QString>
 #include <QTimer>

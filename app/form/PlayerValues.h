@@ -2,7 +2,7 @@
 
 #include "app/FormGlobals.h"
 #include "settings/QuillonSettings.h"
-#include "sound/KeyingOptions.h"
+#include "sound/keying/KeyingOptions.h"
 
 #include <string>
 

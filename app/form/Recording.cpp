@@ -11,7 +11,7 @@
 #include "controls/ProgressCtrlST.h"
 #include "controls/SXButton.h"
 #include "settings/QuillonSettings.h"
-#include "sound/WaveFileError.h"
+#include "sound/wave/WaveFileError.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

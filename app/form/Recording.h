@@ -1,9 +1,9 @@
 #pragma once
 
-#include "sound/CodeWaveGen.h"
-#include "sound/WaveDevice.h"
 #include "sound/WaveFormatQuery.h"
-#include "sound/WaveIn.h"
+#include "sound/wave/CodeWaveGen.h"
+#include "sound/wave/WaveDevice.h"
+#include "sound/wave/WaveIn.h"
 
 #include <QString>
 #include <memory>

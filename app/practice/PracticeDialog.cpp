@@ -12,8 +12,8 @@
 #include "model/PracticeTextGenerator.h"
 #include "settings/QuillonSettings.h"
 #include "settings/SettingsStore.h"
-#include "sound/CodeSoundGen.h"
-#include "sound/KeyingSchedule.h"
+#include "sound/keying/KeyingSchedule.h"
+#include "sound/live/CodeSoundGen.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "model/AlignedCopy.h"
 #include "model/CopyScore.h"
 #include "model/KochCourse.h"
-#include "sound/KeyingOptions.h"
+#include "sound/keying/KeyingOptions.h"
 
 #include <QDateTime>
 #include <QDialog>

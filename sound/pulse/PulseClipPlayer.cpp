@@ -1,7 +1,7 @@
 #include "sound/pulse/PulseClipPlayer.h"
 
-#include "sound/Wave.h"
-#include "sound/WaveFileError.h"
+#include "sound/wave/Wave.h"
+#include "sound/wave/WaveFileError.h"
 
 #include <pulse/pulseaudio.h>
 #include <pulse/rtclock.h>

@@ -1,9 +1,9 @@
 #include "ServerPlayback.h"
 
 #include "MonitorCapture.h"
-#include "sound/CodeSoundGen.h"
-#include "sound/KeyingOptions.h"
 #include "sound/PlayerMessages.h"
+#include "sound/keying/KeyingOptions.h"
+#include "sound/live/CodeSoundGen.h"
 #include "sound/pulse/PulseAudioOutput.h"
 
 SServerPlayback PlayThroughServer(const std::string& text, int wpm, int toneHz,

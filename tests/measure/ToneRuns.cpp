@@ -1,8 +1,8 @@
 #include "ToneRuns.h"
 
-#include "sound/CodeTiming.h"
-#include "sound/LiveSchedule.h"
-#include "sound/ToneSynthesis.h"
+#include "sound/keying/CodeTiming.h"
+#include "sound/keying/LiveSchedule.h"
+#include "sound/keying/ToneSynthesis.h"
 
 #include <algorithm>
 #include <cmath>
