@@ -1,6 +1,6 @@
 #include "app/AboutDlg.h"
 
-#include "app/Resources.h"
+#include "app/common/Resources.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CommandTarget.h"
-#include "app/FormHost.h"
+#include "app/common/CommandTarget.h"
+#include "app/common/FormHost.h"
 
 #include <QHash>
 #include <QMainWindow>

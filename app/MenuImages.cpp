@@ -1,7 +1,7 @@
 #include "app/MenuImages.h"
 
 #include "app/MenuTable.h"
-#include "app/Resources.h"
+#include "app/common/Resources.h"
 
 #include <QImage>
 

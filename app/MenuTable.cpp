@@ -1,6 +1,6 @@
 #include "app/MenuTable.h"
 
-#include "app/CommandIds.h"
+#include "app/common/CommandIds.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CommandTarget.h"
-#include "app/SoundServices.h"
+#include "app/common/CommandTarget.h"
+#include "app/common/SoundServices.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "app/FileTypeRegistration.h"
 #include "app/QuillonApp.h"
-#include "app/QuillonDoc.h"
+#include "app/document/QuillonDoc.h"
 #include "files/FileName.h"
 #include "files/StandardDescriptors.h"
 #include "settings/QSettingsStore.h"

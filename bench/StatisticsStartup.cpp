@@ -4,7 +4,7 @@
 // The construction alone (the history read, the charts made) is given too.
 // With --all the period is every run, drawn again after the window is up.
 #include "PracticeYear.h"
-#include "app/FileChooser.h"
+#include "app/common/FileChooser.h"
 #include "app/practice/StatisticsWindow.h"
 #include "history/PracticeHistory.h"
 

@@ -9,7 +9,7 @@
 #include "app/FileTypeRegistration.h"
 #include "app/MainFrame.h"
 #include "app/QuillonApp.h"
-#include "app/QuillonView.h"
+#include "app/form/QuillonView.h"
 #include "settings/QSettingsStore.h"
 #include "sound/pulse/PulseAudioOutput.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FileChooser.h"
+#include "app/common/FileChooser.h"
 
 #include <QStringList>
 #include <vector>

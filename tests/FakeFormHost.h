@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormHost.h"
+#include "app/common/FormHost.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "FormFixture.h"
 
-#include "app/FormGlobals.h"
+#include "app/common/FormGlobals.h"
 #include "fakes/FakeAudioOutput.h"
 
 #include <QAbstractButton>

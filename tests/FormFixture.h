@@ -3,8 +3,8 @@
 #include "FakeFileChooser.h"
 #include "GuiSupport.h"
 #include "app/MainFrame.h"
-#include "app/QuillonDoc.h"
-#include "app/QuillonView.h"
+#include "app/document/QuillonDoc.h"
+#include "app/form/QuillonView.h"
 #include "settings/MemorySettingsStore.h"
 
 #include <QString>

@@ -1,10 +1,10 @@
-#include "app/QuillonView.h"
+#include "app/form/QuillonView.h"
 
 #include "FormFixture.h"
 #include "TestSupport.h"
-#include "app/CommandIds.h"
 #include "app/MainFrame.h"
-#include "app/QuillonDoc.h"
+#include "app/common/CommandIds.h"
+#include "app/document/QuillonDoc.h"
 #include "controls/ProgressCtrlST.h"
 #include "settings/MemorySettingsStore.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SoundServices.h"
+#include "app/common/SoundServices.h"
 
 #include <QString>
 #include <QStringList>

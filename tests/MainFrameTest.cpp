@@ -2,9 +2,9 @@
 
 #include "FakeFileChooser.h"
 #include "GuiSupport.h"
-#include "app/CommandIds.h"
-#include "app/QuillonDoc.h"
-#include "app/QuillonView.h"
+#include "app/common/CommandIds.h"
+#include "app/document/QuillonDoc.h"
+#include "app/form/QuillonView.h"
 #include "controls/ProgressCtrlST.h"
 #include "settings/MemorySettingsStore.h"
 

@@ -1,6 +1,6 @@
 #include "app/practice/PracticeDialog.h"
 #include "FormFixture.h"
-#include "app/CommandIds.h"
+#include "app/common/CommandIds.h"
 #include "app/practice/CopyMarkup.h"
 #include "fakes/FakeAudioOutput.h"
 #include "history/PracticeHistory.h"

@@ -1,12 +1,12 @@
-#include "app/QuillonDoc.h"
+#include "app/document/QuillonDoc.h"
 
 #include "FakeFileChooser.h"
 #include "GuiSupport.h"
 #include "TestSupport.h"
-#include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/QuillonApp.h"
-#include "app/QuillonView.h"
+#include "app/common/CommandIds.h"
+#include "app/form/QuillonView.h"
 #include "fakes/FakeAudioOutput.h"
 #include "settings/MemorySettingsStore.h"
 

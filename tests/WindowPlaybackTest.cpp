@@ -2,8 +2,8 @@
 #include "MonitorCapture.h"
 #include "ToneRuns.h"
 #include "app/MainFrame.h"
-#include "app/QuillonDoc.h"
-#include "app/QuillonView.h"
+#include "app/document/QuillonDoc.h"
+#include "app/form/QuillonView.h"
 #include "settings/MemorySettingsStore.h"
 #include "sound/pulse/PulseAudioOutput.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/EditFocus.h"
+#include "app/form/EditFocus.h"
 #include "controls/EditorFormatter.h"
 #include "exercise/ExerciseView.h"
 

@@ -1,7 +1,7 @@
 #include "app/form/FormControls.h"
 
-#include "app/QuillonDoc.h"
-#include "app/QuillonView.h"
+#include "app/document/QuillonDoc.h"
+#include "app/form/QuillonView.h"
 #include "controls/DialogUnits.h"
 #include "controls/DigiStatic.h"
 #include "controls/EditorFormatter.h"

@@ -1,8 +1,8 @@
 #include "app/form/KeyPicturePart.h"
 
-#include "app/QuillonDoc.h"
-#include "app/QuillonView.h"
-#include "app/Resources.h"
+#include "app/common/Resources.h"
+#include "app/document/QuillonDoc.h"
+#include "app/form/QuillonView.h"
 #include "controls/LayerInfo.h"
 #include "controls/LayeredBitmapCtrl.h"
 

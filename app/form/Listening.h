@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/PlayCursor.h"
-#include "app/VolumeSliderAdapter.h"
+#include "app/form/PlayCursor.h"
+#include "app/form/VolumeSliderAdapter.h"
 #include "sound/live/SoundMixer.h"
 
 #include <QString>

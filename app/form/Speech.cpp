@@ -1,8 +1,8 @@
 #include "app/form/Speech.h"
 
-#include "app/FormGlobals.h"
-#include "app/QuillonDoc.h"
-#include "app/QuillonView.h"
+#include "app/common/FormGlobals.h"
+#include "app/document/QuillonDoc.h"
+#include "app/form/QuillonView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

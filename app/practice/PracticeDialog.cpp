@@ -1,8 +1,8 @@
 #include "app/practice/PracticeDialog.h"
 
-#include "app/FormGlobals.h"
-#include "app/SoundServices.h"
-#include "app/form/PlayerValues.h"
+#include "app/common/FormGlobals.h"
+#include "app/common/PlayerValues.h"
+#include "app/common/SoundServices.h"
 #include "app/practice/CommonWords.h"
 #include "app/practice/CopyMarkup.h"
 #include "app/practice/PracticeForm.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PlayerEvents.h"
+#include "app/common/PlayerEvents.h"
 #include "history/PracticeHistory.h"
 #include "model/AlignedCopy.h"
 #include "model/CopyScore.h"

@@ -1,6 +1,6 @@
 #include "app/practice/StatisticsWindow.h"
 
-#include "app/FileChooser.h"
+#include "app/common/FileChooser.h"
 #include "app/practice/ConfusionHeatMap.h"
 #include "files/FileName.h"
 #include "files/OutputFile.h"

@@ -1,4 +1,4 @@
-#include "app/EditFocus.h"
+#include "app/form/EditFocus.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,7 +1,7 @@
-#include "app/PropertyPage.h"
+#include "app/document/PropertyPage.h"
 
-#include "app/DataExchange.h"
-#include "app/QuillonDoc.h"
+#include "app/common/DataExchange.h"
+#include "app/document/QuillonDoc.h"
 #include "controls/DialogUnits.h"
 
 #include <QLabel>

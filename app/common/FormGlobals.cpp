@@ -1,4 +1,4 @@
-#include "app/FormGlobals.h"
+#include "app/common/FormGlobals.h"
 
 int g_nWordRate = 15;
 int g_nToneHz = 1000;

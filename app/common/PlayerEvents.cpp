@@ -1,4 +1,4 @@
-#include "app/PlayerEvents.h"
+#include "app/common/PlayerEvents.h"
 
 #include "sound/PlayerMessages.h"
 

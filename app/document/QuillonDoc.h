@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CommandTarget.h"
+#include "app/common/CommandTarget.h"
 #include "exercise/ExerciseDocument.h"
 
 class CPropSheet;

@@ -1,4 +1,4 @@
-#include "app/ProgressStepRelay.h"
+#include "app/form/ProgressStepRelay.h"
 
 #include "controls/ProgressCtrlST.h"
 

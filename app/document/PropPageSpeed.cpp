@@ -1,4 +1,4 @@
-#include "app/PropPageSpeed.h"
+#include "app/document/PropPageSpeed.h"
 
 #include "settings/QuillonSettings.h"
 

@@ -1,6 +1,6 @@
-#include "app/StatusProgress.h"
+#include "app/form/StatusProgress.h"
 
-#include "app/FormHost.h"
+#include "app/common/FormHost.h"
 #include "controls/ProgressCtrlST.h"
 
 #include <algorithm>

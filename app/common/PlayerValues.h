@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormGlobals.h"
+#include "app/common/FormGlobals.h"
 #include "settings/QuillonSettings.h"
 #include "sound/keying/KeyingOptions.h"
 

@@ -1,4 +1,4 @@
-#include "app/PropPageSound.h"
+#include "app/document/PropPageSound.h"
 
 #include "settings/QuillonSettings.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FileChooser.h"
+#include "app/common/FileChooser.h"
 
 // The file choosers of the program: Qt's file dialogs, which are the desktop's own where
 // it has them. Each is modal and returns when the user has chosen or cancelled.

@@ -1,4 +1,4 @@
-#include "app/PropPageBand.h"
+#include "app/document/PropPageBand.h"
 
 #include "settings/QuillonSettings.h"
 #include "sound/band/BandConditions.h"

@@ -1,4 +1,4 @@
-#include "app/DialogFileChooser.h"
+#include "app/common/DialogFileChooser.h"
 
 #include <QFileDialog>
 

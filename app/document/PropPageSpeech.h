@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PropertyPage.h"
+#include "app/document/PropertyPage.h"
 
 class QButtonGroup;
 

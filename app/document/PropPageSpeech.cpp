@@ -1,4 +1,4 @@
-#include "app/PropPageSpeech.h"
+#include "app/document/PropPageSpeech.h"
 
 #include "settings/QuillonSettings.h"
 

@@ -1,7 +1,7 @@
-#include "app/PropSheet.h"
+#include "app/document/PropSheet.h"
 
-#include "app/QuillonDoc.h"
-#include "app/Resources.h"
+#include "app/common/Resources.h"
+#include "app/document/QuillonDoc.h"
 #include "settings/QuillonSettings.h"
 
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "app/DataExchange.h"
+#include "app/common/DataExchange.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PropertyPage.h"
+#include "app/document/PropertyPage.h"
 
 // The "Speed" page of the configuration sheet: the four code timing values, the tone and
 // the words per minute, with a Farnsworth preset and the defaults.

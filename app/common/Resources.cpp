@@ -1,4 +1,4 @@
-#include "app/Resources.h"
+#include "app/common/Resources.h"
 
 #include <QtGlobal>
 

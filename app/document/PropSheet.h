@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PropPageBand.h"
-#include "app/PropPageSound.h"
-#include "app/PropPageSpeech.h"
-#include "app/PropPageSpeed.h"
+#include "app/document/PropPageBand.h"
+#include "app/document/PropPageSound.h"
+#include "app/document/PropPageSpeech.h"
+#include "app/document/PropPageSpeed.h"
 #include "settings/QuillonSettings.h"
 
 #include <QDialog>

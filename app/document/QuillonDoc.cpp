@@ -1,8 +1,8 @@
-#include "app/QuillonDoc.h"
+#include "app/document/QuillonDoc.h"
 
-#include "app/CommandIds.h"
-#include "app/FileChooser.h"
-#include "app/PropSheet.h"
+#include "app/common/CommandIds.h"
+#include "app/common/FileChooser.h"
+#include "app/document/PropSheet.h"
 #include "exercise/ExerciseView.h"
 
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/VolumeSliderAdapter.h"
+#include "app/form/VolumeSliderAdapter.h"
 
 #include <QSignalBlocker>
 #include <QSlider>

@@ -1,7 +1,7 @@
-#include "app/WaveFileDlg.h"
+#include "app/form/WaveFileDlg.h"
 
-#include "app/FileChooser.h"
-#include "app/Resources.h"
+#include "app/common/FileChooser.h"
+#include "app/common/Resources.h"
 #include "controls/DialogUnits.h"
 #include "controls/SXButton.h"
 #include "settings/QuillonSettings.h"

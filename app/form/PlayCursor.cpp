@@ -1,4 +1,4 @@
-#include "app/PlayCursor.h"
+#include "app/form/PlayCursor.h"
 
 namespace {
 
