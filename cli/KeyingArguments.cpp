@@ -218,3 +218,19 @@ bool CKeyingArguments::TakeKeying(int sampleRate, SKeyingOptions& keying) const 
     }
     return true;
 }
+
+int CKeyingArguments::TakeSound(int sampleRate, bool keyingAlways,
+                                const std::vector<std::string>& words,
+                                std::optional<SKeyingOptions>& keying,
+                                std::optional<SBandConditions>& band, std::string& text) const {
+    if (keyingAlways || KeyingAsked()) {
+        keying.emplace();
+        if (!TakeKeying(sampleRate, *keying))
+            return 2;
+    }
+    if (!TakeBand(band))
+        return 2;
+    if (!m_cli.TakeText(words, text))
+        return 1;
+    return 0;
+}

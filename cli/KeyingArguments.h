@@ -40,6 +40,12 @@ public:
     // The keyed sound the options ask for; false after a usage message when they do not go
     // together or a value is outside its range.
     bool TakeKeying(int sampleRate, SKeyingOptions& keying) const;
+    // What a command that sounds a text takes, in the order of its messages: the keyed sound
+    // (always, or only when an option of it was given), the band and the text of the words.
+    // 0 when all were taken, else the exit code after the message.
+    int TakeSound(int sampleRate, bool keyingAlways, const std::vector<std::string>& words,
+                  std::optional<SKeyingOptions>& keying, std::optional<SBandConditions>& band,
+                  std::string& text) const;
 
 private:
     using FSetting = std::function<void(SBandConditions&)>;

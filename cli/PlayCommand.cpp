@@ -128,17 +128,11 @@ std::string CPlayCommand::DescribeMessage(unsigned message) {
 int CPlayCommand::Run() {
     // The keyed sound only when asked for: otherwise the tutor's own tones, as ever.
     std::optional<SKeyingOptions> keying;
-    if (m_keying.KeyingAsked()) {
-        keying.emplace();
-        if (!m_keying.TakeKeying(IAudioOutput::kSampleRate, *keying))
-            return 2;
-    }
     std::optional<SBandConditions> band;
-    if (!m_keying.TakeBand(band))
-        return 2;
     std::string text;
-    if (!m_cli.TakeText(Words(), text))
-        return 1;
+    if (const int code =
+            m_keying.TakeSound(IAudioOutput::kSampleRate, false, Words(), keying, band, text))
+        return code;
     if (text.empty())
         return 0;
     std::string error;

@@ -109,15 +109,12 @@ int CRenderCommand::Run() {
         return m_cli.Usage("--bitrate is for Ogg and MP3: WAV and FLAC are lossless and keep every "
                            "sample");
     exportOptions.nBitrateKbps = m_nBitrate;
-    SKeyingOptions keying;
-    if (!m_keying.TakeKeying(m_nRate, keying))
-        return 2;
+    std::optional<SKeyingOptions> taken;
     std::optional<SBandConditions> band;
-    if (!m_keying.TakeBand(band))
-        return 2;
     std::string text;
-    if (!m_cli.TakeText(Words(), text))
-        return 1;
+    if (const int code = m_keying.TakeSound(m_nRate, true, Words(), taken, band, text))
+        return code;
+    const SKeyingOptions& keying = *taken;
     // On the air, or the clean keyed tone.
     std::unique_ptr<ISampleSource> pSource;
     if (band)

@@ -438,6 +438,17 @@ void CPulseAudioOutput::DeliverMarks() {
     }
 }
 
+void CPulseAudioOutput::WaitPlayedTo(std::uint64_t end,
+                                     std::chrono::steady_clock::time_point deadline) {
+    // The server's clock is read, not waited on: it tells no one when a sample is heard.
+    for (;;) {
+        std::uint64_t played = 0;
+        if (!PlayedPosition(played) || played >= end || std::chrono::steady_clock::now() > deadline)
+            return;
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
 void CPulseAudioOutput::Drain() {
     std::unique_lock lock(m_mutex);
     if (!m_bLive)
@@ -467,12 +478,7 @@ void CPulseAudioOutput::Drain() {
     const std::uint64_t end = m_nDataEnd;
     lock.unlock();
     // Then the last sample itself is heard.
-    for (;;) {
-        std::uint64_t played = 0;
-        if (!PlayedPosition(played) || played >= end || std::chrono::steady_clock::now() > deadline)
-            return;
-        std::this_thread::sleep_for(1ms);
-    }
+    WaitPlayedTo(end, deadline);
 }
 
 // Once the last sample has gone, the stream's silence moves to the server's, and the move
@@ -489,12 +495,7 @@ void CPulseAudioOutput::FadeOut() {
         return;
     const std::uint64_t end = m_nFadeStart + kFadeSamples;
     lock.unlock();
-    for (;;) {
-        std::uint64_t played = 0;
-        if (!PlayedPosition(played) || played >= end || std::chrono::steady_clock::now() > deadline)
-            return;
-        std::this_thread::sleep_for(1ms);
-    }
+    WaitPlayedTo(end, deadline);
 }
 
 void CPulseAudioOutput::Close() {

@@ -3,6 +3,7 @@
 #include "sound/AudioOutput.h"
 #include "sound/pulse/PulseConnection.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -68,6 +69,8 @@ private:
     // With m_mutex held: lets the main loop take what is queued before the stream plays.
     void Prime(std::unique_lock<std::mutex>& lock);
     bool PlayedPosition(std::uint64_t& position);
+    // Without m_mutex: returns once the server has played up to end, or at the deadline.
+    void WaitPlayedTo(std::uint64_t end, std::chrono::steady_clock::time_point deadline);
     void DeliverMarks();
 
     std::string m_strApplication;
