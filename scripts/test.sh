@@ -38,6 +38,8 @@ stage "Installing the Debian packages" 1800 "$root/scripts/deps.sh"
 # The C++ sources against .clang-format, before anything is built.
 echo "== Format"
 stage "Format" 120 "$root/scripts/check-format.sh"
+echo "== Includes between folders"
+stage "Includes between folders" 120 "$root/scripts/check-includes.sh"
 
 # The sound tests play through a private PulseAudio server with a null sink; it is
 # ended however this script ends.
