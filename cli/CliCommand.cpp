@@ -60,7 +60,7 @@ constexpr std::size_t kSynopsisWidth = 82;
 
 } // namespace
 
-std::string CCliCommand::Synopsis() const {
+std::vector<std::string> CCliCommand::SynopsisItems() const {
     std::vector<std::string> items;
     bool joinNext = false;
     for (const CCliOption& option : m_options) {
@@ -74,11 +74,15 @@ std::string CCliCommand::Synopsis() const {
         joinNext = option.IsOrNext();
     }
     items.insert(items.end(), m_synopsisTail.begin(), m_synopsisTail.end());
+    return items;
+}
+
+std::string CCliCommand::Synopsis() const {
     const std::string start =
         "Usage: " + std::string(CCliContext::kProgram) + " " + m_strName + " ";
     std::string synopsis;
     std::string line = start;
-    for (const std::string& item : items) {
+    for (const std::string& item : SynopsisItems()) {
         if (line.size() > start.size() && line.size() + 1 + item.size() > kSynopsisWidth) {
             synopsis += line + "\n";
             line = std::string(start.size(), ' ');

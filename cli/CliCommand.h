@@ -22,6 +22,15 @@ public:
     // The status: 0, 1 on a failure, 2 on a usage error.
     virtual int Run() = 0;
 
+    // What the manual page and the completion are made from.
+    const std::string& Name() const { return m_strName; }
+    const std::string& About() const { return m_strAbout; }
+    const std::vector<CCliOption>& Options() const { return m_options; }
+    // The synopsis's items in their order: "-o FILE", "[--wpm N]", then "[TEXT]...".
+    std::vector<std::string> SynopsisItems() const;
+    // What the synopsis names after the options: "[TEXT]...", "FILE".
+    const std::vector<std::string>& SynopsisTail() const { return m_synopsisTail; }
+
 protected:
     CCliCommand(const CCliContext& context, std::string name)
         : m_cli(context), m_strName(std::move(name)) {}

@@ -85,6 +85,11 @@ CCliOption& CCliOption::OrNext() {
     return *this;
 }
 
+CCliOption& CCliOption::Choices(std::vector<std::string> values) {
+    m_choices = std::move(values);
+    return *this;
+}
+
 std::string CCliOption::SynopsisText() const {
     const std::string value = m_strShownAs.empty() ? m_strValueName : m_strShownAs;
     const std::string& name = m_strShort.empty() ? m_strLong : m_strShort;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // One option of a command: its names, the value it takes, and its own lines of help. The
 // parser and the help are both made from these, so what is listed is what is understood.
@@ -33,11 +34,18 @@ public:
     CCliOption& NotInSynopsis();
     // Given instead of the next option, so the synopsis offers the two as one choice.
     CCliOption& OrNext();
+    // The values it takes, where they are a few names, for the completion to offer.
+    CCliOption& Choices(std::vector<std::string> values);
 
     bool Matches(const std::string& name) const;
     bool IsNote() const { return m_strLong.empty(); }
     bool TakesValue() const { return static_cast<bool>(m_take); }
     const std::string& LongName() const { return m_strLong; }
+    const std::string& ShortName() const { return m_strShort; }
+    const std::string& ValueName() const { return m_strValueName; }
+    // The help as written, its lines joined by line feeds; a note's whole text.
+    const std::string& Help() const { return m_strHelp; }
+    const std::vector<std::string>& ChoiceValues() const { return m_choices; }
     // "--name VALUE", or "--name" for a flag.
     std::string NameAndValue() const;
     bool InSynopsis() const { return !IsNote() && m_bInSynopsis; }
@@ -60,6 +68,7 @@ private:
     bool m_bRequired = false;
     bool m_bInSynopsis = true;
     bool m_bOrNext = false;
+    std::vector<std::string> m_choices;
     FTake m_take;
     std::function<void()> m_set;
 };

@@ -37,13 +37,15 @@ CCliOption CKeyingArguments::Farnsworth(std::string help) {
 }
 
 CCliOption CKeyingArguments::Timing(std::string help) {
-    return CCliOption::Value("--timing", "T", std::move(help), [this](const std::string& text) {
-        m_bKeyingGiven = true;
-        if (text != "tutor" && text != "standard")
-            return "--timing takes tutor or standard, not '" + text + "'";
-        m_strTiming = text;
-        return std::string();
-    });
+    return CCliOption::Value("--timing", "T", std::move(help),
+                             [this](const std::string& text) {
+                                 m_bKeyingGiven = true;
+                                 if (text != "tutor" && text != "standard")
+                                     return "--timing takes tutor or standard, not '" + text + "'";
+                                 m_strTiming = text;
+                                 return std::string();
+                             })
+        .Choices({"tutor", "standard"});
 }
 
 CCliOption CKeyingArguments::EffectiveWpm(std::string help) {
@@ -99,15 +101,18 @@ std::vector<CCliOption> CKeyingArguments::Band(const std::vector<std::string>& h
     using SConditions = SBandConditions;
     const auto helpOf = [&help](std::size_t i) { return i < help.size() ? help[i] : ""; };
     std::vector<CCliOption> options;
-    options.push_back(
-        CCliOption::Value("--band", "PRESET", helpOf(0), [this](const std::string& text) {
-            if (!SConditions::Preset(text))
-                return "--band takes Clean, \"Quiet band\", \"Noisy band\", Contest or \"Mobile "
-                       "with fading\", not '" +
-                       text + "'";
-            m_strBandPreset = text;
-            return std::string();
-        }));
+    options.push_back(CCliOption::Value("--band", "PRESET", helpOf(0),
+                                        [this](const std::string& text) {
+                                            if (!SConditions::Preset(text))
+                                                return "--band takes Clean, \"Quiet band\", "
+                                                       "\"Noisy band\", Contest or \"Mobile "
+                                                       "with fading\", not '" +
+                                                       text + "'";
+                                            m_strBandPreset = text;
+                                            return std::string();
+                                        })
+                          .Choices(std::vector<std::string>(SConditions::kPresetNames.begin(),
+                                                            SConditions::kPresetNames.end())));
     options.push_back(BandNumber("--snr", "DB", helpOf(1), false, [](double value) -> FSetting {
         return [value](SConditions& band) {
             band.bNoise = true;
@@ -130,7 +135,7 @@ std::vector<CCliOption> CKeyingArguments::Band(const std::vector<std::string>& h
             const auto qsb = text == "slow" ? SConditions::EQsb::Slow : SConditions::EQsb::Fast;
             m_bandSettings.push_back([qsb](SConditions& band) { band.qsb = qsb; });
             return std::string();
-        }));
+        }).Choices({"slow", "fast"}));
     options.push_back(BandNumber("--qrm", "N", helpOf(5), true, [](double value) -> FSetting {
         return [whole = static_cast<int>(value)](SConditions& band) { band.nQrmStations = whole; };
     }));

@@ -59,7 +59,8 @@ CRenderCommand::CRenderCommand(const CCliContext& context)
                           [this](const std::string& value) {
                               m_strFormat = value;
                               return std::string();
-                          }));
+                          })
+            .Choices({"wav", "flac", "ogg", "mp3"}));
     Add(CCliOption::Note(
         "Band conditions: each is on only when given or in the preset, the preset first\n"
         "and the options over it, in any order:\n"));

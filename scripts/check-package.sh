@@ -79,6 +79,9 @@ expected=(
     "/usr/share/metainfo/$id.metainfo.xml"
     /usr/share/mime/packages/quillon.xml
     /usr/share/icons/hicolor/256x256/apps/quillon.png
+    /usr/share/man/man1/quillon.1
+    /usr/share/man/man1/quillon-cli.1
+    /usr/share/bash-completion/completions/quillon-cli
 )
 for size in 16 32 48 64 128; do
     expected+=("/usr/share/icons/hicolor/${size}x$size/apps/quillon.png")
