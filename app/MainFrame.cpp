@@ -29,6 +29,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 
 namespace {
@@ -206,6 +207,11 @@ void CMainFrame::CreateToolBar() {
         m_pToolBar->addAction(pButton);
     }
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
+    // The button that shows the buttons a narrow window has no room for has no caption.
+    for (auto* pButton : m_pToolBar->findChildren<QToolButton*>()) {
+        if (pButton->defaultAction() == nullptr)
+            pButton->setAccessibleName(tr("More tool bar buttons"));
+    }
 }
 
 void CMainFrame::CreateStatusBar() {

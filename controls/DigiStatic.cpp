@@ -1,5 +1,10 @@
 #include "controls/DigiStatic.h"
 
+#include "controls/DigiStaticAccessible.h"
+
+#include <QAccessible>
+#include <QTimer>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -260,6 +265,18 @@ CDigiStatic::CDigiStatic(QWidget* pParent)
     : QWidget(pParent), m_clrBack(Qt::black), m_clrUnlit(40, 0, 0), m_clrLit(255, 32, 32) {
     // Every pixel is painted, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool installed = [] {
+        QAccessible::installFactory(CDigiStaticAccessible::Factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    m_pAnnounce = new QTimer(this);
+    m_pAnnounce->setSingleShot(true);
+    m_pAnnounce->setInterval(kAnnounceMs);
+    connect(m_pAnnounce, &QTimer::timeout, this, [this] {
+        if (m_bAnnouncePending)
+            Announce();
+    });
 }
 
 quint32 CDigiStatic::SegmentsOf(QChar ch) {
@@ -275,6 +292,20 @@ void CDigiStatic::SetText(const QString& text) {
     m_strText = text;
     updateGeometry();
     update();
+    // The first change is told at once, later ones when the pause has passed.
+    if (m_pAnnounce->isActive()) {
+        m_bAnnouncePending = true;
+        return;
+    }
+    Announce();
+    m_pAnnounce->start();
+}
+
+void CDigiStatic::Announce() {
+    m_bAnnouncePending = false;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+    emit announced();
 }
 
 void CDigiStatic::SetBkColor(const QColor& background) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+class QTimer;
+
 // A segment display: each character of the text in one cell of a 16-segment pattern
 // (with dots for the decimal point, the colon and their tails), the cells side by side at
 // the widget's full height, or smaller when the text would not fit across. The segments
@@ -18,7 +20,10 @@ public:
 
     explicit CDigiStatic(QWidget* pParent = nullptr);
 
+    // A screen reader hears of the change after at most kAnnounceMs, and of the text shown
+    // then, so that code at speed does not flood it.
     void SetText(const QString& text);
+    static constexpr int kAnnounceMs = 400;
     QString GetText() const { return m_strText; }
     void SetBkColor(const QColor& background);
     void SetColor(const QColor& unlit, const QColor& lit);
@@ -34,6 +39,8 @@ public:
 
 signals:
     void clicked();
+    // A screen reader was told of the text shown now (when one listens).
+    void announced();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,7 +48,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void Announce();
+
     QString m_strText;
+    QTimer* m_pAnnounce = nullptr; // running while a change waits to be told
+    bool m_bAnnouncePending = false;
     QColor m_clrBack;
     QColor m_clrUnlit;
     QColor m_clrLit;

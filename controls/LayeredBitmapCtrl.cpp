@@ -1,5 +1,9 @@
 #include "controls/LayeredBitmapCtrl.h"
 
+#include "controls/LayeredBitmapAccessible.h"
+
+#include <QAccessible>
+
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +15,21 @@ CLayeredBitmapCtrl::CLayeredBitmapCtrl(QWidget* pParent) : QFrame(pParent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool installed = [] {
+        QAccessible::installFactory(CLayeredBitmapAccessible::Factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void CLayeredBitmapCtrl::SetChecked(bool checked) {
+    if (checked == m_bChecked)
+        return;
+    m_bChecked = checked;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 bool CLayeredBitmapCtrl::AddLayer(const CLayerInfo& layer) {

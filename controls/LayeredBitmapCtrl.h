@@ -35,6 +35,12 @@ public:
     void SetBkColor(const QColor& colour);
     // The window colour of the palette as the background instead of a fixed one.
     void SetAutoBkColor(bool on) { m_bAutoBkColor = on; }
+    // A picture that switches something on and off with a click, and what a screen reader
+    // is told of it: a toggle, checked while it is on.
+    void SetCheckable(bool checkable) { m_bCheckable = checkable; }
+    bool IsCheckable() const { return m_bCheckable; }
+    void SetChecked(bool checked);
+    bool IsChecked() const { return m_bChecked; }
 
 signals:
     // A left button release inside the control.
@@ -56,6 +62,8 @@ private:
 
     QImage m_canvas;
     QList<CLayerInfo> m_layers;
+    bool m_bCheckable = false;
+    bool m_bChecked = false;
     bool m_bTipsOn = false;
     bool m_bTipCreated = false;
     bool m_bDragActive = false;

@@ -18,6 +18,7 @@ CPropSheet::CPropSheet(const QString& title, QWidget* pParent, CQuillonDoc* pDoc
     const QIcon icon(QStringLiteral(":/res/icon-175.png"));
     for (CPropertyPage* pPage : Pages()) {
         m_pTabs->addTab(pPage, icon, pPage->Title());
+        pPage->TieLabelsToFields();
         connect(pPage, &CPropertyPage::ModifiedChanged, this, &CPropSheet::UpdateApplyButton);
     }
     connect(m_pTabs, &QTabWidget::currentChanged, this, &CPropSheet::OnPageChanged);

@@ -4,6 +4,9 @@
 #include "app/document/QuillonDoc.h"
 #include "controls/DialogUnits.h"
 
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -60,6 +63,31 @@ QLabel* CPropertyPage::AddText(const char* text, const QRect& units, Qt::Alignme
         pLabel->setGeometry(grown);
     }
     return pLabel;
+}
+
+void CPropertyPage::TieLabelsToFields() {
+    const auto isField = [](QWidget* pWidget) {
+        return qobject_cast<QLineEdit*>(pWidget) || qobject_cast<QComboBox*>(pWidget) ||
+               qobject_cast<QAbstractSpinBox*>(pWidget) || qobject_cast<QAbstractSlider*>(pWidget);
+    };
+    const QList<QWidget*> children = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QLabel* pLabel : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (pLabel->buddy() || !pLabel->text().trimmed().endsWith(u':'))
+            continue;
+        const QRect label = pLabel->geometry();
+        QWidget* pNearest = nullptr;
+        for (QWidget* pField : children) {
+            const QRect field = pField->geometry();
+            const bool onRow =
+                field.top() <= label.center().y() && label.center().y() <= field.bottom();
+            if (!isField(pField) || !onRow || field.left() < label.left() ||
+                (pNearest && pNearest->geometry().left() <= field.left()))
+                continue;
+            pNearest = pField;
+        }
+        if (pNearest)
+            pLabel->setBuddy(pNearest);
+    }
 }
 
 QLineEdit* CPropertyPage::AddEdit(int id, const QRect& units) {

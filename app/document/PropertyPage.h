@@ -25,6 +25,9 @@ public:
     // Members to controls, or (save) controls to members with their checks: false after
     // the message of the first check that fails, the later members left as they were.
     virtual bool UpdateData(bool save) = 0;
+    // Makes each caption ending in ':' the label of the field that follows it on its row,
+    // so that a screen reader names the field by it and Alt with its letter reaches it.
+    void TieLabelsToFields();
     // Once before the sheet shows.
     virtual void OnInitDialog() { UpdateData(false); }
     // The page is left (another page, OK or Apply): false keeps it open.

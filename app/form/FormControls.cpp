@@ -106,8 +106,10 @@ void CFormControls::Create() {
                      [this] { m_form.OnCommand(kKeyPicture); });
     m_form.m_labelWordRate =
         label(kWordRateLabel, "Words Per Minute: 5", {234, 7, 75, 8}, Qt::AlignLeft);
-    label(kFarnsworthLabel, "Farnsworth Factor:", {267, 7, 60, 8}, Qt::AlignRight);
+    QLabel* pFarnsworthLabel =
+        label(kFarnsworthLabel, "Farnsworth Factor:", {267, 7, 60, 8}, Qt::AlignRight);
     m_form.m_editFarnsworth = numberBox(kFarnsworth, {329, 5, 19, 12});
+    pFarnsworthLabel->setBuddy(m_form.m_editFarnsworth);
     m_form.m_checkSpeech = new QCheckBox(QStringLiteral("Speech"), &m_form);
     Place(m_form.m_checkSpeech, kSpeech, {359, 7, 41, 8});
     QObject::connect(m_form.m_checkSpeech, &QCheckBox::clicked, &m_form,
@@ -121,10 +123,10 @@ void CFormControls::Create() {
     m_form.m_sliderWordRate->setTickInterval(1);
     Place(new QGroupBox(QStringLiteral("Random Word Properties"), &m_form), kRandomGroup,
           {230, 40, 212, 28});
-    label(kWordCountLabel, "Word Count:", {241, 54, 41, 8}, Qt::AlignRight);
-    m_form.m_editWordCount = numberBox(kWordCount, {287, 52, 27, 12});
-    label(kWordSizeLabel, "Word Size:", {321, 54, 36, 8}, Qt::AlignRight);
-    m_form.m_editWordSize = numberBox(kWordSize, {362, 52, 27, 12});
+    label(kWordCountLabel, "Word Count:", {241, 54, 41, 8}, Qt::AlignRight)
+        ->setBuddy(m_form.m_editWordCount = numberBox(kWordCount, {287, 52, 27, 12}));
+    label(kWordSizeLabel, "Word Size:", {321, 54, 36, 8}, Qt::AlignRight)
+        ->setBuddy(m_form.m_editWordSize = numberBox(kWordSize, {362, 52, 27, 12}));
     m_form.m_digiNext = new CDigiStatic(&m_form);
     Place(m_form.m_digiNext, kNext, {7, 70, 29, 28});
     m_form.m_digiPrevious = new CDigiStatic(&m_form);
@@ -155,6 +157,40 @@ void CFormControls::Create() {
           static_cast<QWidget*>(m_form.m_digiNext), static_cast<QWidget*>(m_form.m_digiPrevious),
           static_cast<QWidget*>(m_form.m_digiClock)})
         pStatic->setFocusPolicy(Qt::NoFocus);
+    NameForScreenReaders();
+}
+
+// The names a screen reader says for the controls whose captions do not say what they are,
+// and for the displays, which tell their characters themselves.
+void CFormControls::NameForScreenReaders() {
+    const auto name = [](QWidget* pControl, const QString& name, const QString& description) {
+        pControl->setAccessibleName(name);
+        if (!description.isEmpty())
+            pControl->setAccessibleDescription(description);
+    };
+    name(m_form.m_editFarnsworth, QObject::tr("Farnsworth factor"),
+         QObject::tr("Extra dot lengths after each character, 0 to 99"));
+    name(m_form.m_editWordCount, QObject::tr("Word count"),
+         QObject::tr("How many random words Random makes"));
+    name(m_form.m_editWordSize, QObject::tr("Word size"),
+         QObject::tr("How many characters each random word has"));
+    name(m_form.m_sliderWordRate, QObject::tr("Words per minute"), {});
+    name(m_form.m_sliderPitch, QObject::tr("Pitch"), QObject::tr("The tone's pitch in hertz"));
+    name(m_form.m_sliderVolume, QObject::tr("Volume"),
+         QObject::tr("The volume of the default sound output"));
+    name(m_form.m_btnRecord, QObject::tr("Record Session"),
+         QObject::tr("Records the next session; at its end a file name is asked for"));
+    name(m_form.m_editText, QObject::tr("Text"), QObject::tr("The text to play as Morse code"));
+    name(m_form.m_editCode, QObject::tr("Morse code"),
+         QObject::tr("The dot-dash notation of the text"));
+    name(m_form.m_digiCurrent, QObject::tr("Current character"), {});
+    name(m_form.m_digiNext, QObject::tr("Next character"), {});
+    name(m_form.m_digiPrevious, QObject::tr("Previous character"), {});
+    name(m_form.m_digiClock, QObject::tr("Clock"),
+         QObject::tr("The time played, or the time the text takes"));
+    m_form.m_keyPicture->SetCheckable(true);
+    name(m_form.m_keyPicture, QObject::tr("Key follows the tones"),
+         QObject::tr("A click switches the moving key on or off"));
 }
 
 void CFormControls::AddCharacterButtons(int firstId, int lastId, int xDu, int yDu,
@@ -285,6 +321,8 @@ void CFormControls::AddToolTips() {
         const char ch = CQuillonView::CharacterOfButton(id);
         add(id, Html("<center><h2>The Letter %s</h2></center><br><hr color=green><br><h1> %s </h1>",
                      {QString(QChar(ch)), codeOf(ch)}));
+        Control(id)->setAccessibleDescription(
+            QObject::tr("The letter %1: %2").arg(QChar(ch), codeOf(ch).trimmed()));
     }
     for (int id = kFirstPunctuation; id <= kLastPunctuation; ++id) {
         const char ch = CQuillonView::CharacterOfButton(id);
@@ -295,11 +333,17 @@ void CFormControls::AddToolTips() {
                      "%s %s </h1>",
                      {QString(QChar(ch)), letters, code,
                       QString::fromUtf8(CCodeTable::FindRow(ch)->pszName)}));
+        Control(id)->setAccessibleDescription(
+            QObject::tr("The pro sign %1 (%2): %3 %4")
+                .arg(QChar(ch), letters, code,
+                     QString::fromUtf8(CCodeTable::FindRow(ch)->pszName)));
     }
     for (int id = kFirstDigit; id <= kLastDigit; ++id) {
         const char ch = CQuillonView::CharacterOfButton(id);
         add(id, Html("<center><h2>The Number %s</h2></center><br><hr color=green><br><h1> %s </h1>",
                      {QString(QChar(ch)), codeOf(ch)}));
+        Control(id)->setAccessibleDescription(
+            QObject::tr("The number %1: %2").arg(QChar(ch), codeOf(ch).trimmed()));
     }
 }
 

@@ -29,6 +29,7 @@ public:
 
 private:
     QWidget* Place(QWidget* pControl, int id, const QRect& units);
+    void NameForScreenReaders();
     void AddCharacterButtons(int firstId, int lastId, int xDu, int yDu, const char* captions);
     QWidget* Control(int id) const;
 

@@ -59,10 +59,12 @@ void CKeyPicturePart::OnToneOff() {
 void CKeyPicturePart::OnKeyPictureClicked() {
     if (!m_bAnimateKey) {
         m_bAnimateKey = true;
+        m_form.m_keyPicture->SetChecked(true);
         Settings().SetAntimateKey(true);
         return;
     }
     m_bAnimateKey = false;
+    m_form.m_keyPicture->SetChecked(false);
     ShowKeyLayer(false);
     Settings().SetAntimateKey(false);
 }
@@ -70,4 +72,5 @@ void CKeyPicturePart::OnKeyPictureClicked() {
 void CKeyPicturePart::LoadAnimation() {
     m_form.m_keyPicture->EnableLayerTips(true);
     m_bAnimateKey = Settings().GetAntimateKey();
+    m_form.m_keyPicture->SetChecked(m_bAnimateKey);
 }

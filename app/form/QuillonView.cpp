@@ -123,6 +123,8 @@ void CQuillonView::OnInitialUpdate() {
     // Filling the form from the settings is no change of the exercise.
     m_document.SetModifiedFlag(false);
     ShowCompletionTime();
+    // The learner's first keys go where they type, and a screen reader starts there.
+    m_editText->setFocus(Qt::OtherFocusReason);
 }
 
 void CQuillonView::CheckMidiOutput() {
