@@ -153,12 +153,14 @@ void CMainFrame::CreateActions() {
     };
     for (const SMenuItem& item : CMenuTable::Items()) {
         // The text after the tab is the shortcut, which the menu shows from the action.
-        const QString text = QString::fromUtf8(item.pszText).section(u'\t', 0, 0);
-        makeAction(item.nId, text, item.pszPrompt, item.pszShortName, item.bCheckable);
+        const QString text = CMenuTable::Translated(item.pszText).section(u'\t', 0, 0);
+        makeAction(item.nId, text, CMenuTable::Translated(item.pszPrompt),
+                   CMenuTable::Translated(item.pszShortName), item.bCheckable);
     }
-    makeAction(QuillonCommand::kFilePrint, "&Print...", CMenuTable::PrintPrompt(), "Print", false);
-    makeAction(QuillonCommand::kNextPane, "Next Pane", QString(), QString(), false);
-    makeAction(QuillonCommand::kPrevPane, "Previous Pane", QString(), QString(), false);
+    makeAction(QuillonCommand::kFilePrint, tr("&Print..."),
+               CMenuTable::Translated(CMenuTable::PrintPrompt()), tr("Print"), false);
+    makeAction(QuillonCommand::kNextPane, tr("Next Pane"), QString(), QString(), false);
+    makeAction(QuillonCommand::kPrevPane, tr("Previous Pane"), QString(), QString(), false);
     QHash<int, QList<QKeySequence>> shortcuts;
     for (const SAccelerator& accelerator : CMenuTable::Accelerators())
         shortcuts[accelerator.nId].append(QKeySequence(QString::fromLatin1(accelerator.pszKeys)));
@@ -168,7 +170,7 @@ void CMainFrame::CreateActions() {
 
 void CMainFrame::CreateMenus() {
     for (const char* pszPopup : CMenuTable::Popups()) {
-        QMenu* pMenu = menuBar()->addMenu(QString::fromUtf8(pszPopup));
+        QMenu* pMenu = menuBar()->addMenu(CMenuTable::Translated(pszPopup));
         for (const SMenuItem& item : CMenuTable::Items()) {
             if (qstrcmp(item.pszPopup, pszPopup) != 0)
                 continue;

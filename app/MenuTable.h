@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+
 #include <span>
 
 // The main menu, tool bar, accelerators and menu images of the frame, as tables.
@@ -39,5 +42,9 @@ public:
     // The image row of a command, or null.
     static const SMenuImage* FindImage(int id);
     // Prompt and short name of a tool-bar command without a menu item (Print).
-    static const char* PrintPrompt() { return "Print the active document"; }
+    static const char* PrintPrompt() {
+        return QT_TRANSLATE_NOOP("CMenuTable", "Print the active document");
+    }
+    // A text of the table in the user's language, English where it has no translation.
+    static QString Translated(const char* text);
 };

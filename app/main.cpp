@@ -1,5 +1,6 @@
 #include "app/FileTypeRegistration.h"
 #include "app/QuillonApp.h"
+#include "app/Translations.h"
 #include "app/document/QuillonDoc.h"
 #include "files/FileName.h"
 #include "files/StandardDescriptors.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(CQSettingsStore::kOrganization);
     QApplication::setApplicationName(CQSettingsStore::kApplication);
     QApplication::setDesktopFileName(QString::fromLatin1(CFileTypeRegistration::kDesktopId));
+    CTranslations::Install(application);
     QString warning;
     const std::unique_ptr<ISettingsStore> pStore = CQuillonApp::OpenUserSettings(warning);
     if (!warning.isEmpty())

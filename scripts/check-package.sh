@@ -82,6 +82,9 @@ expected=(
     /usr/share/man/man1/quillon.1
     /usr/share/man/man1/quillon-cli.1
     /usr/share/bash-completion/completions/quillon-cli
+    /usr/share/quillon/translations/quillon_de.qm
+    /usr/share/quillon/translations/quillon_es.qm
+    /usr/share/quillon/translations/quillon_fr.qm
 )
 for size in 16 32 48 64 128; do
     expected+=("/usr/share/icons/hicolor/${size}x$size/apps/quillon.png")

@@ -1,0 +1,1010 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>CAudioExporter</name>
+    <message>
+        <source>Exported %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported %1 (band seed %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export of %1 failed; no file was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export of %1 cancelled; no file was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CConfusionHeatMap</name>
+    <message>
+        <source>Rows: the character sent. Columns: what was copied for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 copied as %2: %3 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer between %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1, or %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Next Pane</source>
+        <translation>Panel siguiente</translation>
+    </message>
+    <message>
+        <source>Previous Pane</source>
+        <translation>Panel anterior</translation>
+    </message>
+    <message>
+        <source>More tool bar buttons</source>
+        <translation>Más botones de la barra de herramientas</translation>
+    </message>
+</context>
+<context>
+    <name>CMenuTable</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>R&amp;andom</source>
+        <translation>Aleato&amp;rio</translation>
+    </message>
+    <message>
+        <source>R&amp;echeck</source>
+        <translation>&amp;Comprobar</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Práctica</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Nuevo	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Create a new document</source>
+        <translation>Crear un documento nuevo</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Abrir...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>Abrir un documento existente</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Guardar	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>Guardar el documento activo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name</source>
+        <translation>Guardar el documento activo con otro nombre</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>&amp;Generate File</source>
+        <translation>Generar a&amp;rchivo</translation>
+    </message>
+    <message>
+        <source>Generate a sound file</source>
+        <translation>Generar un archivo de sonido</translation>
+    </message>
+    <message>
+        <source>Create Sound File</source>
+        <translation>Crear archivo de sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Export Audio...</source>
+        <translation>E&amp;xportar audio...</translation>
+    </message>
+    <message>
+        <source>Write the code as it is heard to a WAV, FLAC, Ogg or MP3 file</source>
+        <translation>Escribir el código tal como se oye en un archivo WAV, FLAC, Ogg o MP3</translation>
+    </message>
+    <message>
+        <source>Export Audio</source>
+        <translation>Exportar audio</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents</source>
+        <translation>Salir de la aplicación; pregunta si guardar los documentos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Deshacer	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation>Deshacer la última acción</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>Cor&amp;tar	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the Clipboard</source>
+        <translation>Cortar la selección y ponerla en el portapapeles</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Copiar	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard</source>
+        <translation>Copiar la selección en el portapapeles</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Pegar	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents</source>
+        <translation>Insertar el contenido del portapapeles</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>C&amp;onfig</source>
+        <translation>C&amp;onfiguración</translation>
+    </message>
+    <message>
+        <source>Edit Config</source>
+        <translation>Editar la configuración</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>Barra de &amp;herramientas</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Mostrar u ocultar la barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Toggle ToolBar</source>
+        <translation>Barra de herramientas sí/no</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barra de &amp;estado</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>Mostrar u ocultar la barra de estado</translation>
+    </message>
+    <message>
+        <source>Toggle StatusBar</source>
+        <translation>Barra de estado sí/no</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate Completion Time</source>
+        <translation>&amp;Calcular la duración</translation>
+    </message>
+    <message>
+        <source>Run the estimation tool to get exercise completion time\Calculate Time to Complete</source>
+        <translation>Calcula cuánto dura el ejercicio\Calcular la duración</translation>
+    </message>
+    <message>
+        <source>Volume Control</source>
+        <translation>Control de volumen</translation>
+    </message>
+    <message>
+        <source>Launch the volume control utility</source>
+        <translation>Abrir el control de volumen del sistema</translation>
+    </message>
+    <message>
+        <source>Adjust Volume</source>
+        <translation>Ajustar el volumen</translation>
+    </message>
+    <message>
+        <source>All &amp;On</source>
+        <translation>Todos &amp;activados</translation>
+    </message>
+    <message>
+        <source>Turn On all characters to be used for random text generation</source>
+        <translation>Activar todos los caracteres para los textos aleatorios</translation>
+    </message>
+    <message>
+        <source>Random On</source>
+        <translation>Aleatorio activado</translation>
+    </message>
+    <message>
+        <source>All O&amp;ff</source>
+        <translation>Todos &amp;desactivados</translation>
+    </message>
+    <message>
+        <source>Turn Off all characters to be used for random text generation</source>
+        <translation>Desactivar todos los caracteres para los textos aleatorios</translation>
+    </message>
+    <message>
+        <source>Random Off</source>
+        <translation>Aleatorio desactivado</translation>
+    </message>
+    <message>
+        <source>D&amp;it Characters</source>
+        <translation>Caracteres con &amp;punto</translation>
+    </message>
+    <message>
+        <source>Select all letters that start with a Dit</source>
+        <translation>Elegir todas las letras que empiezan con un punto</translation>
+    </message>
+    <message>
+        <source>Starts with dit</source>
+        <translation>Empieza con punto</translation>
+    </message>
+    <message>
+        <source>D&amp;ah Characters</source>
+        <translation>Caracteres con ra&amp;ya</translation>
+    </message>
+    <message>
+        <source>Select all letters that start with a Dah</source>
+        <translation>Elegir todas las letras que empiezan con una raya</translation>
+    </message>
+    <message>
+        <source>Starts with dah</source>
+        <translation>Empieza con raya</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers Toggle</source>
+        <translation>&amp;Números sí/no</translation>
+    </message>
+    <message>
+        <source>Toggle numbers to be used for random text generation</source>
+        <translation>Usar o no los números en los textos aleatorios</translation>
+    </message>
+    <message>
+        <source>Toggle Numbers</source>
+        <translation>Números sí/no</translation>
+    </message>
+    <message>
+        <source>&amp;Pro Signs Toggle</source>
+        <translation>&amp;Signos de procedimiento sí/no</translation>
+    </message>
+    <message>
+        <source>Toggle Pro Signs to be used for random text generation</source>
+        <translation>Usar o no los signos de procedimiento en los textos aleatorios</translation>
+    </message>
+    <message>
+        <source>Toggle Pro Signs</source>
+        <translation>Signos de procedimiento sí/no</translation>
+    </message>
+    <message>
+        <source>&amp;1 Tone Characters</source>
+        <translation>Caracteres de &amp;1 elemento</translation>
+    </message>
+    <message>
+        <source>Select all letters that contain a single tone</source>
+        <translation>Elegir todas las letras de un solo elemento</translation>
+    </message>
+    <message>
+        <source>Single tone characters</source>
+        <translation>Caracteres de un elemento</translation>
+    </message>
+    <message>
+        <source>&amp;2 Tone Characters</source>
+        <translation>Caracteres de &amp;2 elementos</translation>
+    </message>
+    <message>
+        <source>Select all letters that contain two tones</source>
+        <translation>Elegir todas las letras de dos elementos</translation>
+    </message>
+    <message>
+        <source>Double tone characters</source>
+        <translation>Caracteres de dos elementos</translation>
+    </message>
+    <message>
+        <source>&amp;3 Tone Characters</source>
+        <translation>Caracteres de &amp;3 elementos</translation>
+    </message>
+    <message>
+        <source>Select all letters that contain three tones</source>
+        <translation>Elegir todas las letras de tres elementos</translation>
+    </message>
+    <message>
+        <source>Triple tone characters</source>
+        <translation>Caracteres de tres elementos</translation>
+    </message>
+    <message>
+        <source>&amp;4 Tone Characters</source>
+        <translation>Caracteres de &amp;4 elementos</translation>
+    </message>
+    <message>
+        <source>Select all letters that contain four tones</source>
+        <translation>Elegir todas las letras de cuatro elementos</translation>
+    </message>
+    <message>
+        <source>Quad tone characters</source>
+        <translation>Caracteres de cuatro elementos</translation>
+    </message>
+    <message>
+        <source>&amp;US Call Signs</source>
+        <translation>&amp;Indicativos de EE. UU.</translation>
+    </message>
+    <message>
+        <source>Random US Calls Signs</source>
+        <translation>Indicativos de EE. UU. aleatorios</translation>
+    </message>
+    <message>
+        <source>Call Signs</source>
+        <translation>Indicativos</translation>
+    </message>
+    <message>
+        <source>&amp;Double Space</source>
+        <translation>Espacio &amp;doble</translation>
+    </message>
+    <message>
+        <source>Double Space when Generating</source>
+        <translation>Espacio doble al generar</translation>
+    </message>
+    <message>
+        <source>Double Space</source>
+        <translation>Espacio doble</translation>
+    </message>
+    <message>
+        <source>Read &amp;Back	Ctrl+B</source>
+        <translation>&amp;Leer en voz alta	Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Read the Letters back to me for checking my answers</source>
+        <translation>Leer las letras en voz alta para comprobar lo que copié</translation>
+    </message>
+    <message>
+        <source>Read Back</source>
+        <translation>Leer en voz alta</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Practice...</source>
+        <translation>&amp;Práctica de copia...</translation>
+    </message>
+    <message>
+        <source>Hear code, copy it and see your score: a text, a Koch lesson, a drill or random groups</source>
+        <translation>Oír el código, copiarlo y ver la puntuación: un texto, una lección Koch, un ejercicio o grupos aleatorios</translation>
+    </message>
+    <message>
+        <source>Copy Practice</source>
+        <translation>Práctica de copia</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Estadísticas...</translation>
+    </message>
+    <message>
+        <source>Your progress: accuracy over time, each character, confusions and minutes practised</source>
+        <translation>Su progreso: precisión en el tiempo, cada carácter, confusiones y minutos practicados</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillon...</source>
+        <translation>&amp;Acerca de Quillon...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>Mostrar la información del programa, la versión y el copyright</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>CPracticeDialog</name>
+    <message>
+        <source>Copy Practice</source>
+        <translation>Práctica de copia</translation>
+    </message>
+    <message>
+        <source>&amp;Source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hear the new character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lesson:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drilled most:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le&amp;ngth:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Character speed (wpm):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Effective speed (wpm):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type what you hear:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hear the run again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hear the run again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hear the &amp;missed characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hear the missed characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Another run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the characters to practise on the form first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no text to practise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy as you hear. Once the code has ended, the run waits while you type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoring the copy...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not scored: each of the text and the copy may have at most %1 characters (blanks not counted).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run could not be kept in the practice history: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent %1, correct %2, substituted %3, dropped %4, inserted %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 copied as %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No confusions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confusions: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next lesson (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;ry again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letters, in common words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The form&apos;s text box is empty: put the text to practise there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No characters are selected on the form: select the ones to practise there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above the character speed: the run plays at %1 wpm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run waits for the end of the word. Type a blank after it, or Finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The run ends in %n s unless you type on; Finish ends it now.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A run is going on. Score it as far as it went, or discard it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Score the run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score the run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard the run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go on copying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go on copying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A lesson is passed with %1 % or more over at least %2 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>This run of %n characters passed.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This run of %n characters is too short to pass.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This run of %n characters is below the pass mark.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CPropPageBand</name>
+    <message>
+        <source>0 for no filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 for none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 for an even hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a whole number between 0 and %1 (0 for a fresh draw each time).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPropPageSound</name>
+    <message>
+        <source>0 for the character speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 for none</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStatisticsWindow</name>
+    <message>
+        <source>No practice in this period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy of each run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy of each character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confusions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes practised per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The practice history could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No practice yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 minutes practised. Mean accuracy of the last %3: %4. Highest Koch lesson passed: %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean of the week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean of the day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass mark (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 sent copied right (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each character over the last %1 runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes practised per week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Farnsworth factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra dot lengths after each character, 0 to 99</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many random words Random makes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many characters each random word has</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words per minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tone&apos;s pitch in hertz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The volume of the default sound output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records the next session; at its end a file name is asked for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text to play as Morse code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morse code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dot-dash notation of the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time played, or the time the text takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key follows the tones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A click switches the moving key on or off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The letter %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pro sign %1 (%2): %3 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
