@@ -153,7 +153,7 @@ void CMidiKeyInput::Read() {
             return; // Stop
         snd_seq_event_t* pEvent = nullptr;
         int result = 0;
-        while ((result = snd_seq_event_input(m_pSequencer, &pEvent)) >= 0 && !m_bEnded)
+        while (!m_bEnded && (result = snd_seq_event_input(m_pSequencer, &pEvent)) >= 0)
             HandleEvent(pEvent);
         // -ENOSPC: events were lost while the thread was late; the next ones still count.
         if (m_bEnded || (result < 0 && result != -EAGAIN && result != -ENOSPC)) {

@@ -647,6 +647,12 @@ TEST_F(PropSheetTest, TheKeyPageRefusesAndReplacesValuesOutOfRange) {
             Type(pField, before);
         }
         EXPECT_EQ(m_store.GetProfileInt("Key", "Weight", kAbsent), 99);
+        // A straight key's fields are off, and what they hold is not asked about.
+        Type(Field(page, Key::kWeight), "99");
+        Choose(KeyCombo(sheet, Key::kKeyerMode), CQuillonSettings::kStraightKeyer);
+        sheet.SetActivePage(0);
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+        sheet.SetActivePage(4);
         qobject_cast<QAbstractButton*>(page.Control(Key::kMidi))->click();
         Choose(KeyCombo(sheet, Key::kKeyerMode), CQuillonSettings::kBugKeyer);
         Type(Field(page, Key::kWeight), "70");

@@ -212,7 +212,9 @@ bool CPropPageKey::UpdateData(bool save) {
         EnableFields();
         return true;
     }
-    if (!ExchangeNumbers(kFields, true) || !ExchangeRatio())
+    // A straight key's fields are off: what they hold is neither checked nor kept.
+    const bool paddles = Combo(kKeyerMode)->currentIndex() != S::kStraightKeyer;
+    if (paddles && (!ExchangeNumbers(kFields, true) || !ExchangeRatio()))
         return false;
     m_nInput = CheckedInput();
     m_strMidiPort = Combo(kMidiPort)->currentData().toString();
