@@ -185,18 +185,24 @@ TEST(MidiKeyInputTest, ReadsTheNotesOfAPortOnTheSequencer) {
     EXPECT_TRUE(input.Error().contains("No such keyer:Port 9")) << input.Error().toStdString();
     ASSERT_TRUE(input.Start(name)) << input.Error().toStdString();
 
-    // The two pass-through messages, read with a deadline.
-    std::vector<int> received;
+    // The two pass-through messages, read with a deadline; the notice of the new
+    // connection comes too.
+    std::vector<std::pair<int, int>> received; // type, value
     for (int tries = 0; tries < 200 && received.size() < 2; ++tries) {
         if (snd_seq_event_input_pending(pAdapter, 1) <= 0) {
             std::this_thread::sleep_for(10ms);
             continue;
         }
         snd_seq_event_t* pEvent = nullptr;
-        if (snd_seq_event_input(pAdapter, &pEvent) >= 0)
-            received.push_back(pEvent->type);
+        if (snd_seq_event_input(pAdapter, &pEvent) < 0)
+            continue;
+        if (pEvent->type == SND_SEQ_EVENT_CONTROLLER)
+            received.push_back({pEvent->type, static_cast<int>(pEvent->data.control.param)});
+        if (pEvent->type == SND_SEQ_EVENT_PGMCHANGE)
+            received.push_back({pEvent->type, pEvent->data.control.value});
     }
-    EXPECT_EQ(received, (std::vector<int>{SND_SEQ_EVENT_CONTROLLER, SND_SEQ_EVENT_PGMCHANGE}));
+    EXPECT_EQ(received, (std::vector<std::pair<int, int>>{{SND_SEQ_EVENT_CONTROLLER, 0},
+                                                          {SND_SEQ_EVENT_PGMCHANGE, 0}}));
 
     for (const auto& [note, on] : {std::pair{1, true}, std::pair{1, false}, std::pair{2, true}}) {
         snd_seq_event_t event;
