@@ -132,8 +132,10 @@ TEST(WakeableThreadTest, StopEndsABlockingCall) {
                     ++interrupted;
             }
         });
-        if (waitForStart)
+        if (waitForStart) {
             started.get_future().wait();
+            std::this_thread::sleep_for(1ms); // into its read, as a reader between changes
+        }
         WithDeadline("Stop to end a thread blocked in read", [&] { thread.Stop(); });
         EXPECT_FALSE(thread.Running());
     }
