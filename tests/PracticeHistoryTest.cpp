@@ -1023,22 +1023,43 @@ TEST(PracticeHistory, WritersUpgradingOneHistoryAtOnceApplyEachStepOnce) {
     }
 }
 
+// The fixture brought to this program's own version, for a step of the test's own to be the
+// first one of an upgrade.
+QString UpgradedFixture(const QTemporaryDir& dir) {
+    const QString path = FixtureCopy(dir);
+    CPracticeHistory writer;
+    return writer.Open(path) == CPracticeHistory::EOpen::Opened ? path : QString();
+}
+
 // An upgrade that fails leaves the file at the last version committed: as it was when the
 // first step failed, and with the copy of it as it was kept beside it when a later one did.
 TEST(PracticeHistory, AFailedUpgradeKeepsTheHistory) {
+    constexpr int kOwn = CPracticeHistory::kSchemaVersion;
     const struct {
         const char* name;
+        bool fromOwn; // the file is at this program's version, not at version 1
         std::vector<QStringList> migrations;
         int version;   // the file's after the failed Open
         bool copyKept; // the file as it was is kept beside it
     } kCases[] = {
-        {"the first step", {{kAddNote, QStringLiteral("NOT A STATEMENT")}}, 1, false},
-        {"the second step", {{kAddNote}, {QStringLiteral("NOT A STATEMENT")}}, 2, true},
+        {"the first step", true, {{kAddNote, QStringLiteral("NOT A STATEMENT")}}, kOwn, false},
+        {"a step after the program's own",
+         false,
+         {{QStringLiteral("NOT A STATEMENT")}},
+         kOwn,
+         true},
+        {"the second step after them",
+         false,
+         {{kAddNote}, {QStringLiteral("NOT A STATEMENT")}},
+         kOwn + 1,
+         true},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        const QString path = FixtureCopy(dir);
+        const QString path = c.fromOwn ? UpgradedFixture(dir) : FixtureCopy(dir);
+        ASSERT_FALSE(path.isEmpty());
+        const int from = c.fromOwn ? kOwn : 1;
         const QByteArray before = ReadFileBytes(path);
         {
             CPracticeHistory writer;
@@ -1050,7 +1071,8 @@ TEST(PracticeHistory, AFailedUpgradeKeepsTheHistory) {
                         message.contains(QLatin1String("syntax error")))
                 << message.toStdString();
             const QStringList copies =
-                QDir(dir.path()).entryList({QStringLiteral("history.sqlite.version-1-*")});
+                QDir(dir.path())
+                    .entryList({QStringLiteral("history.sqlite.version-%1-*").arg(from)});
             ASSERT_EQ(copies.size(), c.copyKept ? 1 : 0) << copies.join(' ').toStdString();
             if (c.copyKept) {
                 EXPECT_TRUE(message.contains(dir.filePath(copies.front())))
@@ -1059,14 +1081,13 @@ TEST(PracticeHistory, AFailedUpgradeKeepsTheHistory) {
             }
         }
         EXPECT_EQ(UserVersion(path), c.version);
-        if (c.version == 1) {
+        if (c.version == from) {
             EXPECT_EQ(ReadFileBytes(path), before) << "nothing of the failed step is kept";
         }
         // A program of the version the file is at now opens it as it is.
         CPracticeHistory history;
-        for (int i = CPracticeHistory::kSchemaVersion; i < c.version; ++i)
-            history.AppendMigration(
-                c.migrations[std::size_t(i - CPracticeHistory::kSchemaVersion)]);
+        for (int i = kOwn; i < c.version; ++i)
+            history.AppendMigration(c.migrations[std::size_t(i - kOwn)]);
         ASSERT_EQ(history.Open(path), CPracticeHistory::EOpen::Opened)
             << history.LastMessage().toStdString();
         ExpectFixtureRuns(history);
