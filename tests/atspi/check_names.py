@@ -101,6 +101,15 @@ def main():
     failures = 0
     for window in windows(app):
         missing = unnamed(window)
+        # The pages of a tab widget show their controls only when chosen: each in turn.
+        tabs = [node for node, _ in nodes(window) if node.getRole() == pyatspi.ROLE_PAGE_TAB]
+        for tab in tabs:
+            try:
+                tab.queryAction().doAction(0)
+            except Exception:
+                continue
+            time.sleep(0.3)
+            missing += [path for path in unnamed(window) if path not in missing]
         count = sum(1 for node, _ in nodes(window) if node.getRole() in INTERACTIVE)
         title = f"{window.getRoleName()} {window.name!r}"
         if missing:
