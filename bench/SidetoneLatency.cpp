@@ -92,6 +92,7 @@ int main(int argc, char* argv[]) {
         }
     });
     const int underruns = sidetone.Underruns();
+    const int rewrites = sidetone.Rewrites();
     const std::uint32_t target = sidetone.TargetBytes();
     const std::uint32_t request = sidetone.RequestBytes();
     sidetone.Close();
@@ -108,8 +109,8 @@ int main(int argc, char* argv[]) {
     std::printf("  each:");
     for (double delay : delays)
         std::printf(" %.1f", delay);
-    std::printf("\n  stream: target %.1f ms, request %.1f ms, %d underruns\n", target / bytesPerMs,
-                request / bytesPerMs, underruns);
+    std::printf("\n  stream: target %.1f ms, request %.1f ms, %d underruns, %d rewrites\n",
+                target / bytesPerMs, request / bytesPerMs, underruns, rewrites);
     std::printf("CPU, share of one core: monitor recording alone %.1f%%, "
                 "with the stream open and idle %.1f%%, while keying %.1f%%\n",
                 recording * 100, idle * 100, keying * 100);

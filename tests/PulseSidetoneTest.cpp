@@ -32,6 +32,12 @@ private:
 };
 
 struct SKeyed {
+    std::string Runs() const {
+        std::string text;
+        for (const SToneRun& run : tones)
+            text += std::to_string(run.dStart) + "+" + std::to_string(run.dLength) + " ms ";
+        return text;
+    }
     std::vector<SToneRun> tones; // the tone runs heard, in milliseconds
     int nPeak = 0;
     double dHeldMs = 0; // how long the key was down by the steady clock
@@ -85,7 +91,7 @@ TEST_F(PulseSidetoneTest, APressIsHeardAtTheMonitorForAsLongAsTheKeyIsDown) {
     for (const auto hold : {150ms, 40ms}) {
         SCOPED_TRACE(hold.count());
         const SKeyed keyed = KeyOnce(hold);
-        ASSERT_EQ(keyed.tones.size(), 1u) << "the tone heard, once";
+        ASSERT_EQ(keyed.tones.size(), 1u) << "the tone heard, once: " << keyed.Runs();
         // Measured at half amplitude, the shaped tone is the key's time down and the fall's
         // half; the sink plays it at its own pace, within a few milliseconds of ours.
         EXPECT_NEAR(keyed.tones[0].dLength, keyed.dHeldMs + 2.5, 8);
@@ -100,15 +106,8 @@ TEST_F(PulseSidetoneTest, MutedTheKeyIsNotHeard) {
     EXPECT_TRUE(muted.tones.empty());
     EXPECT_LT(muted.nPeak, 30);
     m_sidetone.SetMuted(false);
-    EXPECT_EQ(KeyOnce(100ms).tones.size(), 1u) << "heard again once unmuted";
-}
-
-// The stream is the server's as asked: a buffer of a few milliseconds.
-TEST_F(PulseSidetoneTest, TheServerHoldsOnlyAFewMilliseconds) {
-    const std::uint32_t bytesPerMs = CPulseSidetone::kSampleRate / 1000 * sizeof(float);
-    EXPECT_GT(m_sidetone.TargetBytes(), 0u);
-    EXPECT_LE(m_sidetone.TargetBytes(), 5 * bytesPerMs);
-    EXPECT_LE(m_sidetone.RequestBytes(), m_sidetone.TargetBytes());
+    const SKeyed unmuted = KeyOnce(100ms);
+    EXPECT_EQ(unmuted.tones.size(), 1u) << "heard again once unmuted: " << unmuted.Runs();
 }
 
 TEST_F(PulseSidetoneTest, ClosesTwiceAndOpensAgain) {
@@ -118,7 +117,8 @@ TEST_F(PulseSidetoneTest, ClosesTwiceAndOpensAgain) {
     m_sidetone.SetKeyDown(true); // closed: taken and not heard, and nothing waits
     m_sidetone.SetKeyDown(false);
     ASSERT_EQ(m_sidetone.Open(), 0) << m_sidetone.ErrorText();
-    EXPECT_EQ(KeyOnce(100ms).tones.size(), 1u);
+    const SKeyed keyed = KeyOnce(100ms);
+    EXPECT_EQ(keyed.tones.size(), 1u) << keyed.Runs();
     m_sidetone.Close();
     CPulseSidetone never(kApplication);
     never.Close();

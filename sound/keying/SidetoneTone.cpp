@@ -17,9 +17,11 @@ static_assert(std::atomic<double>::is_always_lock_free);
 
 CSidetoneTone::CSidetoneTone(int sampleRate) : m_nSampleRate(std::max(sampleRate, 1)) {}
 
-void CSidetoneTone::SetKeyDown(bool down) {
-    if (!m_bKeyDown.exchange(down, std::memory_order_acq_rel) && down)
+bool CSidetoneTone::SetKeyDown(bool down) {
+    const bool was = m_bKeyDown.exchange(down, std::memory_order_acq_rel);
+    if (!was && down)
         m_nPresses.fetch_add(1, std::memory_order_release);
+    return was != down;
 }
 
 void CSidetoneTone::SetTone(int hz) {
@@ -39,12 +41,21 @@ void CSidetoneTone::SetMuted(bool muted) {
     m_bMuted.store(muted, std::memory_order_relaxed);
 }
 
+void CSidetoneTone::Restart() {
+    m_state = SState{};
+    m_state.nPressesSeen = m_nPresses.load(std::memory_order_acquire);
+}
+
 void CSidetoneTone::Render(float* pSamples, std::size_t frames) {
     ReadKey();
-    for (std::size_t i = 0; i < frames; ++i, ++m_nFrame) {
-        if (m_bSounding && m_nFrame >= m_nEnd)
-            m_bSounding = false;
-        pSamples[i] = m_bSounding ? SampleAt(m_nFrame) : 0.0f;
+    RenderOn(pSamples, frames);
+}
+
+void CSidetoneTone::RenderOn(float* pSamples, std::size_t frames) {
+    for (std::size_t i = 0; i < frames; ++i, ++m_state.nFrame) {
+        if (m_state.bSounding && m_state.nFrame >= m_state.nEnd)
+            m_state.bSounding = false;
+        pSamples[i] = m_state.bSounding ? SampleAt(m_state.nFrame) : 0.0f;
     }
 }
 
@@ -53,22 +64,22 @@ void CSidetoneTone::ReadKey() {
     const std::uint32_t presses = m_nPresses.load(std::memory_order_acquire);
     const bool down = m_bKeyDown.load(std::memory_order_acquire);
     const bool muted = m_bMuted.load(std::memory_order_relaxed);
-    const bool pressed = presses != m_nPressesSeen;
-    m_nPressesSeen = presses;
-    if (m_bSounding && m_nFrame >= m_nEnd)
-        m_bSounding = false;
+    const bool pressed = presses != m_state.nPressesSeen;
+    m_state.nPressesSeen = presses;
+    if (m_state.bSounding && m_state.nFrame >= m_state.nEnd)
+        m_state.bSounding = false;
     if (muted) {
-        if (m_bSounding && m_element.nUpPosition == kNotReleased)
+        if (m_state.bSounding && m_state.element.nUpPosition == kNotReleased)
             Release();
         return;
     }
-    if (!m_bSounding) {
+    if (!m_state.bSounding) {
         if (down || pressed) {
             Start();
             if (!down)
                 Release();
         }
-    } else if (m_element.nUpPosition == kNotReleased) {
+    } else if (m_state.element.nUpPosition == kNotReleased) {
         if (!down)
             Release();
     } else if (down || pressed) {
@@ -81,45 +92,46 @@ void CSidetoneTone::ReadKey() {
 void CSidetoneTone::Start() {
     const double rise = m_dRiseMs.load(std::memory_order_relaxed) * m_nSampleRate / 1000.0;
     const int tone = m_nToneHz.load(std::memory_order_relaxed);
-    m_dOmega = 2.0 * kPi * tone / m_nSampleRate;
-    m_nPhaseFrom = m_nFrame;
+    m_state.dOmega = 2.0 * kPi * tone / m_nSampleRate;
+    m_state.nPhaseFrom = m_state.nFrame;
     // The nominal edge half a rise after the rise begins, on a whole frame.
-    m_element = SKeyingEvent{};
-    m_element.kind = SKeyingEvent::EKind::KeyDown;
-    m_element.nPosition = m_nFrame + static_cast<std::uint64_t>(std::ceil(rise / 2));
-    m_element.nUpPosition = kNotReleased;
-    m_element.dRiseFrames = rise;
-    m_nFirst = CKeyedToneRenderer::SpanOf(m_element).nFirst;
-    m_nEnd = kNotReleased;
-    m_bSounding = true;
+    m_state.element = SKeyingEvent{};
+    m_state.element.kind = SKeyingEvent::EKind::KeyDown;
+    m_state.element.nPosition = m_state.nFrame + static_cast<std::uint64_t>(std::ceil(rise / 2));
+    m_state.element.nUpPosition = kNotReleased;
+    m_state.element.dRiseFrames = rise;
+    m_state.nFirst = CKeyedToneRenderer::SpanOf(m_state.element).nFirst;
+    m_state.nEnd = kNotReleased;
+    m_state.bSounding = true;
 }
 
 // The fall begins now, or once the rise (or the shortest element) is complete.
 void CSidetoneTone::Release() {
-    const double rise = m_element.dRiseFrames;
+    const double rise = m_state.element.dRiseFrames;
     const double shortest = rise > 0 ? rise : m_nSampleRate / 1000.0;
-    const double down = static_cast<double>(m_element.nPosition);
-    const double up = std::max(static_cast<double>(m_nFrame) + rise / 2, down + shortest);
-    m_element.nUpPosition = static_cast<std::uint64_t>(std::ceil(up));
-    m_nEnd = CKeyedToneRenderer::SpanOf(m_element).nEnd;
+    const double down = static_cast<double>(m_state.element.nPosition);
+    const double up = std::max(static_cast<double>(m_state.nFrame) + rise / 2, down + shortest);
+    m_state.element.nUpPosition = static_cast<std::uint64_t>(std::ceil(up));
+    m_state.nEnd = CKeyedToneRenderer::SpanOf(m_state.element).nEnd;
 }
 
 // Pressed again while released: before the fall begins, the element simply goes on; during
 // the fall, it becomes an element whose rise passes through the level reached, at the
 // nominal edge as far before now as the fall's nominal edge is behind.
 void CSidetoneTone::PressAgain() {
-    const std::uint64_t up = m_element.nUpPosition;
-    const double fallFrom = static_cast<double>(up) - m_element.dRiseFrames / 2;
-    if (m_element.dRiseFrames > 0 && static_cast<double>(m_nFrame) > fallFrom)
-        m_element.nPosition = 2 * m_nFrame - up;
-    m_element.nUpPosition = kNotReleased;
-    m_nEnd = kNotReleased;
+    const std::uint64_t up = m_state.element.nUpPosition;
+    const double fallFrom = static_cast<double>(up) - m_state.element.dRiseFrames / 2;
+    if (m_state.element.dRiseFrames > 0 && static_cast<double>(m_state.nFrame) > fallFrom)
+        m_state.element.nPosition = 2 * m_state.nFrame - up;
+    m_state.element.nUpPosition = kNotReleased;
+    m_state.nEnd = kNotReleased;
 }
 
 float CSidetoneTone::SampleAt(std::uint64_t frame) const {
-    if (frame < m_nFirst)
+    if (frame < m_state.nFirst)
         return 0.0f; // the rise begins within this frame's interval
-    const double envelope = CKeyedToneRenderer::EnvelopeAt(m_element, static_cast<double>(frame));
-    const double sine = std::sin(m_dOmega * static_cast<double>(frame - m_nPhaseFrom));
+    const double envelope =
+        CKeyedToneRenderer::EnvelopeAt(m_state.element, static_cast<double>(frame));
+    const double sine = std::sin(m_state.dOmega * static_cast<double>(frame - m_state.nPhaseFrom));
     return static_cast<float>(CKeyedToneRenderer::kPeakLevel * envelope * sine);
 }

@@ -24,19 +24,40 @@ public:
     explicit CSidetoneTone(int sampleRate);
 
     // From any thread; each is one atomic store, lock-free and wait-free.
-    void SetKeyDown(bool down);
+    // SetKeyDown is true when the key changed.
+    bool SetKeyDown(bool down);
     void SetTone(int hz);
     void SetRiseMs(double ms);
     void SetMuted(bool muted);
 
-    // On the rendering thread: the next frames, silence when no element sounds.
+    // Where the rendering stands at a frame: enough to render again from there.
+    struct SState {
+        std::uint64_t nFrame = 0;
+        std::uint32_t nPressesSeen = 0;
+        bool bSounding = false;
+        SKeyingEvent element;         // the sounding element: its nominal edges and rise
+        std::uint64_t nFirst = 0;     // its first frame of sound
+        std::uint64_t nEnd = 0;       // where it stops sounding, once released
+        std::uint64_t nPhaseFrom = 0; // the frame of phase 0
+        double dOmega = 0;            // radians per frame
+    };
+
+    // On the rendering thread: the next frames, silence when no element sounds. Render
+    // reads the key first; RenderOn goes on as the key was last read.
     void Render(float* pSamples, std::size_t frames);
-    bool IsSounding() const { return m_bSounding; }
-    std::uint64_t FramesRendered() const { return m_nFrame; }
+    void ReadKey();
+    void RenderOn(float* pSamples, std::size_t frames);
+    // The state after the last frame rendered, and a return to one: the frames after it
+    // are rendered again as if they had never been, with the key read afresh.
+    const SState& State() const { return m_state; }
+    void Restore(const SState& state) { m_state = state; }
+    // Silence from frame 0 on, for a new stream; the presses so far are taken as heard.
+    void Restart();
+    bool IsSounding() const { return m_state.bSounding; }
+    std::uint64_t FramesRendered() const { return m_state.nFrame; }
     int SampleRate() const { return m_nSampleRate; }
 
 private:
-    void ReadKey();
     void Start();
     void Release();
     void PressAgain();
@@ -51,13 +72,5 @@ private:
     std::atomic<double> m_dRiseMs{0};
     std::atomic<bool> m_bMuted{false};
 
-    // The rendering thread's own.
-    std::uint64_t m_nFrame = 0;
-    std::uint32_t m_nPressesSeen = 0;
-    bool m_bSounding = false;
-    SKeyingEvent m_element;         // the sounding element: its nominal edges and rise
-    std::uint64_t m_nFirst = 0;     // its first frame of sound
-    std::uint64_t m_nEnd = 0;       // where it stops sounding, once released
-    std::uint64_t m_nPhaseFrom = 0; // the frame of phase 0
-    double m_dOmega = 0;            // radians per frame
+    SState m_state; // the rendering thread's own
 };
