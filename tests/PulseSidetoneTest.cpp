@@ -32,19 +32,25 @@ private:
 };
 
 struct SKeyed {
+    std::vector<SToneRun> tones; // the tone runs heard, in milliseconds
+    std::vector<double> held;    // how long the key was down each time, by the steady clock
+    int nPeak = 0;
+    int nLargestStep = 0; // from one sample to the next: a seam or a click is a large one
+
     std::string Runs() const {
         std::string text;
         for (const SToneRun& run : tones)
             text += std::to_string(run.dStart) + "+" + std::to_string(run.dLength) + " ms ";
         return text;
     }
-    std::vector<SToneRun> tones; // the tone runs heard, in milliseconds
-    int nPeak = 0;
-    double dHeldMs = 0; // how long the key was down by the steady clock
 };
 
-// Opens a sidetone, keys it down for about holdMs while the monitor is captured, and
-// reports what the sink played.
+// The largest step a clean tone makes at the capture's rate: the sine's at full level, and
+// a share more for the edges and the server's resampling.
+constexpr int kSmoothStep = int(0.7 * 32767 * 2 * 3.14159265 * kToneHz / kCaptureRate * 1.3);
+
+// Opens a sidetone, keys it down `presses` times for `hold` with `gap` between while the
+// monitor is captured, and reports what the sink played.
 class PulseSidetoneTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -53,7 +59,8 @@ protected:
         m_sidetone.SetRiseMs(5);
     }
 
-    SKeyed KeyOnce(std::chrono::milliseconds hold) {
+    SKeyed Key(std::chrono::milliseconds hold, int presses = 1,
+               std::chrono::milliseconds gap = 60ms) {
         SKeyed keyed;
         CMonitorCapture capture;
         QString error;
@@ -62,16 +69,22 @@ protected:
             return keyed;
         }
         std::this_thread::sleep_for(50ms);
-        const auto down = std::chrono::steady_clock::now();
-        m_sidetone.SetKeyDown(true);
-        std::this_thread::sleep_for(hold);
-        m_sidetone.SetKeyDown(false);
-        keyed.dHeldMs =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - down)
-                .count();
+        for (int i = 0; i < presses; ++i) {
+            const auto down = std::chrono::steady_clock::now();
+            m_sidetone.SetKeyDown(true);
+            std::this_thread::sleep_for(hold);
+            m_sidetone.SetKeyDown(false);
+            const auto up = std::chrono::steady_clock::now();
+            keyed.held.push_back(std::chrono::duration<double, std::milli>(up - down).count());
+            std::this_thread::sleep_until(up + gap);
+        }
         const std::vector<std::int16_t> samples = capture.Stop();
-        for (std::int16_t sample : samples)
-            keyed.nPeak = std::max(keyed.nPeak, std::abs(int(sample)));
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            keyed.nPeak = std::max(keyed.nPeak, std::abs(int(samples[i])));
+            if (i > 0)
+                keyed.nLargestStep =
+                    std::max(keyed.nLargestStep, std::abs(samples[i] - samples[i - 1]));
+        }
         for (SToneRun run : CToneRuns::Find(samples, kCaptureRate, kToneHz)) {
             if (!run.bTone)
                 continue;
@@ -85,28 +98,36 @@ protected:
     CPulseSidetone m_sidetone{kApplication};
 };
 
-// The key's whole time down is heard as one tone at the keyed tone's level, and nothing
-// else; the stream stays open for the next press.
-TEST_F(PulseSidetoneTest, APressIsHeardAtTheMonitorForAsLongAsTheKeyIsDown) {
-    for (const auto hold : {150ms, 40ms}) {
-        SCOPED_TRACE(hold.count());
-        const SKeyed keyed = KeyOnce(hold);
-        ASSERT_EQ(keyed.tones.size(), 1u) << "the tone heard, once: " << keyed.Runs();
-        // Measured at half amplitude, the shaped tone is the key's time down and the fall's
-        // half; the sink plays it at its own pace, within a few milliseconds of ours.
-        EXPECT_NEAR(keyed.tones[0].dLength, keyed.dHeldMs + 2.5, 8);
+// Each time down is heard as one tone at the keyed tone's level, as long as the key was
+// down, without a seam where a key change wrote the tone again; and nothing else.
+TEST_F(PulseSidetoneTest, EachPressIsHeardAtTheMonitorForAsLongAsTheKeyIsDown) {
+    const struct {
+        std::chrono::milliseconds hold;
+        int nPresses;
+        std::chrono::milliseconds gap;
+    } kCases[] = {{150ms, 1, 60ms}, {40ms, 1, 60ms}, {48ms, 10, 48ms}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.nPresses) + " x " + std::to_string(c.hold.count()) + " ms");
+        const SKeyed keyed = Key(c.hold, c.nPresses, c.gap);
+        ASSERT_EQ(keyed.tones.size(), std::size_t(c.nPresses)) << keyed.Runs();
+        // Measured at half amplitude, a shaped tone is the key's time down and half its
+        // fall; the sink plays it at its own pace, within a few milliseconds of ours.
+        for (int i = 0; i < c.nPresses; ++i)
+            EXPECT_NEAR(keyed.tones[i].dLength, keyed.held[i] + 2.5, 8) << keyed.Runs();
         EXPECT_NEAR(keyed.nPeak, 0.7 * 32767, 0.05 * 32767);
+        EXPECT_LT(keyed.nLargestStep, kSmoothStep);
     }
     EXPECT_TRUE(m_sidetone.IsPlaying());
+    EXPECT_GT(m_sidetone.Rewrites(), 0);
 }
 
 TEST_F(PulseSidetoneTest, MutedTheKeyIsNotHeard) {
     m_sidetone.SetMuted(true);
-    const SKeyed muted = KeyOnce(150ms);
+    const SKeyed muted = Key(150ms);
     EXPECT_TRUE(muted.tones.empty());
     EXPECT_LT(muted.nPeak, 30);
     m_sidetone.SetMuted(false);
-    const SKeyed unmuted = KeyOnce(100ms);
+    const SKeyed unmuted = Key(100ms);
     EXPECT_EQ(unmuted.tones.size(), 1u) << "heard again once unmuted: " << unmuted.Runs();
 }
 
@@ -117,7 +138,7 @@ TEST_F(PulseSidetoneTest, ClosesTwiceAndOpensAgain) {
     m_sidetone.SetKeyDown(true); // closed: taken and not heard, and nothing waits
     m_sidetone.SetKeyDown(false);
     ASSERT_EQ(m_sidetone.Open(), 0) << m_sidetone.ErrorText();
-    const SKeyed keyed = KeyOnce(100ms);
+    const SKeyed keyed = Key(100ms);
     EXPECT_EQ(keyed.tones.size(), 1u) << keyed.Runs();
     m_sidetone.Close();
     CPulseSidetone never(kApplication);

@@ -260,4 +260,49 @@ TEST(SidetoneTone, OutOfRangeSettingsAreHeldToTheirRanges) {
         ASSERT_EQ(sample, 0.0f);
 }
 
+// Back at the state of a block's start, the tone renders that block again to the sample,
+// and a key read there acts as if the block had begun at that frame.
+TEST(SidetoneTone, RendersAgainFromAStateAsIfTheBlockBeganThere) {
+    STone reference(720, 5);
+    reference.SetKeyDown(true);
+    std::vector<float> expected = Render(reference, 500);
+    Append(expected, reference, 200);
+    reference.SetKeyDown(false);
+    Append(expected, reference, 800);
+
+    STone tone(720, 5);
+    tone.SetKeyDown(true);
+    std::vector<float> samples = Render(tone, 500);
+    tone.ReadKey();
+    const CSidetoneTone::SState atBlock = tone.State();
+    std::vector<float> block(1000);
+    tone.RenderOn(block.data(), block.size());
+    tone.SetKeyDown(false);
+
+    tone.Restore(atBlock);
+    std::vector<float> again(200);
+    tone.RenderOn(again.data(), again.size());
+    EXPECT_TRUE(std::equal(again.begin(), again.end(), block.begin()));
+    samples.insert(samples.end(), again.begin(), again.end());
+    Append(samples, tone, 800); // reads the key: up
+    EXPECT_EQ(samples, expected);
+}
+
+// A new stream starts silent at frame 0, and a press heard on the last one is not heard
+// again.
+TEST(SidetoneTone, RestartsSilentAtFrameZero) {
+    STone tone(700, 5);
+    tone.SetKeyDown(true);
+    tone.SetKeyDown(false);
+    Render(tone, 100);
+    tone.SetKeyDown(true);
+    tone.SetKeyDown(false);
+    tone.Restart();
+    EXPECT_EQ(tone.FramesRendered(), 0u);
+    for (float sample : Render(tone, 1000))
+        ASSERT_EQ(sample, 0.0f);
+    tone.SetKeyDown(true);
+    EXPECT_NEAR(Render(tone, 300)[250], kPeak * Sine(700, 250), kTolerance);
+}
+
 } // namespace

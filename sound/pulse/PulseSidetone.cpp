@@ -9,9 +9,9 @@
 namespace {
 
 constexpr std::size_t kFrameBytes = sizeof(float);
-// A key change is written this far past where the server reads, beyond what the sink may
-// take while the write is on its way.
-constexpr std::uint64_t kRewriteLeadFrames = CPulseSidetone::kSampleRate / 2000;
+// A key change is written past where the server reads by what the sink may take at its
+// next wake (its configured latency) and this much more, for the write's way there.
+constexpr std::uint64_t kRewriteLeadFrames = CPulseSidetone::kSampleRate / 1000;
 // The blocks kept to render again from: far more than the server ever holds.
 constexpr std::size_t kBlocksKept = 256;
 
@@ -50,9 +50,11 @@ struct SPulseSidetoneCallbacks {
         const pa_timing_info* pInfo = success ? pa_stream_get_timing_info(pStream) : nullptr;
         if (!pInfo || pInfo->read_index_corrupt || pInfo->read_index < 0)
             return;
-        // What the sink holds is beyond reach; the rest is written again.
+        // What the sink has taken is beyond reach, and so is what it takes next; the rest
+        // is written again.
         const auto read = static_cast<std::uint64_t>(pInfo->read_index) / kFrameBytes;
-        const std::uint64_t sink = pInfo->sink_usec * CPulseSidetone::kSampleRate / 1000000;
+        const pa_usec_t sinkUs = std::max(pInfo->sink_usec, pInfo->configured_sink_usec);
+        const std::uint64_t sink = sinkUs * CPulseSidetone::kSampleRate / 1000000;
         self->Rewrite(read + sink + kRewriteLeadFrames);
     }
 };

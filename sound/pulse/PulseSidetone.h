@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <vector>
@@ -26,9 +27,11 @@ struct pa_stream;
 class CPulseSidetone : public ISidetone {
 public:
     static constexpr int kSampleRate = 48000;
-    // What the server is asked to hold, and how much it asks for at once, in frames.
+    // What the server is asked to hold in all, and how much it asks for at once, in
+    // frames. With the latency adjusted, the server gives the sink (target - 2 x request)
+    // / 2 of it, 2 ms, and the stream the rest: 10 ms of slack before it runs dry.
     static constexpr std::uint32_t kTargetFrames = kSampleRate * 20 / 1000;
-    static constexpr std::uint32_t kRequestFrames = kSampleRate * 5 / 1000;
+    static constexpr std::uint32_t kRequestFrames = kSampleRate * 8 / 1000;
 
     explicit CPulseSidetone(std::string applicationName = "Quillon");
     ~CPulseSidetone() override;
