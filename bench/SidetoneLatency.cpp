@@ -2,8 +2,8 @@
 // the tone at the default sink's monitor, over a number of presses on one open stream,
 // and the share of one core the program takes with the stream open and idle, and while
 // keying. The monitor is recorded in one-millisecond pieces by this program itself; each
-// piece's samples are dated by its arrival less the recording's latency, so the
-// recording's own thread is in the CPU figures too (it is counted apart, alone, first).
+// piece's samples are dated by its arrival less the recording's latency. The CPU share is
+// taken first, before the recording starts, so it is the sidetone's alone.
 // Run it with scripts/measure-live.sh --sidetone-latency [PRESSES].
 #include "MonitorClock.h"
 #include "sound/pulse/PulseSidetone.h"
@@ -51,13 +51,6 @@ template <typename What> double CpuShare(What what) {
 
 int main(int argc, char* argv[]) {
     const int presses = argc > 1 ? std::max(2, std::atoi(argv[1])) : 20;
-    CMonitorClock monitor;
-    std::string error;
-    if (!monitor.Start(error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    const double recording = CpuShare([] { std::this_thread::sleep_for(2s); });
     CPulseSidetone sidetone;
     if (sidetone.Open() != 0) {
         std::fprintf(stderr, "%s\n", sidetone.ErrorText().c_str());
@@ -65,40 +58,51 @@ int main(int argc, char* argv[]) {
     }
     sidetone.SetTone(800);
     sidetone.SetRiseMs(5);
+    // Twenty words per minute's dit and a gap after it, longer than the monitor's way.
+    const auto keyOnce = [&sidetone] {
+        sidetone.SetKeyDown(true);
+        std::this_thread::sleep_for(60ms);
+        sidetone.SetKeyDown(false);
+    };
+    // The sidetone's own share first, while nothing records.
     std::this_thread::sleep_for(300ms);
     const double idle = CpuShare([] { std::this_thread::sleep_for(3s); });
-
-    // Twenty words per minute's dit and a gap after it, longer than the monitor's way.
-    std::vector<double> delays;
-    bool heardAll = true;
     const double keying = CpuShare([&] {
-        for (int i = 0; i < presses && heardAll; ++i) {
+        for (int i = 0; i < presses; ++i) {
             const Clock::time_point pressed = Clock::now();
-            sidetone.SetKeyDown(true);
-            std::this_thread::sleep_for(60ms);
-            sidetone.SetKeyDown(false);
-            std::optional<Clock::time_point> heard;
-            for (const auto deadline = pressed + 3s; !heard && Clock::now() < deadline;) {
-                std::this_thread::sleep_for(20ms);
-                heard = monitor.FirstLoud(pressed, kThreshold);
-            }
-            if (!heard) {
-                std::fprintf(stderr, "press %d never reached the monitor\n", i + 1);
-                heardAll = false;
-            } else {
-                delays.push_back(Milliseconds(*heard - pressed));
-            }
+            keyOnce();
             std::this_thread::sleep_until(pressed + 200ms);
         }
     });
+
+    CMonitorClock monitor;
+    std::string error;
+    if (!monitor.Start(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    std::vector<double> delays;
+    for (int i = 0; i < presses; ++i) {
+        const Clock::time_point pressed = Clock::now();
+        keyOnce();
+        std::optional<Clock::time_point> heard;
+        for (const auto deadline = pressed + 3s; !heard && Clock::now() < deadline;) {
+            std::this_thread::sleep_for(20ms);
+            heard = monitor.FirstLoud(pressed, kThreshold);
+        }
+        if (!heard) {
+            std::fprintf(stderr, "press %d never reached the monitor\n", i + 1);
+            return 1;
+        }
+        delays.push_back(Milliseconds(*heard - pressed));
+        std::this_thread::sleep_until(pressed + 200ms);
+    }
     const int underruns = sidetone.Underruns();
     const int rewrites = sidetone.Rewrites();
     const std::uint32_t target = sidetone.TargetBytes();
     const std::uint32_t request = sidetone.RequestBytes();
     sidetone.Close();
     monitor.Stop();
-    if (!heardAll)
-        return 1;
 
     const double bytesPerMs = CPulseSidetone::kSampleRate / 1000.0 * sizeof(float);
     std::printf("Sidetone, key down to first sample at the monitor, %d presses:\n", presses);
@@ -111,8 +115,7 @@ int main(int argc, char* argv[]) {
         std::printf(" %.1f", delay);
     std::printf("\n  stream: target %.1f ms, request %.1f ms, %d underruns, %d rewrites\n",
                 target / bytesPerMs, request / bytesPerMs, underruns, rewrites);
-    std::printf("CPU, share of one core: monitor recording alone %.1f%%, "
-                "with the stream open and idle %.1f%%, while keying %.1f%%\n",
-                recording * 100, idle * 100, keying * 100);
+    std::printf("CPU, share of one core: the stream open and idle %.1f%%, while keying %.1f%%\n",
+                idle * 100, keying * 100);
     return 0;
 }
