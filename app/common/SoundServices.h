@@ -19,5 +19,5 @@ struct SSoundServices {
     std::function<std::unique_ptr<IAudioInput>()> audioInput;           // session recordings
     std::function<std::unique_ptr<IWaveFormatQuery>()> waveFormatQuery; // input formats
     std::function<std::unique_ptr<IVolumeControl>()> volumeControl;     // the master volume
-    std::function<std::unique_ptr<ISidetone>()> sidetone;               // the tone of a key
+    std::function<std::unique_ptr<ISidetone>()> sidetone;               // the sending window's
 };
