@@ -3,7 +3,8 @@
 # measure-live.sh [--standard RISE_MS] [TEXT [WPM]] for the tone and gap lengths (with
 # --standard, the standard timing with shaped edges, measured at half amplitude), measure-live.sh --latency
 # [PRESSES] for the delay from the player's start to the first tone, measure-live.sh
-# --window-latency [PRESSES] for the delay from the Alt+L key in the window to the first tone.
+# --window-latency [PRESSES] for the delay from the Alt+L key in the window to the first tone,
+# measure-live.sh --sidetone-latency [PRESSES] for the delay from a key press to the sidetone.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -14,6 +15,9 @@ trap quillon_pulse_stop EXIT
 if [[ "${1:-}" == "--latency" ]]; then
     shift
     "$root/build/bench/quillon_listen_latency" "$@"
+elif [[ "${1:-}" == "--sidetone-latency" ]]; then
+    shift
+    "$root/build/bench/quillon_sidetone_latency" "$@"
 elif [[ "${1:-}" == "--window-latency" ]]; then
     shift
     "$root/build/bench/quillon_window_listen_latency" "$@"
