@@ -13,10 +13,14 @@ namespace {
 // Below these, in dot units, a gap between letters or words is too short to read well: the
 // tutor itself sends letter gaps of two units and word gaps of seven.
 constexpr double kShortLetterGap = 1.5;
-constexpr double kShortWordGap = 4.0;
+constexpr double kShortWordGap = 5.0;
+// An inner gap this much longer than the sender's element gaps, and by this many units,
+// parts two letters.
+constexpr double kRunTogetherOverGap = 1.4;
+constexpr double kRunTogetherUnits = 0.35;
 constexpr std::size_t kWorstShown = 5;
-// Timing closer than this to the sender's own mean is not worth naming.
-constexpr double kWorthNaming = 0.2;
+// Timing closer than this to the sender's own means, in units, is not worth naming.
+constexpr double kWorthNaming = 0.1;
 
 struct SMark {
     double dStartMs;
@@ -73,24 +77,29 @@ std::string TextAround(const std::vector<SDecodedCharacter>& characters, std::si
     return text;
 }
 
-// An unreadable pattern that splits into two characters at its longest gap was two
-// letters run together.
-bool SplitsInTwo(const SDecodedCharacter& character, const std::vector<SMark>& marks) {
-    if (character.chText != '*' || character.nMarks < 2)
-        return false;
+// A character with one inner gap well beyond the sender's element gaps, which splits
+// there into two characters, was two letters run together: the two letters, or empty.
+std::string RunTogether(const SDecodedCharacter& character, const std::vector<SMark>& marks,
+                        double gapMeanMs, double unitMs) {
+    if (character.nMarks < 2 || character.code.size() != static_cast<std::size_t>(character.nMarks))
+        return {};
     int widest = 1;
     double widestMs = -1;
     for (int i = 1; i < character.nMarks; ++i) {
-        const double gap =
-            marks[character.nFirstMark + i].dStartMs - marks[character.nFirstMark + i - 1].dEndMs;
+        const double gap = marks[static_cast<std::size_t>(character.nFirstMark + i)].dStartMs -
+                           marks[static_cast<std::size_t>(character.nFirstMark + i - 1)].dEndMs;
         if (gap > widestMs) {
             widestMs = gap;
             widest = i;
         }
     }
+    if (widestMs < kRunTogetherOverGap * gapMeanMs ||
+        widestMs - gapMeanMs < kRunTogetherUnits * unitMs)
+        return {};
     const auto at = static_cast<std::size_t>(widest);
-    return !CCodeTable::CodeToText(character.code.substr(0, at), false).empty() &&
-           !CCodeTable::CodeToText(character.code.substr(at), false).empty();
+    const std::string first = CCodeTable::CodeToText(character.code.substr(0, at), false);
+    const std::string second = CCodeTable::CodeToText(character.code.substr(at), false);
+    return first.empty() || second.empty() ? std::string() : first + second;
 }
 
 std::string Number(double value, int decimals) {
@@ -194,8 +203,9 @@ SFistReport CFistAnalysis::Analyse(const std::vector<SKeyEvent>& keyEvents, doub
         total += deviation;
         ++times;
 
-        if (SplitsInTwo(character, marks))
-            report.remarks.push_back({EFistRemark::LettersRunTogether, character.code});
+        const std::string parts = RunTogether(character, marks, gap.dMean, unitMs);
+        if (!parts.empty())
+            report.remarks.push_back({EFistRemark::LettersRunTogether, parts});
         if (c > 0 && character.nFirstMark > 0) {
             const auto first = static_cast<std::size_t>(character.nFirstMark);
             const double units = (marks[first].dStartMs - marks[first - 1].dEndMs) / unitMs;

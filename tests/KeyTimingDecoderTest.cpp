@@ -5,6 +5,7 @@
 #include "sending/KeyEventLog.h"
 
 #include <QDir>
+#include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
 
