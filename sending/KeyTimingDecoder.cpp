@@ -29,6 +29,11 @@ constexpr double kOwnSplit = 2.4;
 // Only the first marks: later, one odd mark would throw every estimate.
 constexpr int kOwnSplitMarks = 20;
 constexpr double kLetterQuantile = 0.35;
+// Every recent gap, in dits: the lower part of them are element gaps.
+constexpr std::size_t kGapsKept = 16;
+constexpr std::size_t kGapsForMending = 6;
+constexpr double kElementQuantile = 0.3;
+constexpr double kFarGap = 1.3;
 
 double Quantile(std::vector<double> values, double quantile) {
     const auto at = static_cast<std::size_t>(quantile * static_cast<double>(values.size() - 1));
@@ -106,6 +111,12 @@ void CKeyTimingDecoder::OnDown(double timeMs) {
     Advance(timeMs);
     const bool anyBefore = m_nMarks > 0;
     const double gapMs = timeMs - m_dUpMs;
+    if (anyBefore) {
+        m_recentGaps.push_back(gapMs / m_dDitMs);
+        if (m_recentGaps.size() > kGapsKept)
+            m_recentGaps.erase(m_recentGaps.begin());
+        MendElementGap();
+    }
     if (m_bOpen) {
         LearnInnerGap(gapMs);
     } else {
@@ -173,6 +184,17 @@ void CKeyTimingDecoder::LearnMark(double markMs) {
 void CKeyTimingDecoder::LearnInnerGap(double gapMs) {
     m_dGapDits = Toward(m_dGapDits, gapMs / m_dDitMs, m_nMarks <= kLearningMarks ? 0.5 : kGapRate);
     m_dGapDits = std::clamp(m_dGapDits, 1 / 3.5, 3.5);
+}
+
+void CKeyTimingDecoder::MendElementGap() {
+    // Element gaps taken for letter gaps never teach the element gap, and it would stay
+    // wrong for good; the commonest gaps are element gaps, so the lower part of all recent
+    // gaps pulls it back when it is far off.
+    if (m_recentGaps.size() < kGapsForMending)
+        return;
+    const double lower = Quantile(m_recentGaps, kElementQuantile);
+    if (lower > kFarGap * m_dGapDits || lower * kFarGap < m_dGapDits)
+        m_dGapDits = Toward(m_dGapDits, lower, 0.5);
 }
 
 void CKeyTimingDecoder::LearnCharacterGap(double gapMs, bool word) {

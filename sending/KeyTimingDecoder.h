@@ -55,6 +55,7 @@ private:
     void LearnCharacterGap(double gapMs, bool word);
     // Rescales every estimate when a mark shows the speed is far from the estimate.
     void Rescale(double factor);
+    void MendElementGap();
     void CloseCharacter();
     void CloseWord();
     double DahThresholdMs() const;
@@ -76,6 +77,7 @@ private:
     double m_dGapDits = 1;
     double m_dWordDits = 0;              // 0 until a word gap is seen
     std::vector<double> m_characterGaps; // the latest gaps between characters, in dits
+    std::vector<double> m_recentGaps;    // the latest gaps of every kind, in dits
     int m_nMarks = 0;
     int m_nCharacterGaps = 0;
 
