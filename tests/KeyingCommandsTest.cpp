@@ -101,10 +101,13 @@ TEST(KeyingCommands, UsageErrorsAndFailures) {
         int nStatus;
         const char* pszErr;
     } kCases[] = {
-        {{"keyer", "--mode", "iambic"}, "", 2, "'iambic' is not straight, iambic-a"},
+        {{"keyer", "--mode", "iambic"},
+         "",
+         2,
+         "--mode takes straight, iambic-a, iambic-b, ultimatic or bug, not 'iambic'"},
         {{"keyer", "--wpm", "4"}, "", 2, "--wpm"},
-        {{"keyer", "--weight", "80"}, "", 2, "the weight must be a number from 25 to 75"},
-        {{"keyer", "--ratio", "x"}, "", 2, "the ratio must be a number from 2 to 4.5"},
+        {{"keyer", "--weight", "80"}, "", 2, "--weight takes a number from 25 to 75, not '80'"},
+        {{"keyer", "--ratio", "x"}, "", 2, "--ratio takes a number from 2 to 4.5, not 'x'"},
         {{"keyer", "a.log", "b.log"}, "", 2, "keyer reads one log, not 'b.log' as well"},
         {{"keying", "--fast"}, "", 2, "--fast"},
         {{"keying", "a.log", "b.log"}, "", 2, "keying reads one log, not 'b.log' as well"},
