@@ -9,7 +9,7 @@ namespace {
 
 // How far one observation moves an estimate: enough to follow a speed change of half
 // again within a few characters, little enough that one uneven element does not throw it.
-constexpr double kMarkRate = 0.25;
+constexpr double kMarkRate = 0.15;
 constexpr double kGapRate = 0.25;
 // Shorter marks are a contact's bounce; the dit stays within 1 and 400 wpm.
 constexpr double kShortestMarkMs = 1;
@@ -26,9 +26,12 @@ constexpr double kMaxRatio = 6.0;
 constexpr std::size_t kCharacterGapsKept = 10;
 // Within a character, marks this far apart are dits and dahs, whatever the estimates.
 constexpr double kOwnSplit = 2.4;
+constexpr double kOwnStep = 2.0;
+constexpr double kOwnGroup = 1.5;
 // Only the first marks: later, one odd mark would throw every estimate.
 constexpr int kOwnSplitMarks = 20;
 constexpr double kLetterQuantile = 0.35;
+constexpr std::size_t kLetterGapsForOwn = 5;
 // Every recent gap, in dits: the lower part of them are element gaps.
 constexpr std::size_t kGapsKept = 16;
 constexpr std::size_t kGapsForMending = 6;
@@ -214,12 +217,14 @@ void CKeyTimingDecoder::Rescale(double factor) {
 }
 
 double CKeyTimingDecoder::LetterDits() const {
-    if (m_characterGaps.empty()) {
-        // An element gap and one unit more: the shortest letter gap a reader still hears
-        // as one, so that nothing runs together before the sender has shown their own.
-        return m_dGapDits + (1 + m_dGapDits) / 2;
-    }
-    return Quantile(m_characterGaps, kLetterQuantile);
+    // Until the sender has shown enough of their own, the shortest letter gap a reader
+    // still hears as one, an element gap and one unit more, is the least it can be, so
+    // that an element gap taken for a letter gap at the start does not set the rule.
+    const double prior = m_dGapDits + (1 + m_dGapDits) / 2;
+    if (m_characterGaps.empty())
+        return prior;
+    const double own = Quantile(m_characterGaps, kLetterQuantile);
+    return m_characterGaps.size() < kLetterGapsForOwn ? std::max(own, prior) : own;
 }
 
 double CKeyTimingDecoder::LetterThresholdMs() const {
@@ -262,12 +267,18 @@ std::string CKeyTimingDecoder::OpenCode() {
     std::sort(sorted.begin(), sorted.end());
     double threshold = 0;
     double widest = 0;
+    std::size_t step = 1;
     for (std::size_t i = 1; i < sorted.size(); ++i) {
         if (sorted[i] / sorted[i - 1] > widest) {
             widest = sorted[i] / sorted[i - 1];
             threshold = std::sqrt(sorted[i] * sorted[i - 1]);
+            step = i;
         }
     }
+    // Two tight groups with a wide step between them, not one uneven group.
+    if (widest < kOwnStep || sorted[step - 1] > kOwnGroup * sorted.front() ||
+        sorted.back() > kOwnGroup * sorted[step])
+        return code;
     double dits = 0, dahs = 0;
     int nDits = 0, nDahs = 0;
     for (double mark : m_openMarks) {
