@@ -58,7 +58,7 @@ std::string DecodeLog(const std::vector<SKeyEvent>& events) {
 // The share of characters a hand may lose: none for an even hand; a character or two
 // while the decoder catches up with a hand that changes at once or keys light; a rough
 // hand (each length a fifth of a unit uneven, against letter gaps only one unit longer than
-// element gaps) loses about one character in eight.
+// element gaps) loses a character now and then, under one in ten over many seeds.
 double Tolerance(const SKeyingHand& hand) {
     const std::string name = hand.pszName;
     if (name == "rough")
