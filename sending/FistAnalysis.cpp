@@ -50,17 +50,24 @@ SStats Measure(const std::vector<double>& values) {
 }
 
 std::vector<SMark> Marks(const std::vector<SKeyEvent>& keyEvents) {
+    // The marks as the decoder counts them: time never runs back, bounces are dropped.
     std::vector<SMark> marks;
     bool down = false;
     double downMs = 0;
+    double lastMs = 0;
     for (const SKeyEvent& event : keyEvents) {
         if (event.line != EKeyLine::Straight || event.bDown == down)
             continue;
         down = event.bDown;
-        if (down)
-            downMs = event.dTimeMs;
-        else
-            marks.push_back({downMs, std::max(event.dTimeMs, downMs)});
+        const double timeMs =
+            std::isfinite(event.dTimeMs) ? std::max(event.dTimeMs, lastMs) : lastMs;
+        if (down) {
+            downMs = timeMs;
+            lastMs = timeMs;
+        } else if (timeMs - downMs >= CKeyTimingDecoder::kShortestMarkMs) {
+            marks.push_back({downMs, timeMs});
+            lastMs = timeMs;
+        }
     }
     return marks;
 }
@@ -118,8 +125,15 @@ SFistReport CFistAnalysis::Analyse(const std::vector<SKeyEvent>& keyEvents, doub
     decoder.Flush();
     report.text = decoder.Text();
     const std::vector<SMark> marks = Marks(keyEvents);
-    const std::vector<SDecodedCharacter>& characters = decoder.Characters();
     report.nMarks = static_cast<int>(marks.size());
+    // Every character's marks are among them; a character that somehow is not is left out.
+    std::vector<SDecodedCharacter> characters;
+    for (const SDecodedCharacter& character : decoder.Characters()) {
+        if (character.nFirstMark >= 0 && character.nMarks > 0 &&
+            static_cast<std::size_t>(character.nFirstMark + character.nMarks) <= marks.size() &&
+            character.code.size() == static_cast<std::size_t>(character.nMarks))
+            characters.push_back(character);
+    }
     if (marks.empty())
         return report;
 
@@ -188,6 +202,8 @@ SFistReport CFistAnalysis::Analyse(const std::vector<SKeyEvent>& keyEvents, doub
         int count = 0;
         for (int i = 0; i < character.nMarks; ++i) {
             const auto index = static_cast<std::size_t>(character.nFirstMark + i);
+            if (index >= marks.size())
+                break;
             const bool isDah = character.code[static_cast<std::size_t>(i)] == '-';
             sum += std::abs(marks[index].Length() - (isDah ? dah.dMean : dit.dMean));
             ++count;

@@ -11,8 +11,7 @@ namespace {
 // again within a few characters, little enough that one uneven element does not throw it.
 constexpr double kMarkRate = 0.15;
 constexpr double kGapRate = 0.25;
-// Shorter marks are a contact's bounce; the dit stays within 1 and 400 wpm.
-constexpr double kShortestMarkMs = 1;
+// The dit stays within 1 and 400 wpm.
 constexpr double kShortestDitMs = 3;
 constexpr double kLongestDitMs = 1200;
 // The first marks may rescale everything when they are far from the seed.
@@ -112,8 +111,27 @@ double CKeyTimingDecoder::WordCloseMs() const {
 
 void CKeyTimingDecoder::OnDown(double timeMs) {
     Advance(timeMs);
+    m_bDown = true;
+    m_dDownMs = timeMs;
+}
+
+void CKeyTimingDecoder::OnUp(double timeMs) {
+    m_bDown = false;
+    const double markMs = timeMs - m_dDownMs;
+    // A contact's bounce is no element: nothing is learnt from it or the gap before it.
+    if (markMs < kShortestMarkMs)
+        return;
+    TakeGapBefore(m_dDownMs);
+    m_dUpMs = timeMs;
+    LearnMark(markMs);
+    m_openMarks.push_back(markMs);
+    m_open.dEndMs = timeMs;
+    m_bOpen = true;
+}
+
+void CKeyTimingDecoder::TakeGapBefore(double downMs) {
     const bool anyBefore = m_nMarks > 0;
-    const double gapMs = timeMs - m_dUpMs;
+    const double gapMs = downMs - m_dUpMs;
     if (anyBefore) {
         m_recentGaps.push_back(gapMs / m_dDitMs);
         if (m_recentGaps.size() > kGapsKept)
@@ -122,30 +140,15 @@ void CKeyTimingDecoder::OnDown(double timeMs) {
     }
     if (m_bOpen) {
         LearnInnerGap(gapMs);
-    } else {
-        if (anyBefore)
-            LearnCharacterGap(gapMs, !m_bWordOpen);
-        m_open = SDecodedCharacter();
-        m_open.dStartMs = timeMs;
-        m_open.nFirstMark = m_nMarks;
-        m_open.bWordBefore = anyBefore && !m_bWordOpen;
-        m_openMarks.clear();
-    }
-    m_bDown = true;
-    m_dDownMs = timeMs;
-}
-
-void CKeyTimingDecoder::OnUp(double timeMs) {
-    m_bDown = false;
-    const double markMs = timeMs - m_dDownMs;
-    // A contact's bounce is no element.
-    if (markMs < kShortestMarkMs)
         return;
-    m_dUpMs = timeMs;
-    LearnMark(markMs);
-    m_openMarks.push_back(markMs);
-    m_open.dEndMs = timeMs;
-    m_bOpen = true;
+    }
+    if (anyBefore)
+        LearnCharacterGap(gapMs, !m_bWordOpen);
+    m_open = SDecodedCharacter();
+    m_open.dStartMs = downMs;
+    m_open.nFirstMark = m_nMarks;
+    m_open.bWordBefore = anyBefore && !m_bWordOpen;
+    m_openMarks.clear();
 }
 
 double CKeyTimingDecoder::DahThresholdMs() const {
@@ -321,9 +324,9 @@ double CKeyTimingDecoder::EstimateWpm(const std::vector<SKeyEvent>& keyEvents, d
         down = event.bDown;
         if (down) {
             downMs = event.dTimeMs;
+        } else if (event.dTimeMs - downMs >= kShortestMarkMs) {
             if (upMs >= 0 && downMs > upMs)
                 gaps.push_back(downMs - upMs);
-        } else if (event.dTimeMs > downMs) {
             logs.push_back(std::log(event.dTimeMs - downMs));
             upMs = event.dTimeMs;
         }

@@ -13,6 +13,9 @@
 // 60 wpm, a change of speed, wide Farnsworth spacing and a heavy or light hand.
 class CKeyTimingDecoder {
 public:
+    // Shorter marks are a contact's bounce and no element.
+    static constexpr double kShortestMarkMs = 1;
+
     // initialWpm seeds the estimates until the sender's first marks have taught it.
     explicit CKeyTimingDecoder(double initialWpm = 20);
 
@@ -46,6 +49,8 @@ public:
 private:
     void OnDown(double timeMs);
     void OnUp(double timeMs);
+    // The gap before a mark that proved to be one: within the open character or before a new one.
+    void TakeGapBefore(double downMs);
     bool IsDah(double markMs) const;
     // The open character's pattern: by the estimates, or while the decoder is still
     // learning, by the split its own marks show.

@@ -123,6 +123,19 @@ TEST(FistAnalysis, TheCharacterSentWorst) {
         EXPECT_LE(other.dDeviationUnits, report.worst.front().dDeviationUnits);
 }
 
+// A contact's bounce between two elements is no element and moves no figure.
+TEST(FistAnalysis, ABounceIsNoElement) {
+    std::vector<SKeyEvent> events = SExactHand().Key("PARIS PARIS");
+    const double at = events[5].dTimeMs + 20; // in the gap after P's third element
+    events.insert(events.begin() + 6,
+                  {{at, EKeyLine::Straight, true}, {at + 0.5, EKeyLine::Straight, false}});
+    const SFistReport report = CFistAnalysis::Analyse(events);
+    EXPECT_EQ(report.text, "PARIS PARIS");
+    EXPECT_EQ(report.nMarks, 28);
+    EXPECT_NEAR(report.dDahDitRatio, 2.75, 1e-9);
+    EXPECT_NEAR(report.dLetterGapUnits, 2.4, 1e-9);
+}
+
 TEST(FistAnalysis, NothingKeyedAndOneMark) {
     const SFistReport none = CFistAnalysis::Analyse({});
     EXPECT_EQ(none.nMarks, 0);
