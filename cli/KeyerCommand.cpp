@@ -51,7 +51,8 @@ CKeyerCommand::CKeyerCommand(const CCliContext& context) : CCliCommand(context, 
                               m_options.mode = *mode;
                               return std::string();
                           })
-            .ShownAs("straight|iambic-a|iambic-b|ultimatic|bug"));
+            .ShownAs("straight|iambic-a|iambic-b|ultimatic|bug")
+            .Choices({"straight", "iambic-a", "iambic-b", "ultimatic", "bug"}));
     Add(CCliOption::Whole("--wpm", "N", SKeyerOptions::kMinWpm, SKeyerOptions::kMaxWpm,
                           "the speed in words a minute (default 20)",
                           [this](int wpm) { m_options.nWpm = wpm; }));

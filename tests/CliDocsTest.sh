@@ -52,6 +52,8 @@ render --format m|mp3|wav
 stats --history |lesson-one.txt|-
 score --sent l|lesson-one.txt|-
 encode --d|--double-space|--wpm
+keyer --mode iambic-|iambic-b|bug
+keying le|lesson-one.txt|-
 CASES
 
 # A number takes no file names.
