@@ -12,7 +12,7 @@ constexpr int kSeparator = CMenuTable::kSeparator;
 constexpr std::array<const char*, 7> kPopups{"&File",    "&Edit",     "&View", "R&andom",
                                              "R&echeck", "&Practice", "&Help"};
 
-constexpr std::array<SMenuItem, 32> kItems{{
+constexpr std::array<SMenuItem, 33> kItems{{
     {"&File", kFileNew, "&New\tCtrl+N", "Create a new document", "New", false, false},
     {"&File", kFileOpen, "&Open...\tCtrl+O", "Open an existing document", "Open", false, false},
     {"&File", kFileSave, "&Save\tCtrl+S", "Save the active document", "Save", false, false},
@@ -22,6 +22,9 @@ constexpr std::array<SMenuItem, 32> kItems{{
      false},
     {"&File", kExportAudio, "&Export Audio...",
      "Write the code as it is heard to a WAV, FLAC, Ogg or MP3 file", "Export Audio", false, false},
+    {"&File", kExportDrillAudio, "Export &Drill Audio...",
+     "Write each item's code, its spoken answer and its code again to a sound file",
+     "Export Drill Audio", false, false},
     {"&File", kAppExit, "E&xit", "Quit the application; prompts to save documents", "Exit", true,
      false},
     {"&Edit", kEditUndo, "&Undo\tCtrl+Z", "Undo the last action", "Undo", false, false},
