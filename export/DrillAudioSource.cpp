@@ -75,6 +75,10 @@ bool CDrillAudioSource::Count(std::string& error) {
     std::vector<std::int16_t> spoken;
     for (std::size_t i = 0; i < m_options.items.size(); ++i) {
         const std::string& item = m_options.items[i];
+        if (m_options.pCancel && m_options.pCancel->load()) {
+            error = "cancelled";
+            return false;
+        }
         if (!codeFrames.count(item))
             codeFrames[item] = CodeFrames(item);
         if (m_options.bSpeech && !m_answerFrames.count(item)) {

@@ -4,6 +4,7 @@
 #include "sound/band/BandConditions.h"
 #include "sound/keying/KeyingOptions.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,6 +24,8 @@ struct SDrillAudioOptions {
     int nPauseMs = kDefaultPauseMs;      // between code and answer; twice it between items
     bool bSpeech = true;                 // false: the code alone, no answer spoken
     std::string strVoice = "en";         // espeak-ng's voice
+    // Raised from any thread to stop counting the length (Make then fails).
+    const std::atomic<bool>* pCancel = nullptr;
 };
 
 // Drill audio for learning away from the screen: for each item its code, a pause, the item

@@ -127,7 +127,10 @@ void CAudioExporter::OnExportDrillAudio() {
     Start(tr("Export Drill Audio"), path, options,
           [this, drill, toldSeed](QString& why) -> std::shared_ptr<ISampleSource> {
               std::string reason;
-              std::shared_ptr<CDrillAudioSource> pDrill = CDrillAudioSource::Make(drill, reason);
+              SDrillAudioOptions cancellable = drill;
+              cancellable.pCancel = &m_bCancel;
+              std::shared_ptr<CDrillAudioSource> pDrill =
+                  CDrillAudioSource::Make(cancellable, reason);
               if (!pDrill) {
                   why = QString::fromStdString(reason);
                   return nullptr;
@@ -162,10 +165,10 @@ void CAudioExporter::Start(const QString& title, const QString& path, SExportOpt
     m_worker = std::thread([this, make = std::move(make), path, options] {
         QString why;
         const std::shared_ptr<ISampleSource> pSource = make(why);
-        if (!pSource) {
-            m_result = {SExportResult::EStatus::Failed, why};
-        } else if (m_bCancel) {
+        if (m_bCancel) {
             m_result = {SExportResult::EStatus::Cancelled, QString()};
+        } else if (!pSource) {
+            m_result = {SExportResult::EStatus::Failed, why};
         } else {
             m_nTotalFrames = pSource->TotalFrames();
             m_result = CAudioExport::Export(*pSource, path, options);
