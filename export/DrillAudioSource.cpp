@@ -62,6 +62,17 @@ std::uint64_t CDrillAudioSource::PauseFrames(int ms) const {
     return static_cast<std::uint64_t>(ms) * static_cast<std::uint64_t>(SampleRate()) / 1000;
 }
 
+bool CDrillAudioSource::SpeakItem(const std::string& item, std::vector<std::int16_t>& samples,
+                                  std::string& error) const {
+    std::vector<std::int16_t> clip;
+    int clipRate = 0;
+    const bool letter = item.size() == 1 && item[0] >= 'A' && item[0] <= 'Z';
+    if (letter && m_options.letterClip && m_options.letterClip(item[0], clip, clipRate) &&
+        CSpeechSynth::FromClip(clip, clipRate, SampleRate(), samples, error) && !samples.empty())
+        return true;
+    return CSpeechSynth::Speak(item, m_options.strVoice, SampleRate(), samples, error);
+}
+
 bool CDrillAudioSource::Count(std::string& error) {
     if (m_options.band)
         m_nSeed = m_options.band->seed ? *m_options.band->seed : std::random_device()();
@@ -82,7 +93,7 @@ bool CDrillAudioSource::Count(std::string& error) {
         if (!codeFrames.count(item))
             codeFrames[item] = CodeFrames(item);
         if (m_options.bSpeech && !m_answerFrames.count(item)) {
-            if (!CSpeechSynth::Speak(item, m_options.strVoice, SampleRate(), spoken, error))
+            if (!SpeakItem(item, spoken, error))
                 return false;
             m_answerFrames[item] = spoken.size();
         }
@@ -124,7 +135,7 @@ void CDrillAudioSource::StartPiece() {
     case EPiece::Answer: {
         m_nPieceFrames = m_answerFrames[item];
         std::string error;
-        if (!CSpeechSynth::Speak(item, m_options.strVoice, SampleRate(), m_answer, error))
+        if (!SpeakItem(item, m_answer, error))
             m_strError = error;
         // The length counted stands, so that the file is as long as it was said to be.
         m_answer.resize(m_nPieceFrames, 0);

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,6 +25,9 @@ struct SDrillAudioOptions {
     int nPauseMs = kDefaultPauseMs;      // between code and answer; twice it between items
     bool bSpeech = true;                 // false: the code alone, no answer spoken
     std::string strVoice = "en";         // espeak-ng's voice
+    // The tutor's own recording of a letter, where there is one: 16-bit mono samples and
+    // their rate; false to have espeak-ng say it. Called from the thread that renders.
+    std::function<bool(char letter, std::vector<std::int16_t>& clip, int& rate)> letterClip;
     // Raised from any thread to stop counting the length (Make then fails).
     const std::atomic<bool>* pCancel = nullptr;
 };
@@ -58,6 +62,8 @@ private:
     std::uint64_t CodeFrames(const std::string& item) const;
     std::uint64_t PauseFrames(int ms) const;
     void StartPiece();
+    bool SpeakItem(const std::string& item, std::vector<std::int16_t>& samples,
+                   std::string& error) const;
 
     SDrillAudioOptions m_options;
     std::uint64_t m_nTotalFrames = 0;

@@ -165,8 +165,20 @@ bool CSpeechSynth::Speak(const std::string& item, const std::string& voice, int 
             return false;
         }
     }
+    return FromClip(std::vector<std::int16_t>(spoken.begin(), spoken.end()), engineRate, sampleRate,
+                    samples, error);
+}
+
+bool CSpeechSynth::FromClip(const std::vector<std::int16_t>& clip, int clipRate, int sampleRate,
+                            std::vector<std::int16_t>& samples, std::string& error) {
+    samples.clear();
+    if (clipRate <= 0) {
+        error = "the clip has no sample rate";
+        return false;
+    }
     std::vector<float> resampled;
-    if (!Resample(spoken, engineRate, sampleRate, resampled, error))
+    if (!Resample(std::vector<short>(clip.begin(), clip.end()), clipRate, sampleRate, resampled,
+                  error))
         return false;
     CutSilence(resampled);
     samples.resize(resampled.size());

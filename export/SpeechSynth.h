@@ -20,6 +20,10 @@ public:
     // The item spoken; false with the reason when espeak-ng cannot speak it.
     static bool Speak(const std::string& item, const std::string& voice, int sampleRate,
                       std::vector<std::int16_t>& samples, std::string& error);
+    // A recorded clip (16-bit mono at its own rate) made an answer as the speech is:
+    // resampled, its silence cut, its peak the tone's.
+    static bool FromClip(const std::vector<std::int16_t>& clip, int clipRate, int sampleRate,
+                         std::vector<std::int16_t>& samples, std::string& error);
     // The text handed to espeak-ng for an item (SSML).
     static std::string Markup(const std::string& item);
 };

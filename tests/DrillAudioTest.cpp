@@ -217,6 +217,40 @@ TEST(DrillAudio, SpeechIsAtTheStreamsRateAndAsLoudAsTheCode) {
     }
 }
 
+// A letter the tutor has a recording of is answered with it, at the stream's rate; other
+// items are spoken by espeak-ng.
+TEST(DrillAudio, LettersTakeTheTutorsOwnClips) {
+    constexpr int kClipRate = 22050;
+    std::vector<std::int16_t> clip(kClipRate * 3 / 10);
+    for (std::size_t i = 0; i < clip.size(); ++i)
+        clip[i] = static_cast<std::int16_t>(
+            10000 * std::sin(2 * std::numbers::pi * 300 * static_cast<double>(i) / kClipRate));
+    std::string asked;
+    SDrillAudioOptions options = Options();
+    options.nRepeat = 0;
+    options.letterClip = [&](char letter, std::vector<std::int16_t>& samples, int& rate) {
+        asked += letter;
+        samples = clip;
+        rate = kClipRate;
+        return letter == 'K';
+    };
+    std::string error;
+    const auto length = [&](std::vector<std::string> items) {
+        options.items = std::move(items);
+        std::unique_ptr<CDrillAudioSource> pSource = CDrillAudioSource::Make(options, error);
+        EXPECT_TRUE(pSource) << error;
+        return pSource ? pSource->TotalFrames() : 0;
+    };
+    const std::uint64_t codeAndPause =
+        CKeyedToneRenderer::CountFrames("K", options.keying) + kRate * options.nPauseMs / 1000;
+    // The clip's sine, its zero crossings at the ends cut: within a sample or two.
+    EXPECT_NEAR(static_cast<double>(length({"K"}) - codeAndPause), 0.3 * kRate, 3);
+    EXPECT_EQ(asked, "K");
+    asked.clear();
+    length({"M", "5", "PARIS"});
+    EXPECT_EQ(asked, "M") << "only single letters are asked for";
+}
+
 TEST(DrillAudio, CallsAndCharactersAreSpeltWordsSpoken) {
     EXPECT_EQ(CSpeechSynth::Markup("DL1ABC"),
               "<say-as interpret-as=\"characters\">DL1ABC</say-as>");

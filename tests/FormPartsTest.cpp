@@ -12,6 +12,7 @@
 #include "app/document/QuillonDoc.h"
 #include "app/form/DrillAudioDlg.h"
 #include "app/form/QuillonView.h"
+#include "app/form/Speech.h"
 #include "controls/DigiStatic.h"
 #include "controls/LayerInfo.h"
 #include "controls/LayeredBitmapCtrl.h"
@@ -347,6 +348,14 @@ TEST_F(BareFormTest, ExportDrillAudioWritesTheItemsOfItsDialog) {
     EXPECT_EQ(static_cast<std::uint64_t>(info.frames), expected);
     sf_close(pFile);
     EXPECT_TRUE(m_host.MessageText().startsWith("Exported ")) << m_host.MessageText().toStdString();
+
+    // The letters of a lesson, answered in the tutor's own voice: its clips are read.
+    std::vector<std::int16_t> clip;
+    int clipRate = 0;
+    ASSERT_TRUE(CSpeech::LetterClip('K', settings.GetActor(), clip, clipRate));
+    EXPECT_EQ(clipRate, 22050);
+    EXPECT_GT(clip.size(), 2205u);
+    EXPECT_FALSE(CSpeech::LetterClip('5', settings.GetActor(), clip, clipRate));
 
     // Cancelled in the dialog: no file is asked for.
     const std::size_t questions = m_chooser.Questions().size();

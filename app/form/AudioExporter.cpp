@@ -6,6 +6,7 @@
 #include "app/document/QuillonDoc.h"
 #include "app/form/DrillAudioDlg.h"
 #include "app/form/QuillonView.h"
+#include "app/form/Speech.h"
 #include "export/AudioFileFormat.h"
 #include "export/DrillAudioSource.h"
 #include "files/FileName.h"
@@ -119,6 +120,11 @@ void CAudioExporter::OnExportDrillAudio() {
     drill.nRepeat = dialog.Repeat();
     drill.nPauseMs = dialog.PauseMs();
     drill.bSpeech = dialog.Speech();
+    // Letters in the tutor's own voice, the one the Speech page chooses.
+    drill.letterClip = [actor = Settings().GetActor()](char letter, std::vector<std::int16_t>& clip,
+                                                       int& rate) {
+        return CSpeech::LetterClip(letter, actor, clip, rate);
+    };
     m_strSeed.clear();
     if (const SBandConditions band = Settings().GetBand(); band.bEnabled)
         drill.band = band;
