@@ -881,6 +881,24 @@ TEST(QuillonCli, RenderStreamsTheSoundItWritesToAFile) {
     EXPECT_EQ(toPipe.readAllStandardOutput(), ReadFileBytes(dir.filePath("paris.wav")));
 }
 
+// The same drill, answers spoken, to a file and to a pipe: the same bytes.
+TEST(QuillonCli, DrillAudioStreamsTheSoundItWritesToAFile) {
+    QTemporaryDir dir;
+    const QStringList args{"--items", "K W1AW", "--wpm",      "25",
+                           "--rate",  "16000",  "--pause-ms", "300"};
+    QProcess toFile;
+    toFile.setWorkingDirectory(dir.path());
+    toFile.start(QUILLON_CLI_PATH, QStringList{"drill-audio", "-o", "drill.wav"} + args);
+    ASSERT_EQ(Finish(toFile, "drill-audio to a file").status, 0);
+    QProcess toPipe;
+    toPipe.start(QUILLON_CLI_PATH, QStringList{"drill-audio", "-o", "-"} + args);
+    ASSERT_TRUE(toPipe.waitForFinished(30000)) << "drill-audio to a pipe did not end within 30 s";
+    EXPECT_EQ(toPipe.exitCode(), 0) << toPipe.readAllStandardError().toStdString();
+    const QByteArray written = ReadFileBytes(dir.filePath("drill.wav"));
+    EXPECT_GT(written.size(), 16000 * 2);
+    EXPECT_EQ(toPipe.readAllStandardOutput(), written);
+}
+
 // Whether the process holds open a file without a name in the folder: a render writing.
 bool WritesUnnamedFileIn(qint64 pid, const QString& folder) {
     const QByteArray fds = QByteArray("/proc/") + QByteArray::number(pid) + "/fd/";
