@@ -18,7 +18,7 @@ constexpr std::array<const char*, 7> kPopups{
     QT_TRANSLATE_NOOP("CMenuTable", "R&echeck"), QT_TRANSLATE_NOOP("CMenuTable", "&Practice"),
     QT_TRANSLATE_NOOP("CMenuTable", "&Help")};
 
-constexpr std::array<SMenuItem, 32> kItems{{
+constexpr std::array<SMenuItem, 33> kItems{{
     {"&File", kFileNew, QT_TRANSLATE_NOOP("CMenuTable", "&New\tCtrl+N"),
      QT_TRANSLATE_NOOP("CMenuTable", "Create a new document"),
      QT_TRANSLATE_NOOP("CMenuTable", "New"), false, false},
@@ -38,6 +38,11 @@ constexpr std::array<SMenuItem, 32> kItems{{
      QT_TRANSLATE_NOOP("CMenuTable",
                        "Write the code as it is heard to a WAV, FLAC, Ogg or MP3 file"),
      QT_TRANSLATE_NOOP("CMenuTable", "Export Audio"), false, false},
+    {"&File", kExportDrillAudio, QT_TRANSLATE_NOOP("CMenuTable", "Export &Drill Audio..."),
+     QT_TRANSLATE_NOOP(
+         "CMenuTable",
+         "Write each item's code, its spoken answer and its code again to a sound file"),
+     QT_TRANSLATE_NOOP("CMenuTable", "Export Drill Audio"), false, false},
     {"&File", kAppExit, QT_TRANSLATE_NOOP("CMenuTable", "E&xit"),
      QT_TRANSLATE_NOOP("CMenuTable", "Quit the application; prompts to save documents"),
      QT_TRANSLATE_NOOP("CMenuTable", "Exit"), true, false},

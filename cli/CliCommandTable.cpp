@@ -2,6 +2,7 @@
 
 #include "cli/CallsCommand.h"
 #include "cli/DecodeCommand.h"
+#include "cli/DrillAudioCommand.h"
 #include "cli/EncodeCommand.h"
 #include "cli/EstimateCommand.h"
 #include "cli/GroupsCommand.h"
@@ -33,6 +34,8 @@ const std::vector<SCliCommandRow>& CCliCommandTable::Rows() {
         {"wav", "write the Morse code of a text into a WAV file", Make<CWavCommand>},
         {"render", "write the code of a text as it is heard into WAV, FLAC, Ogg or MP3",
          Make<CRenderCommand>},
+        {"drill-audio", "write each item's code, its spoken answer and its code again",
+         Make<CDrillAudioCommand>},
         {"play", "play a text as Morse code on the default sound output", Make<CPlayCommand>},
         {"groups", "print random groups of chosen characters for practice", Make<CGroupsCommand>},
         {"calls", "print random US amateur call signs for practice", Make<CCallsCommand>},

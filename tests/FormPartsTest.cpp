@@ -10,7 +10,9 @@
 #include "app/common/PlayerValues.h"
 #include "app/common/Resources.h"
 #include "app/document/QuillonDoc.h"
+#include "app/form/DrillAudioDlg.h"
 #include "app/form/QuillonView.h"
+#include "app/form/Speech.h"
 #include "controls/DigiStatic.h"
 #include "controls/LayerInfo.h"
 #include "controls/LayeredBitmapCtrl.h"
@@ -19,14 +21,23 @@
 #include "settings/MemorySettingsStore.h"
 #include "sound/PlayerMessages.h"
 #include "sound/band/BandChannel.h"
+#include "sound/keying/KeyedToneRenderer.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
@@ -282,6 +293,80 @@ TEST_F(BareFormTest, ExportAudioWritesTheCodeAsHeardAndLeavesNothingWhenStopped)
     EXPECT_TRUE(m_host.MessageText().contains("failed")) << m_host.MessageText().toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"paris.mp3"});
     EXPECT_TRUE(StateOf(kExportAudio).bEnabled);
+}
+
+// Export Drill Audio asks for its items in a small dialog, refuses items it cannot sound
+// there, then asks for the file and writes each item's code with the pauses asked; a
+// dialog cancelled asks for no file.
+TEST_F(BareFormTest, ExportDrillAudioWritesTheItemsOfItsDialog) {
+    m_store.WriteProfileInt("Settings", "WordRate", 20);
+    CQuillonView& form = Start();
+    QTemporaryDir dir;
+    m_chooser.Answer(dir.filePath("drill.wav"));
+    QSignalSpy finished(&form.Exporter(), &CAudioExporter::Finished);
+    // What the learner does in the dialog, once it is up: bad items first, then good ones.
+    QString refusal;
+    bool filled = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* pDialog = qobject_cast<CDrillAudioDlg*>(QApplication::activeModalWidget());
+        if (pDialog == nullptr || filled)
+            return;
+        filled = true;
+        pDialog->ItemsChoice()->click();
+        EXPECT_TRUE(pDialog->ItemsBox()->isEnabled());
+        EXPECT_FALSE(pDialog->Lesson()->isEnabled());
+        pDialog->ItemsBox()->setText("k ~");
+        auto* pButtons = pDialog->findChild<QDialogButtonBox*>();
+        pButtons->button(QDialogButtonBox::Ok)->click();
+        refusal = pDialog->ErrorLabel()->isVisible() ? pDialog->ErrorLabel()->text() : QString();
+        pDialog->ItemsBox()->setText("k paris");
+        pDialog->RepeatBox()->setValue(1);
+        pDialog->PauseBox()->setValue(500);
+        pDialog->AnswerBox()->setCurrentIndex(1);
+        pButtons->button(QDialogButtonBox::Ok)->click();
+    });
+    watch.start(10);
+    ASSERT_TRUE(form.OnCommand(kExportDrillAudio));
+    EXPECT_TRUE(refusal.contains("'~' holds a character that has no code"))
+        << refusal.toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return !finished.isEmpty(); }, "the drill export to finish"));
+    EXPECT_TRUE(finished.takeFirst().at(0).toBool()) << m_host.Messages().join('\n').toStdString();
+    EXPECT_EQ(m_chooser.LastQuestion().request.strCaption, "Export Drill Audio");
+
+    CQuillonSettings settings(m_store);
+    const SKeyingOptions keying = StoredKeying(settings, 0, CAudioExporter::kSampleRate);
+    const std::uint64_t pause = CAudioExporter::kSampleRate / 2;
+    // Each code twice with the pause between, and twice the pause between the items.
+    const std::uint64_t expected = 2 * CKeyedToneRenderer::CountFrames("K", keying) +
+                                   2 * CKeyedToneRenderer::CountFrames("PARIS", keying) +
+                                   2 * pause + 2 * pause;
+    SF_INFO info{};
+    SNDFILE* pFile =
+        sf_open(QFile::encodeName(dir.filePath("drill.wav")).constData(), SFM_READ, &info);
+    ASSERT_NE(pFile, nullptr) << sf_strerror(nullptr);
+    EXPECT_EQ(static_cast<std::uint64_t>(info.frames), expected);
+    sf_close(pFile);
+    EXPECT_TRUE(m_host.MessageText().startsWith("Exported ")) << m_host.MessageText().toStdString();
+
+    // The letters of a lesson, answered in the tutor's own voice: its clips are read.
+    std::vector<std::int16_t> clip;
+    int clipRate = 0;
+    ASSERT_TRUE(CSpeech::LetterClip('K', settings.GetActor(), clip, clipRate));
+    EXPECT_EQ(clipRate, 22050);
+    EXPECT_GT(clip.size(), 2205u);
+    EXPECT_FALSE(CSpeech::LetterClip('5', settings.GetActor(), clip, clipRate));
+
+    // Cancelled in the dialog: no file is asked for.
+    const std::size_t questions = m_chooser.Questions().size();
+    QObject::disconnect(&watch, nullptr, nullptr, nullptr);
+    QObject::connect(&watch, &QTimer::timeout, [] {
+        if (auto* pDialog = qobject_cast<CDrillAudioDlg*>(QApplication::activeModalWidget()))
+            pDialog->reject();
+    });
+    form.OnCommand(kExportDrillAudio);
+    EXPECT_EQ(m_chooser.Questions().size(), questions);
+    EXPECT_FALSE(form.Exporter().IsExporting());
 }
 
 // On the air with a seed, Export Audio writes exactly the band's samples of that seed: a

@@ -5,6 +5,7 @@
 #include "model/CopyScorer.h"
 #include "model/KochCourse.h"
 #include "sound/keying/CodeTiming.h"
+#include "sound/keying/KeyedToneRenderer.h"
 #include "sound/wave/CodeWaveGen.h"
 
 #include <QDir>
@@ -694,6 +695,88 @@ TEST(QuillonCli, RenderRefusesWhatAContainerCannotHoldWithTheValuesItCan) {
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
+// Drill audio: the refusals and their exit codes, the code alone when no answer is asked
+// (as long as its pieces), and the spoken answer in an MP3; a failure leaves no file.
+TEST(QuillonCli, DrillAudioWritesEachItemsCodeAndAnswer) {
+    QTemporaryDir dir;
+    const std::string wav = dir.filePath("x.wav").toStdString();
+    const QString list = dir.filePath("calls.txt");
+    QFile listFile(list);
+    ASSERT_TRUE(listFile.open(QIODevice::WriteOnly));
+    listFile.write("# calls\nW1AW\nCQ DX\n");
+    listFile.close();
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* said;
+    } kCases[] = {
+        {{"drill-audio", "--koch", "2"}, 2, "needs an output file"},
+        {{"drill-audio", "-o", wav}, 2, "needs its items"},
+        {{"drill-audio", "-o", wav, "--koch", "2", "--items", "K"}, 2, "not both"},
+        {{"drill-audio", "-o", wav, "--koch", "41"}, 2, "--koch"},
+        {{"drill-audio", "-o", wav, "--koch", "2", "--repeat", "11"}, 2, "--repeat"},
+        {{"drill-audio", "-o", wav, "--koch", "2", "--pause-ms", "50"}, 2, "--pause-ms"},
+        {{"drill-audio", "-o", wav, "--koch", "2", "--answer", "text"}, 2, "speech or none"},
+        {{"drill-audio", "-o", wav, "--koch", "2", "--voice", "no-such-voice"}, 2, "no-such-voice"},
+        {{"drill-audio", "-o", wav, "--items", "K ~"}, 2, "'~' holds a character"},
+        {{"drill-audio", "-o", wav, "--koch", "2", "PARIS"}, 2, "takes no text"},
+        {{"drill-audio", "-o", wav, "--koch", "2", "--bitrate", "64"}, 2, "Ogg and MP3"},
+        {{"drill-audio", "-o", dir.filePath("x.mp3").toStdString(), "--koch", "2", "--rate",
+          "96000"},
+         2,
+         "44100 or 48000 Hz"},
+        {{"drill-audio", "-o", wav, "--items", list.toStdString()}, 1, "line 3: 'CQ DX'"},
+        {{"drill-audio", "-o", wav, "--items", dir.path().toStdString()}, 1, "Is a directory"},
+        {{"drill-audio", "-o", dir.filePath("no/such/x.wav").toStdString(), "--koch", "2"},
+         1,
+         "No such file or directory"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.said);
+        const SOutcome outcome = RunCli(c.args);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_NE(outcome.err.find(c.said), std::string::npos) << outcome.err;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"calls.txt"});
+
+    // The code alone: each item's code, the pause, its code twice more, twice the pause.
+    const std::string flac = dir.filePath("none.flac").toStdString();
+    SOutcome outcome =
+        RunCli({"drill-audio", "-o", flac, "--items", "k m", "--answer", "none", "--repeat", "2",
+                "--pause-ms", "500", "--wpm", "20", "--rate", "8000"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    SKeyingOptions keying;
+    keying.nWpm = 20;
+    keying.nToneHz = 1000;
+    keying.nSampleRate = 8000;
+    const std::uint64_t k = CKeyedToneRenderer::CountFrames("K", keying);
+    const std::uint64_t m = CKeyedToneRenderer::CountFrames("M", keying);
+    SF_INFO info{};
+    SNDFILE* pFile = sf_open(flac.c_str(), SFM_READ, &info);
+    ASSERT_NE(pFile, nullptr) << sf_strerror(nullptr);
+    EXPECT_EQ(info.samplerate, 8000);
+    EXPECT_EQ(static_cast<std::uint64_t>(info.frames), 3 * k + 3 * m + 4 * 4000 + 8000);
+    sf_close(pFile);
+
+    // With the answer spoken, in an MP3 at the code's rate: longer by the speech and its
+    // pauses.
+    const std::string mp3 = dir.filePath("spoken.mp3").toStdString();
+    outcome = RunCli({"drill-audio", "-o", mp3, "--koch", "1", "--pause-ms", "500", "--wpm", "20",
+                      "--rate", "22050", "--bitrate", "32"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    pFile = sf_open(mp3.c_str(), SFM_READ, &info);
+    ASSERT_NE(pFile, nullptr) << sf_strerror(nullptr);
+    EXPECT_EQ(info.samplerate, 22050);
+    keying.nSampleRate = 22050;
+    const double codeAndPauses = 2.0 * CKeyedToneRenderer::CountFrames("K", keying) +
+                                 2.0 * CKeyedToneRenderer::CountFrames("M", keying) + 4 * 11025 +
+                                 22050;
+    // Two short spoken letters, each well under a second.
+    EXPECT_GT(static_cast<double>(info.frames), codeAndPauses + 2 * 0.1 * 22050);
+    EXPECT_LT(static_cast<double>(info.frames), codeAndPauses + 2 * 1.0 * 22050);
+    sf_close(pFile);
+}
+
 // A sound without a single sample is still a file of its container, which replaces an
 // older one, and reads back empty.
 TEST(QuillonCli, AnEmptyTextGivesAnEmptySoundInEveryContainer) {
@@ -796,6 +879,24 @@ TEST(QuillonCli, RenderStreamsTheSoundItWritesToAFile) {
     ASSERT_TRUE(toPipe.waitForFinished(30000)) << "render to a pipe did not end within 30 s";
     EXPECT_EQ(toPipe.exitCode(), 0) << toPipe.readAllStandardError().toStdString();
     EXPECT_EQ(toPipe.readAllStandardOutput(), ReadFileBytes(dir.filePath("paris.wav")));
+}
+
+// The same drill, answers spoken, to a file and to a pipe: the same bytes.
+TEST(QuillonCli, DrillAudioStreamsTheSoundItWritesToAFile) {
+    QTemporaryDir dir;
+    const QStringList args{"--items", "K W1AW", "--wpm",      "25",
+                           "--rate",  "16000",  "--pause-ms", "300"};
+    QProcess toFile;
+    toFile.setWorkingDirectory(dir.path());
+    toFile.start(QUILLON_CLI_PATH, QStringList{"drill-audio", "-o", "drill.wav"} + args);
+    ASSERT_EQ(Finish(toFile, "drill-audio to a file").status, 0);
+    QProcess toPipe;
+    toPipe.start(QUILLON_CLI_PATH, QStringList{"drill-audio", "-o", "-"} + args);
+    ASSERT_TRUE(toPipe.waitForFinished(30000)) << "drill-audio to a pipe did not end within 30 s";
+    EXPECT_EQ(toPipe.exitCode(), 0) << toPipe.readAllStandardError().toStdString();
+    const QByteArray written = ReadFileBytes(dir.filePath("drill.wav"));
+    EXPECT_GT(written.size(), 16000 * 2);
+    EXPECT_EQ(toPipe.readAllStandardOutput(), written);
 }
 
 // Whether the process holds open a file without a name in the folder: a render writing.

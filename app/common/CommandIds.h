@@ -9,6 +9,7 @@ constexpr int kFileSaveAs = 57604;
 constexpr int kFilePrint = 57607;
 constexpr int kGenerateFile = 32795;
 constexpr int kExportAudio = 32796;
+constexpr int kExportDrillAudio = 32810;
 constexpr int kCopyPractice = 32797;
 constexpr int kStatistics = 32798;
 constexpr int kAppExit = 57665;

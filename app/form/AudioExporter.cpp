@@ -4,8 +4,11 @@
 #include "app/common/FormHost.h"
 #include "app/common/PlayerValues.h"
 #include "app/document/QuillonDoc.h"
+#include "app/form/DrillAudioDlg.h"
 #include "app/form/QuillonView.h"
+#include "app/form/Speech.h"
 #include "export/AudioFileFormat.h"
+#include "export/DrillAudioSource.h"
 #include "files/FileName.h"
 #include "sound/band/BandChannel.h"
 #include "sound/keying/CodeTiming.h"
@@ -39,14 +42,11 @@ CQuillonSettings& CAudioExporter::Settings() const {
     return m_document.Settings();
 }
 
-QString CAudioExporter::ChooseFile() {
-    QString name = QFileInfo(m_document.GetTitle()).completeBaseName();
-    if (name.isEmpty())
-        name = QStringLiteral("Untitled");
+QString CAudioExporter::ChooseFile(const QString& title, const QString& name) {
     const QString folder = m_document.SoundFileFolder();
-    return m_fileChooser.GetSaveFileName(
-        &m_form, {QStringLiteral("Export Audio"), folder, name + QStringLiteral(".mp3"),
-                  QStringLiteral("Sound files (*.wav *.flac *.ogg *.mp3)"), QStringLiteral("mp3")});
+    return m_fileChooser.GetSaveFileName(&m_form, {title, folder, name + QStringLiteral(".mp3"),
+                                                   tr("Sound files (*.wav *.flac *.ogg *.mp3)"),
+                                                   QStringLiteral("mp3")});
 }
 
 void CAudioExporter::OnExportAudio() {
@@ -61,7 +61,10 @@ void CAudioExporter::OnExportAudio() {
         m_host.ShowMessage(QString::fromStdString(refusal));
         return;
     }
-    const QString path = ChooseFile();
+    QString name = QFileInfo(m_document.GetTitle()).completeBaseName();
+    if (name.isEmpty())
+        name = QStringLiteral("Untitled");
+    const QString path = ChooseFile(tr("Export Audio"), name);
     if (path.isEmpty())
         return;
     SExportOptions options;
@@ -89,16 +92,74 @@ void CAudioExporter::OnExportAudio() {
         m_host.ShowMessage(refusal);
         return;
     }
+    Start(tr("Export Audio"), path, options, [pRenderer](QString&) { return pRenderer; });
+}
+
+void CAudioExporter::OnExportDrillAudio() {
+    if (IsExporting() || !m_form.UpdateData(true))
+        return;
+    SDrillAudioOptions drill;
+    drill.keying = StoredKeying(Settings(), m_form.m_nFarnsworth, kSampleRate);
+    if (const std::string refusal = SKeyingOptions::Validate(drill.keying); !refusal.empty()) {
+        m_host.ShowMessage(QString::fromStdString(refusal));
+        return;
+    }
+    CDrillAudioDlg dialog(&m_form);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString path = ChooseFile(tr("Export Drill Audio"), QStringLiteral("Drill"));
+    if (path.isEmpty())
+        return;
+    SExportOptions options;
+    QString error;
+    if (!CAudioFileFormat::FromPath(path, options.eFormat, error)) {
+        m_host.ShowMessage(error);
+        return;
+    }
+    drill.items = dialog.Items();
+    drill.nRepeat = dialog.Repeat();
+    drill.nPauseMs = dialog.PauseMs();
+    drill.bSpeech = dialog.Speech();
+    // Letters in the tutor's own voice, the one the Speech page chooses.
+    drill.letterClip = [actor = Settings().GetActor()](char letter, std::vector<std::int16_t>& clip,
+                                                       int& rate) {
+        return CSpeech::LetterClip(letter, actor, clip, rate);
+    };
+    m_strSeed.clear();
+    if (const SBandConditions band = Settings().GetBand(); band.bEnabled)
+        drill.band = band;
+    // The seed is told by the worker once the drill is made: it draws it.
+    const bool toldSeed = drill.band && !drill.band->seed;
+    Start(tr("Export Drill Audio"), path, options,
+          [this, drill, toldSeed](QString& why) -> std::shared_ptr<ISampleSource> {
+              std::string reason;
+              SDrillAudioOptions cancellable = drill;
+              cancellable.pCancel = &m_bCancel;
+              std::shared_ptr<CDrillAudioSource> pDrill =
+                  CDrillAudioSource::Make(cancellable, reason);
+              if (!pDrill) {
+                  why = QString::fromStdString(reason);
+                  return nullptr;
+              }
+              if (toldSeed)
+                  m_strSeed = QString::number(pDrill->Seed());
+              return pDrill;
+          });
+}
+
+void CAudioExporter::Start(const QString& title, const QString& path, SExportOptions options,
+                           FMakeSource make) {
     m_strPath = path;
     m_bCancel = false;
     m_nFramesDone = 0;
-    m_nTotalFrames = pRenderer->TotalFrames();
+    m_nTotalFrames = 0;
     options.pCancel = &m_bCancel;
     options.progress = [this](std::uint64_t done, std::uint64_t) { m_nFramesDone = done; };
     m_pProgress = new QProgressDialog(
-        QStringLiteral("Exporting \"%1\"...").arg(CFileName::Display(QFileInfo(path).fileName())),
-        QStringLiteral("Cancel"), 0, kProgressSteps, &m_form);
-    m_pProgress->setWindowTitle(QStringLiteral("Export Audio"));
+        tr("Exporting \"%1\"...").arg(CFileName::Display(QFileInfo(path).fileName())), tr("Cancel"),
+        0, kProgressSteps, &m_form);
+    m_pProgress->setWindowTitle(title);
+    m_pProgress->setAccessibleName(title);
     m_pProgress->setAttribute(Qt::WA_DeleteOnClose);
     // The progress shows only for a file that takes a while, and never blocks the form.
     m_pProgress->setWindowModality(Qt::NonModal);
@@ -107,8 +168,17 @@ void CAudioExporter::OnExportAudio() {
     m_pProgress->setAutoReset(false);
     connect(m_pProgress, &QProgressDialog::canceled, this, &CAudioExporter::Cancel);
     m_progressTimer.start();
-    m_worker = std::thread([this, pRenderer, path, options] {
-        m_result = CAudioExport::Export(*pRenderer, path, options);
+    m_worker = std::thread([this, make = std::move(make), path, options] {
+        QString why;
+        const std::shared_ptr<ISampleSource> pSource = make(why);
+        if (m_bCancel) {
+            m_result = {SExportResult::EStatus::Cancelled, QString()};
+        } else if (!pSource) {
+            m_result = {SExportResult::EStatus::Failed, why};
+        } else {
+            m_nTotalFrames = pSource->TotalFrames();
+            m_result = CAudioExport::Export(*pSource, path, options);
+        }
         QMetaObject::invokeMethod(this, &CAudioExporter::OnWorkerDone, Qt::QueuedConnection);
     });
 }

@@ -8,9 +8,12 @@
 #include <QTimer>
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <thread>
 
 class CQuillonDoc;
+class ISampleSource;
 class CQuillonSettings;
 class CQuillonView;
 class IFileChooser;
@@ -21,6 +24,8 @@ class QProgressDialog;
 // edges at the form's speed and pitch, written to a WAV, FLAC, Ogg or MP3 file the user
 // chooses. The file is written on a thread of its own while a progress window with Cancel
 // shows how far it is; the form stays usable. A failure is shown and leaves no file.
+// Export Drill Audio writes the items of a small dialog the same way: each item's code in
+// the same keying, its answer spoken and its code again.
 class CAudioExporter : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +37,7 @@ public:
     ~CAudioExporter() override;
 
     void OnExportAudio();
+    void OnExportDrillAudio();
     bool IsExporting() const { return m_worker.joinable(); }
     // Asks the running export to stop, as its Cancel button does.
     void Cancel() { m_bCancel = true; }
@@ -41,7 +47,13 @@ signals:
     void Finished(bool written);
 
 private:
-    QString ChooseFile();
+    // Makes the sound on the export's thread, where it may take a while (the drill's speech);
+    // null with the reason when it cannot be made.
+    using FMakeSource = std::function<std::shared_ptr<ISampleSource>(QString& error)>;
+
+    QString ChooseFile(const QString& title, const QString& name);
+    // The export into path on a thread of its own, with the progress window titled so.
+    void Start(const QString& title, const QString& path, SExportOptions options, FMakeSource make);
     void OnWorkerDone();
     void ShowProgress();
     CQuillonSettings& Settings() const;

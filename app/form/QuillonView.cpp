@@ -335,6 +335,8 @@ const SCommandRow<CQuillonView> CQuillonView::kCommandRows[] = {
     // One export at a time; Listen and the boxes stay free while it writes.
     {kExportAudio, [](CQuillonView& form, int) { form.m_exporter.OnExportAudio(); },
      [](const CQuillonView& form) { return !form.m_exporter.IsExporting(); }},
+    {kExportDrillAudio, [](CQuillonView& form, int) { form.m_exporter.OnExportDrillAudio(); },
+     [](const CQuillonView& form) { return !form.m_exporter.IsExporting(); }},
 };
 
 bool CQuillonView::CanEditBoxes(const CQuillonView& form) {

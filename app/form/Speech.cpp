@@ -3,6 +3,8 @@
 #include "app/common/FormGlobals.h"
 #include "app/document/QuillonDoc.h"
 #include "app/form/QuillonView.h"
+#include "sound/wave/Wave.h"
+#include "sound/wave/WaveFileError.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,6 +30,26 @@ QString CSpeech::ClipName(char letter, int actor) {
         return {};
     const int base = (actor >= 1 && actor <= 8) ? 36 + 26 * (actor - 1) : 0;
     return QStringLiteral(":/voices/%1.wav").arg(134 + base + (upper - 'A'));
+}
+
+bool CSpeech::LetterClip(char letter, int actor, std::vector<std::int16_t>& samples, int& rate) {
+    const QString name = ClipName(letter, actor);
+    QFile file(name);
+    if (name.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    CWave wave;
+    try {
+        wave.LoadFrom(file, name);
+    } catch (const CWaveFileError&) {
+        return false;
+    }
+    const SWaveFormat& format = wave.GetFormat();
+    if (format.nChannels != 1 || format.wBitsPerSample != 16)
+        return false;
+    const auto* pSamples = reinterpret_cast<const std::int16_t*>(wave.GetBuffer());
+    samples.assign(pSamples, pSamples + wave.GetNumSamples());
+    rate = static_cast<int>(format.nSamplesPerSec);
+    return true;
 }
 
 QString CSpeech::SpokenClip(const std::string& character) const {

@@ -3,8 +3,10 @@
 #include "sound/ClipPlayer.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CQuillonDoc;
 class CQuillonSettings;
@@ -21,6 +23,9 @@ public:
     // The stored Mute and Speech switches into the form's members and the sound switch.
     void LoadSwitches();
     static QString ClipName(char letter, int actor);
+    // The samples of a letter's clip, 16-bit mono, and their rate; false without one. Any
+    // thread may call it: it only reads the resources.
+    static bool LetterClip(char letter, int actor, std::vector<std::int16_t>& samples, int& rate);
     void SpeakCharacter(const std::string& character);
     void OnReadBack();
     void OnMute();
