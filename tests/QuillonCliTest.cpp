@@ -329,7 +329,9 @@ TEST(QuillonCli, GroupsAndCallsPrintPracticeTexts) {
     } kCases[] = {
         {{"groups"}, 20, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 5, 5},
         {{"groups", "--count", "7", "--size", "1", "--chars", "e"}, 7, "E", 1, 1},
-        {{"groups", "--count=300", "--size=0", "--chars", "E"}, 300, "E", 0, 1},
+        // A group of size 0 holds E only when the first draw is E, one in 63: enough groups
+        // that one has it, whatever the clock seeds.
+        {{"groups", "--count=3000", "--size=0", "--chars", "E"}, 3000, "E", 0, 1},
         {{"groups", "--size", "3", "--chars", "0?/"}, 20, "0?/", 3, 3},
         {{"groups", "--count", "1", "--size", "200000", "--chars", "K"}, 1, "K", 200000, 200000},
         {{"calls"}, 20, nullptr, 3, 6},
