@@ -102,8 +102,6 @@ void CFormControls::Create() {
     Place(m_form.m_digiCurrent, kCurrent, {7, 7, 62, 59});
     m_form.m_keyPicture = new CLayeredBitmapCtrl(&m_form);
     Place(m_form.m_keyPicture, kKeyPicture, {74, 7, 152, 59});
-    QObject::connect(m_form.m_keyPicture, &CLayeredBitmapCtrl::clicked, &m_form,
-                     [this] { m_form.OnCommand(kKeyPicture); });
     m_form.m_labelWordRate =
         label(kWordRateLabel, "Words Per Minute: 5", {234, 7, 75, 8}, Qt::AlignLeft);
     label(kFarnsworthLabel, "Farnsworth Factor:", {267, 7, 60, 8}, Qt::AlignRight);
