@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/PracticeRun.h"
+#include "history/SendingRun.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -34,6 +35,21 @@ struct SHistorySummary {
                                // 50 characters), 0 for none
     // Stored runs whose values cannot be right (an accuracy outside 0 to 1, a length that is
     // not a finite number of seconds): left out of every figure, and named by LastMessage.
+    int damagedRuns = 0;
+};
+
+// The sending runs at a glance.
+struct SSendingSummary {
+    int runs = 0;
+    double totalMinutes = 0;
+    QDateTime first; // UTC; invalid while there is no sending run
+    QDateTime last;
+    int recentRuns = 0;        // the runs the recent figures are taken over, at most 10
+    double recentAccuracy = 0; // mean accuracy of the last 10 sending runs, 0 to 1
+    // Mean speed of those of the last 10 that gave one; NaN when none did.
+    double recentWpm = SSendingRun::kNone;
+    // Stored sending runs whose accuracy or length cannot be right: left out of every
+    // figure, and named by LastMessage.
     int damagedRuns = 0;
 };
 
@@ -94,6 +110,17 @@ public:
     qint64 AddRun(const SPracticeRun& run);
     // One run, with its characters and confusions as they were stored.
     std::optional<SPracticeRun> Run(qint64 id) const;
+
+    // Stores the sending run, its characters and its confusions as one, in the manner of
+    // AddRun; the sending run's id, or 0 when it could not be stored (LastMessage says why).
+    qint64 AddSendingRun(const SSendingRun& run);
+    // One sending run, with its characters and confusions as they were stored.
+    std::optional<SSendingRun> SendingRun(qint64 id) const;
+    // The sending runs that started in [from, to) (every one for invalid times), oldest
+    // first, with the score's counts and accuracy but without characters or confusions.
+    std::vector<SSendingRun> SendingRuns(const QDateTime& from = {},
+                                         const QDateTime& to = {}) const;
+    SSendingSummary SendingSummary() const;
 
     // The runs that started in [from, to), oldest first, with the score's counts and
     // accuracy but without characters or confusions.
