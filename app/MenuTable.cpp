@@ -12,7 +12,7 @@ constexpr int kSeparator = CMenuTable::kSeparator;
 constexpr std::array<const char*, 7> kPopups{"&File",    "&Edit",     "&View", "R&andom",
                                              "R&echeck", "&Practice", "&Help"};
 
-constexpr std::array<SMenuItem, 32> kItems{{
+constexpr std::array<SMenuItem, 33> kItems{{
     {"&File", kFileNew, "&New\tCtrl+N", "Create a new document", "New", false, false},
     {"&File", kFileOpen, "&Open...\tCtrl+O", "Open an existing document", "Open", false, false},
     {"&File", kFileSave, "&Save\tCtrl+S", "Save the active document", "Save", false, false},
@@ -67,6 +67,9 @@ constexpr std::array<SMenuItem, 32> kItems{{
     {"&Practice", kCopyPractice, "&Copy Practice...",
      "Hear code, copy it and see your score: a text, a Koch lesson, a drill or random groups",
      "Copy Practice", false, false},
+    {"&Practice", kSendPractice, "Se&nd Practice...",
+     "Send a text on a key or paddles, see it decoded and learn how good your fist is",
+     "Send Practice", false, false},
     {"&Practice", kStatistics, "&Statistics...",
      "Your progress: accuracy over time, each character, confusions and minutes practised",
      "Statistics", false, false},

@@ -3,7 +3,9 @@
 # measure-live.sh [--standard RISE_MS] [TEXT [WPM]] for the tone and gap lengths (with
 # --standard, the standard timing with shaped edges, measured at half amplitude), measure-live.sh --latency
 # [PRESSES] for the delay from the player's start to the first tone, measure-live.sh
-# --window-latency [PRESSES] for the delay from the Alt+L key in the window to the first tone.
+# --window-latency [PRESSES] for the delay from the Alt+L key in the window to the first tone,
+# measure-live.sh --send-latency [PRESSES] for the delay from a key in the Send Practice window
+# to the sidetone's first sample, and the window's share of a core.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -17,6 +19,9 @@ if [[ "${1:-}" == "--latency" ]]; then
 elif [[ "${1:-}" == "--window-latency" ]]; then
     shift
     "$root/build/bench/quillon_window_listen_latency" "$@"
+elif [[ "${1:-}" == "--send-latency" ]]; then
+    shift
+    "$root/build/bench/quillon_send_window_latency" "$@"
 else
     "$root/build/bench/quillon_live_timing" "$@"
 fi
