@@ -1,0 +1,75 @@
+#pragma once
+
+#include "sending/DecodedCharacter.h"
+#include "sending/KeyEvent.h"
+
+#include <string>
+#include <vector>
+
+// Reads text from the timing of a hand key: key-down/up events (Straight line) in, the
+// letters out as they are sent. It learns the sender's speed and weight as it goes: marks
+// are split into dits and dahs and gaps into element, letter and word gaps by running
+// estimates of the sender's own lengths, never by a fixed speed, so it follows 5 to
+// 60 wpm, a change of speed, wide Farnsworth spacing and a heavy or light hand.
+class CKeyTimingDecoder {
+public:
+    // initialWpm seeds the estimates until the sender's first marks have taught it.
+    explicit CKeyTimingDecoder(double initialWpm = 20);
+
+    void OnKeyEvent(const SKeyEvent& event);
+    // Closes the character once a letter gap has passed since the last key-up, and the
+    // word once a word gap has.
+    void Advance(double nowMs);
+    // Closes whatever is open, as at the end of a run.
+    void Flush();
+
+    // The text decoded since the last call.
+    std::string TakeNewText();
+    // All the text so far: capitals, digits, punctuation, ' ' between words, '*' for a
+    // pattern that is no character.
+    std::string Text() const { return m_text; }
+    // The sender's speed as now estimated, by PARIS from a dit plus its gap.
+    double Wpm() const;
+    // The estimates, in milliseconds.
+    double DitMs() const { return m_dDitMs; }
+    double DahMs() const { return m_dDahMs; }
+    double ElementGapMs() const { return m_dGapMs; }
+    const std::vector<SDecodedCharacter>& Characters() const { return m_characters; }
+    // How long after the last key-up the open character closes, and the word after it.
+    double LetterCloseMs() const;
+    double WordCloseMs() const;
+
+private:
+    void OnDown(double timeMs);
+    void OnUp(double timeMs);
+    bool IsDah(double markMs) const;
+    void LearnMark(double markMs, bool dah);
+    void LearnGap(double gapMs);
+    void CloseCharacter();
+    void CloseWord();
+    double LetterThresholdMs() const;
+    double WordThresholdMs() const;
+    void Emit(const std::string& text);
+
+    bool m_bDown = false;
+    double m_dDownMs = 0;
+    double m_dUpMs = 0;
+    bool m_bAnyMark = false;
+    bool m_bWordOpen = false; // a character was emitted since the last word break
+    bool m_bWordPending = false;
+
+    double m_dDitMs;
+    double m_dDahMs;
+    double m_dGapMs;
+    double m_dLetterGapMs;
+    int m_nMarksSeen = 0;
+
+    std::string m_code;
+    SDecodedCharacter m_open;
+    int m_nMarks = 0;
+    std::vector<double> m_recentMarks; // the first marks, before both kinds are known
+
+    std::vector<SDecodedCharacter> m_characters;
+    std::string m_text;
+    std::string m_new;
+};
