@@ -57,8 +57,8 @@ void CFistHistogram::Show(QChartView* pView, const SFistReport& report) {
     auto* pChart = new QChart;
     pChart->setTitle(Tr("Lengths in dots"));
     auto* pSeries = new QBarSeries;
-    pSeries->append(Bars(Tr("Marks"), report.markDots, QColor(0x15, 0x65, 0xc0)));
-    pSeries->append(Bars(Tr("Gaps"), report.gapDots, QColor(0xe6, 0x51, 0x00)));
+    pSeries->append(Bars(Tr("Marks"), report.markUnits, QColor(0x15, 0x65, 0xc0)));
+    pSeries->append(Bars(Tr("Gaps"), report.gapUnits, QColor(0xe6, 0x51, 0x00)));
     pChart->addSeries(pSeries);
 
     QStringList bins;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "sending/FistReport.h"
+
 #include <QString>
 
-struct SFistReport;
 struct SSendingRun;
 
 // The report of a learner's fist as text a learner (and a screen reader) reads: speed,
@@ -11,6 +12,7 @@ struct SSendingRun;
 class CFistReportText {
 public:
     static QString Text(const SFistReport& report);
+    static QString RemarkText(EFistRemark kind);
     // The report's figures into the run the history keeps.
     static void Fill(SSendingRun& run, const SFistReport& report);
 };

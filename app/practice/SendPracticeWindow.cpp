@@ -479,7 +479,7 @@ void CSendPracticeWindow::StartRun() {
     m_scoring.request_stop();
     m_bScoring = false;
     m_bFinished = false;
-    m_decoder = CKeyTimingDecoder();
+    m_decoder = CKeyTimingDecoder(g_nWordRate);
     m_runEvents.clear();
     m_strDecoded.clear();
     m_pDecoded->clear();
@@ -500,13 +500,13 @@ void CSendPracticeWindow::Finish() {
         return;
     // What the learner keyed last is decoded as though the run had gone quiet.
     LetKeysUp();
-    m_decoder.Finish();
+    m_decoder.Flush();
     m_strDecoded += QString::fromStdString(m_decoder.TakeNewText());
     m_pDecoded->setPlainText(m_strDecoded);
     m_decodeTimer.stop();
     m_bFinished = true;
     KeepSetup();
-    m_report = CFistAnalysis::Analyse(m_runEvents);
+    m_report = CFistAnalysis::Analyse(m_runEvents, g_nWordRate);
     m_pFinish->setEnabled(false);
     m_pResult->setVisible(true);
     m_pAccuracy->setText(tr("Scoring what you sent..."));
@@ -611,11 +611,18 @@ void CSendPracticeWindow::SaveKeyEvents() {
                tr("Key event logs (*.txt)"), QStringLiteral("txt")});
     if (path.isEmpty())
         return;
+    // The log starts at the run's first key change.
+    std::vector<SKeyEvent> events = m_runEvents;
+    const double start = events.empty() ? 0 : events.front().dTimeMs;
+    for (SKeyEvent& event : events)
+        event.dTimeMs -= start;
+    const std::string log = CKeyEventLog::Format(events);
     COutputFile file(path);
     QString failure;
     if (!file.open(QIODevice::WriteOnly))
         failure = file.errorString();
-    else if (!CKeyEventLog::Write(file, m_runEvents)) {
+    else if (file.write(log.data(), static_cast<qint64>(log.size())) !=
+             static_cast<qint64>(log.size())) {
         failure = file.errorString();
         file.Discard();
     } else if (!file.Commit())
@@ -645,7 +652,7 @@ void CSendPracticeWindow::OpenSound() {
         m_bSidetoneFailureShown = true;
         AddNotice(tr("The sidetone cannot be heard (%1); sending goes on without it.").arg(error));
     }
-    m_pKeys->StartKeyer(g_nWordRate);
+    m_pKeys->StartKeyer(g_nWordRate, m_clock);
     OpenInput();
 }
 

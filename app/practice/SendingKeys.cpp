@@ -1,8 +1,6 @@
 #include "app/practice/SendingKeys.h"
 
 #include "app/common/SoundServices.h"
-#include "keys/MidiKeyInput.h"
-#include "keys/SerialKeyInput.h"
 #include "sending/Keyer.h"
 #include "sending/KeyerClock.h"
 #include "sending/KeyerOptions.h"
@@ -12,6 +10,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QThread>
+#include <algorithm>
 #include <utility>
 
 // The keyer's key changes, on the keyer's thread: heard at once, decoded on the window's.
@@ -83,15 +82,12 @@ void CSendingKeys::SetSound(int toneHz, double riseMs, bool muted) {
     m_pSidetone->SetMuted(muted);
 }
 
-void CSendingKeys::StartKeyer(int wpm) {
+void CSendingKeys::StartKeyer(int wpm, std::function<double()> nowMs) {
     StopKeyer();
-    m_bSwap = m_settings.GetPaddleSwap();
-    SKeyerOptions options;
-    options.mode = static_cast<EKeyerMode>(m_settings.GetKeyerMode());
-    options.nWpm = wpm;
-    options.dWeight = m_settings.GetKeyerWeight();
-    options.dRatio = m_settings.GetKeyerRatio();
-    m_pKeyer = std::make_unique<CKeyerClock>(options, *m_pKeyerOutput);
+    SKeyerOptions options = KeyerOptions();
+    options.nWpm = std::clamp(wpm, SKeyerOptions::kMinWpm, SKeyerOptions::kMaxWpm);
+    m_options = options;
+    m_pKeyer = std::make_unique<CKeyerClock>(options, *m_pKeyerOutput, std::move(nowMs));
 }
 
 void CSendingKeys::StopKeyer() {
@@ -112,7 +108,12 @@ QString CSendingKeys::InputName() const {
 }
 
 QString CSendingKeys::KeyerName() const {
-    return QStringLiteral("iambic-b");
+    return QString::fromLatin1(KeyerModeName(m_options.mode));
+}
+
+SKeyerOptions CSendingKeys::KeyerOptions() const {
+    m_bSwap = false;
+    return {};
 }
 
 void CSendingKeys::Straight(const SKeyEvent& event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sending/KeyEvent.h"
+#include "sending/KeyerOptions.h"
 
 #include <QPointer>
 #include <QString>
@@ -35,8 +36,9 @@ public:
     // The tone of the next element, its edges and whether it sounds; from any thread.
     void SetSound(int toneHz, double riseMs, bool muted);
 
-    // Starts the keyer with the Key page's mode, weight and ratio at the given speed.
-    void StartKeyer(int wpm);
+    // Starts the keyer with the Key page's mode, weight and ratio at the given speed, on
+    // the clock the paddles' changes are stamped with.
+    void StartKeyer(int wpm, std::function<double()> nowMs);
     void StopKeyer();
     // Opens the Key page's MIDI or serial input: empty when it opened or none is chosen,
     // else what went wrong.
@@ -56,6 +58,7 @@ private:
     class CKeyerOutput;
     class CInputSink;
     void Hand(const SKeyEvent& event);
+    SKeyerOptions KeyerOptions() const;
 
     const SSoundServices& m_services;
     CQuillonSettings& m_settings;
@@ -67,5 +70,6 @@ private:
     std::unique_ptr<CKeyerClock> m_pKeyer;
     std::unique_ptr<CInputSink> m_pInputSink;
     std::shared_ptr<void> m_pInput; // the MIDI or serial reader, while one is open
-    bool m_bSwap = false;
+    SKeyerOptions m_options;
+    mutable bool m_bSwap = false;
 };
