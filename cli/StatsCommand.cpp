@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <cmath>
 #include <ostream>
 
 namespace {
@@ -23,17 +24,52 @@ std::string LocalTime(const QDateTime& time) {
                : std::string("none");
 }
 
+// The sending runs' figures, beside those of the copy runs and under a key of their own.
+QJsonObject SendingJson(const SSendingSummary& sending) {
+    QJsonObject object;
+    object[QStringLiteral("runs")] = sending.runs;
+    object[QStringLiteral("total_minutes")] = sending.totalMinutes;
+    object[QStringLiteral("first_run")] = JsonTime(sending.first);
+    object[QStringLiteral("last_run")] = JsonTime(sending.last);
+    object[QStringLiteral("recent_runs")] = sending.recentRuns;
+    object[QStringLiteral("recent_accuracy")] =
+        sending.recentRuns > 0 ? QJsonValue(sending.recentAccuracy) : QJsonValue();
+    object[QStringLiteral("recent_wpm")] =
+        std::isfinite(sending.recentWpm) ? QJsonValue(sending.recentWpm) : QJsonValue();
+    return object;
+}
+
+// After the copy runs' lines, which scripts read as they always were.
+void PrintSending(std::ostream& out, const SSendingSummary& sending) {
+    out << "Sending runs: " << sending.runs << "\n"
+        << "Minutes sending: " << QString::number(sending.totalMinutes, 'f', 1).toStdString()
+        << "\n"
+        << "First sending run: " << LocalTime(sending.first) << "\n"
+        << "Last sending run: " << LocalTime(sending.last) << "\n";
+    if (sending.recentRuns > 0)
+        out << "Sending accuracy of the last " << sending.recentRuns << " sending runs: "
+            << QString::number(sending.recentAccuracy * 100, 'f', 1).toStdString() << " %\n";
+    else
+        out << "Sending accuracy of the last sending runs: none\n";
+    out << "Sending speed of the last sending runs: "
+        << (std::isfinite(sending.recentWpm)
+                ? QString::number(sending.recentWpm, 'f', 1).toStdString() + " wpm"
+                : std::string("none"))
+        << "\n";
+}
+
 } // namespace
 
 CStatsCommand::CStatsCommand(const CCliContext& context) : CCliCommand(context, "stats") {
     SetAbout("Print a summary of the practice history: the runs, the minutes practised, the\n"
              "first and the last run, the mean accuracy of the last 10 runs and the highest\n"
-             "Koch lesson copied at 90 % or better. stats only reads: a history not yet\n"
-             "begun has no runs. A damaged history, or one written by a newer Quillon, is\n"
-             "renamed beside itself, and the tutor's next run begins a new one; a history\n"
-             "that cannot be reached, or that is not a regular file, is left as it is. Both\n"
-             "are said on standard error with exit status 1, as are runs whose values cannot\n"
-             "be right, which are left out of the summary.\n");
+             "Koch lesson copied at 90 % or better; after them, the same of the sending runs\n"
+             "with their mean speed (JSON: under \"sending\"). stats only reads: a history\n"
+             "not yet begun has no runs. A damaged history, or one written by a newer\n"
+             "Quillon, is renamed beside itself, and the tutor's next run begins a new one; a\n"
+             "history that cannot be reached, or that is not a regular file, is left as it\n"
+             "is. Both are said on standard error with exit status 1, as are runs whose\n"
+             "values cannot be right, which are left out of the summary.\n");
     Add(CCliOption::Flag("--json", "the same fields as one JSON object",
                          [this] { m_bJson = true; }));
     Add(CCliOption::Value("--history", "FILE", "the history file (default: the tutor's own)",
@@ -63,9 +99,12 @@ int CStatsCommand::Run() {
         return 1;
     }
     const SHistorySummary summary = history.Summary();
-    const int status = summary.damagedRuns > 0 ? 1 : 0;
-    if (status != 0)
+    if (summary.damagedRuns > 0)
         m_cli.Fail(history.LastMessage().toStdString());
+    const SSendingSummary sending = history.SendingSummary();
+    if (sending.damagedRuns > 0)
+        m_cli.Fail(history.LastMessage().toStdString());
+    const int status = summary.damagedRuns > 0 || sending.damagedRuns > 0 ? 1 : 0;
     if (json) {
         QJsonObject object;
         object[QStringLiteral("runs")] = summary.runs;
@@ -76,6 +115,7 @@ int CStatsCommand::Run() {
         object[QStringLiteral("recent_accuracy")] =
             summary.recentRuns > 0 ? QJsonValue(summary.recentAccuracy) : QJsonValue();
         object[QStringLiteral("koch_lesson_passed")] = summary.kochLessonPassed;
+        object[QStringLiteral("sending")] = SendingJson(sending);
         out << QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() << "\n";
         return status;
     }
@@ -94,5 +134,6 @@ int CStatsCommand::Run() {
         << (summary.kochLessonPassed > 0 ? std::to_string(summary.kochLessonPassed)
                                          : std::string("none"))
         << "\n";
+    PrintSending(out, sending);
     return status;
 }

@@ -126,16 +126,18 @@ QVariant Text(const QString& text) {
 }
 
 // A run's column: its name in the file and in the CSV export, its type, the schema version
-// that brought it, and how a run gives and takes its value. A column added after version 1
-// needs a DEFAULT for the runs stored before it.
-struct SRunColumn {
+// that brought it, and how a run gives and takes its value. A column added after the
+// version of its table needs a DEFAULT for the runs stored before it.
+template <class TRun> struct SColumn {
     const char* name;
     const char* header;
     const char* declaration;
     int since;
-    QVariant (*get)(const SPracticeRun&);
-    void (*set)(SPracticeRun&, const QVariant&);
+    QVariant (*get)(const TRun&);
+    void (*set)(TRun&, const QVariant&);
 };
+using SRunColumn = SColumn<SPracticeRun>;
+using SSendingColumn = SColumn<SSendingRun>;
 
 // The runs table besides its id, in the order of the CSV export.
 constexpr SRunColumn kRunColumns[] = {
@@ -182,17 +184,101 @@ constexpr SRunColumn kRunColumns[] = {
      [](SPracticeRun& r, const QVariant& v) { r.score.dAccuracy = v.toDouble(); }},
 };
 
-// The names of the run's columns that a history of the version has, as a list in SQL.
-QString RunColumns(int version) {
+// A figure of the fist the run did not give is kept as none, which NaN would become anyway.
+QVariant Figure(double value) {
+    return std::isfinite(value) ? QVariant(value) : QVariant(QMetaType(QMetaType::Double));
+}
+
+double FigureOf(const QVariant& value) {
+    return value.isNull() ? SSendingRun::kNone : value.toDouble();
+}
+
+// A fist's figure as a column of the sending runs.
+#define QUILLON_FIGURE(column, field)                                                              \
+    {                                                                                              \
+        column, column, "REAL", 2, [](const SSendingRun& r) { return Figure(r.field); },           \
+            [](SSendingRun& r, const QVariant& v) { r.field = FigureOf(v); }                       \
+    }
+
+// The sending runs table besides its id. Its score's columns have the names of the runs'.
+constexpr SSendingColumn kSendingColumns[] = {
+    {"start_ms", "start", "INTEGER NOT NULL", 2,
+     [](const SSendingRun& r) { return QVariant(r.start.toMSecsSinceEpoch()); },
+     [](SSendingRun& r, const QVariant& v) {
+         r.start = QDateTime::fromMSecsSinceEpoch(v.toLongLong(), Qt::UTC);
+     }},
+    {"source", "source", "TEXT NOT NULL", 2, [](const SSendingRun& r) { return Text(r.source); },
+     [](SSendingRun& r, const QVariant& v) { r.source = v.toString(); }},
+    {"lesson", "lesson", "INTEGER NOT NULL", 2,
+     [](const SSendingRun& r) { return QVariant(r.lesson); },
+     [](SSendingRun& r, const QVariant& v) { r.lesson = v.toInt(); }},
+    {"input", "input", "TEXT NOT NULL", 2, [](const SSendingRun& r) { return Text(r.input); },
+     [](SSendingRun& r, const QVariant& v) { r.input = v.toString(); }},
+    {"keyer", "keyer", "TEXT NOT NULL", 2, [](const SSendingRun& r) { return Text(r.keyer); },
+     [](SSendingRun& r, const QVariant& v) { r.keyer = v.toString(); }},
+    {"form_wpm", "form_wpm", "INTEGER NOT NULL", 2,
+     [](const SSendingRun& r) { return QVariant(r.formWpm); },
+     [](SSendingRun& r, const QVariant& v) { r.formWpm = v.toInt(); }},
+    {"text", "text", "TEXT NOT NULL", 2, [](const SSendingRun& r) { return Text(r.text); },
+     [](SSendingRun& r, const QVariant& v) { r.text = v.toString(); }},
+    {"decoded", "decoded", "TEXT NOT NULL", 2, [](const SSendingRun& r) { return Text(r.decoded); },
+     [](SSendingRun& r, const QVariant& v) { r.decoded = v.toString(); }},
+    {"seconds", "seconds", "REAL NOT NULL", 2,
+     [](const SSendingRun& r) { return QVariant(r.seconds); },
+     [](SSendingRun& r, const QVariant& v) { r.seconds = v.toDouble(); }},
+    {"sent", "sent", "INTEGER NOT NULL", 2,
+     [](const SSendingRun& r) { return QVariant(r.score.nSent); },
+     [](SSendingRun& r, const QVariant& v) { r.score.nSent = v.toInt(); }},
+    {"correct", "correct", "INTEGER NOT NULL", 2,
+     [](const SSendingRun& r) { return QVariant(r.score.nCorrect); },
+     [](SSendingRun& r, const QVariant& v) { r.score.nCorrect = v.toInt(); }},
+    {"substituted", "substituted", "INTEGER NOT NULL", 2,
+     [](const SSendingRun& r) { return QVariant(r.score.nSubstituted); },
+     [](SSendingRun& r, const QVariant& v) { r.score.nSubstituted = v.toInt(); }},
+    {"dropped", "dropped", "INTEGER NOT NULL", 2,
+     [](const SSendingRun& r) { return QVariant(r.score.nDropped); },
+     [](SSendingRun& r, const QVariant& v) { r.score.nDropped = v.toInt(); }},
+    {"inserted", "inserted", "INTEGER NOT NULL", 2,
+     [](const SSendingRun& r) { return QVariant(r.score.nInserted); },
+     [](SSendingRun& r, const QVariant& v) { r.score.nInserted = v.toInt(); }},
+    {"accuracy", "accuracy", "REAL NOT NULL", 2,
+     [](const SSendingRun& r) { return QVariant(r.score.dAccuracy); },
+     [](SSendingRun& r, const QVariant& v) { r.score.dAccuracy = v.toDouble(); }},
+    QUILLON_FIGURE("wpm", wpm),
+    QUILLON_FIGURE("dah_dit_ratio", dahDitRatio),
+    QUILLON_FIGURE("weight", weight),
+    QUILLON_FIGURE("element_gap", elementGap),
+    QUILLON_FIGURE("element_gap_spread", elementGapSpread),
+    QUILLON_FIGURE("letter_gap", letterGap),
+    QUILLON_FIGURE("letter_gap_spread", letterGapSpread),
+    QUILLON_FIGURE("word_gap", wordGap),
+    QUILLON_FIGURE("word_gap_spread", wordGapSpread),
+};
+#undef QUILLON_FIGURE
+
+// The version that brought the sending runs and their tables.
+constexpr int kSendingVersion = 2;
+
+// The names of the table's columns that a history of the version has, as a list in SQL.
+template <class TColumn, std::size_t N>
+QString ColumnNames(const TColumn (&columns)[N], int version) {
     QStringList names;
-    for (const SRunColumn& column : kRunColumns) {
+    for (const TColumn& column : columns) {
         if (column.since <= version)
             names << QLatin1String(column.name);
     }
     return names.join(QLatin1String(", "));
 }
 
-// Each version's statements besides the run's columns it brings, which kRunColumns makes.
+QString RunColumns(int version) {
+    return ColumnNames(kRunColumns, version);
+}
+
+QString SendingColumns(int version) {
+    return ColumnNames(kSendingColumns, version);
+}
+
+// Each version's statements besides the columns it brings, which the column lists make.
 // A version once released never changes: a new one goes at the end, with the columns that
 // it brings.
 constexpr const char* kVersion1[] = {
@@ -214,41 +300,75 @@ constexpr const char* kVersion1[] = {
     " count INTEGER NOT NULL,"
     " PRIMARY KEY (run_id, position)) WITHOUT ROWID",
 };
-constexpr std::span<const char* const> kMigrations[] = {kVersion1};
+// The sending runs, kept apart from the copy runs so that every figure of those stays as
+// it was; their characters and confusions in tables of the same shape.
+constexpr const char* kVersion2[] = {
+    "CREATE INDEX IF NOT EXISTS sending_runs_by_start ON sending_runs (start_ms)",
+    "CREATE TABLE IF NOT EXISTS sending_characters ("
+    " run_id INTEGER NOT NULL REFERENCES sending_runs (id) ON DELETE CASCADE,"
+    " position INTEGER NOT NULL,"
+    " ch INTEGER NOT NULL,"
+    " sent INTEGER NOT NULL,"
+    " correct INTEGER NOT NULL,"
+    " PRIMARY KEY (run_id, position)) WITHOUT ROWID",
+    "CREATE TABLE IF NOT EXISTS sending_confusions ("
+    " run_id INTEGER NOT NULL REFERENCES sending_runs (id) ON DELETE CASCADE,"
+    " position INTEGER NOT NULL,"
+    " sent_ch INTEGER NOT NULL,"
+    " copied_ch INTEGER NOT NULL,"
+    " count INTEGER NOT NULL,"
+    " PRIMARY KEY (run_id, position)) WITHOUT ROWID",
+};
+constexpr std::span<const char* const> kMigrations[] = {kVersion1, kVersion2};
 static_assert(std::size(kMigrations) == CPracticeHistory::kSchemaVersion,
               "the schema's version is that of its last migration");
 
-constexpr bool ColumnsHaveVersions() {
-    for (const SRunColumn& column : kRunColumns) {
-        if (column.since < 1 || column.since > CPracticeHistory::kSchemaVersion)
+template <class TColumn, std::size_t N>
+constexpr bool ColumnsHaveVersions(const TColumn (&columns)[N], int first) {
+    for (const TColumn& column : columns) {
+        if (column.since < first || column.since > CPracticeHistory::kSchemaVersion)
             return false;
     }
     return true;
 }
-static_assert(ColumnsHaveVersions(), "every run column comes with a version of the schema");
+static_assert(ColumnsHaveVersions(kRunColumns, 1) &&
+                  ColumnsHaveVersions(kSendingColumns, kSendingVersion),
+              "every column comes with a version of the schema, at or after its table's");
 
-// The statements that make a history of the version before into one of this version: the
-// runs table or the run's columns the version brings, then its own statements. A column
-// already there (in a file rebuilt from a dump, whose version is 0) is not added again.
-QStringList VersionStatements(int version, const std::function<bool(const char*)>& hasColumn) {
-    QStringList statements;
-    if (version == 1) {
-        QStringList columns{QStringLiteral("id INTEGER PRIMARY KEY")};
-        for (const SRunColumn& column : kRunColumns) {
-            if (column.since == 1)
-                columns << QStringLiteral("%1 %2").arg(QLatin1String(column.name),
-                                                       QLatin1String(column.declaration));
+// The statements that make the table's columns of the version: the table itself in the
+// version that brought it, and the columns a later one adds. A column already there (in a
+// file rebuilt from a dump, whose version is 0) is not added again.
+template <class TColumn, std::size_t N>
+void ColumnStatements(const char* table, int first, const TColumn (&columns)[N], int version,
+                      const std::function<bool(const char*, const char*)>& hasColumn,
+                      QStringList& statements) {
+    if (version == first) {
+        QStringList declared{QStringLiteral("id INTEGER PRIMARY KEY")};
+        for (const TColumn& column : columns) {
+            if (column.since == first)
+                declared << QStringLiteral("%1 %2").arg(QLatin1String(column.name),
+                                                        QLatin1String(column.declaration));
         }
-        statements << QStringLiteral("CREATE TABLE IF NOT EXISTS runs (%1)")
-                          .arg(columns.join(QLatin1String(", ")));
-    } else {
-        for (const SRunColumn& column : kRunColumns) {
-            if (column.since == version && !hasColumn(column.name))
-                statements << QStringLiteral("ALTER TABLE runs ADD COLUMN %1 %2")
-                                  .arg(QLatin1String(column.name),
+        statements << QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+                          .arg(QLatin1String(table), declared.join(QLatin1String(", ")));
+    } else if (version > first) {
+        for (const TColumn& column : columns) {
+            if (column.since == version && !hasColumn(table, column.name))
+                statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                  .arg(QLatin1String(table), QLatin1String(column.name),
                                        QLatin1String(column.declaration));
         }
     }
+}
+
+// The statements that make a history of the version before into one of this version: the
+// tables or the columns the version brings, then its own statements.
+QStringList VersionStatements(int version,
+                              const std::function<bool(const char*, const char*)>& hasColumn) {
+    QStringList statements;
+    ColumnStatements("runs", 1, kRunColumns, version, hasColumn, statements);
+    ColumnStatements("sending_runs", kSendingVersion, kSendingColumns, version, hasColumn,
+                     statements);
     if (version >= 1 && version <= CPracticeHistory::kSchemaVersion) {
         for (const char* statement : kMigrations[version - 1])
             statements << QString::fromLatin1(statement);
@@ -260,10 +380,15 @@ QStringList VersionStatements(int version, const std::function<bool(const char*)
 // may stand beside them. Anything else (a view, a trigger, a table of another program)
 // makes the file not a history, and is never run.
 bool IsOurs(const QString& type, const QString& name) {
-    static const QStringList kTables = {QStringLiteral("runs"), QStringLiteral("run_characters"),
-                                        QStringLiteral("run_confusions")};
+    static const QStringList kTables = {QStringLiteral("runs"),
+                                        QStringLiteral("run_characters"),
+                                        QStringLiteral("run_confusions"),
+                                        QStringLiteral("sending_runs"),
+                                        QStringLiteral("sending_characters"),
+                                        QStringLiteral("sending_confusions")};
     static const QStringList kIndexes = {QStringLiteral("runs_by_start"),
-                                         QStringLiteral("runs_by_lesson")};
+                                         QStringLiteral("runs_by_lesson"),
+                                         QStringLiteral("sending_runs_by_start")};
     if (type == QLatin1String("table"))
         return kTables.contains(name) || name.startsWith(QLatin1String("sqlite_"));
     if (type == QLatin1String("index"))
@@ -271,14 +396,23 @@ bool IsOurs(const QString& type, const QString& name) {
     return false;
 }
 
-// Every column each table of a history of the version must have; a file whose tables
-// lack one is not a history of that version.
-QStringList ColumnProbes(int version) {
-    return {QStringLiteral("SELECT id, %1 FROM runs LIMIT 0").arg(RunColumns(version)),
-            QStringLiteral("SELECT run_id, position, ch, sent, correct FROM run_characters "
-                           "LIMIT 0"),
-            QStringLiteral("SELECT run_id, position, sent_ch, copied_ch, count FROM "
-                           "run_confusions LIMIT 0")};
+// Every column each table of a history of the version must have, those of the sending
+// runs when they are asked for; a file whose tables lack one is not a history of that
+// version.
+QStringList ColumnProbes(int version, bool sending) {
+    QStringList probes = {
+        QStringLiteral("SELECT id, %1 FROM runs LIMIT 0").arg(RunColumns(version)),
+        QStringLiteral("SELECT run_id, position, ch, sent, correct FROM run_characters LIMIT 0"),
+        QStringLiteral("SELECT run_id, position, sent_ch, copied_ch, count FROM "
+                       "run_confusions LIMIT 0")};
+    if (sending)
+        probes << QStringLiteral("SELECT id, %1 FROM sending_runs LIMIT 0")
+                      .arg(SendingColumns(std::max(version, kSendingVersion)))
+               << QStringLiteral("SELECT run_id, position, ch, sent, correct FROM "
+                                 "sending_characters LIMIT 0")
+               << QStringLiteral("SELECT run_id, position, sent_ch, copied_ch, count FROM "
+                                 "sending_confusions LIMIT 0");
+    return probes;
 }
 
 // A run whose values can be right: an accuracy from 0 to 1 and a finite, non-negative
@@ -333,6 +467,38 @@ QVariantList RunValues(const SPracticeRun& run) {
         values << column.get(run);
     return values;
 }
+
+SSendingRun ReadSendingRun(const QSqlQuery& query) {
+    SSendingRun run;
+    int column = 0;
+    for (const SSendingColumn& field : kSendingColumns)
+        field.set(run, query.value(column++));
+    return run;
+}
+
+QVariantList SendingValues(const SSendingRun& run) {
+    QVariantList values;
+    for (const SSendingColumn& column : kSendingColumns)
+        values << column.get(run);
+    return values;
+}
+
+} // namespace
+
+// The tables a kind of run is kept in, and the word for it in a message.
+struct CPracticeHistory::SRunTables {
+    const char* runs;
+    const char* characters;
+    const char* confusions;
+    const char* what;
+};
+
+namespace {
+
+constexpr CPracticeHistory::SRunTables kCopyTables = {"runs", "run_characters", "run_confusions",
+                                                      "run"};
+constexpr CPracticeHistory::SRunTables kSendingTables = {"sending_runs", "sending_characters",
+                                                         "sending_confusions", "sending run"};
 
 // What SQLite keeps beside a file: the journal of each mode.
 constexpr const char* kSideFiles[] = {"-journal", "-wal", "-shm"};
@@ -481,6 +647,7 @@ bool CPracticeHistory::OpenConnection(const QString& path) {
 }
 
 void CPracticeHistory::CloseConnection() {
+    m_bSending = false;
     if (m_db.isValid())
         m_db.close();
     m_db = QSqlDatabase();
@@ -693,7 +860,7 @@ CPracticeHistory::ECheck CPracticeHistory::CheckFile(QString& why) {
             why = QStringLiteral("its integrity check failed: ") + problems.value(0);
             return giveUp(ECheck::Damaged);
         }
-        if (!HasColumns(std::max(version, 1), why)) {
+        if (!HasColumns(std::max(version, 1), version >= kSendingVersion || m_bSending, why)) {
             why = QStringLiteral("its tables are incomplete: ") + why;
             return giveUp(ECheck::Damaged);
         }
@@ -701,10 +868,12 @@ CPracticeHistory::ECheck CPracticeHistory::CheckFile(QString& why) {
     if (m_bWrite && version < latest) {
         if (const ECheck upgraded = Upgrade(query, version, empty, why); upgraded != ECheck::Sound)
             return upgraded;
+        m_bSending = true;
     } else {
         // A reader changes nothing: an older file whose tables hold every column it reads
         // is read as it is, and any other waits for the tutor to upgrade it.
-        if (version < latest && !empty && !HasColumns(latest, why))
+        // A file from before the sending runs has none of them, and is read so.
+        if (version < latest && !empty && !HasColumns(latest, m_bSending, why))
             return giveUp(ECheck::Older);
         if (!query.exec(QStringLiteral("COMMIT")))
             return failed(query, m_bWrite ? ECheck::WriteError : ECheck::ReadError);
@@ -720,9 +889,9 @@ CPracticeHistory::ECheck CPracticeHistory::CheckFile(QString& why) {
     return ECheck::Sound;
 }
 
-bool CPracticeHistory::HasColumns(int version, QString& why) {
+bool CPracticeHistory::HasColumns(int version, bool sending, QString& why) {
     QSqlQuery query(m_db);
-    for (const QString& probe : ColumnProbes(std::min(version, kSchemaVersion))) {
+    for (const QString& probe : ColumnProbes(std::min(version, kSchemaVersion), sending)) {
         if (!query.exec(probe)) {
             why = Reason(query.lastError());
             return false;
@@ -735,9 +904,9 @@ bool CPracticeHistory::HasColumns(int version, QString& why) {
 QStringList CPracticeHistory::MigrationStatements(int version) {
     if (version > kSchemaVersion)
         return m_extraMigrations.at(std::size_t(version - kSchemaVersion - 1));
-    return VersionStatements(version, [this](const char* column) {
-        return QSqlQuery(m_db).exec(
-            QStringLiteral("SELECT %1 FROM runs LIMIT 0").arg(QLatin1String(column)));
+    return VersionStatements(version, [this](const char* table, const char* column) {
+        return QSqlQuery(m_db).exec(QStringLiteral("SELECT %1 FROM %2 LIMIT 0")
+                                        .arg(QLatin1String(column), QLatin1String(table)));
     });
 }
 
@@ -827,6 +996,8 @@ CPracticeHistory::ECheck CPracticeHistory::CheckObjects(QString& why, bool& empt
         empty = false;
         const QString type = query.value(0).toString();
         const QString name = query.value(1).toString();
+        if (type == QLatin1String("table") && name == QLatin1String("sending_runs"))
+            m_bSending = true;
         if (!IsOurs(type, name)) {
             why = QStringLiteral("it holds the %1 \"%2\"").arg(type, name);
             return ECheck::Foreign;
@@ -916,23 +1087,48 @@ void CPracticeHistory::Statement(int& number) const {
 }
 
 qint64 CPracticeHistory::AddRun(const SPracticeRun& run) {
+    if (!CanStore(run.start))
+        return 0;
+    const QStringList marks(qsizetype(std::size(kRunColumns)), QStringLiteral("?"));
+    return Store(kCopyTables,
+                 QStringLiteral("INSERT INTO runs (%1) VALUES (%2)")
+                     .arg(RunColumns(kSchemaVersion), marks.join(QLatin1String(", "))),
+                 RunValues(run), run.score);
+}
+
+qint64 CPracticeHistory::AddSendingRun(const SSendingRun& run) {
+    if (!CanStore(run.start))
+        return 0;
+    if (!m_bSending) {
+        Fail(QStringLiteral("The practice history %1 has no place for sending runs.")
+                 .arg(Shown(m_strPath)));
+        return 0;
+    }
+    const QStringList marks(qsizetype(std::size(kSendingColumns)), QStringLiteral("?"));
+    return Store(kSendingTables,
+                 QStringLiteral("INSERT INTO sending_runs (%1) VALUES (%2)")
+                     .arg(SendingColumns(kSchemaVersion), marks.join(QLatin1String(", "))),
+                 SendingValues(run), run.score);
+}
+
+bool CPracticeHistory::CanStore(const QDateTime& start) {
     m_strMessage.clear();
-    if (!IsOpen()) {
-        Fail(QStringLiteral("No practice history is open."));
-        return 0;
-    }
-    if (!m_bWrite) {
-        Fail(QStringLiteral("The practice history was opened for reading only."));
-        return 0;
-    }
-    if (!run.start.isValid()) {
-        Fail(QStringLiteral("A run needs the time it started."));
-        return 0;
-    }
+    if (!IsOpen())
+        return Fail(QStringLiteral("No practice history is open."));
+    if (!m_bWrite)
+        return Fail(QStringLiteral("The practice history was opened for reading only."));
+    if (!start.isValid())
+        return Fail(QStringLiteral("A run needs the time it started."));
+    return true;
+}
+
+qint64 CPracticeHistory::Store(const SRunTables& tables, const QString& insert,
+                               const QVariantList& values, const SCopyScore& score) {
     QSqlQuery query(m_db);
     const auto stored = [&](const QSqlQuery& failing) {
-        return QStringLiteral("The run could not be stored in %1: %2")
-            .arg(Shown(m_strPath), WriteFailure(Reason(failing.lastError())));
+        return QStringLiteral("The %1 could not be stored in %2: %3")
+            .arg(QLatin1String(tables.what), Shown(m_strPath),
+                 WriteFailure(Reason(failing.lastError())));
     };
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         Fail(stored(query));
@@ -944,33 +1140,30 @@ qint64 CPracticeHistory::AddRun(const SPracticeRun& run) {
         return qint64{0};
     };
     int number = 0;
-    const QStringList marks(qsizetype(std::size(kRunColumns)), QStringLiteral("?"));
-    if (!Exec(query,
-              QStringLiteral("INSERT INTO runs (%1) VALUES (%2)")
-                  .arg(RunColumns(kSchemaVersion), marks.join(QLatin1String(", "))),
-              RunValues(run)))
+    if (!Exec(query, insert, values))
         return abandon(query);
     const qint64 id = query.lastInsertId().toLongLong();
     Statement(number);
 
-    const SCopyScore& score = run.score;
     QSqlQuery characters(m_db);
+    const QString characterInsert = QStringLiteral("INSERT INTO %1 (run_id, position, ch, sent, "
+                                                   "correct) VALUES (?, ?, ?, ?, ?)")
+                                        .arg(QLatin1String(tables.characters));
     for (std::size_t i = 0; i < score.characters.size(); ++i) {
         const SCharacterResult& result = score.characters[i];
-        if (!Exec(characters,
-                  QStringLiteral("INSERT INTO run_characters (run_id, position, ch, sent, "
-                                 "correct) VALUES (?, ?, ?, ?, ?)"),
+        if (!Exec(characters, characterInsert,
                   {id, static_cast<int>(i), ToCode(result.ch), result.nSent, result.nCorrect}))
             return abandon(characters);
         Statement(number);
     }
 
     QSqlQuery confusions(m_db);
+    const QString confusionInsert = QStringLiteral("INSERT INTO %1 (run_id, position, sent_ch, "
+                                                   "copied_ch, count) VALUES (?, ?, ?, ?, ?)")
+                                        .arg(QLatin1String(tables.confusions));
     for (std::size_t i = 0; i < score.confusions.size(); ++i) {
         const SConfusion& confusion = score.confusions[i];
-        if (!Exec(confusions,
-                  QStringLiteral("INSERT INTO run_confusions (run_id, position, sent_ch, "
-                                 "copied_ch, count) VALUES (?, ?, ?, ?, ?)"),
+        if (!Exec(confusions, confusionInsert,
                   {id, static_cast<int>(i), ToCode(confusion.chSent), ToCode(confusion.chCopied),
                    confusion.nCount}))
             return abandon(confusions);
@@ -983,6 +1176,27 @@ qint64 CPracticeHistory::AddRun(const SPracticeRun& run) {
     return id;
 }
 
+void CPracticeHistory::ReadDetails(const SRunTables& tables, qint64 id, SCopyScore& score) const {
+    QSqlQuery query(m_db);
+    if (Exec(query,
+             QStringLiteral("SELECT ch, sent, correct FROM %1 WHERE run_id = ? ORDER BY position")
+                 .arg(QLatin1String(tables.characters)),
+             {id})) {
+        while (query.next())
+            score.characters.push_back(
+                {FromCode(query.value(0)), query.value(1).toInt(), query.value(2).toInt()});
+    }
+    if (Exec(query,
+             QStringLiteral("SELECT sent_ch, copied_ch, count FROM %1 WHERE run_id = ? ORDER BY "
+                            "position")
+                 .arg(QLatin1String(tables.confusions)),
+             {id})) {
+        while (query.next())
+            score.confusions.push_back(
+                {FromCode(query.value(0)), FromCode(query.value(1)), query.value(2).toInt()});
+    }
+}
+
 std::optional<SPracticeRun> CPracticeHistory::Run(qint64 id) const {
     if (!IsOpen())
         return std::nullopt;
@@ -993,23 +1207,88 @@ std::optional<SPracticeRun> CPracticeHistory::Run(qint64 id) const {
         !query.next())
         return std::nullopt;
     SPracticeRun run = ReadRun(query, 0);
-    if (Exec(query,
-             QStringLiteral("SELECT ch, sent, correct FROM run_characters WHERE run_id = ? "
-                            "ORDER BY position"),
-             {id})) {
-        while (query.next())
-            run.score.characters.push_back(
-                {FromCode(query.value(0)), query.value(1).toInt(), query.value(2).toInt()});
-    }
-    if (Exec(query,
-             QStringLiteral("SELECT sent_ch, copied_ch, count FROM run_confusions WHERE run_id = "
-                            "? ORDER BY position"),
-             {id})) {
-        while (query.next())
-            run.score.confusions.push_back(
-                {FromCode(query.value(0)), FromCode(query.value(1)), query.value(2).toInt()});
-    }
+    ReadDetails(kCopyTables, id, run.score);
     return run;
+}
+
+std::optional<SSendingRun> CPracticeHistory::SendingRun(qint64 id) const {
+    if (!IsOpen() || !m_bSending)
+        return std::nullopt;
+    QSqlQuery query(m_db);
+    if (!Exec(query,
+              QStringLiteral("SELECT %1 FROM sending_runs WHERE id = ?")
+                  .arg(SendingColumns(kSchemaVersion)),
+              {id}) ||
+        !query.next())
+        return std::nullopt;
+    SSendingRun run = ReadSendingRun(query);
+    ReadDetails(kSendingTables, id, run.score);
+    return run;
+}
+
+std::vector<SSendingRun> CPracticeHistory::SendingRuns(const QDateTime& from,
+                                                       const QDateTime& to) const {
+    std::vector<SSendingRun> runs;
+    if (!IsOpen() || !m_bSending)
+        return runs;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!Exec(query,
+              QStringLiteral("SELECT %1 FROM sending_runs WHERE start_ms >= ? AND start_ms < ? "
+                             "AND %2 ORDER BY start_ms, id")
+                  .arg(SendingColumns(kSchemaVersion), QLatin1String(kSoundRun)),
+              {ToMs(from, std::numeric_limits<qint64>::min()),
+               ToMs(to, std::numeric_limits<qint64>::max())}))
+        return runs;
+    while (query.next())
+        runs.push_back(ReadSendingRun(query));
+    return runs;
+}
+
+SSendingSummary CPracticeHistory::SendingSummary() const {
+    SSendingSummary summary;
+    if (!IsOpen() || !m_bSending)
+        return summary;
+    const QLatin1String sound(kSoundRun);
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (Exec(query,
+             QStringLiteral("SELECT COUNT(*), TOTAL(seconds), MIN(start_ms), MAX(start_ms) FROM "
+                            "sending_runs WHERE %1")
+                 .arg(sound)) &&
+        query.next()) {
+        summary.runs = query.value(0).toInt();
+        summary.totalMinutes = query.value(1).toDouble() / 60.0;
+        if (summary.runs > 0) {
+            summary.first = QDateTime::fromMSecsSinceEpoch(query.value(2).toLongLong(), Qt::UTC);
+            summary.last = QDateTime::fromMSecsSinceEpoch(query.value(3).toLongLong(), Qt::UTC);
+        }
+    }
+    // AVG leaves out the runs that gave no speed, and is none when none did.
+    if (Exec(query,
+             QStringLiteral("SELECT COUNT(*), TOTAL(accuracy), AVG(wpm) FROM (SELECT accuracy, "
+                            "wpm FROM sending_runs WHERE %1 ORDER BY start_ms DESC, id DESC "
+                            "LIMIT 10)")
+                 .arg(sound)) &&
+        query.next()) {
+        summary.recentRuns = query.value(0).toInt();
+        if (summary.recentRuns > 0)
+            summary.recentAccuracy = query.value(1).toDouble() / summary.recentRuns;
+        summary.recentWpm = FigureOf(query.value(2));
+    }
+    if (Exec(query, QStringLiteral("SELECT COUNT(*), MIN(id) FROM sending_runs WHERE %1 IS NOT 1")
+                        .arg(sound)) &&
+        query.next()) {
+        summary.damagedRuns = query.value(0).toInt();
+        if (summary.damagedRuns > 0)
+            Fail(QStringLiteral("The practice history %1 is damaged: %2 of its sending runs (the "
+                                "first is sending run %3) hold an accuracy outside 0 to 1 or a "
+                                "length that is not a number of seconds; they are left out.")
+                     .arg(Shown(m_strPath))
+                     .arg(summary.damagedRuns)
+                     .arg(query.value(1).toLongLong()));
+    }
+    return summary;
 }
 
 std::vector<SPracticeRun> CPracticeHistory::Runs(const QDateTime& from, const QDateTime& to) const {

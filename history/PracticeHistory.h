@@ -73,7 +73,7 @@ public:
 
     // The version of the schema this program writes: that of the last of its migrations.
     // A file of an older version is upgraded by a writer, one migration at a time.
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     // A run of at least this accuracy passes its Koch lesson.
     static constexpr double kPassAccuracy = 0.9;
 
@@ -138,8 +138,9 @@ public:
     // a header line first; false when the device took not all of it.
     bool ExportCsv(QIODevice& device) const;
 
-    // Called after each statement inside AddRun's transaction with the statement's number
-    // from 1, so that a test can end the process in the middle of a write.
+    // Called after each statement inside the transaction of AddRun or AddSendingRun with
+    // the statement's number from 1, so that a test can end the process in the middle of a
+    // write.
     void SetStatementHook(std::function<void(int)> hook) { m_statementHook = std::move(hook); }
     // Adds a version after this program's own, made by the statements, for the next Open;
     // so that a test can upgrade a file without a version the program ships.
@@ -148,6 +149,9 @@ public:
     }
     // The version a writer brings its file to: kSchemaVersion and the migrations appended.
     int SchemaVersion() const { return kSchemaVersion + int(m_extraMigrations.size()); }
+
+    // Where a kind of run is kept; the implementation's own.
+    struct SRunTables;
 
 private:
     enum class ECheck {
@@ -166,8 +170,9 @@ private:
     void CloseConnection();
     ECheck CheckHeader(const QByteArray& target, QString& why);
     ECheck CheckFile(QString& why);
-    // Whether the tables have every column of the version's; why says what is missing.
-    bool HasColumns(int version, QString& why);
+    // Whether the tables have every column of the version's, the sending runs' tables too
+    // when sending is set; why says what is missing.
+    bool HasColumns(int version, bool sending, QString& why);
     QStringList MigrationStatements(int version);
     // Brings a file of the version up to date, the first migration in the transaction
     // already begun and each further one in its own; Sound, or what failed and why.
@@ -181,6 +186,14 @@ private:
     // file that was checked; the new name in aside.
     EMove MoveAside(const QByteArray& target, const QString& kind, QString& aside);
     QString WriteFailure(const QString& reason) const;
+    // Whether a run that started then can be stored now; false with the reason otherwise.
+    bool CanStore(const QDateTime& start);
+    // Stores a run's row by the insert and its score's characters and confusions, in one
+    // transaction; the run's id, or 0.
+    qint64 Store(const SRunTables& tables, const QString& insert, const QVariantList& values,
+                 const SCopyScore& score);
+    // Reads a run's characters and confusions into its score.
+    void ReadDetails(const SRunTables& tables, qint64 id, SCopyScore& score) const;
     bool Fail(const QString& message) const;
     // Prepares the statement (unless the query has it prepared already), binds the values
     // in order and runs it; false, with the error as LastMessage, when it failed.
@@ -189,9 +202,10 @@ private:
 
     QString m_strConnection;
     QSqlDatabase m_db;
-    QString m_strPath;     // the file open, its links followed
-    bool m_bWrite = true;  // opened for writing
-    qint64 m_nDevice = -1; // the file checked, to know it again before renaming it
+    QString m_strPath;       // the file open, its links followed
+    bool m_bWrite = true;    // opened for writing
+    bool m_bSending = false; // the file has the sending runs' tables
+    qint64 m_nDevice = -1;   // the file checked, to know it again before renaming it
     qint64 m_nInode = -1;
     mutable QString m_strMessage;
     std::function<void(int)> m_statementHook;

@@ -14,10 +14,12 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -50,6 +52,76 @@ SPracticeRun MakeRun(const QDateTime& start, const char* source, int lesson, dou
     run.score.characters = std::move(characters);
     run.score.confusions = std::move(confusions);
     return run;
+}
+
+// A sending run of the text keyed as decoded, with a whole fist report.
+SSendingRun MakeSendingRun(const QDateTime& start, double accuracy, double wpm,
+                           double seconds = 90) {
+    SSendingRun run;
+    run.start = start;
+    run.source = QStringLiteral("text");
+    run.input = QStringLiteral("keyboard");
+    run.keyer = QStringLiteral("iambic-b");
+    run.formWpm = 20;
+    run.text = QStringLiteral("PARIS PARIS");
+    run.decoded = QStringLiteral("PARIS PA*IS");
+    run.seconds = seconds;
+    run.score.nSent = 10;
+    run.score.nCorrect = 9;
+    run.score.nSubstituted = 1;
+    run.score.dAccuracy = accuracy;
+    run.wpm = wpm;
+    run.dahDitRatio = 2.6;
+    run.weight = 54;
+    run.elementGap = 0.9;
+    run.elementGapSpread = 0.12;
+    run.letterGap = 2.4;
+    run.letterGapSpread = 0.5;
+    run.wordGap = 5.5;
+    run.wordGapSpread = 0.75;
+    return run;
+}
+
+// A figure as stored: the same number, or none for none.
+void ExpectFigure(double got, double want, const char* name) {
+    if (std::isnan(want))
+        EXPECT_TRUE(std::isnan(got)) << name << " is " << got;
+    else
+        EXPECT_EQ(got, want) << name;
+}
+
+void ExpectSendingRun(const SSendingRun& got, const SSendingRun& want, bool details) {
+    EXPECT_EQ(got.start, want.start);
+    EXPECT_EQ(got.start.timeSpec(), Qt::UTC);
+    EXPECT_EQ(got.source, want.source);
+    EXPECT_EQ(got.lesson, want.lesson);
+    EXPECT_EQ(got.input, want.input);
+    EXPECT_EQ(got.keyer, want.keyer);
+    EXPECT_EQ(got.formWpm, want.formWpm);
+    EXPECT_EQ(got.text, want.text);
+    EXPECT_EQ(got.decoded, want.decoded);
+    EXPECT_EQ(got.seconds, want.seconds);
+    EXPECT_EQ(got.score.nSent, want.score.nSent);
+    EXPECT_EQ(got.score.nCorrect, want.score.nCorrect);
+    EXPECT_EQ(got.score.nSubstituted, want.score.nSubstituted);
+    EXPECT_EQ(got.score.nDropped, want.score.nDropped);
+    EXPECT_EQ(got.score.nInserted, want.score.nInserted);
+    EXPECT_EQ(got.score.dAccuracy, want.score.dAccuracy);
+    ExpectFigure(got.wpm, want.wpm, "wpm");
+    ExpectFigure(got.dahDitRatio, want.dahDitRatio, "dah:dit ratio");
+    ExpectFigure(got.weight, want.weight, "weight");
+    ExpectFigure(got.elementGap, want.elementGap, "element gap");
+    ExpectFigure(got.elementGapSpread, want.elementGapSpread, "element gap spread");
+    ExpectFigure(got.letterGap, want.letterGap, "letter gap");
+    ExpectFigure(got.letterGapSpread, want.letterGapSpread, "letter gap spread");
+    ExpectFigure(got.wordGap, want.wordGap, "word gap");
+    ExpectFigure(got.wordGapSpread, want.wordGapSpread, "word gap spread");
+    if (details) {
+        EXPECT_EQ(got.score.characters, want.score.characters);
+        EXPECT_EQ(got.score.confusions, want.score.confusions);
+    } else {
+        EXPECT_TRUE(got.score.characters.empty() && got.score.confusions.empty());
+    }
 }
 
 // The local time zone for one test, whatever the machine's is.
@@ -163,6 +235,134 @@ TEST(PracticeHistory, RefusesWhatItCannotStore) {
               CPracticeHistory::EOpen::Opened);
     EXPECT_EQ(history.AddRun(MakeRun(QDateTime(), "text", 0, 1, 1)), 0);
     EXPECT_TRUE(history.Runs({}, {}).empty());
+}
+
+// A sending run comes back as it was stored, figures the fist report did not give as none,
+// and stands apart from the copy runs and their figures.
+TEST(PracticeHistory, ASendingRunIsReadBackFieldForField) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+    SSendingRun full = MakeSendingRun(Utc(18, 22, 30), 0.8125, 18.25);
+    full.source = QStringLiteral("koch");
+    full.lesson = 7;
+    full.input = QStringLiteral("midi");
+    full.text = QStringLiteral("\u0416ZK, \"0\"\nRM");
+    full.decoded = QStringLiteral("*ZK 0 RN");
+    full.score.nDropped = 1;
+    full.score.nInserted = 2;
+    full.score.characters = {{'Z', 3, 3}, {U'\u0416', 4, 2}, {'0', 9, 8}};
+    full.score.confusions = {{U'\u0416', 'A', 2}, {'0', '9', 1}};
+    // A run of one letter gives no word gap and, all dits, no ratio or weight; the
+    // words the learner left out are null texts.
+    SSendingRun sparse;
+    sparse.start = Utc(18, 22, 31);
+    sparse.keyer = QStringLiteral("straight");
+    sparse.score.dAccuracy = 1;
+    sparse.wpm = 9.5;
+    sparse.elementGap = 1.25;
+    sparse.dahDitRatio = std::numeric_limits<double>::infinity();
+    qint64 fullId = 0, sparseId = 0;
+    {
+        CPracticeHistory history;
+        ASSERT_EQ(history.Open(path), CPracticeHistory::EOpen::Opened);
+        fullId = history.AddSendingRun(full);
+        sparseId = history.AddSendingRun(sparse);
+        ASSERT_GT(fullId, 0) << history.LastMessage().toStdString();
+        ASSERT_GT(sparseId, 0) << history.LastMessage().toStdString();
+    }
+    sparse.dahDitRatio = SSendingRun::kNone; // no finite figure is none
+    CPracticeHistory reader;
+    ASSERT_EQ(reader.Open(path, CPracticeHistory::EAccess::ReadOnly),
+              CPracticeHistory::EOpen::Opened);
+    for (const auto& [id, want] : {std::pair{fullId, full}, std::pair{sparseId, sparse}}) {
+        SCOPED_TRACE(id);
+        const std::optional<SSendingRun> back = reader.SendingRun(id);
+        ASSERT_TRUE(back.has_value());
+        ExpectSendingRun(*back, want, true);
+    }
+    const std::vector<SSendingRun> runs = reader.SendingRuns();
+    ASSERT_EQ(runs.size(), 2u);
+    ExpectSendingRun(runs[0], full, false);
+    ExpectSendingRun(runs[1], sparse, false);
+    EXPECT_FALSE(reader.SendingRun(sparseId + 1).has_value());
+    // The copy runs' figures know nothing of them.
+    EXPECT_TRUE(reader.Runs({}, {}).empty());
+    EXPECT_EQ(reader.Summary().runs, 0);
+    EXPECT_TRUE(reader.CharacterTotals(0).empty());
+    EXPECT_TRUE(reader.ConfusionTotals(0).empty());
+}
+
+TEST(PracticeHistory, SendingRunsInTimeOrderAndTheirSummary) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+    CPracticeHistory history;
+    ASSERT_EQ(history.Open(path), CPracticeHistory::EOpen::Opened);
+    EXPECT_TRUE(history.SendingRuns().empty());
+    EXPECT_EQ(history.SendingSummary().runs, 0);
+    EXPECT_TRUE(std::isnan(history.SendingSummary().recentWpm));
+    // Stored out of their order; the last gave no speed, which the mean leaves out.
+    for (const SSendingRun& run :
+         {MakeSendingRun(Utc(3, 9), 0.5, 15, 60), MakeSendingRun(Utc(1, 9), 1.0, 10, 120),
+          MakeSendingRun(Utc(2, 9), 0.9, 20, 30),
+          MakeSendingRun(Utc(4, 9), 0.6, SSendingRun::kNone, 90)})
+        ASSERT_GT(history.AddSendingRun(run), 0) << history.LastMessage().toStdString();
+    ASSERT_GT(history.AddRun(MakeRun(Utc(5, 9), "koch", 1, 0.1, 600)), 0);
+
+    const struct {
+        QDateTime from, to;
+        std::vector<int> days; // the days the runs started, in the order given
+    } kCases[] = {
+        {{}, {}, {1, 2, 3, 4}},
+        {Utc(2, 9), Utc(4, 9), {2, 3}}, // from is in, to is out
+        {Utc(5, 0), {}, {}},
+    };
+    for (const auto& c : kCases) {
+        std::vector<int> days;
+        for (const SSendingRun& run : history.SendingRuns(c.from, c.to))
+            days.push_back(run.start.date().day());
+        EXPECT_EQ(days, c.days);
+    }
+
+    const SSendingSummary summary = history.SendingSummary();
+    EXPECT_EQ(summary.runs, 4);
+    EXPECT_DOUBLE_EQ(summary.totalMinutes, 5);
+    EXPECT_EQ(summary.first, Utc(1, 9));
+    EXPECT_EQ(summary.last, Utc(4, 9));
+    EXPECT_EQ(summary.recentRuns, 4);
+    EXPECT_DOUBLE_EQ(summary.recentAccuracy, 0.75);
+    EXPECT_DOUBLE_EQ(summary.recentWpm, 15);
+    EXPECT_EQ(summary.damagedRuns, 0);
+    EXPECT_EQ(history.Summary().runs, 1) << "a copy run is not a sending run";
+
+    // A stored accuracy that cannot be right is named and left out, as with copy runs.
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bad"));
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        EXPECT_TRUE(db.open() && query.exec(QStringLiteral(
+                                     "UPDATE sending_runs SET accuracy = 2 WHERE id = 1")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bad"));
+    const SSendingSummary damaged = history.SendingSummary();
+    EXPECT_EQ(damaged.runs, 3);
+    EXPECT_EQ(damaged.damagedRuns, 1);
+    EXPECT_TRUE(history.LastMessage().contains(QLatin1String("sending run 1")))
+        << history.LastMessage().toStdString();
+    EXPECT_EQ(history.SendingRuns().size(), 3u);
+
+    // What cannot be stored is refused and says why.
+    EXPECT_EQ(history.AddSendingRun(MakeSendingRun(QDateTime(), 1, 10)), 0);
+    EXPECT_FALSE(history.LastMessage().isEmpty());
+    CPracticeHistory reader;
+    ASSERT_EQ(reader.Open(path, CPracticeHistory::EAccess::ReadOnly),
+              CPracticeHistory::EOpen::Opened);
+    EXPECT_EQ(reader.AddSendingRun(MakeSendingRun(Utc(6, 9), 1, 10)), 0);
+    EXPECT_TRUE(reader.LastMessage().contains(QLatin1String("reading only")));
+    CPracticeHistory closed;
+    EXPECT_EQ(closed.AddSendingRun(MakeSendingRun(Utc(6, 9), 1, 10)), 0);
+    EXPECT_TRUE(closed.SendingRuns().empty());
 }
 
 TEST_F(HistoryFixture, RunsBetweenTwoTimesOldestFirst) {
@@ -411,6 +611,9 @@ TEST(PracticeHistory, AnUnusableFileIsKeptAsideAndANewHistoryBegun) {
         {"truncated", TruncatedHistory(fixtures.path()), "damaged", "damaged", false},
         {"table missing", AlteredBytes(fixtures.path(), "missing", {"DROP TABLE run_confusions"}),
          "damaged", "incomplete", false},
+        {"a sending table missing",
+         AlteredBytes(fixtures.path(), "missing-sending", {"DROP TABLE sending_confusions"}),
+         "damaged", "incomplete", false},
         {"newer",
          AlteredBytes(fixtures.path(), "newer",
                       {QStringLiteral("PRAGMA user_version = %1")
@@ -500,7 +703,11 @@ TEST(PracticeHistory, AHistoryRebuiltWithVersionZeroIsKept) {
     } kCases[] = {
         {"every object", {"PRAGMA user_version = 0"}},
         {"without its indexes",
-         {"DROP INDEX runs_by_start", "DROP INDEX runs_by_lesson", "PRAGMA user_version = 0"}},
+         {"DROP INDEX runs_by_start", "DROP INDEX runs_by_lesson",
+          "DROP INDEX sending_runs_by_start", "PRAGMA user_version = 0"}},
+        {"from before the sending runs",
+         {"DROP TABLE sending_characters", "DROP TABLE sending_confusions",
+          "DROP TABLE sending_runs", "PRAGMA user_version = 0"}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -521,6 +728,8 @@ TEST(PracticeHistory, AHistoryRebuiltWithVersionZeroIsKept) {
             << writer.LastMessage().toStdString();
         EXPECT_EQ(writer.Runs({}, {}).size(), 2u);
         EXPECT_GT(writer.AddRun(MakeRun(Utc(3, 8), "text", 0, 1, 5)), 0);
+        EXPECT_GT(writer.AddSendingRun(MakeSendingRun(Utc(3, 9), 1, 12)), 0)
+            << writer.LastMessage().toStdString();
         EXPECT_EQ(UserVersion(path), CPracticeHistory::kSchemaVersion);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.sqlite"});
     }
@@ -926,6 +1135,10 @@ TEST(PracticeHistory, AHistoryOfAnEarlierVersionUpgradesKeepingEveryRun) {
                       CPracticeHistory::EOpen::Opened)
                 << reader.LastMessage().toStdString();
             ExpectFixtureRuns(reader);
+            // A history from before the sending runs has none.
+            EXPECT_TRUE(reader.SendingRuns().empty());
+            EXPECT_EQ(reader.SendingSummary().runs, 0);
+            EXPECT_FALSE(reader.SendingRun(1).has_value());
         }
         EXPECT_EQ(ReadFileBytes(path), before) << "a reader changes nothing";
         {
@@ -938,8 +1151,23 @@ TEST(PracticeHistory, AHistoryOfAnEarlierVersionUpgradesKeepingEveryRun) {
             ExpectFixtureRuns(writer);
             EXPECT_GT(writer.AddRun(MakeRun(Utc(5, 5), "text", 0, 1, 5)), 0)
                 << writer.LastMessage().toStdString();
+            const SSendingRun sending = MakeSendingRun(Utc(5, 6), 0.9, 16);
+            const qint64 id = writer.AddSendingRun(sending);
+            ASSERT_GT(id, 0) << writer.LastMessage().toStdString();
+            const std::optional<SSendingRun> back = writer.SendingRun(id);
+            ASSERT_TRUE(back.has_value());
+            ExpectSendingRun(*back, sending, true);
         }
         EXPECT_EQ(UserVersion(path), version);
+        {
+            CPracticeHistory reader;
+            for (const QStringList& migration : c.migrations)
+                reader.AppendMigration(migration);
+            ASSERT_EQ(reader.Open(path, CPracticeHistory::EAccess::ReadOnly),
+                      CPracticeHistory::EOpen::Opened);
+            EXPECT_EQ(reader.Runs({}, {}).size(), FixtureRuns().size() + 1);
+            EXPECT_EQ(reader.SendingRuns().size(), 1u);
+        }
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.sqlite"})
             << "the copy of the file as it was goes once the upgrade is committed";
         if (c.migrations.size() == 2) {
@@ -1023,22 +1251,43 @@ TEST(PracticeHistory, WritersUpgradingOneHistoryAtOnceApplyEachStepOnce) {
     }
 }
 
+// The fixture brought to this program's own version, for a step of the test's own to be the
+// first one of an upgrade.
+QString UpgradedFixture(const QTemporaryDir& dir) {
+    const QString path = FixtureCopy(dir);
+    CPracticeHistory writer;
+    return writer.Open(path) == CPracticeHistory::EOpen::Opened ? path : QString();
+}
+
 // An upgrade that fails leaves the file at the last version committed: as it was when the
 // first step failed, and with the copy of it as it was kept beside it when a later one did.
 TEST(PracticeHistory, AFailedUpgradeKeepsTheHistory) {
+    constexpr int kOwn = CPracticeHistory::kSchemaVersion;
     const struct {
         const char* name;
+        bool fromOwn; // the file is at this program's version, not at version 1
         std::vector<QStringList> migrations;
         int version;   // the file's after the failed Open
         bool copyKept; // the file as it was is kept beside it
     } kCases[] = {
-        {"the first step", {{kAddNote, QStringLiteral("NOT A STATEMENT")}}, 1, false},
-        {"the second step", {{kAddNote}, {QStringLiteral("NOT A STATEMENT")}}, 2, true},
+        {"the first step", true, {{kAddNote, QStringLiteral("NOT A STATEMENT")}}, kOwn, false},
+        {"a step after the program's own",
+         false,
+         {{QStringLiteral("NOT A STATEMENT")}},
+         kOwn,
+         true},
+        {"the second step after them",
+         false,
+         {{kAddNote}, {QStringLiteral("NOT A STATEMENT")}},
+         kOwn + 1,
+         true},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        const QString path = FixtureCopy(dir);
+        const QString path = c.fromOwn ? UpgradedFixture(dir) : FixtureCopy(dir);
+        ASSERT_FALSE(path.isEmpty());
+        const int from = c.fromOwn ? kOwn : 1;
         const QByteArray before = ReadFileBytes(path);
         {
             CPracticeHistory writer;
@@ -1050,7 +1299,8 @@ TEST(PracticeHistory, AFailedUpgradeKeepsTheHistory) {
                         message.contains(QLatin1String("syntax error")))
                 << message.toStdString();
             const QStringList copies =
-                QDir(dir.path()).entryList({QStringLiteral("history.sqlite.version-1-*")});
+                QDir(dir.path())
+                    .entryList({QStringLiteral("history.sqlite.version-%1-*").arg(from)});
             ASSERT_EQ(copies.size(), c.copyKept ? 1 : 0) << copies.join(' ').toStdString();
             if (c.copyKept) {
                 EXPECT_TRUE(message.contains(dir.filePath(copies.front())))
@@ -1059,14 +1309,13 @@ TEST(PracticeHistory, AFailedUpgradeKeepsTheHistory) {
             }
         }
         EXPECT_EQ(UserVersion(path), c.version);
-        if (c.version == 1) {
+        if (c.version == from) {
             EXPECT_EQ(ReadFileBytes(path), before) << "nothing of the failed step is kept";
         }
         // A program of the version the file is at now opens it as it is.
         CPracticeHistory history;
-        for (int i = CPracticeHistory::kSchemaVersion; i < c.version; ++i)
-            history.AppendMigration(
-                c.migrations[std::size_t(i - CPracticeHistory::kSchemaVersion)]);
+        for (int i = kOwn; i < c.version; ++i)
+            history.AppendMigration(c.migrations[std::size_t(i - kOwn)]);
         ASSERT_EQ(history.Open(path), CPracticeHistory::EOpen::Opened)
             << history.LastMessage().toStdString();
         ExpectFixtureRuns(history);

@@ -937,14 +937,21 @@ TEST(QuillonCli, StatsSummarisesTheHistory) {
         run.score.dAccuracy = 0.8;
         ASSERT_GT(history.AddRun(run), 0);
     }
+    // The copy runs' lines stand first, as they always have, and the sending runs' after.
+    const std::string copyLines = "Runs: 2\n"
+                                  "Minutes practised: 10.5\n"
+                                  "First run: 2026-12-01 19:30\n"
+                                  "Last run: 2026-12-02 19:30\n"
+                                  "Accuracy of the last 2 runs: 87.5 %\n"
+                                  "Koch lesson passed: 4\n";
     const SOutcome text = RunCli({"stats", "--history", path});
     EXPECT_EQ(text.status, 0) << text.err;
-    EXPECT_EQ(text.out, "Runs: 2\n"
-                        "Minutes practised: 10.5\n"
-                        "First run: 2026-12-01 19:30\n"
-                        "Last run: 2026-12-02 19:30\n"
-                        "Accuracy of the last 2 runs: 87.5 %\n"
-                        "Koch lesson passed: 4\n");
+    EXPECT_EQ(text.out, copyLines + "Sending runs: 0\n"
+                                    "Minutes sending: 0.0\n"
+                                    "First sending run: none\n"
+                                    "Last sending run: none\n"
+                                    "Sending accuracy of the last sending runs: none\n"
+                                    "Sending speed of the last sending runs: none\n");
 
     const SOutcome json = RunCli({"stats", "--json", "--history=" + path});
     EXPECT_EQ(json.status, 0) << json.err;
@@ -957,6 +964,46 @@ TEST(QuillonCli, StatsSummarisesTheHistory) {
     EXPECT_EQ(object["recent_runs"].toInt(), 2);
     EXPECT_DOUBLE_EQ(object["recent_accuracy"].toDouble(), 0.875);
     EXPECT_EQ(object["koch_lesson_passed"].toInt(), 4);
+    EXPECT_EQ(object["sending"].toObject()["runs"].toInt(), 0);
+
+    // Sending runs change none of the copy runs' figures, and have their own.
+    {
+        CPracticeHistory history;
+        ASSERT_EQ(history.Open(QString::fromStdString(path)), CPracticeHistory::EOpen::Opened);
+        SSendingRun sending;
+        sending.start = QDateTime(QDate(2026, 12, 3), QTime(8, 0), Qt::UTC);
+        sending.seconds = 90;
+        sending.score.dAccuracy = 0.9;
+        sending.wpm = 17.4;
+        ASSERT_GT(history.AddSendingRun(sending), 0);
+        sending.start = sending.start.addSecs(600);
+        sending.score.dAccuracy = 0.8;
+        sending.wpm = SSendingRun::kNone;
+        ASSERT_GT(history.AddSendingRun(sending), 0);
+    }
+    const SOutcome both = RunCli({"stats", "--history", path});
+    EXPECT_EQ(both.status, 0) << both.err;
+    EXPECT_EQ(both.out, copyLines + "Sending runs: 2\n"
+                                    "Minutes sending: 3.0\n"
+                                    "First sending run: 2026-12-03 08:00\n"
+                                    "Last sending run: 2026-12-03 08:10\n"
+                                    "Sending accuracy of the last 2 sending runs: 85.0 %\n"
+                                    "Sending speed of the last sending runs: 17.4 wpm\n");
+    const SOutcome bothJson = RunCli({"stats", "--json", "--history", path});
+    EXPECT_EQ(bothJson.status, 0) << bothJson.err;
+    QJsonObject withSending =
+        QJsonDocument::fromJson(QByteArray::fromStdString(bothJson.out)).object();
+    const QJsonObject sending = withSending.take("sending").toObject();
+    QJsonObject copyFields = object;
+    copyFields.remove("sending");
+    EXPECT_EQ(withSending, copyFields) << "the copy runs' fields stay as they were";
+    EXPECT_EQ(sending["runs"].toInt(), 2);
+    EXPECT_DOUBLE_EQ(sending["total_minutes"].toDouble(), 3);
+    EXPECT_EQ(sending["first_run"].toString(), "2026-12-03T08:00:00Z");
+    EXPECT_EQ(sending["last_run"].toString(), "2026-12-03T08:10:00Z");
+    EXPECT_EQ(sending["recent_runs"].toInt(), 2);
+    EXPECT_DOUBLE_EQ(sending["recent_accuracy"].toDouble(), 0.85);
+    EXPECT_DOUBLE_EQ(sending["recent_wpm"].toDouble(), 17.4);
 
     // A history not yet begun has no runs, and asking makes no file.
     const std::string missing = dir.filePath("none.sqlite").toStdString();
@@ -964,7 +1011,9 @@ TEST(QuillonCli, StatsSummarisesTheHistory) {
     EXPECT_EQ(empty.status, 0) << empty.err;
     EXPECT_EQ(empty.out, "{\"first_run\":null,\"koch_lesson_passed\":0,\"last_run\":null,"
                          "\"recent_accuracy\":null,\"recent_runs\":0,\"runs\":0,"
-                         "\"total_minutes\":0}\n");
+                         "\"sending\":{\"first_run\":null,\"last_run\":null,"
+                         "\"recent_accuracy\":null,\"recent_runs\":0,\"recent_wpm\":null,"
+                         "\"runs\":0,\"total_minutes\":0},\"total_minutes\":0}\n");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missing)));
 
     // A damaged file: said on standard error, kept aside, and a failure.
@@ -1083,7 +1132,9 @@ TEST(QuillonCli, StatsReadsOnlyAndNamesWhatItCannotCount) {
     EXPECT_NE(json.err.find("run 2"), std::string::npos) << json.err;
     EXPECT_EQ(json.out, "{\"first_run\":null,\"koch_lesson_passed\":0,\"last_run\":null,"
                         "\"recent_accuracy\":0.5,\"recent_runs\":1,\"runs\":1,"
-                        "\"total_minutes\":1}\n");
+                        "\"sending\":{\"first_run\":null,\"last_run\":null,"
+                        "\"recent_accuracy\":null,\"recent_runs\":0,\"recent_wpm\":null,"
+                        "\"runs\":0,\"total_minutes\":0},\"total_minutes\":1}\n");
     const SOutcome text = RunCli({"stats", "--history", path.toStdString()});
     EXPECT_EQ(text.status, 1);
     EXPECT_EQ(text.out.rfind("Runs: 1\n", 0), 0u) << text.out;
