@@ -77,8 +77,7 @@ std::optional<std::vector<double>> Measure(CMonitorClock& monitor, int presses,
         const Clock::time_point pressed = Clock::now();
         press(true);
         std::optional<Clock::time_point> first;
-        RunUntil([&] { return (first = monitor.FirstLoud(pressed, kThreshold)).has_value(); },
-                 3s);
+        RunUntil([&] { return (first = monitor.FirstLoud(pressed, kThreshold)).has_value(); }, 3s);
         QTest::qWait(static_cast<int>(3 * kDotMs));
         press(false);
         QTest::qWait(300);

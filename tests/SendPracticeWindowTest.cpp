@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -142,23 +143,30 @@ protected:
 // element at the form's tone, the history keeps the run and the key events can be saved.
 TEST_F(SendPracticeWindowTest, ParisOnTheSpaceBarIsDecodedScoredReportedAndKept) {
     g_nToneHz = 700;
+    View().TextBox()->setPlainText("paris paris");
     CSendPracticeWindow& window = Open();
+    Find<QComboBox>("Source")->setCurrentIndex(
+        static_cast<int>(CSendPracticeWindow::ESource::TextBox));
+    EXPECT_EQ(window.TextToSend(), "PARIS PARIS");
     ASSERT_EQ(QApplication::focusWidget(), Find<QPlainTextEdit>("Decoded"));
+    QSignalSpy stored(&window, &CSendPracticeWindow::RunStored);
     const std::vector<SKeyEvent> events = Keyed("PARIS PARIS", kDotMs, m_dNowMs);
 
-    // Each character of the second word, once the speed is known, is shown by the end
+    // Each character of the second word, once the speed has been learnt, shows by the end
     // of the letter gap after it.
     std::size_t next = 0;
-    std::size_t shownAt = 0;
+    int characters = 0;
     for (const char ch : std::string_view("PARIS PARIS")) {
         if (ch == ' ')
             continue;
-        const std::size_t elements = CCodeTable::CodeOf(ch).size();
-        KeyOnSpace({events.begin() + next, events.begin() + next + 2 * elements});
-        next += 2 * elements;
+        const std::size_t changes = 2 * CCodeTable::CodeOf(ch).size();
+        KeyOnSpace({events.begin() + next, events.begin() + next + changes});
+        next += changes;
         RunClockTo(events[next - 1].dTimeMs + 3 * kDotMs);
-        if (++shownAt > 5)
-            EXPECT_TRUE(window.DecodedText().endsWith(QChar(ch))) << window.DecodedText().toStdString();
+        if (++characters > 5) {
+            EXPECT_TRUE(window.DecodedText().endsWith(QChar(ch)))
+                << ch << ": " << window.DecodedText().toStdString();
+        }
     }
     EXPECT_TRUE(window.DecodedText().startsWith("PARIS ")) << window.DecodedText().toStdString();
     EXPECT_EQ(Find<QPlainTextEdit>("Decoded")->toPlainText(), window.DecodedText());
@@ -166,14 +174,76 @@ TEST_F(SendPracticeWindowTest, ParisOnTheSpaceBarIsDecodedScoredReportedAndKept)
     QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
     ASSERT_TRUE(WaitForScore());
     EXPECT_EQ(window.DecodedText(), "PARIS PARIS");
-
+    EXPECT_EQ(window.Score().nCorrect, 10);
+    EXPECT_DOUBLE_EQ(window.Score().dAccuracy, 1.0);
+    EXPECT_TRUE(Find<QLabel>("Accuracy")->text().contains("100.0 %"))
+        << Find<QLabel>("Accuracy")->text().toStdString();
     const SFistReport& report = window.Report();
-    EXPECT_NEAR(report.wpm, 20, 1);
-    EXPECT_NEAR(report.dahDitRatio, 3, 0.1);
-    EXPECT_FALSE(Find<QLabel>("Fist")->text().isEmpty());
+    EXPECT_NEAR(report.dWpm, 20, 1);
+    EXPECT_NEAR(report.dDahDitRatio, 3, 0.1);
+    const QString fist = Find<QLabel>("Fist")->text();
+    EXPECT_TRUE(fist.contains("Speed: 20.0 wpm")) << fist.toStdString();
+    EXPECT_TRUE(fist.contains("Dah:dit ratio: 3.0")) << fist.toStdString();
 
+    // The sidetone followed every change at the form's tone.
+    EXPECT_TRUE(Sidetone().IsOpen());
     EXPECT_EQ(Sidetone().ToneHz(), 700);
     EXPECT_EQ(Sidetone().KeyChanges().size(), events.size());
+
+    ASSERT_EQ(stored.count(), 1);
+    const std::vector<SSendingRun> runs = StoredRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].source, "text");
+    EXPECT_EQ(runs[0].input, "keyboard");
+    EXPECT_EQ(runs[0].text, "PARIS PARIS");
+    EXPECT_EQ(runs[0].decoded, "PARIS PARIS");
+    EXPECT_DOUBLE_EQ(runs[0].score.dAccuracy, 1.0);
+    EXPECT_NEAR(runs[0].wpm, 20, 1);
+    EXPECT_NEAR(runs[0].seconds, (events.back().dTimeMs - events.front().dTimeMs) / 1000, 1e-9);
+
+    // The key events are saved as a log from the run's first change.
+    const QString log = m_folder.filePath("paris.txt");
+    m_chooser.Answer(log);
+    Find<QPushButton>("SaveKeyEvents")->click();
+    QFile saved(log);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(saved.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(events.size()));
+    EXPECT_EQ(lines.front(), "0 down");
+    EXPECT_EQ(lines[1], "60 up");
+    window.close();
+    EXPECT_FALSE(Sidetone().IsOpen());
+}
+
+// The paddles on the keyboard go through the keyer at the form's speed: a tap of a paddle
+// is one element, keyed at the keyer's own timing, and the text reads as tapped.
+TEST_F(SendPracticeWindowTest, PaddlesThroughTheKeyerGiveTheText) {
+    g_nWordRate = 20;
+    CSendPracticeWindow& window = Open();
+    // Each element's paddle tapped where a hand key would go down.
+    const std::vector<SKeyEvent> elements = Keyed("PARIS", kDotMs, m_dNowMs);
+    std::size_t changes = 0;
+    for (std::size_t i = 0; i < elements.size(); i += 2) {
+        const bool dah = elements[i + 1].dTimeMs - elements[i].dTimeMs > 2 * kDotMs;
+        const quint32 side =
+            dah ? CKeyboardKeys::kRightControlKeysym : CKeyboardKeys::kLeftControlKeysym;
+        RunClockTo(elements[i].dTimeMs);
+        Key(Qt::Key_Control, true, side);
+        m_dNowMs += 1;
+        Key(Qt::Key_Control, false, side);
+        changes += 2;
+        ASSERT_TRUE(WaitUntil([&] { return window.RunEvents().size() == changes - 1; },
+                              "the keyer to key the element down"));
+        RunClockTo(elements[i + 1].dTimeMs);
+        ASSERT_TRUE(WaitUntil([&] { return window.RunEvents().size() == changes; },
+                              "the keyer to let the element up"));
+    }
+    RunClockTo(m_dNowMs + 10 * kDotMs);
+    EXPECT_EQ(window.DecodedText(), "PARIS");
+    std::vector<SKeyEvent> keyed = window.RunEvents();
+    ASSERT_EQ(keyed.size(), elements.size());
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        EXPECT_NEAR(keyed[i].dTimeMs, elements[i].dTimeMs, 1e-6) << i;
 }
 
 // Held keys repeat; the repeats are no new elements, and Space and Enter held together
@@ -189,9 +259,8 @@ TEST_F(SendPracticeWindowTest, RepeatsAndASecondStraightKeyAreNoNewElements) {
     Key(Qt::Key_Space, false);
     Key(Qt::Key_Return, false);
     Key(Qt::Key_A, true);
-    EXPECT_EQ(window.RunEvents(),
-              (std::vector<SKeyEvent>{{1000, EKeyLine::Straight, true},
-                                      {1100, EKeyLine::Straight, false}}));
+    EXPECT_EQ(window.RunEvents(), (std::vector<SKeyEvent>{{1000, EKeyLine::Straight, true},
+                                                          {1100, EKeyLine::Straight, false}}));
     EXPECT_EQ(Sidetone().KeyChanges(), (std::vector<bool>{true, false}));
 }
 

@@ -49,7 +49,8 @@ void CKeyPicturePart::AddLayers() {
     m_form.m_keyPicture->ShowLayer(QuillonLayer::kKeyUp, true);
     m_form.m_keyPicture->RefreshLayers();
     if (!m_pKeys)
-        m_pKeys = new CKeyPictureKeys(m_form.m_keyPicture, [this](bool down) { OnPictureKeyed(down); });
+        m_pKeys =
+            new CKeyPictureKeys(m_form.m_keyPicture, [this](bool down) { OnPictureKeyed(down); });
     AddAnimationAction();
 }
 

@@ -66,8 +66,7 @@ public:
     // outlive the window.
     CSendPracticeWindow(IPracticeForm& form, CQuillonSettings& settings, ISettingsStore& store,
                         const SSoundServices& services, IFileChooser& fileChooser,
-                        const QString& historyPath,
-                        std::function<void(const QString&)> showMessage,
+                        const QString& historyPath, std::function<void(const QString&)> showMessage,
                         QWidget* pParent = nullptr);
     ~CSendPracticeWindow() override;
 
@@ -163,7 +162,7 @@ private:
     QTimer m_decodeTimer;
     QDateTime m_runStart;
     std::array<bool, 3> m_keyboardHeld{}; // by line: the keyboard's keys held down
-    int m_nStraightKeysHeld = 0;           // Space and Enter may both be held
+    int m_nStraightKeysHeld = 0;          // Space and Enter may both be held
 
     SCopyScore m_score;
     SFistReport m_report;
