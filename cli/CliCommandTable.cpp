@@ -5,6 +5,8 @@
 #include "cli/EncodeCommand.h"
 #include "cli/EstimateCommand.h"
 #include "cli/GroupsCommand.h"
+#include "cli/KeyerCommand.h"
+#include "cli/KeyingCommand.h"
 #include "cli/KochCommand.h"
 #include "cli/PlayCommand.h"
 #include "cli/RenderCommand.h"
@@ -37,6 +39,8 @@ const std::vector<SCliCommandRow>& CCliCommandTable::Rows() {
         {"score", "score a copy against the text that was sent", Make<CScoreCommand>},
         {"koch", "print the practice text of a lesson of a Koch course", Make<CKochCommand>},
         {"stats", "print a summary of the practice history", Make<CStatsCommand>},
+        {"keying", "decode a log of key events and print the fist report", Make<CKeyingCommand>},
+        {"keyer", "print the key events a keyer makes of paddle events", Make<CKeyerCommand>},
     };
     return rows;
 }

@@ -39,35 +39,42 @@ public:
     double LetterCloseMs() const;
     double WordCloseMs() const;
 
+    // A speed to seed a decoder with for a whole log read at once: from the clusters of
+    // its first marks and gaps; fallback when the log has too few marks to tell.
+    static double EstimateWpm(const std::vector<SKeyEvent>& keyEvents, double fallback = 20);
+
 private:
     void OnDown(double timeMs);
     void OnUp(double timeMs);
     bool IsDah(double markMs) const;
-    void LearnMark(double markMs, bool dah);
-    void LearnGap(double gapMs);
+    void LearnMark(double markMs);
+    void LearnInnerGap(double gapMs);
+    void LearnCharacterGap(double gapMs);
+    // Rescales every estimate when a mark shows the speed is far from the estimate.
+    void Rescale(double factor);
     void CloseCharacter();
     void CloseWord();
+    double DahThresholdMs() const;
     double LetterThresholdMs() const;
     double WordThresholdMs() const;
-    void Emit(const std::string& text);
+    double CharacterGapMs() const;
 
     bool m_bDown = false;
     double m_dDownMs = 0;
     double m_dUpMs = 0;
-    bool m_bAnyMark = false;
-    bool m_bWordOpen = false; // a character was emitted since the last word break
-    bool m_bWordPending = false;
+    bool m_bOpen = false;       // a character has marks and is not yet closed
+    bool m_bWordOpen = false;   // a character was written since the last blank
+    bool m_bWordBefore = false; // the open character follows a word gap
 
     double m_dDitMs;
     double m_dDahMs;
     double m_dGapMs;
-    double m_dLetterGapMs;
-    int m_nMarksSeen = 0;
-
-    std::string m_code;
-    SDecodedCharacter m_open;
+    std::vector<double> m_characterGaps; // the latest gaps between characters
     int m_nMarks = 0;
-    std::vector<double> m_recentMarks; // the first marks, before both kinds are known
+    int m_nCharacterGaps = 0;
+
+    std::vector<double> m_openMarks;
+    SDecodedCharacter m_open;
 
     std::vector<SDecodedCharacter> m_characters;
     std::string m_text;

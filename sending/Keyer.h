@@ -29,25 +29,34 @@ public:
 private:
     enum class EElement { None, Dit, Dah };
 
-    void ApplyPaddle(const SKeyEvent& event);
-    void RunUntil(double nowMs, std::vector<SKeyEvent>& out);
+    void RunUntil(double nowMs);
     EElement ChooseNext() const;
-    void StartElement(EElement element, double atMs, std::vector<SKeyEvent>& out);
-    void OnPressDuringElement(EKeyLine line);
-    void OnReleaseDuringElement(EKeyLine line);
+    void StartElement(EElement element, double atMs);
+    void ApplyPaddle(const SKeyEvent& event, double atMs);
     bool Held(EElement element) const;
+    bool Remembered(EElement element) const;
+    // The key is down while an element's mark or a manual line (a straight key, a
+    // paddle in straight mode, a bug's dah) is down; only changes of the two together
+    // are handed out.
+    void SetElementDown(bool down, double atMs);
+    void UpdateManual(double atMs);
+    void EmitIfChanged(double atMs);
 
     SKeyerOptions m_options;
-    std::vector<SKeyEvent> m_pending; // straight-key events not yet handed out
+    std::vector<SKeyEvent> m_pending; // made but not yet handed out by Advance
+    double m_dNowMs = 0;
+    bool m_bStarted = false;
     bool m_bDitHeld = false;
     bool m_bDahHeld = false;
+    bool m_bStraightHeld = false;
     EKeyLine m_lastPressed = EKeyLine::Dit;
     bool m_bDitMemory = false;
     bool m_bDahMemory = false;
     EElement m_current = EElement::None;
-    EElement m_last = EElement::None;
+    double m_dUpMs = 0;       // end of the current element's mark
+    double m_dFreeMs = 0;     // end of the gap after it
+    bool m_bSqueezed = false; // both paddles were down during the current element
+    bool m_bElementDown = false;
+    bool m_bManualDown = false;
     bool m_bKeyDown = false;
-    double m_dUpMs = 0;             // end of the current element's mark
-    double m_dFreeMs = 0;           // end of the gap after it
-    bool m_bSqueezedDuring = false; // both paddles were down during this element (mode B)
 };
