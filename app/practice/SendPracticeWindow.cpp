@@ -502,6 +502,9 @@ void CSendPracticeWindow::Finish() {
     LetKeysUp();
     m_decoder.Flush();
     m_strDecoded += QString::fromStdString(m_decoder.TakeNewText());
+    // The word gap after the last word is no part of what was sent.
+    while (m_strDecoded.endsWith(u' '))
+        m_strDecoded.chop(1);
     m_pDecoded->setPlainText(m_strDecoded);
     m_decodeTimer.stop();
     m_bFinished = true;
