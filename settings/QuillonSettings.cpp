@@ -3,6 +3,8 @@
 #include "model/AnsiCodePage.h"
 
 #include <QDir>
+#include <QLocale>
+#include <cmath>
 
 int CQuillonSettings::GetInt(const char* section, const char* value, int nDefault,
                              SRange range) const {
@@ -198,6 +200,74 @@ int CQuillonSettings::GetPracticeEffectiveWpm(bool koch) const {
 }
 void CQuillonSettings::SetPracticeEffectiveWpm(bool koch, int n) {
     SetInt(kPractice, koch ? "KochEffectiveWpm" : "EffectiveWpm", n);
+}
+
+int CQuillonSettings::GetKeyInput() const {
+    return GetInt(kKey, "Input", kKeyboardInput, kKeyInputRange);
+}
+void CQuillonSettings::SetKeyInput(int n) {
+    SetInt(kKey, "Input", n);
+}
+QString CQuillonSettings::GetMidiKeyPort() const {
+    return m_store.GetProfileString(QString::fromLatin1(kKey), QStringLiteral("MidiPort"), {});
+}
+void CQuillonSettings::SetMidiKeyPort(const QString& name) {
+    m_store.WriteProfileString(QString::fromLatin1(kKey), QStringLiteral("MidiPort"), name);
+}
+QString CQuillonSettings::GetSerialKeyDevice() const {
+    return m_store.GetProfileString(QString::fromLatin1(kKey), QStringLiteral("SerialDevice"), {});
+}
+void CQuillonSettings::SetSerialKeyDevice(const QString& path) {
+    m_store.WriteProfileString(QString::fromLatin1(kKey), QStringLiteral("SerialDevice"), path);
+}
+bool CQuillonSettings::GetPaddleSwap() const {
+    return GetInt(kKey, "PaddleSwap", 0, kSwitchRange) != 0;
+}
+void CQuillonSettings::SetPaddleSwap(bool swap) {
+    SetInt(kKey, "PaddleSwap", swap ? 1 : 0);
+}
+int CQuillonSettings::GetKeyerMode() const {
+    return GetInt(kKey, "KeyerMode", kIambicBKeyer, kKeyerModeRange);
+}
+void CQuillonSettings::SetKeyerMode(int n) {
+    SetInt(kKey, "KeyerMode", n);
+}
+int CQuillonSettings::GetKeyWeight() const {
+    return GetInt(kKey, "Weight", kDefaultKeyWeight, kKeyWeightRange);
+}
+void CQuillonSettings::SetKeyWeight(int n) {
+    SetInt(kKey, "Weight", n);
+}
+
+bool CQuillonSettings::ParseDahDitRatio(const QString& text, double& ratio) {
+    QString trimmed = text.trimmed();
+    trimmed.replace(u',', u'.');
+    bool ok = false;
+    const double parsed = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(parsed))
+        return false;
+    const double hundredths = std::round(parsed * 100) / 100;
+    if (hundredths < kMinDahDitRatio || hundredths > kMaxDahDitRatio)
+        return false;
+    ratio = hundredths;
+    return true;
+}
+
+QString CQuillonSettings::FormatDahDitRatio(double ratio) {
+    const double tenths = std::round(ratio * 10) / 10;
+    const bool oneDecimal = std::abs(tenths - ratio) < 1e-9;
+    return QString::number(ratio, 'f', oneDecimal ? 1 : 2);
+}
+
+double CQuillonSettings::GetDahDitRatio() const {
+    double ratio = kDefaultDahDitRatio;
+    const QString text = m_store.GetProfileString(QString::fromLatin1(kKey),
+                                                  QStringLiteral("DahDitRatio"), QString());
+    return ParseDahDitRatio(text, ratio) ? ratio : kDefaultDahDitRatio;
+}
+void CQuillonSettings::SetDahDitRatio(double ratio) {
+    m_store.WriteProfileString(QString::fromLatin1(kKey), QStringLiteral("DahDitRatio"),
+                               FormatDahDitRatio(ratio));
 }
 
 QString CQuillonSettings::LetterValueName(char c) {

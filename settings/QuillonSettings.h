@@ -18,6 +18,7 @@ public:
     static constexpr const char* kSound = "Sound";
     static constexpr const char* kBand = "Band";
     static constexpr const char* kPractice = "Practice";
+    static constexpr const char* kKey = "Key";
     static constexpr int kDefaultToneHz = 1000;
     static constexpr int kSheetDefaultToneHz = 750; // what the configuration sheet shows
     static constexpr int kDefaultWordRate = 15;
@@ -65,6 +66,24 @@ public:
     static constexpr SRange kPracticeLengthRange{1, CPracticeTextGenerator::kMaxWordCount};
     static constexpr SRange kPracticeLengthUnitRange{0, 1};
     static constexpr SRange kPracticeWpmRange{1, 260};
+
+    // The Key page: where sending practice takes its key from, the keyer's mode (in the
+    // order of the keyer's own modes), its weight in percent and its dah:dit ratio.
+    enum EKeyInput { kKeyboardInput = 0, kMidiInput = 1, kSerialInput = 2 };
+    enum EKeyerModeChoice {
+        kStraightKeyer = 0,
+        kIambicAKeyer = 1,
+        kIambicBKeyer = 2,
+        kUltimaticKeyer = 3,
+        kBugKeyer = 4
+    };
+    static constexpr SRange kKeyInputRange{kKeyboardInput, kSerialInput};
+    static constexpr SRange kKeyerModeRange{kStraightKeyer, kBugKeyer};
+    static constexpr SRange kKeyWeightRange{25, 75};
+    static constexpr int kDefaultKeyWeight = 50;
+    static constexpr double kMinDahDitRatio = 2.0;
+    static constexpr double kMaxDahDitRatio = 4.5;
+    static constexpr double kDefaultDahDitRatio = 3.0;
 
     // The timings the code can be played and written with.
     enum ETimingChoice { kTutorTiming = 0, kStandardTiming = 1 };
@@ -129,6 +148,29 @@ public:
     void SetPracticeCharacterWpm(bool koch, int n);
     int GetPracticeEffectiveWpm(bool koch) const;
     void SetPracticeEffectiveWpm(bool koch, int n);
+
+    int GetKeyInput() const;
+    void SetKeyInput(int n);
+    // The MIDI port by its name ("client:port", as the Key page lists them) and the serial
+    // device by its path; empty when none is chosen.
+    QString GetMidiKeyPort() const;
+    void SetMidiKeyPort(const QString& name);
+    QString GetSerialKeyDevice() const;
+    void SetSerialKeyDevice(const QString& path);
+    bool GetPaddleSwap() const;
+    void SetPaddleSwap(bool swap);
+    int GetKeyerMode() const;
+    void SetKeyerMode(int n);
+    int GetKeyWeight() const;
+    void SetKeyWeight(int n);
+    // Stored as text ("3.0"); a text that is no number in range reads as the default.
+    double GetDahDitRatio() const;
+    void SetDahDitRatio(double ratio);
+    // A ratio written with a point or a comma, blanks around it allowed, in hundredths;
+    // false for a text that is no number or lies outside the ratio's range.
+    static bool ParseDahDitRatio(const QString& text, double& ratio);
+    // The ratio as the page and the file show it: one decimal, or two where it has them.
+    static QString FormatDahDitRatio(double ratio);
 
     QString GetWaveFileName() const;
     QString GetWaveFilePath() const;

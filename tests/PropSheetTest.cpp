@@ -111,18 +111,19 @@ TEST_F(PropSheetTest, AFreshStoreShowsTheSheetDefaultsAndOkStoresThem) {
         EXPECT_EQ(sheet.windowTitle(), "Morse Code Configuration");
         EXPECT_EQ(sheet.GetActiveIndex(), 0);
         auto* pTabs = sheet.findChild<QTabWidget*>();
-        ASSERT_EQ(pTabs->count(), 4);
+        ASSERT_EQ(pTabs->count(), 5);
         EXPECT_EQ(pTabs->tabText(0), "Speed");
         EXPECT_EQ(pTabs->tabText(1), "Speech");
         EXPECT_EQ(pTabs->tabText(2), "Sound");
         EXPECT_EQ(pTabs->tabText(3), "Band");
+        EXPECT_EQ(pTabs->tabText(4), "Key");
         EXPECT_FALSE(pTabs->tabIcon(1).isNull());
         EXPECT_EQ(Shown(sheet), (QStringList{"1", "3", "3", "7", "750", "15", "125"}));
         EXPECT_EQ(CheckedVoices(sheet), std::vector<int>{0});
         EXPECT_FALSE(sheet.ApplyButton()->isEnabled());
         // Every text and caption shows whole, the voices' too.
-        for (CPropertyPage* pPage :
-             {sheet.GetPage(0), sheet.GetPage(1), sheet.GetPage(2), sheet.GetPage(3)}) {
+        for (CPropertyPage* pPage : {sheet.GetPage(0), sheet.GetPage(1), sheet.GetPage(2),
+                                     sheet.GetPage(3), sheet.GetPage(4)}) {
             QList<QWidget*> shown;
             for (QLabel* pLabel : pPage->findChildren<QLabel*>())
                 shown << pLabel;
@@ -513,6 +514,195 @@ TEST(BandSeedTest, StoredSeedsReadAsTheNumbersTheyAre) {
     }
     settings.SetBandSeed(18446744073709551615u);
     EXPECT_EQ(settings.GetBandSeed(), 18446744073709551615u);
+}
+
+} // namespace
+
+namespace {
+
+using Key = CPropPageKey;
+
+QComboBox* KeyCombo(CPropSheet& sheet, int id) {
+    return qobject_cast<QComboBox*>(sheet.m_pageKey.Control(id));
+}
+
+// The texts of a list, one a line, for messages that read.
+std::string Items(QComboBox* pCombo) {
+    QStringList items;
+    for (int i = 0; i < pCombo->count(); ++i)
+        items << pCombo->itemText(i);
+    return items.join('\n').toStdString();
+}
+
+std::string Lines(const QStringList& lines) {
+    return lines.join('\n').toStdString();
+}
+
+void Choose(QComboBox* pCombo, int index) {
+    pCombo->setCurrentIndex(index);
+    emit pCombo->activated(index);
+}
+
+bool IsChecked(CPropSheet& sheet, int id) {
+    return qobject_cast<QAbstractButton*>(sheet.m_pageKey.Control(id))->isChecked();
+}
+
+// The Key page shows what is stored, offers the ports listed and keeps a chosen port that
+// is not plugged in now; OK stores the choices under "Key".
+TEST_F(PropSheetTest, TheKeyPageShowsAndStoresTheKeyAndTheKeyer) {
+    m_store.WriteProfileInt("Key", "Input", 1);
+    m_store.WriteProfileString("Key", "MidiPort", "Gone:Port 1");
+    m_store.WriteProfileInt("Key", "PaddleSwap", 1);
+    m_store.WriteProfileInt("Key", "KeyerMode", 3);
+    m_store.WriteProfileInt("Key", "Weight", 60);
+    m_store.WriteProfileString("Key", "DahDitRatio", "3.5");
+    RunConfig([](CPropSheet& sheet) {
+        sheet.SetActivePage(4);
+        CPropPageKey& page = sheet.m_pageKey;
+        page.SetPorts({"USB Keyer:USB Keyer MIDI 1", "Midi Through:Midi Through Port-0"}, {});
+        EXPECT_EQ(Items(KeyCombo(sheet, Key::kMidiPort)),
+                  Lines({"Gone:Port 1 (not found)", "USB Keyer:USB Keyer MIDI 1",
+                         "Midi Through:Midi Through Port-0"}));
+        EXPECT_EQ(KeyCombo(sheet, Key::kMidiPort)->currentIndex(), 0);
+        EXPECT_EQ(Items(KeyCombo(sheet, Key::kSerialDevice)), "(none found)");
+        EXPECT_TRUE(IsChecked(sheet, Key::kMidi));
+        EXPECT_FALSE(IsChecked(sheet, Key::kKeyboard));
+        EXPECT_TRUE(IsChecked(sheet, Key::kPaddleSwap));
+        EXPECT_EQ(KeyCombo(sheet, Key::kKeyerMode)->currentText(), "Ultimatic");
+        EXPECT_EQ(Field(page, Key::kWeight)->text(), "60");
+        EXPECT_EQ(Field(page, Key::kRatio)->text(), "3.5");
+        EXPECT_TRUE(KeyCombo(sheet, Key::kMidiPort)->isEnabled());
+        EXPECT_FALSE(KeyCombo(sheet, Key::kSerialDevice)->isEnabled());
+
+        // A straight key has no paddles to swap and its hand makes the timing.
+        Choose(KeyCombo(sheet, Key::kKeyerMode), CQuillonSettings::kStraightKeyer);
+        for (int id : {int(Key::kPaddleSwap), int(Key::kWeight), int(Key::kRatio)})
+            EXPECT_FALSE(page.Control(id)->isEnabled()) << id;
+        Choose(KeyCombo(sheet, Key::kKeyerMode), CQuillonSettings::kIambicAKeyer);
+        EXPECT_TRUE(Field(page, Key::kWeight)->isEnabled());
+
+        Choose(KeyCombo(sheet, Key::kMidiPort), 1);
+        // Listed again, the choice shown stays and the one left is no longer offered.
+        page.SetPorts({"USB Keyer:USB Keyer MIDI 1"}, {"/dev/ttyUSB0", "/dev/ttyS0"});
+        EXPECT_EQ(Items(KeyCombo(sheet, Key::kMidiPort)), "USB Keyer:USB Keyer MIDI 1");
+        EXPECT_EQ(KeyCombo(sheet, Key::kKeyerMode)->currentText(), "Iambic A");
+        qobject_cast<QAbstractButton*>(page.Control(Key::kSerial))->click();
+        EXPECT_TRUE(KeyCombo(sheet, Key::kSerialDevice)->isEnabled());
+        EXPECT_FALSE(KeyCombo(sheet, Key::kMidiPort)->isEnabled());
+        Choose(KeyCombo(sheet, Key::kSerialDevice), 1);
+        Type(Field(page, Key::kWeight), "30");
+        Type(Field(page, Key::kRatio), " 2,75 ");
+        EXPECT_TRUE(sheet.ApplyButton()->isEnabled());
+        sheet.OkButton()->click();
+    });
+    CQuillonSettings settings(m_store);
+    EXPECT_EQ(settings.GetKeyInput(), CQuillonSettings::kSerialInput);
+    EXPECT_EQ(settings.GetMidiKeyPort(), "USB Keyer:USB Keyer MIDI 1");
+    EXPECT_EQ(settings.GetSerialKeyDevice(), "/dev/ttyS0");
+    EXPECT_TRUE(settings.GetPaddleSwap());
+    EXPECT_EQ(settings.GetKeyerMode(), CQuillonSettings::kIambicAKeyer);
+    EXPECT_EQ(settings.GetKeyWeight(), 30);
+    EXPECT_EQ(m_store.GetProfileString("Key", "DahDitRatio", ""), "2.75");
+}
+
+// Values no keyer takes are refused with their range and nothing is written; stored
+// values out of range show, and are stored again, as their defaults; Reset to Defaults
+// brings the keyer back and leaves the input as it is.
+TEST_F(PropSheetTest, TheKeyPageRefusesAndReplacesValuesOutOfRange) {
+    const struct {
+        int field;
+        const char* text;
+        const char* message;
+    } kRefused[] = {
+        {Key::kWeight, "24", "Please enter an integer between 25 and 75."},
+        {Key::kWeight, "76", "Please enter an integer between 25 and 75."},
+        {Key::kWeight, "heavy", "Please enter an integer."},
+        {Key::kRatio, "1.99", "Please enter a number between 2.0 and 4.5."},
+        {Key::kRatio, "4.6", "Please enter a number between 2.0 and 4.5."},
+        {Key::kRatio, "3:1", "Please enter a number between 2.0 and 4.5."},
+        {Key::kRatio, "", "Please enter a number between 2.0 and 4.5."},
+    };
+    m_store.WriteProfileInt("Key", "Input", 7);
+    m_store.WriteProfileInt("Key", "PaddleSwap", 3);
+    m_store.WriteProfileInt("Key", "KeyerMode", 9);
+    m_store.WriteProfileInt("Key", "Weight", 99);
+    m_store.WriteProfileString("Key", "DahDitRatio", "12");
+    RunConfig([&](CPropSheet& sheet) {
+        sheet.SetActivePage(4);
+        CPropPageKey& page = sheet.m_pageKey;
+        EXPECT_TRUE(IsChecked(sheet, Key::kKeyboard));
+        EXPECT_FALSE(IsChecked(sheet, Key::kPaddleSwap));
+        EXPECT_EQ(KeyCombo(sheet, Key::kKeyerMode)->currentText(), "Iambic B");
+        EXPECT_EQ(Field(page, Key::kWeight)->text(), "50");
+        EXPECT_EQ(Field(page, Key::kRatio)->text(), "3.0");
+        for (const auto& c : kRefused) {
+            SCOPED_TRACE(c.text);
+            QLineEdit* pField = Field(page, c.field);
+            const QString before = pField->text();
+            Type(pField, c.text);
+            EXPECT_EQ(MessageOf([&] { sheet.OkButton()->click(); }), c.message);
+            EXPECT_TRUE(sheet.isVisible());
+            EXPECT_EQ(MessageOf([&] { sheet.SetActivePage(0); }), c.message);
+            EXPECT_EQ(sheet.GetActiveIndex(), 4);
+            Type(pField, before);
+        }
+        EXPECT_EQ(m_store.GetProfileInt("Key", "Weight", kAbsent), 99);
+        // A straight key's fields are off, and what they hold is not asked about.
+        Type(Field(page, Key::kWeight), "99");
+        Choose(KeyCombo(sheet, Key::kKeyerMode), CQuillonSettings::kStraightKeyer);
+        sheet.SetActivePage(0);
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+        sheet.SetActivePage(4);
+        qobject_cast<QAbstractButton*>(page.Control(Key::kMidi))->click();
+        Choose(KeyCombo(sheet, Key::kKeyerMode), CQuillonSettings::kBugKeyer);
+        Type(Field(page, Key::kWeight), "70");
+        Type(Field(page, Key::kRatio), "4");
+        qobject_cast<QAbstractButton*>(page.Control(Key::kReset))->click();
+        EXPECT_TRUE(IsChecked(sheet, Key::kMidi));
+        EXPECT_EQ(KeyCombo(sheet, Key::kKeyerMode)->currentText(), "Iambic B");
+        EXPECT_EQ(Field(page, Key::kWeight)->text(), "50");
+        EXPECT_EQ(Field(page, Key::kRatio)->text(), "3.0");
+        qobject_cast<QAbstractButton*>(page.Control(Key::kKeyboard))->click();
+        sheet.OkButton()->click();
+    });
+    const std::pair<const char*, int> kExpected[] = {
+        {"Input", 0}, {"PaddleSwap", 0}, {"KeyerMode", 2}, {"Weight", 50}};
+    for (const auto& [name, value] : kExpected)
+        EXPECT_EQ(m_store.GetProfileInt("Key", name, kAbsent), value) << name;
+    EXPECT_EQ(m_store.GetProfileString("Key", "DahDitRatio", ""), "3.0");
+}
+
+// Every control of the page is named for a screen reader and every field has its label;
+// the lists hold this machine's ports, or say that none was found.
+TEST_F(PropSheetTest, TheKeyPagesControlsAreNamedAndLabelled) {
+    RunConfig([](CPropSheet& sheet) {
+        sheet.SetActivePage(4);
+        CPropPageKey& page = sheet.m_pageKey;
+        for (int id = Key::kKeyboard; id <= Key::kReset; ++id) {
+            QWidget* pControl = page.Control(id);
+            ASSERT_NE(pControl, nullptr) << id;
+            EXPECT_FALSE(pControl->accessibleName().isEmpty()) << id;
+        }
+        QList<QWidget*> labelled;
+        for (QLabel* pLabel : page.findChildren<QLabel*>()) {
+            EXPECT_NE(pLabel->buddy(), nullptr) << pLabel->text().toStdString();
+            labelled << pLabel->buddy();
+        }
+        for (int id : {int(Key::kMidiPort), int(Key::kSerialDevice), int(Key::kKeyerMode),
+                       int(Key::kWeight), int(Key::kRatio)})
+            EXPECT_TRUE(labelled.contains(page.Control(id))) << id;
+        for (int id : {int(Key::kMidiPort), int(Key::kSerialDevice)}) {
+            QComboBox* pCombo = KeyCombo(sheet, id);
+            ASSERT_GE(pCombo->count(), 1) << id;
+            if (pCombo->itemData(0).toString().isEmpty()) {
+                EXPECT_EQ(Items(pCombo), "(none found)") << id;
+            }
+        }
+        qobject_cast<QAbstractButton*>(page.Control(Key::kRefresh))->click();
+        EXPECT_GE(KeyCombo(sheet, Key::kSerialDevice)->count(), 1);
+        sheet.CancelButton()->click();
+    });
+    EXPECT_EQ(m_store.GetProfileInt("Key", "Input", kAbsent), kAbsent);
 }
 
 } // namespace

@@ -207,6 +207,68 @@ TEST_P(SettingsTest, TheBandIsNamedAfterTheValuesPlayed) {
     }
 }
 
+// The Key page's values: their defaults, each read back from its place, and a stored value
+// that no keyer can use read as its default.
+TEST_P(SettingsTest, TheKeySettingsKeepTheirRangesAndDefaults) {
+    using S = CQuillonSettings;
+    CQuillonSettings& s = *m_pSettings;
+    EXPECT_EQ(s.GetKeyInput(), S::kKeyboardInput);
+    EXPECT_EQ(s.GetMidiKeyPort(), "");
+    EXPECT_EQ(s.GetSerialKeyDevice(), "");
+    EXPECT_FALSE(s.GetPaddleSwap());
+    EXPECT_EQ(s.GetKeyerMode(), S::kIambicBKeyer);
+    EXPECT_EQ(s.GetKeyWeight(), 50);
+    EXPECT_EQ(s.GetDahDitRatio(), 3.0);
+
+    s.SetKeyInput(S::kSerialInput);
+    s.SetMidiKeyPort("USB Keyer:USB Keyer MIDI 1");
+    s.SetSerialKeyDevice("/dev/serial/by-id/usb-FTDI_keyer-if00-port0");
+    s.SetPaddleSwap(true);
+    s.SetKeyerMode(S::kBugKeyer);
+    s.SetKeyWeight(75);
+    s.SetDahDitRatio(4.25);
+    EXPECT_EQ(m_pStore->GetProfileInt("Key", "Input", -1), 2);
+    EXPECT_EQ(m_pStore->GetProfileString("Key", "MidiPort", ""), "USB Keyer:USB Keyer MIDI 1");
+    EXPECT_EQ(s.GetSerialKeyDevice(), "/dev/serial/by-id/usb-FTDI_keyer-if00-port0");
+    EXPECT_EQ(m_pStore->GetProfileInt("Key", "PaddleSwap", -1), 1);
+    EXPECT_EQ(m_pStore->GetProfileInt("Key", "KeyerMode", -1), 4);
+    EXPECT_EQ(m_pStore->GetProfileInt("Key", "Weight", -1), 75);
+    EXPECT_EQ(m_pStore->GetProfileString("Key", "DahDitRatio", ""), "4.25");
+    EXPECT_EQ(s.GetDahDitRatio(), 4.25);
+
+    const struct {
+        const char* name;
+        std::vector<int> outside;
+        std::function<int()> get;
+        int nDefault;
+    } kInts[] = {
+        {"Input", {-1, 3}, [&] { return s.GetKeyInput(); }, 0},
+        {"PaddleSwap", {2, -1}, [&] { return int(s.GetPaddleSwap()); }, 0},
+        {"KeyerMode", {-1, 5, 2147483647}, [&] { return s.GetKeyerMode(); }, 2},
+        {"Weight", {24, 76, 0}, [&] { return s.GetKeyWeight(); }, 50},
+    };
+    for (const auto& c : kInts) {
+        for (int value : c.outside) {
+            SCOPED_TRACE(std::string(c.name) + " = " + std::to_string(value));
+            m_pStore->WriteProfileInt("Key", c.name, value);
+            EXPECT_EQ(c.get(), c.nDefault);
+        }
+    }
+    const struct {
+        const char* stored;
+        double read;
+    } kRatios[] = {{"2.0", 2.0},  {" 4,5 ", 4.5}, {"2.504", 2.5}, {"1.99", 3.0},
+                   {"4.51", 3.0}, {"", 3.0},      {"three", 3.0}, {"nan", 3.0},
+                   {"inf", 3.0},  {"3.5x", 3.0},  {"1e309", 3.0}, {"-3", 3.0}};
+    for (const auto& c : kRatios) {
+        SCOPED_TRACE(c.stored);
+        m_pStore->WriteProfileString("Key", "DahDitRatio", c.stored);
+        EXPECT_DOUBLE_EQ(s.GetDahDitRatio(), c.read);
+    }
+    EXPECT_EQ(S::FormatDahDitRatio(3.0), "3.0");
+    EXPECT_EQ(S::FormatDahDitRatio(2.75), "2.75");
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, SettingsTest, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "QSettings" : "Memory"; });
 

@@ -42,7 +42,7 @@ CPropSheet::~CPropSheet() {
 }
 
 std::vector<CPropertyPage*> CPropSheet::Pages() {
-    return {&m_pageSpeed, &m_pageSpeech, &m_pageSound, &m_pageBand};
+    return {&m_pageSpeed, &m_pageSpeech, &m_pageSound, &m_pageBand, &m_pageKey};
 }
 
 std::vector<CPropSheet::SConfigValue> CPropSheet::ConfigValues() {
@@ -50,6 +50,7 @@ std::vector<CPropSheet::SConfigValue> CPropSheet::ConfigValues() {
     const char* const user = S::kUserSettings;
     const char* const sound = S::kSound;
     const char* const band = S::kBand;
+    const char* const key = S::kKey;
     return {
         {{user, "PauseDit", 1, S::kTimingRange, &m_pageSpeed.m_nDit},
          {user, "PauseDah", 3, S::kTimingRange, &m_pageSpeed.m_nDah},
@@ -76,7 +77,11 @@ std::vector<CPropSheet::SConfigValue> CPropSheet::ConfigValues() {
          {band, "Qrm", 0, S::kQrmRange, &m_pageBand.m_nQrm},
          {band, "Qrn", 0, S::kSwitchRange, &m_pageBand.m_nQrn},
          {band, "Drift", 0, S::kDriftRange, &m_pageBand.m_nDrift},
-         {band, "Fist", 0, S::kFistRange, &m_pageBand.m_nFist}}};
+         {band, "Fist", 0, S::kFistRange, &m_pageBand.m_nFist},
+         {key, "Input", S::kKeyboardInput, S::kKeyInputRange, &m_pageKey.m_nInput},
+         {key, "PaddleSwap", 0, S::kSwitchRange, &m_pageKey.m_nPaddleSwap},
+         {key, "KeyerMode", S::kIambicBKeyer, S::kKeyerModeRange, &m_pageKey.m_nKeyerMode},
+         {key, "Weight", S::kDefaultKeyWeight, S::kKeyWeightRange, &m_pageKey.m_nWeight}}};
 }
 
 int CPropSheet::DoModal() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/document/PropPageBand.h"
+#include "app/document/PropPageKey.h"
 #include "app/document/PropPageSound.h"
 #include "app/document/PropPageSpeech.h"
 #include "app/document/PropPageSpeed.h"
@@ -14,7 +15,7 @@ class QDialogButtonBox;
 class QPushButton;
 class QTabWidget;
 
-// "Morse Code Configuration": the Speed, Speech and Sound pages with OK, Cancel and
+// "Morse Code Configuration": the Speed, Speech, Sound, Band and Key pages with OK, Cancel and
 // Apply. It edits the stored settings of ConfigValues; the document reads them into the
 // pages before it runs and writes them on OK and Apply.
 class CPropSheet : public QDialog {
@@ -36,8 +37,8 @@ public:
     ~CPropSheet() override;
 
     // The values in the order they are written: the eight of the Speed and Speech pages,
-    // then those of the Sound and Band pages. The Band page's seed, wider than an int,
-    // is written after them (CQuillonSettings::SetBandSeed).
+    // then those of the Sound, Band and Key pages. The Band page's seed, wider than an int,
+    // and the Key page's ports and ratio are written after them (CQuillonSettings).
     std::vector<SConfigValue> ConfigValues();
 
     // Fills the pages from their members and runs the sheet modally, first page first.
@@ -60,6 +61,7 @@ public:
     CPropPageSpeech m_pageSpeech;
     CPropPageSound m_pageSound;
     CPropPageBand m_pageBand;
+    CPropPageKey m_pageKey;
 
 private:
     std::vector<CPropertyPage*> Pages();

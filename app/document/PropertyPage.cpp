@@ -45,9 +45,16 @@ QWidget* CPropertyPage::Place(QWidget* pControl, int id, const QRect& units) {
 }
 
 QLabel* CPropertyPage::AddText(const char* text, const QRect& units, Qt::Alignment alignment) {
-    auto* pLabel = new QLabel(QString::fromUtf8(text), this);
+    return AddLabel(QString::fromUtf8(text), nullptr, units, alignment);
+}
+
+QLabel* CPropertyPage::AddLabel(const QString& text, QWidget* pBuddy, const QRect& units,
+                                Qt::Alignment alignment) {
+    auto* pLabel = new QLabel(text, this);
     pLabel->setAlignment(alignment | Qt::AlignVCenter);
     Place(pLabel, 0, units);
+    if (pBuddy)
+        pLabel->setBuddy(pBuddy);
     // The layout was drawn for a narrower font: a text that does not fit grows away from
     // its aligned side rather than being cut.
     const int missing = pLabel->sizeHint().width() - pLabel->width();

@@ -44,6 +44,9 @@ signals:
 protected:
     QWidget* Place(QWidget* pControl, int id, const QRect& units);
     QLabel* AddText(const char* text, const QRect& units, Qt::Alignment alignment = Qt::AlignLeft);
+    // A label of a field (its buddy, which its mnemonic focuses), text already translated.
+    QLabel* AddLabel(const QString& text, QWidget* pBuddy, const QRect& units,
+                     Qt::Alignment alignment = Qt::AlignLeft);
     // A number field; the user's typing marks the page modified.
     QLineEdit* AddEdit(int id, const QRect& units);
     // A number field of the page: its control, the member it holds and the values it

@@ -159,6 +159,9 @@ void CQuillonDoc::OnEditConfig() {
         *value.pMember =
             Settings().GetInt(value.pszSection, value.pszName, value.nDefault, value.range);
     sheet.m_pageBand.m_nSeed = Settings().GetBandSeed();
+    sheet.m_pageKey.m_strMidiPort = Settings().GetMidiKeyPort();
+    sheet.m_pageKey.m_strSerialDevice = Settings().GetSerialKeyDevice();
+    sheet.m_pageKey.m_dRatio = Settings().GetDahDitRatio();
     if (sheet.DoModal() == QDialog::Accepted)
         ApplyConfig(sheet);
 }
@@ -168,6 +171,9 @@ void CQuillonDoc::ApplyConfig(CPropSheet& sheet) {
     for (const CPropSheet::SConfigValue& value : sheet.ConfigValues())
         store.WriteProfileInt(value.pszSection, value.pszName, *value.pMember);
     Settings().SetBandSeed(sheet.m_pageBand.m_nSeed);
+    Settings().SetMidiKeyPort(sheet.m_pageKey.m_strMidiPort);
+    Settings().SetSerialKeyDevice(sheet.m_pageKey.m_strSerialDevice);
+    Settings().SetDahDitRatio(sheet.m_pageKey.m_dRatio);
     if (IExerciseView* pView = GetView())
         pView->ShowStoredSettings();
 }
