@@ -12,6 +12,7 @@
 #include "sound/pulse/PulseAudioInput.h"
 #include "sound/pulse/PulseAudioOutput.h"
 #include "sound/pulse/PulseClipPlayer.h"
+#include "sound/pulse/PulseSidetone.h"
 #include "sound/pulse/PulseVolumeControl.h"
 #include "sound/pulse/PulseWaveFormatQuery.h"
 
@@ -35,7 +36,8 @@ SSoundServices CQuillonApp::SoundServerServices() {
             [] { return std::make_unique<CPulseClipPlayer>(); },
             [] { return std::make_unique<CPulseAudioInput>(); },
             [] { return std::make_unique<CPulseWaveFormatQuery>(); },
-            [] { return std::make_unique<CPulseVolumeControl>(); }};
+            [] { return std::make_unique<CPulseVolumeControl>(); },
+            [] { return std::make_unique<CPulseSidetone>(); }};
 }
 
 std::unique_ptr<ISettingsStore> CQuillonApp::OpenUserSettings(QString& strWarning) {

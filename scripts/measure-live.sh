@@ -5,7 +5,8 @@
 # [PRESSES] for the delay from the player's start to the first tone, measure-live.sh
 # --window-latency [PRESSES] for the delay from the Alt+L key in the window to the first tone,
 # measure-live.sh --send-latency [PRESSES] for the delay from a key in the Send Practice window
-# to the sidetone's first sample, and the window's share of a core.
+# to the sidetone's first sample, and the window's share of a core, measure-live.sh
+# --sidetone-latency [PRESSES] for the delay from a key press to the sidetone.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -16,6 +17,9 @@ trap quillon_pulse_stop EXIT
 if [[ "${1:-}" == "--latency" ]]; then
     shift
     "$root/build/bench/quillon_listen_latency" "$@"
+elif [[ "${1:-}" == "--sidetone-latency" ]]; then
+    shift
+    "$root/build/bench/quillon_sidetone_latency" "$@"
 elif [[ "${1:-}" == "--window-latency" ]]; then
     shift
     "$root/build/bench/quillon_window_listen_latency" "$@"

@@ -1,6 +1,7 @@
 #include "GuiSupport.h"
 
 #include "app/QuillonApp.h"
+#include "fakes/FakeSidetone.h"
 #include "fakes/FakeVolumeControl.h"
 
 #include <QApplication>
@@ -213,5 +214,6 @@ void AppendFormMessage(const QString& text) {
 SSoundServices TestSoundServices() {
     SSoundServices services = CQuillonApp::SoundServerServices();
     services.volumeControl = [] { return std::make_unique<CFakeVolumeControl>(false); };
+    services.sidetone = [] { return std::make_unique<CFakeSidetone>(); };
     return services;
 }
