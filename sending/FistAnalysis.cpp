@@ -10,9 +10,10 @@
 
 namespace {
 
-// Below these, in dot units, a gap between letters or words is too short to read well.
-constexpr double kShortLetterGap = 2.0;
-constexpr double kShortWordGap = 5.0;
+// Below these, in dot units, a gap between letters or words is too short to read well: the
+// tutor itself sends letter gaps of two units and word gaps of seven.
+constexpr double kShortLetterGap = 1.5;
+constexpr double kShortWordGap = 4.0;
 constexpr std::size_t kWorstShown = 5;
 // Timing closer than this to the sender's own mean is not worth naming.
 constexpr double kWorthNaming = 0.2;

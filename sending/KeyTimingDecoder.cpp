@@ -9,8 +9,12 @@ namespace {
 
 // How far one observation moves an estimate: enough to follow a speed change of half
 // again within a few characters, little enough that one uneven element does not throw it.
-constexpr double kMarkRate = 0.3;
+constexpr double kMarkRate = 0.25;
 constexpr double kGapRate = 0.25;
+// Shorter marks are a contact's bounce; the dit stays within 1 and 400 wpm.
+constexpr double kShortestMarkMs = 1;
+constexpr double kShortestDitMs = 3;
+constexpr double kLongestDitMs = 1200;
 // The first marks may rescale everything when they are far from the seed.
 constexpr int kLearningMarks = 6;
 constexpr double kFarOff = 2.2;
@@ -20,11 +24,23 @@ constexpr double kMaxRatio = 6.0;
 // Letter gaps are taken from the lower part of the recent gaps between characters,
 // since letters come more often than words.
 constexpr std::size_t kCharacterGapsKept = 10;
+// Within a character, marks this far apart are dits and dahs, whatever the estimates.
+constexpr double kOwnSplit = 2.4;
+// Only the first marks: later, one odd mark would throw every estimate.
+constexpr int kOwnSplitMarks = 20;
 constexpr double kLetterQuantile = 0.35;
+
+double Quantile(std::vector<double> values, double quantile) {
+    const auto at = static_cast<std::size_t>(quantile * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at),
+                     values.end());
+    return values[at];
+}
 // A word gap is 7/3 of a letter gap in even sending; the threshold lies between.
-constexpr double kWordOverLetter = 1.55;
-// Until two gaps between characters are known, a word needs a gap this many letter gaps long.
-constexpr double kFirstWordOverLetter = 3.4;
+constexpr double kWordOverLetter = 1.75;
+constexpr double kMinWordOverLetter = 2.0;
+// Until a gap between characters is known, a word needs a gap this many letter gaps long.
+constexpr double kFirstWordOverLetter = 5;
 
 double Toward(double estimate, double value, double rate) {
     // One observation moves the estimate by at most half again or two thirds.
@@ -38,7 +54,6 @@ CKeyTimingDecoder::CKeyTimingDecoder(double initialWpm) {
     const double wpm = std::clamp(std::isfinite(initialWpm) ? initialWpm : 20.0, 1.0, 200.0);
     m_dDitMs = 1200.0 / wpm;
     m_dDahMs = 3 * m_dDitMs;
-    m_dGapMs = m_dDitMs;
 }
 
 void CKeyTimingDecoder::OnKeyEvent(const SKeyEvent& event) {
@@ -76,7 +91,7 @@ std::string CKeyTimingDecoder::TakeNewText() {
 
 double CKeyTimingDecoder::Wpm() const {
     // A dit plus its gap is two units whatever the weight.
-    return 1200.0 / ((m_dDitMs + m_dGapMs) / 2);
+    return 1200.0 / ((1 + m_dGapDits) * m_dDitMs / 2);
 }
 
 double CKeyTimingDecoder::LetterCloseMs() const {
@@ -95,7 +110,7 @@ void CKeyTimingDecoder::OnDown(double timeMs) {
         LearnInnerGap(gapMs);
     } else {
         if (anyBefore)
-            LearnCharacterGap(gapMs);
+            LearnCharacterGap(gapMs, !m_bWordOpen);
         m_open = SDecodedCharacter();
         m_open.dStartMs = timeMs;
         m_open.nFirstMark = m_nMarks;
@@ -108,8 +123,11 @@ void CKeyTimingDecoder::OnDown(double timeMs) {
 
 void CKeyTimingDecoder::OnUp(double timeMs) {
     m_bDown = false;
-    m_dUpMs = timeMs;
     const double markMs = timeMs - m_dDownMs;
+    // A contact's bounce is no element.
+    if (markMs < kShortestMarkMs)
+        return;
+    m_dUpMs = timeMs;
     LearnMark(markMs);
     m_openMarks.push_back(markMs);
     m_open.dEndMs = timeMs;
@@ -135,10 +153,9 @@ void CKeyTimingDecoder::LearnMark(double markMs) {
             Rescale(markMs / m_dDahMs);
     }
     const bool dah = IsDah(markMs);
-    if (dah)
-        m_dDahMs = Toward(m_dDahMs, markMs, kMarkRate);
-    else
-        m_dDitMs = Toward(m_dDitMs, markMs, kMarkRate);
+    double& estimate = dah ? m_dDahMs : m_dDitMs;
+    estimate = Toward(estimate, markMs, kMarkRate);
+    m_dDitMs = std::clamp(m_dDitMs, kShortestDitMs, kLongestDitMs);
     // The estimate not just seen follows the other when they come too near or too far.
     if (m_dDahMs < kMinRatio * m_dDitMs) {
         if (dah)
@@ -151,56 +168,56 @@ void CKeyTimingDecoder::LearnMark(double markMs) {
         else
             m_dDahMs = kMaxRatio * m_dDitMs;
     }
-    m_dGapMs = std::clamp(m_dGapMs, m_dDitMs / 3.5, m_dDitMs * 3.5);
 }
 
 void CKeyTimingDecoder::LearnInnerGap(double gapMs) {
-    m_dGapMs = Toward(m_dGapMs, gapMs, m_nMarks <= kLearningMarks ? 0.5 : kGapRate);
+    m_dGapDits = Toward(m_dGapDits, gapMs / m_dDitMs, m_nMarks <= kLearningMarks ? 0.5 : kGapRate);
+    m_dGapDits = std::clamp(m_dGapDits, 1 / 3.5, 3.5);
 }
 
-void CKeyTimingDecoder::LearnCharacterGap(double gapMs) {
-    m_characterGaps.push_back(gapMs);
+void CKeyTimingDecoder::LearnCharacterGap(double gapMs, bool word) {
+    const double dits = gapMs / m_dDitMs;
+    if (word)
+        m_dWordDits = m_dWordDits > 0 ? Toward(m_dWordDits, dits, kMarkRate) : dits;
+    m_characterGaps.push_back(dits);
     if (m_characterGaps.size() > kCharacterGapsKept)
         m_characterGaps.erase(m_characterGaps.begin());
     ++m_nCharacterGaps;
 }
 
 void CKeyTimingDecoder::Rescale(double factor) {
-    m_dDitMs *= factor;
-    m_dDahMs *= factor;
-    m_dGapMs *= factor;
-    for (double& gap : m_characterGaps)
-        gap *= factor;
+    // The gaps are kept in dits and follow of themselves.
+    m_dDitMs = std::clamp(m_dDitMs * factor, kShortestDitMs, kLongestDitMs);
+    m_dDahMs = std::clamp(m_dDahMs * factor, kMinRatio * m_dDitMs, kMaxRatio * m_dDitMs);
 }
 
-double CKeyTimingDecoder::CharacterGapMs() const {
+double CKeyTimingDecoder::LetterDits() const {
     if (m_characterGaps.empty()) {
-        // Three units, less what a heavy hand takes from each gap.
-        return m_dDitMs + m_dGapMs + m_dGapMs;
+        // An element gap and one unit more: the shortest letter gap a reader still hears
+        // as one, so that nothing runs together before the sender has shown their own.
+        return m_dGapDits + (1 + m_dGapDits) / 2;
     }
-    std::vector<double> sorted = m_characterGaps;
-    const auto at =
-        static_cast<std::size_t>(kLetterQuantile * static_cast<double>(sorted.size() - 1));
-    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(at),
-                     sorted.end());
-    return sorted[at];
+    return Quantile(m_characterGaps, kLetterQuantile);
 }
 
 double CKeyTimingDecoder::LetterThresholdMs() const {
-    const double letter = std::max(CharacterGapMs(), 2 * m_dGapMs);
-    return std::max(std::sqrt(m_dGapMs * letter), 1.6 * m_dGapMs);
+    // Halfway: a hand's gaps wander by about the same time either way.
+    const double letter = std::max(LetterDits(), 1.6 * m_dGapDits);
+    return (m_dGapDits + letter) / 2 * m_dDitMs;
 }
 
 double CKeyTimingDecoder::WordThresholdMs() const {
-    const double factor = m_nCharacterGaps < 2 ? kFirstWordOverLetter : kWordOverLetter;
-    return std::max(factor * CharacterGapMs(), 1.2 * LetterThresholdMs());
+    const double letter = LetterDits();
+    double threshold = (m_nCharacterGaps < 1 ? kFirstWordOverLetter : kWordOverLetter) * letter;
+    // Once words have been seen, between the sender's own letter and word gaps.
+    if (m_dWordDits > 0)
+        threshold = std::sqrt(letter * std::max(m_dWordDits, kMinWordOverLetter * letter));
+    return std::max(threshold * m_dDitMs, 1.2 * LetterThresholdMs());
 }
 
 void CKeyTimingDecoder::CloseCharacter() {
     // The marks are read again with the estimates the whole character has taught.
-    std::string code;
-    for (double mark : m_openMarks)
-        code += IsDah(mark) ? '-' : '.';
+    const std::string code = OpenCode();
     const std::string text = CCodeTable::CodeToText(code, false);
     m_open.code = code;
     m_open.nMarks = static_cast<int>(m_openMarks.size());
@@ -212,6 +229,46 @@ void CKeyTimingDecoder::CloseCharacter() {
     m_bWordOpen = true;
 }
 
+std::string CKeyTimingDecoder::OpenCode() {
+    std::string code;
+    for (double mark : m_openMarks)
+        code += IsDah(mark) ? '-' : '.';
+    if (m_openMarks.size() < 2 || m_nMarks > kOwnSplitMarks)
+        return code;
+    // Split at the widest step between the sorted lengths.
+    std::vector<double> sorted = m_openMarks;
+    std::sort(sorted.begin(), sorted.end());
+    double threshold = 0;
+    double widest = 0;
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        if (sorted[i] / sorted[i - 1] > widest) {
+            widest = sorted[i] / sorted[i - 1];
+            threshold = std::sqrt(sorted[i] * sorted[i - 1]);
+        }
+    }
+    double dits = 0, dahs = 0;
+    int nDits = 0, nDahs = 0;
+    for (double mark : m_openMarks) {
+        const bool dah = mark > threshold;
+        (dah ? dahs : dits) += mark;
+        ++(dah ? nDahs : nDits);
+    }
+    if (nDits == 0 || nDahs == 0)
+        return code;
+    dits /= nDits;
+    dahs /= nDahs;
+    // While the decoder learns, a character whose marks are plainly of two lengths that
+    // the estimates read as one shows the sender far from them: they take its lengths.
+    if (dahs < kOwnSplit * dits || IsDah(dits) != IsDah(dahs))
+        return code;
+    Rescale(dits / m_dDitMs);
+    m_dDahMs = dahs;
+    code.clear();
+    for (double mark : m_openMarks)
+        code += mark > threshold ? '-' : '.';
+    return code;
+}
+
 void CKeyTimingDecoder::CloseWord() {
     m_text += ' ';
     m_new += ' ';
@@ -221,16 +278,22 @@ void CKeyTimingDecoder::CloseWord() {
 double CKeyTimingDecoder::EstimateWpm(const std::vector<SKeyEvent>& keyEvents, double fallback) {
     constexpr std::size_t kMarksLooked = 60;
     std::vector<double> logs;
+    std::vector<double> gaps;
     bool down = false;
     double downMs = 0;
+    double upMs = -1;
     for (const SKeyEvent& event : keyEvents) {
         if (event.line != EKeyLine::Straight || event.bDown == down)
             continue;
         down = event.bDown;
-        if (down)
+        if (down) {
             downMs = event.dTimeMs;
-        else if (event.dTimeMs > downMs)
+            if (upMs >= 0 && downMs > upMs)
+                gaps.push_back(downMs - upMs);
+        } else if (event.dTimeMs > downMs) {
             logs.push_back(std::log(event.dTimeMs - downMs));
+            upMs = event.dTimeMs;
+        }
         if (logs.size() == kMarksLooked)
             break;
     }
@@ -266,6 +329,14 @@ double CKeyTimingDecoder::EstimateWpm(const std::vector<SKeyEvent>& keyEvents, d
     longMean /= static_cast<double>(n - split);
     if (longMean - shortMean < std::log(1.7))
         return fallback;
+    // A dit and the element gap after it make two units whatever the weight; element gaps
+    // are the commonest gaps.
     const double ditMs = std::exp(shortMean);
-    return std::clamp(1200.0 / ditMs, 1.0, 200.0);
+    double unitMs = ditMs;
+    if (gaps.size() >= 6) {
+        const double gapMs = Quantile(gaps, 0.3);
+        if (gapMs > ditMs / 3.5 && gapMs < ditMs * 3.5)
+            unitMs = (ditMs + gapMs) / 2;
+    }
+    return std::clamp(1200.0 / unitMs, 1.0, 200.0);
 }

@@ -33,7 +33,7 @@ public:
     // The estimates, in milliseconds.
     double DitMs() const { return m_dDitMs; }
     double DahMs() const { return m_dDahMs; }
-    double ElementGapMs() const { return m_dGapMs; }
+    double ElementGapMs() const { return m_dGapDits * m_dDitMs; }
     const std::vector<SDecodedCharacter>& Characters() const { return m_characters; }
     // How long after the last key-up the open character closes, and the word after it.
     double LetterCloseMs() const;
@@ -47,9 +47,12 @@ private:
     void OnDown(double timeMs);
     void OnUp(double timeMs);
     bool IsDah(double markMs) const;
+    // The open character's pattern: by the estimates, or while the decoder is still
+    // learning, by the split its own marks show.
+    std::string OpenCode();
     void LearnMark(double markMs);
     void LearnInnerGap(double gapMs);
-    void LearnCharacterGap(double gapMs);
+    void LearnCharacterGap(double gapMs, bool word);
     // Rescales every estimate when a mark shows the speed is far from the estimate.
     void Rescale(double factor);
     void CloseCharacter();
@@ -57,7 +60,8 @@ private:
     double DahThresholdMs() const;
     double LetterThresholdMs() const;
     double WordThresholdMs() const;
-    double CharacterGapMs() const;
+    // The sender's letter gap, in dits.
+    double LetterDits() const;
 
     bool m_bDown = false;
     double m_dDownMs = 0;
@@ -68,8 +72,10 @@ private:
 
     double m_dDitMs;
     double m_dDahMs;
-    double m_dGapMs;
-    std::vector<double> m_characterGaps; // the latest gaps between characters
+    // Gaps in dits, so that they follow a change of speed the marks show.
+    double m_dGapDits = 1;
+    double m_dWordDits = 0;              // 0 until a word gap is seen
+    std::vector<double> m_characterGaps; // the latest gaps between characters, in dits
     int m_nMarks = 0;
     int m_nCharacterGaps = 0;
 
