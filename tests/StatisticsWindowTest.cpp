@@ -98,6 +98,45 @@ protected:
         }
     }
 
+    // A sending run for each: its accuracy, speed and word gap given, the rest of its fist
+    // the same in every run.
+    struct SFixtureSending {
+        int daysAgo;
+        double accuracy;
+        double wpm;
+        double wordGap;
+    };
+    void WriteSendingRuns(std::span<const SFixtureSending> runs) {
+        CPracticeHistory history;
+        ASSERT_EQ(history.Open(m_strPath), CPracticeHistory::EOpen::Opened);
+        for (const SFixtureSending& fixture : runs) {
+            SSendingRun run;
+            run.start = Start({fixture.daysAgo, 0, 0});
+            run.source = "text";
+            run.input = "keyboard";
+            run.keyer = "iambic-b";
+            run.text = "PARIS PARIS";
+            run.decoded = "PARIS PARIS";
+            run.seconds = 60;
+            run.score.dAccuracy = fixture.accuracy;
+            run.wpm = fixture.wpm;
+            run.dahDitRatio = 2.5;
+            run.weight = 48;
+            run.elementGap = 1.25;
+            run.letterGap = 2.75;
+            run.wordGap = fixture.wordGap;
+            ASSERT_GT(history.AddSendingRun(run), 0) << history.LastMessage().toStdString();
+        }
+    }
+
+    static void ShowTab(CStatisticsWindow& window, const QString& text) {
+        auto* pTabs = window.findChild<QTabWidget*>("StatisticsTabs");
+        for (int i = 0; i < pTabs->count(); ++i) {
+            if (pTabs->tabText(i) == text)
+                pTabs->setCurrentIndex(i);
+        }
+    }
+
     // At noon unless said otherwise, so that a run's local day does not depend on the
     // hour the test runs.
     static QDateTime Start(const SFixtureRun& fixture) {
@@ -204,7 +243,7 @@ TEST_F(StatisticsWindowTest, AccuracyOfEachRunInItsDayOverThePeriodUnderADashedP
             texts.append(pTabs->tabText(i));
         return texts;
     }();
-    EXPECT_EQ(tabs, QStringList({"Accuracy", "Characters", "Confusions", "Minutes"}));
+    EXPECT_EQ(tabs, QStringList({"Accuracy", "Characters", "Confusions", "Minutes", "Sending"}));
     EXPECT_EQ(pWindow->Period(), EPeriod::Days90);
 
     const QDate today = QDate::currentDate();
@@ -573,6 +612,134 @@ TEST_F(StatisticsWindowTest, APeriodWithoutPracticeSaysSo) {
         << Summary(*pWindow).toStdString();
 }
 
+// Figures in the C locale's numbers and month names, whatever the desktop's language,
+// until the test ends.
+struct SCLocale {
+    QLocale saved;
+    SCLocale() { QLocale::setDefault(QLocale::c()); }
+    ~SCLocale() { QLocale::setDefault(saved); }
+};
+
+// Each sending run's accuracy and speed, and its ratio and gaps, stand at its time over
+// the period; a figure the run did not give has no point; the line above names the
+// latest run's figures as a screen reader reads them.
+TEST_F(StatisticsWindowTest, SendingTabDrawsEachRunsFiguresOverThePeriod) {
+    SCLocale locale;
+    WriteFixture();
+    const SFixtureSending sending[] = {
+        {100, 0.5, 12, 4.5}, {10, 0.75, SSendingRun::kNone, 9.5}, {5, 0.95, 18.5, 6.25}};
+    WriteSendingRuns(sending);
+    auto pWindow = Open();
+    ShowTab(*pWindow, "Sending");
+    const QDate today = QDate::currentDate();
+    const struct {
+        EPeriod period;
+        std::vector<int> runs; // indices into sending, oldest first
+        QDate first;
+    } kCases[] = {{EPeriod::Days30, {1, 2}, today.addDays(-29)},
+                  {EPeriod::All, {0, 1, 2}, Start({100, 0, 0}).toLocalTime().date()}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(static_cast<int>(c.period));
+        pWindow->SetPeriod(c.period);
+        QChart* pAccuracy = Chart(*pWindow, "SendingAccuracyChart");
+        QChart* pFist = Chart(*pWindow, "SendingFistChart");
+        ASSERT_TRUE(pAccuracy && pFist);
+        // One chart at a time, the one chosen.
+        auto* pShow = pWindow->findChild<QComboBox*>("SendingChartChoice");
+        ASSERT_TRUE(pShow);
+        for (const int shown : {1, 0}) {
+            pShow->setCurrentIndex(shown);
+            EXPECT_EQ(pWindow->findChild<QChartView*>("SendingAccuracyChart")->isVisible(),
+                      shown == 0);
+            EXPECT_EQ(pWindow->findChild<QChartView*>("SendingFistChart")->isVisible(), shown == 1);
+        }
+        for (QChart* pChart : {pAccuracy, pFist}) {
+            QCategoryAxis* pTime = TimeAxis(pChart);
+            ASSERT_TRUE(pTime);
+            EXPECT_EQ(pTime->min(), DayStart(c.first));
+            EXPECT_EQ(pTime->max(), DayStart(today.addDays(1)));
+        }
+        const auto expect = [&](QChart* pChart, const char* name, auto figure) {
+            SCOPED_TRACE(name);
+            auto* pLine = Series<QLineSeries>(pChart, name);
+            ASSERT_TRUE(pLine);
+            QList<QPointF> want;
+            for (int index : c.runs) {
+                const double value = figure(sending[index]);
+                if (std::isfinite(value))
+                    want.append(QPointF(
+                        double(Start({sending[index].daysAgo, 0, 0}).toMSecsSinceEpoch()), value));
+            }
+            EXPECT_EQ(pLine->points(), want);
+        };
+        expect(pAccuracy, "Accuracy", [](const SFixtureSending& f) { return f.accuracy * 100; });
+        expect(pAccuracy, "Speed", [](const SFixtureSending& f) { return f.wpm; });
+        expect(pFist, "Dah:dit ratio", [](const SFixtureSending&) { return 2.5; });
+        expect(pFist, "Element gap", [](const SFixtureSending&) { return 1.25; });
+        expect(pFist, "Letter gap", [](const SFixtureSending&) { return 2.75; });
+        expect(pFist, "Word gap", [](const SFixtureSending& f) { return f.wordGap; });
+        // A word gap of 9.5 dot units stays inside the chart.
+        auto* pUnits = qobject_cast<QValueAxis*>(pFist->axes(Qt::Vertical).front());
+        ASSERT_TRUE(pUnits);
+        EXPECT_GE(pUnits->max(), 9.5);
+    }
+    // The copy runs' figures are as they were without the sending runs.
+    EXPECT_TRUE(Summary(*pWindow).startsWith("3 runs, ")) << Summary(*pWindow).toStdString();
+
+    auto* pLatest = pWindow->findChild<QLabel*>("SendingLatest");
+    ASSERT_TRUE(pLatest);
+    const QDateTime latest = Start({5, 0, 0}).toLocalTime();
+    const QString expected =
+        QString("3 sending runs. The latest, %1 %2: accuracy 95 %, 18.5 wpm, dah:dit ratio 2.5, "
+                "weight 48 %, element gap 1.3 dot units, letter gap 2.8 dot units, word gap "
+                "6.3 dot units.")
+            .arg(QLocale().toString(latest.date(), "ddd MMM d yyyy"),
+                 QLocale().toString(latest.time(), QLocale::ShortFormat));
+    EXPECT_EQ(pLatest->text(), expected);
+    EXPECT_TRUE(pLatest->isVisible());
+    QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(pLatest);
+    ASSERT_TRUE(pAccessible);
+    EXPECT_EQ(pAccessible->text(QAccessible::Name), expected);
+}
+
+// Without sending runs the tab says so; a period without any says that; a history of
+// sending runs alone opens on their tab.
+TEST_F(StatisticsWindowTest, SendingTabSaysWhenThereIsNothingToDraw) {
+    WriteFixture();
+    {
+        auto pWindow = Open();
+        ShowTab(*pWindow, "Sending");
+        auto* pEmpty = pWindow->findChild<QLabel*>("SendingEmpty");
+        ASSERT_TRUE(pEmpty);
+        EXPECT_TRUE(pEmpty->isVisible());
+        EXPECT_EQ(pEmpty->text(), "No sending runs yet");
+        EXPECT_FALSE(pWindow->findChild<QChartView*>("SendingAccuracyChart")->isVisible());
+        EXPECT_TRUE(pWindow->findChild<QLabel*>("SendingLatest")
+                        ->text()
+                        .startsWith("No sending runs yet."));
+    }
+
+    QFile::remove(m_strPath);
+    const SFixtureSending sending[] = {{60, 0.8, 15, 7}};
+    WriteSendingRuns(sending);
+    auto pWindow = Open();
+    auto* pTabs = pWindow->findChild<QTabWidget*>("StatisticsTabs");
+    EXPECT_TRUE(pTabs->isVisible());
+    EXPECT_EQ(pTabs->tabText(pTabs->currentIndex()), "Sending");
+    EXPECT_EQ(Summary(*pWindow), "No copy practice yet; the Sending tab shows the sending runs.");
+    EXPECT_FALSE(pWindow->findChild<QPushButton*>("StatisticsExport")->isEnabled());
+    EXPECT_TRUE(pWindow->findChild<QChartView*>("SendingAccuracyChart")->isVisible());
+    pWindow->SetPeriod(EPeriod::Days30);
+    auto* pEmpty = pWindow->findChild<QLabel*>("SendingEmpty");
+    EXPECT_TRUE(pEmpty->isVisible());
+    EXPECT_EQ(pEmpty->text(), "No sending practice in this period");
+    EXPECT_TRUE(pWindow->findChild<QLabel*>("SendingLatest")->text().startsWith("1 sending run. "));
+    ShowTab(*pWindow, "Accuracy");
+    EXPECT_EQ(pWindow->findChild<QLabel*>("AccuracyEmpty")->text(), "No practice in this period");
+    EXPECT_TRUE(pWindow->findChild<QLabel*>("AccuracyEmpty")->isVisible());
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
+}
+
 // A run every third day for more than a year, every period drawn in the smallest window:
 // each chart keeps a plot of some size, and no label of its axes is cut short.
 TEST_F(StatisticsWindowTest, ChartsStayWholeInTheSmallestWindow) {
@@ -600,6 +767,38 @@ TEST_F(StatisticsWindowTest, ChartsStayWholeInTheSmallestWindow) {
             EXPECT_GE(plot.height(), 180);
             const QStringList labels = ShownTexts(*pView);
             for (const QString& label : labels) {
+                EXPECT_FALSE(label.contains("...") || label.contains(QChar(0x2026)))
+                    << label.toStdString();
+            }
+        }
+    }
+}
+
+// The sending charts, like the others, keep a plot of some size and whole labels in the
+// smallest window, under the line of the latest run.
+TEST_F(StatisticsWindowTest, SendingChartsStayWholeInTheSmallestWindow) {
+    std::vector<SFixtureSending> runs;
+    for (int daysAgo = 420; daysAgo >= 0; daysAgo -= 3)
+        runs.push_back({daysAgo, 0.5 + (daysAgo % 50) / 100.0, 10.0 + daysAgo % 15, 7.5});
+    WriteSendingRuns(runs);
+    auto pWindow = Open();
+    pWindow->resize(247, 44);
+    ASSERT_TRUE(WaitUntil([&] { return pWindow->width() >= 500 && pWindow->height() >= 400; },
+                          "the window to keep its smallest size"));
+    ShowTab(*pWindow, "Sending");
+    auto* pShow = pWindow->findChild<QComboBox*>("SendingChartChoice");
+    for (const EPeriod period : {EPeriod::Days30, EPeriod::Year, EPeriod::All}) {
+        pWindow->SetPeriod(period);
+        for (const char* chart : {"SendingAccuracyChart", "SendingFistChart"}) {
+            SCOPED_TRACE(QString("period %1, %2").arg(int(period)).arg(chart).toStdString());
+            pShow->setCurrentIndex(QString(chart) == "SendingFistChart" ? 1 : 0);
+            auto* pView = pWindow->findChild<QChartView*>(chart);
+            ASSERT_TRUE(pView && pView->isVisible());
+            ASSERT_TRUE(WaitUntilLaidOut(*pView));
+            const QRectF plot = pView->chart()->plotArea();
+            EXPECT_GE(plot.width(), 300);
+            EXPECT_GE(plot.height(), 120);
+            for (const QString& label : ShownTexts(*pView)) {
                 EXPECT_FALSE(label.contains("...") || label.contains(QChar(0x2026)))
                     << label.toStdString();
             }

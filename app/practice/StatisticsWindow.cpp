@@ -2,6 +2,7 @@
 
 #include "app/common/FileChooser.h"
 #include "app/practice/ConfusionHeatMap.h"
+#include "app/practice/SendingStatsTab.h"
 #include "files/FileName.h"
 #include "files/OutputFile.h"
 #include "history/PracticeHistory.h"
@@ -262,6 +263,9 @@ CStatisticsWindow::CStatisticsWindow(const QString& historyPath, IFileChooser& f
     m_pTabs->addTab(m_pCharacters, tr("Characters"));
     m_pTabs->addTab(m_pConfusions, tr("Confusions"));
     m_pTabs->addTab(ChartPage(m_pMinutes, QStringLiteral("MinutesEmpty")), tr("Minutes"));
+    m_pSending = new CSendingStatsTab(m_pTabs);
+    m_pSending->setAccessibleName(tr("Sending runs"));
+    m_pTabs->addTab(m_pSending, tr("Sending"));
 
     auto* pTop = new QHBoxLayout;
     pTop->addWidget(m_pSummary, 1);
@@ -435,19 +439,44 @@ void CStatisticsWindow::Redraw() {
     if (summary.damagedRuns > m_nDamagedTold && m_showMessage)
         m_showMessage(m_pHistory->LastMessage());
     m_nDamagedTold = summary.damagedRuns;
-    if (summary.runs == 0) {
+    const SSendingSummary sending = m_pHistory ? m_pHistory->SendingSummary() : SSendingSummary();
+    if (sending.damagedRuns > m_nDamagedSendingTold && m_showMessage)
+        m_showMessage(m_pHistory->LastMessage());
+    m_nDamagedSendingTold = sending.damagedRuns;
+    m_sendingRuns =
+        m_pHistory && sending.runs > 0 ? m_pHistory->SendingRuns() : std::vector<SSendingRun>();
+    if (summary.runs == 0 && m_sendingRuns.empty()) {
         ShowEmpty(tr("No practice yet"));
         return;
     }
-    m_firstDay = summary.first.toLocalTime().date();
+    m_bCopyRuns = summary.runs > 0;
+    m_firstDay = QDate();
+    for (const QDateTime& first :
+         {summary.first, m_sendingRuns.empty() ? QDateTime() : m_sendingRuns.front().start}) {
+        if (first.isValid())
+            m_firstDay = m_firstDay.isValid() ? std::min(m_firstDay, first.toLocalTime().date())
+                                              : first.toLocalTime().date();
+    }
     m_pTabs->show();
     m_pPeriod->setEnabled(true);
-    m_pExport->setEnabled(true);
-    DrawSummary(summary);
-    DrawCharacters();
-    DrawConfusions();
+    m_pExport->setEnabled(m_bCopyRuns); // the export holds the copy runs
+    if (m_bCopyRuns) {
+        DrawSummary(summary);
+        DrawCharacters();
+        DrawConfusions();
+    } else {
+        DrawNoCopyRuns();
+    }
     m_bDrawn = true;
     DrawPeriod();
+}
+
+void CStatisticsWindow::DrawNoCopyRuns() {
+    m_pSummary->setText(tr("No copy practice yet; the Sending tab shows the sending runs."));
+    FreshChart(m_pCharacters);
+    m_pConfusions->SetConfusions({});
+    // The one tab with something to show.
+    m_pTabs->setCurrentWidget(m_pSending);
 }
 
 void CStatisticsWindow::DrawPeriod() {
@@ -459,12 +488,19 @@ void CStatisticsWindow::DrawPeriod() {
         first = std::min(m_firstDay, today);
     // A run whose start lies a little ahead of this clock (another machine's) still counts.
     const QDateTime to = QDateTime::currentDateTimeUtc().addDays(1);
-    const std::vector<SPracticeRun> runs = m_pHistory->Runs(first.startOfDay().toUTC(), to);
+    const std::vector<SPracticeRun> runs = m_bCopyRuns
+                                               ? m_pHistory->Runs(first.startOfDay().toUTC(), to)
+                                               : std::vector<SPracticeRun>();
+    QDate last = today;
+    if (!runs.empty())
+        last = std::max(last, runs.back().start.toLocalTime().date());
+    if (!m_sendingRuns.empty() && m_sendingRuns.back().start < to)
+        last = std::max(last, m_sendingRuns.back().start.toLocalTime().date());
+    m_pSending->Draw(m_sendingRuns, first, last);
     ShowChartOrEmpty(m_pAccuracy, !runs.empty());
     ShowChartOrEmpty(m_pMinutes, !runs.empty());
     if (runs.empty())
         return;
-    const QDate last = std::max(today, runs.back().start.toLocalTime().date());
     DrawAccuracy(runs, first, last);
     DrawMinutes(first, last);
 }

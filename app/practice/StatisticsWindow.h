@@ -10,6 +10,7 @@
 
 class CConfusionHeatMap;
 class CPracticeHistory;
+class CSendingStatsTab;
 class IFileChooser;
 class QBarSet;
 class QChartView;
@@ -19,11 +20,13 @@ class QPushButton;
 class QTabWidget;
 struct SHistorySummary;
 struct SPracticeRun;
+struct SSendingRun;
 
 // The practice history in charts: the accuracy of each run over time against the pass
 // mark, each character's accuracy, the confusions as a heat map and the minutes practised
-// per day, under a summary line; and the whole history exported as comma-separated values.
-// A window of its own beside the main window; it reads the history and never writes it.
+// per day, under a summary line, and the sending runs on a page of their own; and the whole history
+// exported as comma-separated values. A window of its own beside the main window; it reads the
+// history and never writes it.
 class CStatisticsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -69,6 +72,8 @@ private:
     void DrawPeriod();
     void ShowEmpty(const QString& text);
     void DrawSummary(const SHistorySummary& summary);
+    // The copy runs' tabs while there are none, beside sending runs.
+    void DrawNoCopyRuns();
     void DrawAccuracy(const std::vector<SPracticeRun>& runs, const QDate& first, const QDate& last);
     void DrawCharacters();
     void DrawConfusions();
@@ -99,11 +104,15 @@ private:
     QChartView* m_pCharacters = nullptr;
     CConfusionHeatMap* m_pConfusions = nullptr;
     QChartView* m_pMinutes = nullptr;
-    QStringList m_characterTips; // per bar, in the order drawn
-    std::vector<STip> m_runTips; // in the order drawn, which is by time
+    CSendingStatsTab* m_pSending = nullptr;
+    std::vector<SSendingRun> m_sendingRuns; // every one, oldest first
+    QStringList m_characterTips;            // per bar, in the order drawn
+    std::vector<STip> m_runTips;            // in the order drawn, which is by time
     std::vector<STip> m_minutesTips;
     bool m_bMinutesByWeek = false;
-    QDate m_firstDay;       // the local day of the first run, the start of all of the history
-    bool m_bDrawn = false;  // the tabs show a history with runs
-    int m_nDamagedTold = 0; // the damaged runs a message has named
+    QDate m_firstDay;         // the local day of the first run, the start of all of the history
+    bool m_bDrawn = false;    // the tabs show a history with runs
+    bool m_bCopyRuns = false; // of which some are copy runs
+    int m_nDamagedTold = 0;   // the damaged runs a message has named
+    int m_nDamagedSendingTold = 0;
 };
