@@ -114,6 +114,8 @@ CSendPracticeWindow::CSendPracticeWindow(IPracticeForm& form, CQuillonSettings& 
     setModal(false);
     m_pKeys = std::make_unique<CSendingKeys>(services, settings, this,
                                              [this](const SKeyEvent& event) { OnKeyed(event); });
+    m_pKeys->SetInputFailureHandler(
+        [this](const QString& error) { AddNotice(tr("%1 The keyboard still keys.").arg(error)); });
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(MakeSetup());

@@ -1,6 +1,8 @@
 #include "app/practice/SendingKeys.h"
 
 #include "app/common/SoundServices.h"
+#include "keys/MidiKeyInput.h"
+#include "keys/SerialKeyInput.h"
 #include "sending/Keyer.h"
 #include "sending/KeyerClock.h"
 #include "sending/KeyerOptions.h"
@@ -29,10 +31,11 @@ class CSendingKeys::CInputSink : public IKeyEventSink {
 public:
     explicit CInputSink(CSendingKeys& keys) : m_keys(keys) {}
     void OnKeyEvent(const SKeyEvent& event) override {
+        // The input's parser has swapped the paddles already, as the Key page says.
         if (event.line == EKeyLine::Straight)
             m_keys.Straight(event);
         else
-            m_keys.Paddle(event);
+            m_keys.KeyPaddle(event);
     }
 
 private:
@@ -84,6 +87,7 @@ void CSendingKeys::SetSound(int toneHz, double riseMs, bool muted) {
 
 void CSendingKeys::StartKeyer(int wpm, std::function<double()> nowMs) {
     StopKeyer();
+    m_bSwap = m_settings.GetPaddleSwap();
     SKeyerOptions options = KeyerOptions();
     options.nWpm = std::clamp(wpm, SKeyerOptions::kMinWpm, SKeyerOptions::kMaxWpm);
     m_options = options;
@@ -96,24 +100,77 @@ void CSendingKeys::StopKeyer() {
 
 QString CSendingKeys::OpenInput() {
     CloseInput();
+    const bool swap = m_settings.GetPaddleSwap();
+    QString device;
+    std::unique_ptr<IKeyInput> pInput;
+    switch (m_settings.GetKeyInput()) {
+    case CQuillonSettings::kMidiInput: {
+        device = m_settings.GetMidiKeyPort();
+        if (device.isEmpty())
+            return QObject::tr("No MIDI port is chosen on the Key page.");
+        auto pMidi = std::make_unique<CMidiKeyInput>(*m_pInputSink);
+        pMidi->Parser().SetPaddleSwap(swap);
+        pInput = std::move(pMidi);
+        break;
+    }
+    case CQuillonSettings::kSerialInput: {
+        device = m_settings.GetSerialKeyDevice();
+        if (device.isEmpty())
+            return QObject::tr("No serial port is chosen on the Key page.");
+        auto pSerial = std::make_unique<CSerialKeyInput>(*m_pInputSink);
+        pSerial->Parser().SetPaddleSwap(swap);
+        pSerial->Parser().SetStraightKey(m_options.mode == EKeyerMode::Straight);
+        pInput = std::move(pSerial);
+        break;
+    }
+    default:
+        return {};
+    }
+    // A device that goes away while it is read is said in the window, on its thread.
+    pInput->SetFailureHandler([this](const QString& error) {
+        QObject* pContext = m_pContext.data();
+        if (pContext && m_inputFailed)
+            QMetaObject::invokeMethod(
+                pContext, [failed = m_inputFailed, error] { failed(error); }, Qt::QueuedConnection);
+    });
+    if (!pInput->Start(device))
+        return pInput->Error();
+    m_pInput = std::move(pInput);
     return {};
 }
 
 void CSendingKeys::CloseInput() {
+    if (m_pInput)
+        m_pInput->Stop();
     m_pInput.reset();
 }
 
 QString CSendingKeys::InputName() const {
-    return QStringLiteral("keyboard");
+    switch (m_settings.GetKeyInput()) {
+    case CQuillonSettings::kMidiInput:
+        return QStringLiteral("midi");
+    case CQuillonSettings::kSerialInput:
+        return QStringLiteral("serial");
+    default:
+        return QStringLiteral("keyboard");
+    }
 }
 
 QString CSendingKeys::KeyerName() const {
     return QString::fromLatin1(KeyerModeName(m_options.mode));
 }
 
+// The Key page's keyer; a mode out of range is the default one.
 SKeyerOptions CSendingKeys::KeyerOptions() const {
-    m_bSwap = false;
-    return {};
+    SKeyerOptions options;
+    const int mode = m_settings.GetKeyerMode();
+    if (mode >= CQuillonSettings::kStraightKeyer && mode <= CQuillonSettings::kBugKeyer)
+        options.mode = static_cast<EKeyerMode>(mode);
+    options.dWeight = std::clamp<double>(m_settings.GetKeyWeight(), SKeyerOptions::kMinWeight,
+                                         SKeyerOptions::kMaxWeight);
+    options.dRatio =
+        std::clamp(m_settings.GetDahDitRatio(), SKeyerOptions::kMinRatio, SKeyerOptions::kMaxRatio);
+    return options;
 }
 
 void CSendingKeys::Straight(const SKeyEvent& event) {
@@ -123,12 +180,15 @@ void CSendingKeys::Straight(const SKeyEvent& event) {
 }
 
 void CSendingKeys::Paddle(const SKeyEvent& event) {
-    if (!m_pKeyer)
-        return;
     SKeyEvent paddle = event;
-    if (m_bSwap)
+    if (m_bSwap && event.line != EKeyLine::Straight)
         paddle.line = event.line == EKeyLine::Dit ? EKeyLine::Dah : EKeyLine::Dit;
-    m_pKeyer->OnKeyEvent(paddle);
+    KeyPaddle(paddle);
+}
+
+void CSendingKeys::KeyPaddle(const SKeyEvent& event) {
+    if (m_pKeyer)
+        m_pKeyer->OnKeyEvent(event);
 }
 
 // On the context's thread the change is handed on at once; from any other it is queued,

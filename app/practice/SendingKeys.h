@@ -10,6 +10,7 @@
 #include <memory>
 
 class CKeyerClock;
+class IKeyInput;
 class CQuillonSettings;
 class ISidetone;
 struct SSoundServices;
@@ -51,8 +52,14 @@ public:
 
     // A straight key's change, from any thread.
     void Straight(const SKeyEvent& event);
-    // A paddle's change, from any thread: swapped as the Key page says, and keyed.
+    // A keyboard paddle's change: swapped as the Key page says, and keyed.
     void Paddle(const SKeyEvent& event);
+    // A paddle's change as it is, from any thread, to the keyer.
+    void KeyPaddle(const SKeyEvent& event);
+    // Called on the context's thread when the open input stops by itself.
+    void SetInputFailureHandler(std::function<void(const QString&)> failed) {
+        m_inputFailed = std::move(failed);
+    }
 
 private:
     class CKeyerOutput;
@@ -69,7 +76,8 @@ private:
     std::unique_ptr<CKeyerOutput> m_pKeyerOutput;
     std::unique_ptr<CKeyerClock> m_pKeyer;
     std::unique_ptr<CInputSink> m_pInputSink;
-    std::shared_ptr<void> m_pInput; // the MIDI or serial reader, while one is open
+    std::unique_ptr<IKeyInput> m_pInput; // the MIDI or serial reader, while one is open
+    std::function<void(const QString&)> m_inputFailed;
     SKeyerOptions m_options;
-    mutable bool m_bSwap = false;
+    bool m_bSwap = false;
 };
