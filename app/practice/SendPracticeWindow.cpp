@@ -192,7 +192,7 @@ QWidget* CSendPracticeWindow::MakeSending() {
     auto* pLayout = new QVBoxLayout(pBox);
     pLayout->setContentsMargins(0, 0, 0, 0);
     m_pText = ReadOnlyText("TextToSend", tr("Text to send"));
-    pLayout->addWidget(BuddyLabel(tr("Send &this:"), m_pText));
+    pLayout->addWidget(BuddyLabel(tr("Te&xt to send:"), m_pText));
     pLayout->addWidget(m_pText, 1);
 
     m_pDecoded = ReadOnlyText("Decoded", tr("Your sending, decoded"));

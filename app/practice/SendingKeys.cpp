@@ -77,12 +77,18 @@ void CSendingKeys::CloseSidetone() {
     m_pSidetone->Close();
 }
 
+// Only what changed is handed on: a change of the mute wakes the stream, which would cost
+// the key change that follows it time.
 void CSendingKeys::SetSound(int toneHz, double riseMs, bool muted) {
     if (!m_pSidetone)
         return;
-    m_pSidetone->SetTone(toneHz);
-    m_pSidetone->SetRiseMs(riseMs);
-    m_pSidetone->SetMuted(muted);
+    if (toneHz != m_sound.nToneHz)
+        m_pSidetone->SetTone(toneHz);
+    if (riseMs != m_sound.dRiseMs)
+        m_pSidetone->SetRiseMs(riseMs);
+    if (muted != m_sound.bMuted || !m_sound.bSet)
+        m_pSidetone->SetMuted(muted);
+    m_sound = {toneHz, riseMs, muted, true};
 }
 
 void CSendingKeys::StartKeyer(int wpm, std::function<double()> nowMs) {

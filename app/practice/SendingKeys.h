@@ -80,4 +80,10 @@ private:
     std::function<void(const QString&)> m_inputFailed;
     SKeyerOptions m_options;
     bool m_bSwap = false;
+    struct SSound {
+        int nToneHz = 0;
+        double dRiseMs = -1;
+        bool bMuted = false;
+        bool bSet = false;
+    } m_sound; // what the sidetone was last told
 };
