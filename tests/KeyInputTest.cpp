@@ -132,14 +132,36 @@ TEST(WakeableThreadTest, StopEndsABlockingCall) {
                     ++interrupted;
             }
         });
-        if (waitForStart)
+        if (waitForStart) {
             started.get_future().wait();
+            std::this_thread::sleep_for(1ms); // into its read, as a reader between changes
+        }
         WithDeadline("Stop to end a thread blocked in read", [&] { thread.Stop(); });
         EXPECT_FALSE(thread.Running());
     }
     EXPECT_GT(interrupted.load(), 0);
     close(fds[0]);
     close(fds[1]);
+}
+
+// On a real serial port the reader waits in TIOCMIWAIT, which only a change of its lines
+// or the wake signal ends. Opening a port raises its DTR and RTS, which no test may do to
+// a learner's devices unasked: the port is named in QUILLON_TEST_SERIAL_DEVICE.
+TEST(SerialKeyInputTest, StopEndsTheWaitOnARealPort) {
+    const QString device = qEnvironmentVariable("QUILLON_TEST_SERIAL_DEVICE");
+    if (device.isEmpty())
+        GTEST_SKIP() << "no QUILLON_TEST_SERIAL_DEVICE: no serial port of this machine is "
+                        "opened unasked";
+    CWaitingSink sink;
+    CSerialKeyInput input(sink);
+    ASSERT_TRUE(input.Start(device)) << input.Error().toStdString();
+    std::this_thread::sleep_for(50ms); // into its wait
+    WithDeadline("Stop to end the wait for the port's modem lines", [&] { input.Stop(); });
+    // Whatever was down at the start is up again.
+    std::size_t downs = 0;
+    for (const SKeyEvent& event : sink.Events())
+        downs += event.bDown ? 1 : 0;
+    EXPECT_EQ(downs * 2, sink.Events().size());
 }
 
 TEST(MidiKeyInputTest, NoPortChosenIsSaid) {
