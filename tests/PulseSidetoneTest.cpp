@@ -1,6 +1,7 @@
 #include "sound/pulse/PulseSidetone.h"
 #include "MonitorCapture.h"
 #include "MuteServer.h"
+#include "PrivateServer.h"
 #include "ToneRuns.h"
 
 #include <QElapsedTimer>
@@ -170,6 +171,34 @@ TEST(PulseSidetoneServer, WithoutAnAnsweringServerOpenFailsSayingWhy) {
         sidetone.Close();
         EXPECT_LT(timer.elapsed(), c.limitMs);
     }
+}
+
+// A server that goes while the sidetone is open: the stream is seen to be gone, keying
+// waits for nothing, Open says why while there is no server and opens afresh once one is
+// there again.
+TEST(PulseSidetoneServer, OutlivesItsServer) {
+    CPrivateServer server;
+    const CServerElsewhere elsewhere(server.Address());
+    ASSERT_TRUE(server.Start()) << "a private sound server did not start";
+    CPulseSidetone sidetone(kApplication);
+    ASSERT_EQ(sidetone.Open(), 0) << sidetone.ErrorText();
+    EXPECT_TRUE(sidetone.IsPlaying());
+
+    server.End();
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (sidetone.IsPlaying() && std::chrono::steady_clock::now() < deadline) {
+        sidetone.SetKeyDown(true);
+        sidetone.SetKeyDown(false);
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_FALSE(sidetone.IsPlaying()) << "waited 5 s for the stream to be seen gone";
+    EXPECT_NE(sidetone.Open(), 0);
+    EXPECT_NE(sidetone.ErrorText().find("sound server"), std::string::npos) << sidetone.ErrorText();
+
+    ASSERT_TRUE(server.Start()) << "the private sound server did not start again";
+    EXPECT_EQ(sidetone.Open(), 0) << sidetone.ErrorText();
+    EXPECT_TRUE(sidetone.IsPlaying());
+    sidetone.Close();
 }
 
 } // namespace

@@ -23,7 +23,7 @@ class CSidetoneTone {
 public:
     explicit CSidetoneTone(int sampleRate);
 
-    // From any thread; each is one atomic store, lock-free and wait-free.
+    // From any thread; each is an atomic store or two, lock-free and wait-free.
     // SetKeyDown is true when the key changed.
     bool SetKeyDown(bool down);
     void SetTone(int hz);
