@@ -10,6 +10,12 @@
 
 namespace {
 
+std::string Plain(double number) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, number);
+    return std::string(text, result.ptr);
+}
+
 // A number from low to high, or why not.
 std::string TakeNumber(const std::string& value, double low, double high, const char* what,
                        double& target) {
@@ -17,8 +23,8 @@ std::string TakeNumber(const std::string& value, double low, double high, const 
     const auto result = std::from_chars(value.data(), value.data() + value.size(), number);
     if (result.ec != std::errc() || result.ptr != value.data() + value.size() ||
         !(number >= low && number <= high))
-        return std::string(what) + " must be a number from " + std::to_string(int(low)) + " to " +
-               (high == 4.5 ? std::string("4.5") : std::to_string(int(high)));
+        return std::string(what) + " takes a number from " + Plain(low) + " to " + Plain(high) +
+               ", not '" + value + "'";
     target = number;
     return {};
 }
@@ -39,8 +45,9 @@ CKeyerCommand::CKeyerCommand(const CCliContext& context) : CCliCommand(context, 
                           [this](const std::string& value) {
                               const auto mode = ParseKeyerMode(value);
                               if (!mode)
-                                  return "'" + value +
-                                         "' is not straight, iambic-a, iambic-b, ultimatic or bug";
+                                  return "--mode takes straight, iambic-a, iambic-b, ultimatic "
+                                         "or bug, not '" +
+                                         value + "'";
                               m_options.mode = *mode;
                               return std::string();
                           })
@@ -48,18 +55,18 @@ CKeyerCommand::CKeyerCommand(const CCliContext& context) : CCliCommand(context, 
     Add(CCliOption::Whole("--wpm", "N", SKeyerOptions::kMinWpm, SKeyerOptions::kMaxWpm,
                           "the speed in words a minute (default 20)",
                           [this](int wpm) { m_options.nWpm = wpm; }));
-    Add(CCliOption::Value("--weight", "PERCENT",
-                          "how much of a dit and its gap the dit is down,\n"
-                          "25 to 75 (default 50)",
+    Add(CCliOption::Value("--weight", "P",
+                          "the percent of a dit and its gap the dit is\n"
+                          "down, 25 to 75 (default 50)",
                           [this](const std::string& value) {
                               return TakeNumber(value, SKeyerOptions::kMinWeight,
-                                                SKeyerOptions::kMaxWeight, "the weight",
+                                                SKeyerOptions::kMaxWeight, "--weight",
                                                 m_options.dWeight);
                           }));
     Add(CCliOption::Value("--ratio", "R", "a dah's length over a dit's, 2 to 4.5 (default 3)",
                           [this](const std::string& value) {
                               return TakeNumber(value, SKeyerOptions::kMinRatio,
-                                                SKeyerOptions::kMaxRatio, "the ratio",
+                                                SKeyerOptions::kMaxRatio, "--ratio",
                                                 m_options.dRatio);
                           }));
     Add(CCliOption::Flag("--no-memory", "forget a paddle pressed during an element",

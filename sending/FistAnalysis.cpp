@@ -13,10 +13,14 @@ namespace {
 // Below these, in dot units, a gap between letters or words is too short to read well: the
 // tutor itself sends letter gaps of two units and word gaps of seven.
 constexpr double kShortLetterGap = 1.5;
-constexpr double kShortWordGap = 4.0;
+constexpr double kShortWordGap = 5.0;
+// An inner gap this much longer than the sender's element gaps, and by this many units,
+// parts two letters.
+constexpr double kRunTogetherOverGap = 1.4;
+constexpr double kRunTogetherUnits = 0.35;
 constexpr std::size_t kWorstShown = 5;
-// Timing closer than this to the sender's own mean is not worth naming.
-constexpr double kWorthNaming = 0.2;
+// Timing closer than this to the sender's own means, in units, is not worth naming.
+constexpr double kWorthNaming = 0.1;
 
 struct SMark {
     double dStartMs;
@@ -46,17 +50,24 @@ SStats Measure(const std::vector<double>& values) {
 }
 
 std::vector<SMark> Marks(const std::vector<SKeyEvent>& keyEvents) {
+    // The marks as the decoder counts them: time never runs back, bounces are dropped.
     std::vector<SMark> marks;
     bool down = false;
     double downMs = 0;
+    double lastMs = 0;
     for (const SKeyEvent& event : keyEvents) {
         if (event.line != EKeyLine::Straight || event.bDown == down)
             continue;
         down = event.bDown;
-        if (down)
-            downMs = event.dTimeMs;
-        else
-            marks.push_back({downMs, std::max(event.dTimeMs, downMs)});
+        const double timeMs =
+            std::isfinite(event.dTimeMs) ? std::max(event.dTimeMs, lastMs) : lastMs;
+        if (down) {
+            downMs = timeMs;
+            lastMs = timeMs;
+        } else if (timeMs - downMs >= CKeyTimingDecoder::kShortestMarkMs) {
+            marks.push_back({downMs, timeMs});
+            lastMs = timeMs;
+        }
     }
     return marks;
 }
@@ -73,24 +84,29 @@ std::string TextAround(const std::vector<SDecodedCharacter>& characters, std::si
     return text;
 }
 
-// An unreadable pattern that splits into two characters at its longest gap was two
-// letters run together.
-bool SplitsInTwo(const SDecodedCharacter& character, const std::vector<SMark>& marks) {
-    if (character.chText != '*' || character.nMarks < 2)
-        return false;
+// A character with one inner gap well beyond the sender's element gaps, which splits
+// there into two characters, was two letters run together: the two letters, or empty.
+std::string RunTogether(const SDecodedCharacter& character, const std::vector<SMark>& marks,
+                        double gapMeanMs, double unitMs) {
+    if (character.nMarks < 2 || character.code.size() != static_cast<std::size_t>(character.nMarks))
+        return {};
     int widest = 1;
     double widestMs = -1;
     for (int i = 1; i < character.nMarks; ++i) {
-        const double gap =
-            marks[character.nFirstMark + i].dStartMs - marks[character.nFirstMark + i - 1].dEndMs;
+        const double gap = marks[static_cast<std::size_t>(character.nFirstMark + i)].dStartMs -
+                           marks[static_cast<std::size_t>(character.nFirstMark + i - 1)].dEndMs;
         if (gap > widestMs) {
             widestMs = gap;
             widest = i;
         }
     }
+    if (widestMs < kRunTogetherOverGap * gapMeanMs ||
+        widestMs - gapMeanMs < kRunTogetherUnits * unitMs)
+        return {};
     const auto at = static_cast<std::size_t>(widest);
-    return !CCodeTable::CodeToText(character.code.substr(0, at), false).empty() &&
-           !CCodeTable::CodeToText(character.code.substr(at), false).empty();
+    const std::string first = CCodeTable::CodeToText(character.code.substr(0, at), false);
+    const std::string second = CCodeTable::CodeToText(character.code.substr(at), false);
+    return first.empty() || second.empty() ? std::string() : first + second;
 }
 
 std::string Number(double value, int decimals) {
@@ -109,8 +125,15 @@ SFistReport CFistAnalysis::Analyse(const std::vector<SKeyEvent>& keyEvents, doub
     decoder.Flush();
     report.text = decoder.Text();
     const std::vector<SMark> marks = Marks(keyEvents);
-    const std::vector<SDecodedCharacter>& characters = decoder.Characters();
     report.nMarks = static_cast<int>(marks.size());
+    // Every character's marks are among them; a character that somehow is not is left out.
+    std::vector<SDecodedCharacter> characters;
+    for (const SDecodedCharacter& character : decoder.Characters()) {
+        if (character.nFirstMark >= 0 && character.nMarks > 0 &&
+            static_cast<std::size_t>(character.nFirstMark + character.nMarks) <= marks.size() &&
+            character.code.size() == static_cast<std::size_t>(character.nMarks))
+            characters.push_back(character);
+    }
     if (marks.empty())
         return report;
 
@@ -179,6 +202,8 @@ SFistReport CFistAnalysis::Analyse(const std::vector<SKeyEvent>& keyEvents, doub
         int count = 0;
         for (int i = 0; i < character.nMarks; ++i) {
             const auto index = static_cast<std::size_t>(character.nFirstMark + i);
+            if (index >= marks.size())
+                break;
             const bool isDah = character.code[static_cast<std::size_t>(i)] == '-';
             sum += std::abs(marks[index].Length() - (isDah ? dah.dMean : dit.dMean));
             ++count;
@@ -194,8 +219,9 @@ SFistReport CFistAnalysis::Analyse(const std::vector<SKeyEvent>& keyEvents, doub
         total += deviation;
         ++times;
 
-        if (SplitsInTwo(character, marks))
-            report.remarks.push_back({EFistRemark::LettersRunTogether, character.code});
+        const std::string parts = RunTogether(character, marks, gap.dMean, unitMs);
+        if (!parts.empty())
+            report.remarks.push_back({EFistRemark::LettersRunTogether, parts});
         if (c > 0 && character.nFirstMark > 0) {
             const auto first = static_cast<std::size_t>(character.nFirstMark);
             const double units = (marks[first].dStartMs - marks[first - 1].dEndMs) / unitMs;

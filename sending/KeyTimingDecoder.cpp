@@ -9,10 +9,9 @@ namespace {
 
 // How far one observation moves an estimate: enough to follow a speed change of half
 // again within a few characters, little enough that one uneven element does not throw it.
-constexpr double kMarkRate = 0.25;
+constexpr double kMarkRate = 0.15;
 constexpr double kGapRate = 0.25;
-// Shorter marks are a contact's bounce; the dit stays within 1 and 400 wpm.
-constexpr double kShortestMarkMs = 1;
+// The dit stays within 1 and 400 wpm.
 constexpr double kShortestDitMs = 3;
 constexpr double kLongestDitMs = 1200;
 // The first marks may rescale everything when they are far from the seed.
@@ -26,9 +25,17 @@ constexpr double kMaxRatio = 6.0;
 constexpr std::size_t kCharacterGapsKept = 10;
 // Within a character, marks this far apart are dits and dahs, whatever the estimates.
 constexpr double kOwnSplit = 2.4;
+constexpr double kOwnStep = 2.0;
+constexpr double kOwnGroup = 1.5;
 // Only the first marks: later, one odd mark would throw every estimate.
 constexpr int kOwnSplitMarks = 20;
 constexpr double kLetterQuantile = 0.35;
+constexpr std::size_t kLetterGapsForOwn = 5;
+// Every recent gap, in dits: the lower part of them are element gaps.
+constexpr std::size_t kGapsKept = 16;
+constexpr std::size_t kGapsForMending = 6;
+constexpr double kElementQuantile = 0.3;
+constexpr double kFarGap = 1.3;
 
 double Quantile(std::vector<double> values, double quantile) {
     const auto at = static_cast<std::size_t>(quantile * static_cast<double>(values.size() - 1));
@@ -104,19 +111,6 @@ double CKeyTimingDecoder::WordCloseMs() const {
 
 void CKeyTimingDecoder::OnDown(double timeMs) {
     Advance(timeMs);
-    const bool anyBefore = m_nMarks > 0;
-    const double gapMs = timeMs - m_dUpMs;
-    if (m_bOpen) {
-        LearnInnerGap(gapMs);
-    } else {
-        if (anyBefore)
-            LearnCharacterGap(gapMs, !m_bWordOpen);
-        m_open = SDecodedCharacter();
-        m_open.dStartMs = timeMs;
-        m_open.nFirstMark = m_nMarks;
-        m_open.bWordBefore = anyBefore && !m_bWordOpen;
-        m_openMarks.clear();
-    }
     m_bDown = true;
     m_dDownMs = timeMs;
 }
@@ -124,14 +118,37 @@ void CKeyTimingDecoder::OnDown(double timeMs) {
 void CKeyTimingDecoder::OnUp(double timeMs) {
     m_bDown = false;
     const double markMs = timeMs - m_dDownMs;
-    // A contact's bounce is no element.
+    // A contact's bounce is no element: nothing is learnt from it or the gap before it.
     if (markMs < kShortestMarkMs)
         return;
+    TakeGapBefore(m_dDownMs);
     m_dUpMs = timeMs;
     LearnMark(markMs);
     m_openMarks.push_back(markMs);
     m_open.dEndMs = timeMs;
     m_bOpen = true;
+}
+
+void CKeyTimingDecoder::TakeGapBefore(double downMs) {
+    const bool anyBefore = m_nMarks > 0;
+    const double gapMs = downMs - m_dUpMs;
+    if (anyBefore) {
+        m_recentGaps.push_back(gapMs / m_dDitMs);
+        if (m_recentGaps.size() > kGapsKept)
+            m_recentGaps.erase(m_recentGaps.begin());
+        MendElementGap();
+    }
+    if (m_bOpen) {
+        LearnInnerGap(gapMs);
+        return;
+    }
+    if (anyBefore)
+        LearnCharacterGap(gapMs, !m_bWordOpen);
+    m_open = SDecodedCharacter();
+    m_open.dStartMs = downMs;
+    m_open.nFirstMark = m_nMarks;
+    m_open.bWordBefore = anyBefore && !m_bWordOpen;
+    m_openMarks.clear();
 }
 
 double CKeyTimingDecoder::DahThresholdMs() const {
@@ -175,6 +192,17 @@ void CKeyTimingDecoder::LearnInnerGap(double gapMs) {
     m_dGapDits = std::clamp(m_dGapDits, 1 / 3.5, 3.5);
 }
 
+void CKeyTimingDecoder::MendElementGap() {
+    // Element gaps taken for letter gaps never teach the element gap, and it would stay
+    // wrong for good; the commonest gaps are element gaps, so the lower part of all recent
+    // gaps pulls it back when it is far off.
+    if (m_recentGaps.size() < kGapsForMending)
+        return;
+    const double lower = Quantile(m_recentGaps, kElementQuantile);
+    if (lower > kFarGap * m_dGapDits || lower * kFarGap < m_dGapDits)
+        m_dGapDits = Toward(m_dGapDits, lower, 0.5);
+}
+
 void CKeyTimingDecoder::LearnCharacterGap(double gapMs, bool word) {
     const double dits = gapMs / m_dDitMs;
     if (word)
@@ -192,12 +220,14 @@ void CKeyTimingDecoder::Rescale(double factor) {
 }
 
 double CKeyTimingDecoder::LetterDits() const {
-    if (m_characterGaps.empty()) {
-        // An element gap and one unit more: the shortest letter gap a reader still hears
-        // as one, so that nothing runs together before the sender has shown their own.
-        return m_dGapDits + (1 + m_dGapDits) / 2;
-    }
-    return Quantile(m_characterGaps, kLetterQuantile);
+    // Until the sender has shown enough of their own, the shortest letter gap a reader
+    // still hears as one, an element gap and one unit more, is the least it can be, so
+    // that an element gap taken for a letter gap at the start does not set the rule.
+    const double prior = m_dGapDits + (1 + m_dGapDits) / 2;
+    if (m_characterGaps.empty())
+        return prior;
+    const double own = Quantile(m_characterGaps, kLetterQuantile);
+    return m_characterGaps.size() < kLetterGapsForOwn ? std::max(own, prior) : own;
 }
 
 double CKeyTimingDecoder::LetterThresholdMs() const {
@@ -240,12 +270,18 @@ std::string CKeyTimingDecoder::OpenCode() {
     std::sort(sorted.begin(), sorted.end());
     double threshold = 0;
     double widest = 0;
+    std::size_t step = 1;
     for (std::size_t i = 1; i < sorted.size(); ++i) {
         if (sorted[i] / sorted[i - 1] > widest) {
             widest = sorted[i] / sorted[i - 1];
             threshold = std::sqrt(sorted[i] * sorted[i - 1]);
+            step = i;
         }
     }
+    // Two tight groups with a wide step between them, not one uneven group.
+    if (widest < kOwnStep || sorted[step - 1] > kOwnGroup * sorted.front() ||
+        sorted.back() > kOwnGroup * sorted[step])
+        return code;
     double dits = 0, dahs = 0;
     int nDits = 0, nDahs = 0;
     for (double mark : m_openMarks) {
@@ -288,9 +324,9 @@ double CKeyTimingDecoder::EstimateWpm(const std::vector<SKeyEvent>& keyEvents, d
         down = event.bDown;
         if (down) {
             downMs = event.dTimeMs;
+        } else if (event.dTimeMs - downMs >= kShortestMarkMs) {
             if (upMs >= 0 && downMs > upMs)
                 gaps.push_back(downMs - upMs);
-        } else if (event.dTimeMs > downMs) {
             logs.push_back(std::log(event.dTimeMs - downMs));
             upMs = event.dTimeMs;
         }

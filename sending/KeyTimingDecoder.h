@@ -13,6 +13,9 @@
 // 60 wpm, a change of speed, wide Farnsworth spacing and a heavy or light hand.
 class CKeyTimingDecoder {
 public:
+    // Shorter marks are a contact's bounce and no element.
+    static constexpr double kShortestMarkMs = 1;
+
     // initialWpm seeds the estimates until the sender's first marks have taught it.
     explicit CKeyTimingDecoder(double initialWpm = 20);
 
@@ -46,6 +49,8 @@ public:
 private:
     void OnDown(double timeMs);
     void OnUp(double timeMs);
+    // The gap before a mark that proved to be one: within the open character or before a new one.
+    void TakeGapBefore(double downMs);
     bool IsDah(double markMs) const;
     // The open character's pattern: by the estimates, or while the decoder is still
     // learning, by the split its own marks show.
@@ -55,6 +60,7 @@ private:
     void LearnCharacterGap(double gapMs, bool word);
     // Rescales every estimate when a mark shows the speed is far from the estimate.
     void Rescale(double factor);
+    void MendElementGap();
     void CloseCharacter();
     void CloseWord();
     double DahThresholdMs() const;
@@ -76,6 +82,7 @@ private:
     double m_dGapDits = 1;
     double m_dWordDits = 0;              // 0 until a word gap is seen
     std::vector<double> m_characterGaps; // the latest gaps between characters, in dits
+    std::vector<double> m_recentGaps;    // the latest gaps of every kind, in dits
     int m_nMarks = 0;
     int m_nCharacterGaps = 0;
 

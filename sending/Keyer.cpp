@@ -7,6 +7,8 @@ CKeyer::CKeyer(const SKeyerOptions& options) : m_options(options) {}
 
 void CKeyer::SetOptions(const SKeyerOptions& options) {
     m_options = options;
+    // A paddle held into straight or bug mode keys from now.
+    UpdateManual(m_dNowMs);
 }
 
 void CKeyer::OnPaddle(const SKeyEvent& event) {
