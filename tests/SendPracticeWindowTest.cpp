@@ -3,6 +3,7 @@
 #include "app/common/FormGlobals.h"
 #include "app/common/KeyboardKeys.h"
 #include "app/form/KeyPicturePart.h"
+#include "app/practice/FistHistogram.h"
 #include "controls/LayeredBitmapCtrl.h"
 #include "fakes/FakeSidetone.h"
 #include "history/PracticeHistory.h"
@@ -10,6 +11,10 @@
 #include "settings/QuillonSettings.h"
 
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
@@ -189,6 +194,20 @@ TEST_F(SendPracticeWindowTest, ParisOnTheSpaceBarIsDecodedScoredReportedAndKept)
     EXPECT_TRUE(fist.contains("Speed: 20.0 wpm")) << fist.toStdString();
     EXPECT_TRUE(fist.contains("Dah:dit ratio: 3.0")) << fist.toStdString();
 
+    // The histogram gathers the marks at one and three dots, the gaps at one, three and
+    // seven.
+    auto* pBars =
+        qobject_cast<QBarSeries*>(Find<QChartView>("Histogram")->chart()->series().value(0));
+    ASSERT_NE(pBars, nullptr);
+    ASSERT_EQ(pBars->count(), 2);
+    const auto bin = [](double dots) { return static_cast<int>(dots / CFistHistogram::kBinDots); };
+    const QBarSet* pMarks = pBars->barSets()[0];
+    const QBarSet* pGaps = pBars->barSets()[1];
+    EXPECT_EQ(pMarks->at(bin(1)) + pMarks->at(bin(3)), 28);
+    EXPECT_EQ(pMarks->at(bin(1)), 20); // PARIS has ten dits and four dahs
+    EXPECT_EQ(pGaps->at(bin(1)) + pGaps->at(bin(3)) + pGaps->at(bin(7)), pGaps->sum());
+    EXPECT_EQ(pGaps->at(bin(7)), 1);
+
     // The sidetone followed every change at the form's tone.
     EXPECT_TRUE(Sidetone().IsOpen());
     EXPECT_EQ(Sidetone().ToneHz(), 700);
@@ -266,6 +285,40 @@ TEST_F(SendPracticeWindowTest, RepeatsAndASecondStraightKeyAreNoNewElements) {
     EXPECT_EQ(window.RunEvents(), (std::vector<SKeyEvent>{{1000, EKeyLine::Straight, true},
                                                           {1100, EKeyLine::Straight, false}}));
     EXPECT_EQ(Sidetone().KeyChanges(), (std::vector<bool>{true, false}));
+    EXPECT_FALSE(Sidetone().IsMuted());
+    // The form's Mute silences the next key.
+    g_bSoundOn = false;
+    Key(Qt::Key_Space, true);
+    EXPECT_TRUE(Sidetone().IsMuted());
+    Key(Qt::Key_Space, false);
+}
+
+// A MIDI or serial input that cannot be opened is said in the window; the keyboard keys on.
+TEST_F(SendPracticeWindowTest, AnInputThatCannotOpenIsSaidAndTheKeyboardKeys) {
+    struct SCase {
+        int input;
+        const char* pszDevice;
+        const char* pszSaid;
+    };
+    const SCase kCases[] = {
+        {CQuillonSettings::kMidiInput, "", "No MIDI port"},
+        {CQuillonSettings::kSerialInput, "", "No serial port"},
+        {CQuillonSettings::kSerialInput, "/nonexistent/ttyUSB9", "ttyUSB9"},
+    };
+    for (const SCase& test : kCases) {
+        SCOPED_TRACE(test.pszSaid);
+        CQuillonSettings& settings = m_document.Settings();
+        settings.SetKeyInput(test.input);
+        settings.SetMidiKeyPort(test.pszDevice);
+        settings.SetSerialKeyDevice(test.pszDevice);
+        CSendPracticeWindow& window = Open();
+        EXPECT_TRUE(window.Notice().contains(test.pszSaid)) << window.Notice().toStdString();
+        EXPECT_TRUE(window.Notice().contains("The keyboard still keys"));
+        Key(Qt::Key_Space, true);
+        m_dNowMs += 60;
+        Key(Qt::Key_Space, false);
+        EXPECT_EQ(window.RunEvents().size(), 2u);
+    }
 }
 
 // The window's key picture: a press keys, takes the focus, and Space then keys once. The

@@ -46,7 +46,7 @@ std::vector<int> CFistHistogram::Count(const std::vector<double>& dots) {
     for (const double length : dots) {
         if (!std::isfinite(length) || length < 0)
             continue;
-        const int bin = std::min(kBins - 1, static_cast<int>(length / kBinDots));
+        const int bin = std::min(kBins - 1, static_cast<int>(std::lround(length / kBinDots)));
         ++counts[static_cast<std::size_t>(bin)];
     }
     return counts;
@@ -62,11 +62,11 @@ void CFistHistogram::Show(QChartView* pView, const SFistReport& report) {
     pChart->addSeries(pSeries);
 
     QStringList bins;
-    for (int i = 1; i <= kBins; ++i)
+    for (int i = 0; i < kBins; ++i)
         bins << QString::number(i * kBinDots, 'f', 1);
     auto* pLengths = new QBarCategoryAxis;
     pLengths->append(bins);
-    pLengths->setTitleText(Tr("Up to this many dots"));
+    pLengths->setTitleText(Tr("Dots"));
     pChart->addAxis(pLengths, Qt::AlignBottom);
     pSeries->attachAxis(pLengths);
     auto* pCounts = new QValueAxis;
