@@ -686,6 +686,12 @@ void CSendPracticeWindow::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
+// Esc hides the window without closing it; a hidden window holds no stream or device.
+void CSendPracticeWindow::hideEvent(QHideEvent* event) {
+    CloseSound();
+    QDialog::hideEvent(event);
+}
+
 void CSendPracticeWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         LetKeysUp();
