@@ -20,22 +20,30 @@ constexpr double kFarOff = 2.2;
 // A dah is 1.8 to 6 dits long, whatever the weight.
 constexpr double kMinRatio = 1.8;
 constexpr double kMaxRatio = 6.0;
-// Letter gaps are taken from the lower part of the recent gaps between characters,
-// since letters come more often than words.
-constexpr std::size_t kCharacterGapsKept = 10;
-// Within a character, marks this far apart are dits and dahs, whatever the estimates.
+// While the first marks teach the decoder, a character whose marks fall into two tight
+// groups (each within kOwnGroup, a step of kOwnStep between them, their means kOwnSplit
+// apart) is dits and dahs whatever the estimates. Later one odd mark would throw them all.
 constexpr double kOwnSplit = 2.4;
 constexpr double kOwnStep = 2.0;
 constexpr double kOwnGroup = 1.5;
-// Only the first marks: later, one odd mark would throw every estimate.
 constexpr int kOwnSplitMarks = 20;
+// Letter gaps are the lower part of the recent gaps between characters, since letters
+// come more often than words; below kLetterGapsForOwn of them, no less than a prior.
+constexpr std::size_t kCharacterGapsKept = 10;
 constexpr double kLetterQuantile = 0.35;
 constexpr std::size_t kLetterGapsForOwn = 5;
-// Every recent gap, in dits: the lower part of them are element gaps.
+// The lower part of every recent gap are element gaps; an element gap estimate further
+// than kFarGap from them is pulled back.
 constexpr std::size_t kGapsKept = 16;
 constexpr std::size_t kGapsForMending = 6;
 constexpr double kElementQuantile = 0.3;
 constexpr double kFarGap = 1.3;
+// A word gap is 7/3 of a letter gap in standard sending, 7/2 in the tutor's own; the
+// threshold lies between the sender's letter and word gaps once words have been seen.
+constexpr double kWordOverLetter = 1.75;
+constexpr double kMinWordOverLetter = 2.0;
+// Until a gap between characters is known, a word needs a gap this many letter gaps long.
+constexpr double kFirstWordOverLetter = 5;
 
 double Quantile(std::vector<double> values, double quantile) {
     const auto at = static_cast<std::size_t>(quantile * static_cast<double>(values.size() - 1));
@@ -43,11 +51,6 @@ double Quantile(std::vector<double> values, double quantile) {
                      values.end());
     return values[at];
 }
-// A word gap is 7/3 of a letter gap in even sending; the threshold lies between.
-constexpr double kWordOverLetter = 1.75;
-constexpr double kMinWordOverLetter = 2.0;
-// Until a gap between characters is known, a word needs a gap this many letter gaps long.
-constexpr double kFirstWordOverLetter = 5;
 
 double Toward(double estimate, double value, double rate) {
     // One observation moves the estimate by at most half again or two thirds.
