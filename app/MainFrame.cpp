@@ -8,6 +8,7 @@
 #include "app/document/QuillonDoc.h"
 #include "app/form/QuillonView.h"
 #include "app/practice/PracticeDialog.h"
+#include "app/practice/SendPracticeWindow.h"
 #include "app/practice/StatisticsWindow.h"
 #include "controls/ProgressCtrlST.h"
 #include "history/PracticeHistory.h"
@@ -94,6 +95,12 @@ CMainFrame::CMainFrame(CQuillonDoc& document, ISettingsStore& store, ICommandTar
 }
 
 CMainFrame::~CMainFrame() {
+    // The sending window goes while the form it keys from is still here.
+    if (m_pSendPractice) {
+        disconnect(m_pSendPractice, nullptr, this, nullptr);
+        delete m_pSendPractice;
+    }
+    m_pView->SetKeyPictureRoute({});
     m_document.SetTitleListener(nullptr);
     m_document.SetFileChooser(nullptr);
 }
@@ -276,6 +283,10 @@ CPracticeDialog* CMainFrame::PracticeDialog() const {
     return m_pPracticeDialog.data();
 }
 
+CSendPracticeWindow* CMainFrame::SendPracticeWindow() const {
+    return m_pSendPractice.data();
+}
+
 void CMainFrame::SetMessageText(const QString& text) {
     m_pMessagePane->setText(text);
 }
@@ -393,6 +404,9 @@ bool CMainFrame::OnCommand(int id) {
     case QuillonCommand::kCopyPractice:
         ShowCopyPractice();
         return true;
+    case QuillonCommand::kSendPractice:
+        ShowSendPractice();
+        return true;
     case QuillonCommand::kStatistics:
         ShowStatistics();
         return true;
@@ -411,6 +425,7 @@ bool CMainFrame::OnUpdateCommand(int id, SCommandState& state) {
         return true;
     case QuillonCommand::kAppExit:
     case QuillonCommand::kCopyPractice:
+    case QuillonCommand::kSendPractice:
     case QuillonCommand::kStatistics:
         return true;
     default:
@@ -433,6 +448,29 @@ void CMainFrame::ShowCopyPractice() {
     m_pPracticeDialog->show();
     m_pPracticeDialog->raise();
     m_pPracticeDialog->activateWindow();
+}
+
+// While the window is open, the form's key picture keys in it.
+void CMainFrame::ShowSendPractice() {
+    if (!m_pSendPractice) {
+        m_pSendPractice = new CSendPracticeWindow(
+            *m_pView, m_document.Settings(), m_store, m_services, m_fileChooser,
+            CPracticeHistory::DefaultPath(), [this](const QString& text) { ShowMessage(text); },
+            this);
+        m_pSendPractice->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_pSendPractice, &CSendPracticeWindow::RunStored, this, [this] {
+            if (m_pStatistics)
+                m_pStatistics->Reload();
+        });
+        CSendPracticeWindow* pWindow = m_pSendPractice;
+        m_pView->SetKeyPictureRoute(
+            [pWindow](const SKeyEvent& event) { pWindow->OnFormKey(event.bDown); });
+        connect(m_pSendPractice, &QObject::destroyed, this,
+                [this] { m_pView->SetKeyPictureRoute({}); });
+    }
+    m_pSendPractice->show();
+    m_pSendPractice->raise();
+    m_pSendPractice->activateWindow();
 }
 
 void CMainFrame::ShowStatistics() {

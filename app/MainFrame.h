@@ -15,6 +15,7 @@ class CPracticeDialog;
 class CProgressCtrlST;
 class CQuillonDoc;
 class CQuillonView;
+class CSendPracticeWindow;
 class CStatisticsWindow;
 class IFileChooser;
 class ISettingsStore;
@@ -67,9 +68,12 @@ public:
     void UpdateCaption();
     // The Practice menu's windows: copy practice, and the statistics of the practice history.
     void ShowCopyPractice();
+    void ShowSendPractice();
     void ShowStatistics();
     // The copy-practice window while it is open, else null.
     CPracticeDialog* PracticeDialog() const;
+    // The sending window while it is open, else null.
+    CSendPracticeWindow* SendPracticeWindow() const;
     // Files dropped on the window: the first opens as the document. False when none is local.
     bool OnDropFiles(const QList<QUrl>& urls);
 
@@ -119,4 +123,5 @@ private:
     bool m_bOuterSizeFixed = false;
     std::function<void(const QString&)> m_showMessage; // none: a message box
     QPointer<CPracticeDialog> m_pPracticeDialog;       // one at a time; it deletes itself
+    QPointer<CSendPracticeWindow> m_pSendPractice;     // one at a time; it deletes itself
 };

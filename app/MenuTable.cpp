@@ -18,7 +18,7 @@ constexpr std::array<const char*, 7> kPopups{
     QT_TRANSLATE_NOOP("CMenuTable", "R&echeck"), QT_TRANSLATE_NOOP("CMenuTable", "&Practice"),
     QT_TRANSLATE_NOOP("CMenuTable", "&Help")};
 
-constexpr std::array<SMenuItem, 33> kItems{{
+constexpr std::array<SMenuItem, 34> kItems{{
     {"&File", kFileNew, QT_TRANSLATE_NOOP("CMenuTable", "&New\tCtrl+N"),
      QT_TRANSLATE_NOOP("CMenuTable", "Create a new document"),
      QT_TRANSLATE_NOOP("CMenuTable", "New"), false, false},
@@ -121,6 +121,11 @@ constexpr std::array<SMenuItem, 33> kItems{{
          "CMenuTable",
          "Hear code, copy it and see your score: a text, a Koch lesson, a drill or random groups"),
      QT_TRANSLATE_NOOP("CMenuTable", "Copy Practice"), false, false},
+    {"&Practice", kSendPractice, QT_TRANSLATE_NOOP("CMenuTable", "Se&nd Practice..."),
+     QT_TRANSLATE_NOOP(
+         "CMenuTable",
+         "Send a text on a key or paddles, see it decoded and learn how good your fist is"),
+     QT_TRANSLATE_NOOP("CMenuTable", "Send Practice"), false, false},
     {"&Practice", kStatistics, QT_TRANSLATE_NOOP("CMenuTable", "&Statistics..."),
      QT_TRANSLATE_NOOP(
          "CMenuTable",

@@ -4,7 +4,9 @@
 # --standard, the standard timing with shaped edges, measured at half amplitude), measure-live.sh --latency
 # [PRESSES] for the delay from the player's start to the first tone, measure-live.sh
 # --window-latency [PRESSES] for the delay from the Alt+L key in the window to the first tone,
-# measure-live.sh --sidetone-latency [PRESSES] for the delay from a key press to the sidetone.
+# measure-live.sh --send-latency [PRESSES] for the delay from a key in the Send Practice window
+# to the sidetone's first sample, and the window's share of a core, measure-live.sh
+# --sidetone-latency [PRESSES] for the delay from a key press to the sidetone.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -21,6 +23,9 @@ elif [[ "${1:-}" == "--sidetone-latency" ]]; then
 elif [[ "${1:-}" == "--window-latency" ]]; then
     shift
     "$root/build/bench/quillon_window_listen_latency" "$@"
+elif [[ "${1:-}" == "--send-latency" ]]; then
+    shift
+    "$root/build/bench/quillon_send_window_latency" "$@"
 else
     "$root/build/bench/quillon_live_timing" "$@"
 fi

@@ -12,6 +12,7 @@ constexpr int kExportAudio = 32796;
 constexpr int kExportDrillAudio = 32810;
 constexpr int kCopyPractice = 32797;
 constexpr int kStatistics = 32798;
+constexpr int kSendPractice = 32799;
 constexpr int kAppExit = 57665;
 constexpr int kEditUndo = 57643;
 constexpr int kEditCut = 57635;

@@ -1,15 +1,27 @@
 #include "app/form/KeyPicturePart.h"
 
+#include "app/common/FormGlobals.h"
+#include "app/common/KeyPictureKeys.h"
 #include "app/common/Resources.h"
+#include "app/common/SoundServices.h"
 #include "app/document/QuillonDoc.h"
 #include "app/form/QuillonView.h"
 #include "controls/LayerInfo.h"
 #include "controls/LayeredBitmapCtrl.h"
+#include "sending/SteadyMs.h"
+#include "sound/Sidetone.h"
 
+#include <QAction>
 #include <QSlider>
+#include <utility>
 
 CKeyPicturePart::CKeyPicturePart(CQuillonView& form, CQuillonDoc& document)
     : m_form(form), m_document(document) {}
+
+CKeyPicturePart::~CKeyPicturePart() {
+    if (m_pSidetone)
+        m_pSidetone->Close();
+}
 
 CQuillonSettings& CKeyPicturePart::Settings() const {
     return m_document.Settings();
@@ -36,6 +48,29 @@ void CKeyPicturePart::AddLayers() {
     }
     m_form.m_keyPicture->ShowLayer(QuillonLayer::kKeyUp, true);
     m_form.m_keyPicture->RefreshLayers();
+    if (!m_pKeys) {
+        m_pKeys =
+            new CKeyPictureKeys(m_form.m_keyPicture, [this](bool down) { OnPictureKeyed(down); });
+        // A click switches the animation, as it always has; only while a sending window is
+        // open is a press of the mouse a key.
+        m_pKeys->SetMouseKeys(false);
+    }
+    AddAnimationAction();
+}
+
+// The animation is also switched in the picture's context menu, which works while a press
+// on the picture is a key.
+void CKeyPicturePart::AddAnimationAction() {
+    if (m_pAnimateAction)
+        return;
+    m_pAnimateAction = new QAction(QObject::tr("Key &follows the tones"), m_form.m_keyPicture);
+    m_pAnimateAction->setObjectName("KeyFollowsTones");
+    m_pAnimateAction->setCheckable(true);
+    m_pAnimateAction->setChecked(m_bAnimateKey);
+    QObject::connect(m_pAnimateAction, &QAction::triggered, m_form.m_keyPicture,
+                     [this] { m_form.OnCommand(CQuillonView::kKeyPicture); });
+    m_form.m_keyPicture->addAction(m_pAnimateAction);
+    m_form.m_keyPicture->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void CKeyPicturePart::ShowKeyLayer(bool down) {
@@ -59,18 +94,63 @@ void CKeyPicturePart::OnToneOff() {
 void CKeyPicturePart::OnKeyPictureClicked() {
     if (!m_bAnimateKey) {
         m_bAnimateKey = true;
-        m_form.m_keyPicture->SetChecked(true);
         Settings().SetAntimateKey(true);
-        return;
+    } else {
+        m_bAnimateKey = false;
+        ShowKeyLayer(false);
+        Settings().SetAntimateKey(false);
     }
-    m_bAnimateKey = false;
-    m_form.m_keyPicture->SetChecked(false);
-    ShowKeyLayer(false);
-    Settings().SetAntimateKey(false);
+    m_form.m_keyPicture->SetChecked(m_bAnimateKey);
+    if (m_pAnimateAction)
+        m_pAnimateAction->setChecked(m_bAnimateKey);
 }
 
 void CKeyPicturePart::LoadAnimation() {
     m_form.m_keyPicture->EnableLayerTips(true);
     m_bAnimateKey = Settings().GetAntimateKey();
     m_form.m_keyPicture->SetChecked(m_bAnimateKey);
+    if (m_pAnimateAction)
+        m_pAnimateAction->setChecked(m_bAnimateKey);
+}
+
+void CKeyPicturePart::SetKeyRoute(std::function<void(const SKeyEvent&)> route) {
+    // A key held while the route changes is let up where it went down.
+    if (m_pKeys && m_pKeys->IsDown()) {
+        if (m_route)
+            m_route({SteadyMs(), EKeyLine::Straight, false});
+        else
+            SoundOwnSidetone(false);
+    }
+    m_route = std::move(route);
+    if (m_pKeys)
+        m_pKeys->SetMouseKeys(static_cast<bool>(m_route));
+}
+
+void CKeyPicturePart::OnPictureKeyed(bool down) {
+    ShowKeyLayer(down);
+    if (m_route)
+        m_route({SteadyMs(), EKeyLine::Straight, down});
+    else
+        SoundOwnSidetone(down);
+}
+
+// The stream is opened once, at the first press, and kept open so that later presses
+// sound at once; one that cannot be opened leaves the picture silent.
+void CKeyPicturePart::SoundOwnSidetone(bool down) {
+    if (!m_bSidetoneTried && down) {
+        m_bSidetoneTried = true;
+        if (m_form.m_services.sidetone) {
+            m_pSidetone = m_form.m_services.sidetone();
+            if (m_pSidetone && m_pSidetone->Open() != 0)
+                m_pSidetone.reset();
+        }
+    }
+    if (!m_pSidetone)
+        return;
+    if (down) {
+        m_pSidetone->SetTone(g_nToneHz);
+        m_pSidetone->SetRiseMs(Settings().GetRiseTime());
+        m_pSidetone->SetMuted(!g_bSoundOn);
+    }
+    m_pSidetone->SetKeyDown(down);
 }

@@ -193,6 +193,12 @@ public:
     static char CharacterOfButton(int id);
     CDigiStatic* Display(int id) const;
     CLayeredBitmapCtrl* KeyPicture() const { return m_keyPicture; }
+    // Where a press on the key picture goes while the sending window is open; empty, the
+    // picture sounds a sidetone of the form's own.
+    void SetKeyPictureRoute(std::function<void(const SKeyEvent&)> route) {
+        m_keyPicturePart.SetKeyRoute(std::move(route));
+    }
+    const CKeyPicturePart& KeyPicturePart() const { return m_keyPicturePart; }
     CPPToolTip* ToolTip() const { return m_toolTip; }
     QTextEdit* TextBox() const { return m_editText; }
     QTextEdit* CodeBox() const { return m_editCode; }
