@@ -19,6 +19,26 @@
         <source>Export of %1 cancelled; no file was written</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sound files (*.wav *.flac *.ogg *.mp3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Audio</source>
+        <translation>Audio exportieren</translation>
+    </message>
+    <message>
+        <source>Export Drill Audio</source>
+        <translation>Drill-Audio exportieren</translation>
+    </message>
+    <message>
+        <source>Exporting &quot;%1&quot;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CConfusionHeatMap</name>
@@ -47,6 +67,93 @@
     </message>
     <message>
         <source>Please enter an integer between %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDrillAudioDlg</name>
+    <message>
+        <source>Koch &amp;lesson:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Items:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Drill Audio</source>
+        <translation>Drill-Audio exportieren</translation>
+    </message>
+    <message>
+        <source>Words, calls or characters, separated by blanks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spoken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None (the code alone)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Koch lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lesson number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items to drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code again after the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause around the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why the items cannot be drilled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code &amp;again:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pause:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;nswer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These cannot be drilled: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -483,6 +590,30 @@
         <source>About</source>
         <translation>Über</translation>
     </message>
+    <message>
+        <source>Export &amp;Drill Audio...</source>
+        <translation>&amp;Drill-Audio exportieren...</translation>
+    </message>
+    <message>
+        <source>Write each item&apos;s code, its spoken answer and its code again to a sound file</source>
+        <translation>Zu jedem Eintrag den Code, die gesprochene Antwort und den Code noch einmal in eine Klangdatei schreiben</translation>
+    </message>
+    <message>
+        <source>Export Drill Audio</source>
+        <translation>Drill-Audio exportieren</translation>
+    </message>
+    <message>
+        <source>Se&amp;nd Practice...</source>
+        <translation>&amp;Geben üben...</translation>
+    </message>
+    <message>
+        <source>Send a text on a key or paddles, see it decoded and learn how good your fist is</source>
+        <translation>Einen Text mit Taste oder Paddle geben, ihn entschlüsselt sehen und erfahren, wie gut die eigene Handschrift ist</translation>
+    </message>
+    <message>
+        <source>Send Practice</source>
+        <translation>Geben üben</translation>
+    </message>
 </context>
 <context>
     <name>CPracticeDialog</name>
@@ -727,6 +858,181 @@
     </message>
 </context>
 <context>
+    <name>CPropPageKey</name>
+    <message>
+        <source>Straight key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iambic A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iambic B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultimatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key sounds while it is down; the hand makes the timing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Squeezing both paddles alternates dits and dahs; releasing ends the element being sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As iambic A, and releasing a squeeze during an element adds the opposite element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While both paddles are held, the last one pressed wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dit paddle sends dits by itself; dahs are keyed by hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key or paddles on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space or Enter as a straight key, Left and Right Ctrl or [ and ] as paddles, while Send Practice has the focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI &amp;adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A USB keyer adapter that sends MIDI notes, through the ALSA sequencer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Serial port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paddles on DSR (dit) and CTS (dah), or a straight key on DSR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI &amp;port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial &amp;device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;fresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh the lists of ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the ports again, after an adapter was plugged in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;wap the paddles (dit on the right)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap the paddles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyer mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyer m&amp;ode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight in percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The share of a dit and its gap that sounds: 50 is even, more is heavier; 25 to 75</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W&amp;eight (%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dah to dit ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many dits long a dah is: 3.0 is standard; 2.0 to 4.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dah:dit &amp;ratio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset the keyer to its defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none found)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPropPageSound</name>
     <message>
         <source>0 for the character speed</source>
@@ -734,6 +1040,332 @@
     </message>
     <message>
         <source>0 for none</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSendPracticeWindow</name>
+    <message>
+        <source>Text box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Koch lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call signs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Practice</source>
+        <translation>Geben üben</translation>
+    </message>
+    <message>
+        <source>%1 The keyboard still keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text to send from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lesson:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups to send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Groups:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New &amp;text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw a new text to send from the chosen source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text to send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Te&amp;xt to send:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your sending, decoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key with Space or Enter, or with the Ctrl keys or the brackets as paddles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Your sending:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score what you sent against the text and show your fist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;key events...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save key events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the run&apos;s key presses and releases to a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Another run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text and your sending, side by side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your fist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press the mouse button on the key, or Space while it has the focus, to send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending at %1 wpm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The form&apos;s text box is empty: put the text to send there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoring what you sent...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not scored: the text and your sending may each have at most %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy: %1. Sent %2, correct %3, wrong %4, left out %5, added %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run could not be kept in the practice history: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Key Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key event logs (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sidetone cannot be heard (%1); sending goes on without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSendingStatsTab</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The latest sending run&apos;s figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy and speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dah:dit ratio and gaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy and speed of each sending run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dah:dit ratio and gaps of each sending run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sending runs yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accuracy %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wpm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dah:dit ratio %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weight %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>element gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>letter gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>word gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 dot units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 sending run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sending runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. The latest, %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sending runs yet. Each finished run of Send Practice is kept here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sending practice in this period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words per minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dah:dit ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letter gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dot units</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -895,6 +1527,18 @@
         <source>%1 could not be written: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sending runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No copy practice yet; the Sending tab shows the sending runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -988,7 +1632,7 @@
     </message>
     <message>
         <source>Key follows the tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste folgt den Tönen</translation>
     </message>
     <message>
         <source>A click switches the moving key on or off</source>
@@ -1004,6 +1648,22 @@
     </message>
     <message>
         <source>The number %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key &amp;follows the tones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no sound output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No MIDI port is chosen on the Key page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No serial port is chosen on the Key page.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
