@@ -7,9 +7,9 @@
 
 #include <QDir>
 #include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
+#include <QJsonArray>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
@@ -21,10 +21,6 @@
 namespace {
 
 constexpr std::size_t kBlockFrames = 8192;
-
-double Rounded(double value, double step) {
-    return std::round(value / step) * step;
-}
 
 bool EndsWith(const std::string& text, const std::string& tail) {
     if (text.size() < tail.size())
@@ -180,14 +176,22 @@ bool CReceiveCommand::ReadOnce(CSoundFileReader& reader, const std::string& name
     return true;
 }
 
+// The figures with one decimal (the pitch whole), as Qt's writer would give them all the
+// digits of the nearest double; the text is escaped by Qt.
 std::string CReceiveCommand::FormatJson(const SResult& result) {
     const bool heard = result.dPitchHz > 0;
-    const auto figure = [heard](double value, double step) {
-        return heard ? QJsonValue(Rounded(value, step)) : QJsonValue(QJsonValue::Null);
+    const auto figure = [heard](double value, int decimals) {
+        if (!heard)
+            return std::string("null");
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, value,
+                                       std::chars_format::fixed, decimals);
+        return std::string(text, end.ptr);
     };
-    const QJsonObject object{{"text", QString::fromStdString(result.text)},
-                             {"pitch_hz", figure(result.dPitchHz, 1)},
-                             {"wpm", figure(result.dWpm, 0.1)},
-                             {"snr_db", figure(result.dSnrDb, 0.1)}};
-    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + "\n";
+    const QByteArray array =
+        QJsonDocument(QJsonArray{QString::fromStdString(result.text)}).toJson(QJsonDocument::Compact);
+    const std::string text = array.mid(1, array.size() - 2).toStdString();
+    return "{\"text\": " + text + ", \"pitch_hz\": " + figure(result.dPitchHz, 0) +
+           ", \"wpm\": " + figure(result.dWpm, 1) + ", \"snr_db\": " + figure(result.dSnrDb, 1) +
+           "}\n";
 }

@@ -23,7 +23,7 @@ public:
         double dWpm = 0;
         double dSnrDb = 0;
     };
-    // {"pitch_hz": ..., "snr_db": ..., "text": "...", "wpm": ...} on one line; the figures
+    // {"text": "...", "pitch_hz": ..., "wpm": ..., "snr_db": ...} on one line; the figures
     // are null when no tone was heard.
     static std::string FormatJson(const SResult& result);
 

@@ -18,6 +18,7 @@ public:
 
     // Lengths in ticks: the dot, and the unit of the letter and word gaps.
     void SetLengths(double dot, double spacing);
+    double Spacing() const { return m_dSpacing; }
     void TakeMark(int ticks);
     void TakeSpace(int ticks);
     // The space going on now, this long so far.
@@ -27,6 +28,7 @@ public:
 
     // The text decided since the last call.
     std::string TakeText();
+
 
 private:
     struct SNode {

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr double kNoiseQuantile = 0.10;
-constexpr double kToneQuantile = 0.90;
+constexpr double kToneQuantile = 0.97;
 // -ln(1 - q): the q-quantile of an exponential power over its mean.
 const double kNoiseQuantileOverMean = -std::log(1 - kNoiseQuantile);
 constexpr double kMostPerReading = 40;
@@ -14,21 +14,6 @@ constexpr std::size_t kFewest = 50;
 // In a long word gap the short stretch holds no tone; the tone is then taken to have
 // faded to no less than this share of the long stretch's.
 constexpr double kDeepestFade = 0.05;
-
-// The polynomial approximations of Abramowitz and Stegun (9.8.1, 9.8.2), good to 2e-7,
-// many times faster than the library's Bessel function, which is called every tick.
-double LogBesselI0(double x) {
-    if (x < 3.75) {
-        const double t = (x / 3.75) * (x / 3.75);
-        return std::log(1 + t * (3.5156229 + t * (3.0899424 + t * (1.2067492 +
-                         t * (0.2659732 + t * (0.0360768 + t * 0.0045813))))));
-    }
-    const double t = 3.75 / x;
-    const double poly = 0.39894228 + t * (0.01328592 + t * (0.00225319 + t * (-0.00157565 +
-                        t * (0.00916281 + t * (-0.02057706 + t * (0.02635537 +
-                        t * (-0.01647633 + t * 0.00392377)))))));
-    return x - 0.5 * std::log(x) + std::log(poly);
-}
 
 } // namespace
 
@@ -98,7 +83,7 @@ double CLevelTracker::LogLikelihoodRatio(float power) const {
     // A clean sound has no noise in its gaps; a floor keeps the ratio finite.
     const double noise = std::max(m_dNoise, tone * 1e-3);
     const double amplitude = std::sqrt(std::max(0.0f, power));
-    double ratio = LogBesselI0(2 * amplitude * std::sqrt(tone) / noise) - tone / noise;
+    double ratio = 2 * (amplitude - 0.5 * std::sqrt(tone)) * std::sqrt(tone) / noise;
     ratio = std::clamp(ratio, -kMostPerReading, kMostPerReading);
     return ratio / std::max(1, m_nWindowTicks);
 }

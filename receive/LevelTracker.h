@@ -8,8 +8,10 @@
 // the last stretch of some tens of elements (the quietest readings are noise alone: its
 // power is exponentially spread, so the tenth percentile is a known fraction of its mean);
 // the tone off a high percentile of a shorter, newer stretch, a couple of letters, less
-// the noise, so that it follows a fade. From the two, each reading gets the log of how
-// much likelier it is under a keyed tone than under noise alone (Rician against Rayleigh),
+// the noise, so that it follows a fade. From the two, each reading's amplitude gets the log
+// of how much likelier it is under a keyed tone than under noise alone, the noise taken as
+// Gaussian about the tone's amplitude and about nothing alike (the decision is then at
+// half the tone's amplitude, where the edges of an element are, whatever the ratio),
 // divided by the detector's window, as neighbouring readings share most of it.
 class CLevelTracker {
 public:

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -17,14 +13,33 @@ double DotSeconds(double wpm) {
 constexpr double kStartWpm = 20;
 constexpr double kRetuneHz = 3;
 constexpr double kNewToneHz = 10;
+// The tone is measured over this many dots: a couple of letters, to follow a fade.
+constexpr double kToneDots = 16;
+// The shortest mark or space, in dots: a dot or a gap in a letter sent short by a hand.
+constexpr double kShortest = 0.4;
 constexpr double kMostEarlySeconds = 4;
 constexpr double kHintSearchHz = 50;
 constexpr std::size_t kChunk = 2048;
 constexpr int kMarksToMeasure = 16;
-// Ticks kept while the speed is not yet known: 20 seconds.
+// Ticks kept while the speed is not yet known: 20 seconds; and with the speed given, two
+// seconds to measure the levels on.
 constexpr std::size_t kMostWaitingTicks = 10000;
+constexpr std::size_t kSettleTicks = 1000;
 // How far the tracker may stray from the bank's measurement.
 constexpr double kFromBank = 1.3;
+
+// The value held for the most ticks; 0 for none.
+int Mode(const std::map<int, std::uint64_t>& ticks) {
+    int value = 0;
+    std::uint64_t most = 0;
+    for (const auto& [at, count] : ticks) {
+        if (count > most) {
+            most = count;
+            value = at;
+        }
+    }
+    return value;
+}
 
 } // namespace
 
@@ -46,7 +61,7 @@ CMorseReceiver::CMorseReceiver(int sampleRate, const SReceiveHints& hints)
         if (hints.dStartPitchHz > 0)
             m_finder.Prime(hints.dStartPitchHz);
     }
-    m_bDecoding = hints.dWpm > 0;
+    m_bSpeedGiven = hints.dWpm > 0;
     if (m_finder.Pitch() > 0)
         m_detector.SetPitch(m_finder.Pitch());
     FollowSpeed();
@@ -118,23 +133,23 @@ void CMorseReceiver::TakeTicks() {
             continue;
         }
         m_waiting.emplace_back(tick, present);
-        if (m_bank.Dot() > 0 || m_waiting.size() >= kMostWaitingTicks)
+        if ((m_bSpeedGiven && m_waiting.size() >= kSettleTicks) || m_bank.Dot() > 0 ||
+            m_waiting.size() >= kMostWaitingTicks)
             StartDecoding();
     }
     m_strText += m_decider.TakeText();
-    static const bool debug = getenv("QRX_DEBUG") != nullptr; // DEBUG
-    m_nDebugTicks += m_ticks.size();                                // DEBUG
-    if (debug && m_nDebugTicks >= 500) {  // DEBUG
-        m_nDebugTicks = 0;                                 // DEBUG
-        fprintf(stderr, "pitch %.1f present %d ratio %.1f wpm %.1f bank %.1f own %.1f spacing %.2f tone/noise %.2f dec %d\n", m_detector.Pitch(), int(present), m_finder.PeakRatio(), Wpm(), m_bank.Dot() > 0 ? 1.2/(m_bank.Dot()*0.002) : 0.0, 1.2/(m_speed.Dot()*0.002), m_speed.Spacing()/m_speed.Dot(), m_level.Tone()/std::max(1e-30,m_level.Noise()), int(m_bDecoding)); m_bank.Dump(); // DEBUG
-    }                                                        // DEBUG
 }
 
 void CMorseReceiver::StartDecoding() {
     m_bDecoding = true;
-    if (m_bank.Dot() > 0)
+    if (m_bank.Dot() > 0 && !m_bSpeedGiven)
         m_speed.Prime(m_bank.Dot(), m_bank.Spacing());
     FollowSpeed();
+    // The levels are measured on what was kept before it is decoded, so that code that
+    // begins at once is not taken for the noise floor.
+    CMatchedWindow probe = m_window;
+    for (const auto& [tick, present] : m_waiting)
+        m_level.Take(probe.Take(tick));
     while (!m_waiting.empty()) {
         Decode(m_waiting.front().first, m_waiting.front().second);
         m_waiting.pop_front();
@@ -157,9 +172,7 @@ void CMorseReceiver::Decode(std::complex<double> tick, bool present) {
 }
 
 void CMorseReceiver::TakeRuns() {
-    static const bool debug = getenv("QRX_RUNS") != nullptr; // DEBUG
     for (const SMarkRun& run : m_runs) {
-        if (debug && m_nDebugTicks < 100000 && ++m_nDebugRuns < 16) fprintf(stderr, "%c%d(%.1f,%.1f) ", run.bMark ? 'M' : 's', run.nTicks, m_dDot, m_speed.Spacing()); // DEBUG
         if (run.bMark) {
             m_speed.TakeMark(run.nTicks);
             FollowSpeed();
@@ -196,20 +209,19 @@ void CMorseReceiver::FollowSpeed() {
     m_window.SetTicks(window);
     m_level.SetWindowTicks(window);
     m_level.SetSpans(std::size_t(std::clamp(50 * dot, 500.0, 6000.0)),
-                     std::size_t(std::clamp(16 * dot, 100.0, 2000.0)));
-    m_segmenter.SetShortestTicks(std::max(1, int(std::lround(0.4 * dot))));
+                     std::size_t(std::clamp(kToneDots * dot, 100.0, 6000.0)));
+    m_segmenter.SetShortestTicks(std::max(1, int(std::lround(kShortest * dot))));
     m_segmenter.SetLagTicks(std::max(2, int(std::lround(0.6 * dot))));
 }
 
 void CMorseReceiver::Tally() {
-    // The beginning's pitch and speed, once enough marks were heard to measure them.
-    if (m_dFirstWpm == 0 && m_speed.MarksTaken() >= kMarksToMeasure) {
+    // The beginning's pitch, once enough marks were heard to be sure of the tone.
+    if (m_dFirstPitchHz == 0 && m_speed.MarksTaken() >= kMarksToMeasure)
         m_dFirstPitchHz = m_detector.Pitch();
-        m_dFirstWpm = Wpm();
-        m_dFirstSpacingRatio = m_speed.Spacing() / m_speed.Dot();
-    }
     ++m_nHeardTicks;
     ++m_pitchTicks[int(std::lround(m_detector.Pitch()))];
+    ++m_wpmTicks[int(std::lround(2 * Wpm()))];
+    ++m_spacingTicks[int(std::lround(20 * m_decider.Spacing() / m_dDot))];
     m_dDotSum += m_dDot;
     if (m_level.Ready() && m_level.Tone() > 0) {
         const double noise = std::max(m_level.Noise(), m_level.Tone() * 1e-6);
@@ -240,15 +252,7 @@ std::string CMorseReceiver::TakeText() {
 }
 
 double CMorseReceiver::PitchHeardHz() const {
-    int pitch = 0;
-    std::uint64_t most = 0;
-    for (const auto& [hz, ticks] : m_pitchTicks) {
-        if (ticks > most) {
-            most = ticks;
-            pitch = hz;
-        }
-    }
-    return pitch;
+    return Mode(m_pitchTicks);
 }
 
 double CMorseReceiver::WpmHeard() const {
@@ -267,8 +271,10 @@ SReceiveHints CMorseReceiver::HintsForSecondReading() const {
     SReceiveHints hints;
     hints.dPitchHz = m_hints.dPitchHz;
     hints.dStartPitchHz = m_dFirstPitchHz > 0 ? m_dFirstPitchHz : PitchHeardHz();
-    hints.dWpm = m_dFirstWpm > 0 ? m_dFirstWpm : WpmHeard();
-    hints.dSpacingRatio = m_dFirstSpacingRatio;
+    // The speed and spacing heard longest: a change of speed is followed in either reading,
+    // and the beginning of a reading may have been heard at a wrong one.
+    hints.dWpm = Mode(m_wpmTicks) / 2.0;
+    hints.dSpacingRatio = Mode(m_spacingTicks) / 20.0;
     if (hints.dWpm == 0)
         hints.dWpm = m_hints.dWpm;
     return hints;

@@ -36,8 +36,8 @@ struct SReceiveHints {
 // floor, CMarkSpaceSegmenter splits the readings into marks and spaces, CSpeedTracker
 // follows the speed from their lengths and CElementDecider turns them into letters.
 // CSpeedBank finds the speed to begin with and keeps the tracker from running away in
-// noise. Until the speed is known the detector's ticks are kept (some seconds of them) and
-// then decoded, so the first letters are not lost. Live, each letter is given out before
+// noise. Until the speed is known (and for two seconds at least, to measure the levels on)
+// the detector's ticks are kept and then decoded, so the first letters are not lost. Live, each letter is given out before
 // the letter gap after it has passed. A whole file may be read twice, the second time with
 // the first reading's pitch and speed as hints.
 class CMorseReceiver {
@@ -69,15 +69,13 @@ public:
     double PitchHeardHz() const;
     double WpmHeard() const;
     double SnrDbHeard() const;
-    // For a second reading of the same sound: the pitch and speed of its beginning, and the
-    // pitch this reading was told.
+    // For a second reading of the same sound: the pitch of its beginning, the speed and
+    // spacing heard longest, and the pitch this reading was told.
     SReceiveHints HintsForSecondReading() const;
 
 private:
     void Process(const float* pSamples, std::size_t count);
     void TakeTicks();
-    std::size_t m_nDebugTicks = 0; // DEBUG
-    int m_nDebugRuns = 0; // DEBUG
     void Decode(std::complex<double> tick, bool present);
     void StartDecoding();
     void TakeRuns();
@@ -87,8 +85,6 @@ private:
     int m_nRate;
     SReceiveHints m_hints;
     double m_dFirstPitchHz = 0;
-    double m_dFirstWpm = 0;
-    double m_dFirstSpacingRatio = 0;
     CPitchFinder m_finder;
     CToneDetector m_detector;
     CSpeedBank m_bank;
@@ -101,6 +97,7 @@ private:
     // Until the speed is known: the ticks, and whether a tone was heard at each.
     std::deque<std::pair<std::complex<double>, bool>> m_waiting;
     bool m_bDecoding = false;
+    bool m_bSpeedGiven = false;
     std::vector<SMarkRun> m_runs;
     std::vector<float> m_converted;
     std::vector<float> m_early; // the sound before a tone was found
@@ -112,7 +109,9 @@ private:
     bool m_bFinished = false;
 
     // For the summary.
-    std::map<int, std::uint64_t> m_pitchTicks;
+    std::map<int, std::uint64_t> m_pitchTicks;   // by the hertz
+    std::map<int, std::uint64_t> m_wpmTicks;     // by the half word a minute
+    std::map<int, std::uint64_t> m_spacingTicks; // by the twentieth of a dot
     std::uint64_t m_nHeardTicks = 0;
     double m_dDotSum = 0;
     double m_dSnrSum = 0;

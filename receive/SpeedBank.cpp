@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -11,6 +10,13 @@ constexpr int kFewestMarks = 16;
 // Each listener measures within this factor of its own speed; one whose measurement runs
 // to an end of it hears noise or merged elements.
 constexpr double kRange = 1.6;
+constexpr double kFitMargin = 1.5;
+// The choice is checked every tenth of a second, and made or moved once a listener has
+// looked tuned for one or four seconds.
+constexpr int kCheckTicks = 50;
+constexpr int kChecksToChoose = 10;
+constexpr int kChecksToMove = 40;
+
 // How far a measurement may be from the listener's own speed for it to count.
 const double kMostMismatch = std::log(1.3);
 
@@ -62,38 +68,60 @@ void CSpeedBank::Take(std::complex<double> tick, bool present) {
         }
         m_runs.clear();
     }
+    if (++m_nSinceCheck >= kCheckTicks) {
+        m_nSinceCheck = 0;
+        Choose();
+    }
 }
 
-// Of the listeners that agree with themselves, the one whose marks and spaces fit its
-// measurement best. A listener set too fast may agree with itself on the pieces noise
-// breaks the code into, one set too slow on the dashes alone, but neither fits the rest.
+// Of the listeners that agree with themselves and fit their runs about as well as the
+// best, the slowest. A listener set too fast may agree with itself on the pieces noise
+// breaks the code into, and fit them well; a slower one hears the code more clearly. One
+// set much too slow may agree with itself on the dashes alone, but then fits the dots
+// poorly.
 int CSpeedBank::Tuned() const {
-    int best = -1;
+    std::vector<int> agreeing;
     double bestFit = 0;
     for (std::size_t i = 0; i < m_listeners.size(); ++i) {
         const SListener& listener = *m_listeners[i];
         if (listener.speed.MarksTaken() < kFewestMarks ||
             std::abs(std::log(listener.speed.Dot() / listener.dDot)) >= kMostMismatch)
             continue;
-        if (best < 0 || listener.speed.Fit() < bestFit) {
-            best = int(i);
+        if (agreeing.empty() || listener.speed.Fit() < bestFit)
             bestFit = listener.speed.Fit();
-        }
+        agreeing.push_back(int(i));
     }
-    return best;
+    for (auto i = agreeing.rbegin(); i != agreeing.rend(); ++i) {
+        if (m_listeners[std::size_t(*i)]->speed.Fit() <= kFitMargin * bestFit + 0.01)
+            return *i;
+    }
+    return -1;
 }
 
-void CSpeedBank::Dump() const { // DEBUG
-    for (auto& l : m_listeners) fprintf(stderr, " [%.1f: %.1f %d %.2f]", l->dDot, l->speed.Dot(), l->speed.MarksTaken(), l->speed.Fit()); // DEBUG
-    fprintf(stderr, "\n"); // DEBUG
-} // DEBUG
+// Noise now and then makes another listener look tuned for a moment: the choice moves
+// only to one that has looked tuned for a while.
+void CSpeedBank::Choose() {
+    const int tuned = Tuned();
+    if (tuned < 0 || tuned == m_nChosen) {
+        m_nCandidateChecks = 0;
+        return;
+    }
+    if (tuned == m_nCandidate) {
+        ++m_nCandidateChecks;
+    } else {
+        m_nCandidate = tuned;
+        m_nCandidateChecks = 1;
+    }
+    if (m_nCandidateChecks >= (m_nChosen < 0 ? kChecksToChoose : kChecksToMove)) {
+        m_nChosen = tuned;
+        m_nCandidateChecks = 0;
+    }
+}
 
 double CSpeedBank::Dot() const {
-    const int tuned = Tuned();
-    return tuned < 0 ? 0 : m_listeners[std::size_t(tuned)]->speed.Dot();
+    return m_nChosen < 0 ? 0 : m_listeners[std::size_t(m_nChosen)]->speed.Dot();
 }
 
 double CSpeedBank::Spacing() const {
-    const int tuned = Tuned();
-    return tuned < 0 ? 0 : m_listeners[std::size_t(tuned)]->speed.Spacing();
+    return m_nChosen < 0 ? 0 : m_listeners[std::size_t(m_nChosen)]->speed.Spacing();
 }

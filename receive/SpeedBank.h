@@ -27,12 +27,16 @@ public:
     // The measured dot, or 0 while no listener agrees with itself.
     double Dot() const;
     double Spacing() const;
-    void Dump() const; // DEBUG
 
 private:
     struct SListener;
     int Tuned() const;
+    void Choose();
 
     std::vector<std::unique_ptr<SListener>> m_listeners;
     std::vector<SMarkRun> m_runs;
+    int m_nChosen = -1;
+    int m_nCandidate = -1;
+    int m_nCandidateChecks = 0;
+    int m_nSinceCheck = 0;
 };

@@ -82,8 +82,9 @@ void CSpeedTracker::EstimateSpacing() {
     int gaps = 0;
     for (int space : m_spaces)
         gaps += space >= 2 * m_dDot;
+    // Too few gaps between letters to measure: the spacing stays as it was.
     if (gaps < 3) {
-        m_dSpacing = m_dDot;
+        m_dSpacing = std::max(m_dSpacing, m_dDot);
         return;
     }
     double best = std::numeric_limits<double>::max();
