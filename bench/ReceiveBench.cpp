@@ -68,8 +68,8 @@ std::vector<float> ReadSound(const std::string& path, int& rate) {
 std::vector<float> Render(const fs::path& folder, int wpm) {
     const fs::path base = folder / ("clean" + std::to_string(wpm));
     const std::string command = "echo '" + std::string(kText) + "' | ebook2cw -w " +
-                                std::to_string(wpm) + " -f " + std::to_string(kToneHz) +
-                                " -s " + std::to_string(kRate) + " -O -o '" + base.string() +
+                                std::to_string(wpm) + " -f " + std::to_string(kToneHz) + " -s " +
+                                std::to_string(kRate) + " -O -o '" + base.string() +
                                 "' > /dev/null 2>&1";
     if (std::system(command.c_str()) != 0)
         return {};
@@ -86,8 +86,7 @@ std::vector<float> Noisy(const std::vector<float>& clean, double snrDb, bool fad
     for (float sample : clean)
         peak = std::max(peak, std::abs(sample));
     const double tonePower = peak * peak / 2.0;
-    const double sigma =
-        std::sqrt(tonePower / std::pow(10, snrDb / 10) * (kRate / 2.0) / 3000.0);
+    const double sigma = std::sqrt(tonePower / std::pow(10, snrDb / 10) * (kRate / 2.0) / 3000.0);
     std::mt19937_64 random(seed);
     std::normal_distribution<double> normal(0, sigma);
     std::vector<double> gains(clean.size(), 1.0);
@@ -174,8 +173,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     const fs::path folder =
-        keep.empty() ? fs::temp_directory_path() / ("quillon-receive-bench-" + std::to_string(::getpid()))
-                     : fs::path(keep);
+        keep.empty()
+            ? fs::temp_directory_path() / ("quillon-receive-bench-" + std::to_string(::getpid()))
+            : fs::path(keep);
     fs::create_directories(folder);
     std::printf("Character errors (substituted, dropped, inserted over sent, blanks not "
                 "counted)\nSNR in 3000 Hz, ebook2cw at %d Hz, %d samples a second\n\n",
@@ -211,9 +211,9 @@ int main(int argc, char** argv) {
                 if (std::getenv("QUILLON_BENCH_SHOW"))
                     std::fprintf(stderr, "%d %g %d: %s\n", wpm, snr, int(fading), text.c_str());
                 if (!peer.empty()) {
-                    const fs::path wav = folder / ("noisy" + std::to_string(wpm) + "_" +
-                                                   std::to_string(int(snr)) + (fading ? "f" : "") +
-                                                   ".wav");
+                    const fs::path wav =
+                        folder / ("noisy" + std::to_string(wpm) + "_" + std::to_string(int(snr)) +
+                                  (fading ? "f" : "") + ".wav");
                     WriteWav(wav, noisy);
                     const std::string peerText = PeerText(peer, wav);
                     if (std::getenv("QUILLON_BENCH_SHOW"))

@@ -6,8 +6,8 @@
 #include "receive/MorseReceiver.h"
 
 #include <QDir>
-#include <QJsonDocument>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -60,21 +60,20 @@ CReceiveCommand::CReceiveCommand(const CCliContext& context) : CCliCommand(conte
                          "minute and the signal-to-noise ratio in 3000 Hz in dB as one\n"
                          "JSON object",
                          [this] { m_bJson = true; }));
-    Add(CCliOption::Whole(
-        "--pitch", "HZ", 100, 3000,
-        "the pitch the code is near, 100 to 3000: only 50 Hz either side\n"
-        "of it is searched",
-        [this](int value) { m_nPitchHz = value; }));
-    Add(CCliOption::Whole(
-        "--wpm", "N", 5, 60, "the speed to start from, 5 to 60; changes are still followed",
-        [this](int value) { m_nWpm = value; }));
+    Add(CCliOption::Whole("--pitch", "HZ", 100, 3000,
+                          "the pitch the code is near, 100 to 3000: only 50 Hz either side\n"
+                          "of it is searched",
+                          [this](int value) { m_nPitchHz = value; }));
+    Add(CCliOption::Whole("--wpm", "N", 5, 60,
+                          "the speed to start from, 5 to 60; changes are still followed",
+                          [this](int value) { m_nWpm = value; }));
 }
 
 int CReceiveCommand::Run() {
     if (Words().size() != 1)
-        return m_cli.Usage(Words().empty() ? "receive needs a sound file, or - for standard input"
-                                           : "receive reads one sound file, not '" +
-                                                 Words()[1] + "'");
+        return m_cli.Usage(Words().empty()
+                               ? "receive needs a sound file, or - for standard input"
+                               : "receive reads one sound file, not '" + Words()[1] + "'");
     const std::string& name = Words().front();
     CSoundFileReader reader;
     int spooled = -1;
@@ -135,8 +134,7 @@ int CReceiveCommand::SpoolStandardInput() {
     return fd;
 }
 
-bool CReceiveCommand::Decode(CSoundFileReader& reader, const std::string& name,
-                             SResult& result) {
+bool CReceiveCommand::Decode(CSoundFileReader& reader, const std::string& name, SResult& result) {
     SReceiveHints hints;
     hints.dPitchHz = m_nPitchHz;
     hints.dWpm = m_nWpm;
@@ -153,8 +151,7 @@ bool CReceiveCommand::Decode(CSoundFileReader& reader, const std::string& name,
 }
 
 bool CReceiveCommand::ReadOnce(CSoundFileReader& reader, const std::string& name,
-                               const SReceiveHints& hints, SReceiveHints* pNext,
-                               SResult& result) {
+                               const SReceiveHints& hints, SReceiveHints* pNext, SResult& result) {
     CMorseReceiver receiver(reader.SampleRate(), hints);
     std::vector<float> block(kBlockFrames);
     std::string text;
@@ -184,12 +181,12 @@ std::string CReceiveCommand::FormatJson(const SResult& result) {
         if (!heard)
             return std::string("null");
         char text[32];
-        const auto end = std::to_chars(text, text + sizeof text, value,
-                                       std::chars_format::fixed, decimals);
+        const auto end =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
         return std::string(text, end.ptr);
     };
-    const QByteArray array =
-        QJsonDocument(QJsonArray{QString::fromStdString(result.text)}).toJson(QJsonDocument::Compact);
+    const QByteArray array = QJsonDocument(QJsonArray{QString::fromStdString(result.text)})
+                                 .toJson(QJsonDocument::Compact);
     const std::string text = array.mid(1, array.size() - 2).toStdString();
     return "{\"text\": " + text + ", \"pitch_hz\": " + figure(result.dPitchHz, 0) +
            ", \"wpm\": " + figure(result.dWpm, 1) + ", \"snr_db\": " + figure(result.dSnrDb, 1) +

@@ -29,7 +29,6 @@ public:
     // The text decided since the last call.
     std::string TakeText();
 
-
 private:
     struct SNode {
         int children[2] = {-1, -1}; // dot, dash

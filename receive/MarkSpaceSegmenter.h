@@ -38,9 +38,9 @@ private:
     void Decide(std::int64_t upTo, std::vector<SMarkRun>& runs);
     void Rebase();
 
-    std::vector<double> m_mark;  // best score of the ticks so far ending in a mark
-    std::vector<double> m_space; // ... ending in a space
-    std::vector<double> m_sum;   // running sum of the ratios, halved
+    std::vector<double> m_mark;              // best score of the ticks so far ending in a mark
+    std::vector<double> m_space;             // ... ending in a space
+    std::vector<double> m_sum;               // running sum of the ratios, halved
     std::vector<std::uint8_t> m_markStarts;  // the best mark ending here began m ticks back
     std::vector<std::uint8_t> m_spaceStarts; // the same for a space
     std::vector<std::uint16_t> m_shortestAt; // m at each tick

@@ -9,8 +9,8 @@
 #include "receive/SpeedTracker.h"
 #include "receive/ToneDetector.h"
 
-#include <cstddef>
 #include <complex>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -37,9 +37,9 @@ struct SReceiveHints {
 // follows the speed from their lengths and CElementDecider turns them into letters.
 // CSpeedBank finds the speed to begin with and keeps the tracker from running away in
 // noise. Until the speed is known (and for two seconds at least, to measure the levels on)
-// the detector's ticks are kept and then decoded, so the first letters are not lost. Live, each letter is given out before
-// the letter gap after it has passed. A whole file may be read twice, the second time with
-// the first reading's pitch and speed as hints.
+// the detector's ticks are kept and then decoded, so the first letters are not lost. Live, each
+// letter is given out before the letter gap after it has passed. A whole file may be read twice,
+// the second time with the first reading's pitch and speed as hints.
 class CMorseReceiver {
 public:
     static constexpr double kMinPitchHz = 300;
@@ -102,7 +102,7 @@ private:
     std::vector<float> m_converted;
     std::vector<float> m_early; // the sound before a tone was found
     double m_dFollowedDot = 0;
-    double m_dDot = 30; // the dot decoded with, in ticks
+    double m_dDot = 30;    // the dot decoded with, in ticks
     double m_dBankDot = 0; // the bank's last measurement
     double m_dBankSpacing = 0;
     std::string m_strText;

@@ -145,8 +145,8 @@ double CPitchFinder::PeakHz(std::ptrdiff_t near) const {
 void CPitchFinder::Judge() {
     const double binHz = double(m_nRate) / double(m_fft.Size());
     const auto first = std::ptrdiff_t(std::ceil(m_dMinHz / binHz));
-    const auto last =
-        std::min(std::ptrdiff_t(std::floor(m_dMaxHz / binHz)), std::ptrdiff_t(m_average.size()) - 1);
+    const auto last = std::min(std::ptrdiff_t(std::floor(m_dMaxHz / binHz)),
+                               std::ptrdiff_t(m_average.size()) - 1);
     if (last - first < 16)
         return;
     std::ptrdiff_t peak = Smooth(m_average, m_smoothed);

@@ -67,7 +67,8 @@ void CSpeedTracker::EstimateDot() {
         // The gaps inside a letter are a dot long whatever the spacing; the others are
         // at least three.
         for (int space : m_spaces)
-            cost += space < 2 * dot ? Cost(space, dot) : 0.5 * Cost(std::min(space, int(3 * dot)), 3 * dot);
+            cost += space < 2 * dot ? Cost(space, dot)
+                                    : 0.5 * Cost(std::min(space, int(3 * dot)), 3 * dot);
         if (cost < best) {
             best = cost;
             bestDot = dot;

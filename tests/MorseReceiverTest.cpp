@@ -1,5 +1,5 @@
-#include "model/CopyScorer.h"
 #include "receive/MorseReceiver.h"
+#include "model/CopyScorer.h"
 #include "sound/band/BandChannel.h"
 #include "sound/band/BandConditions.h"
 #include "sound/keying/KeyedToneRenderer.h"
@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -155,8 +157,8 @@ class NoisyBand : public testing::TestWithParam<SNoiseCase> {};
 TEST_P(NoisyBand, ErrorsStayUnderTheBound) {
     const SNoiseCase& c = GetParam();
     const std::string text = Repeat("CQ DE W1AW PARIS 73 KEYS", 3);
-    const SHeard heard = ReadTwice(
-        OnBand(text, Options(ETiming::Standard, c.nWpm, 700, 5), Noise(c.dSnrDb, 11)));
+    const SHeard heard =
+        ReadTwice(OnBand(text, Options(ETiming::Standard, c.nWpm, 700, 5), Noise(c.dSnrDb, 11)));
     EXPECT_LE(ErrorRate(text, heard.text), c.dMostErrors) << heard.text;
     EXPECT_NEAR(heard.dPitchHz, 700, 5);
 }
@@ -171,7 +173,8 @@ TEST(MorseReceiver, FollowsSlowFading) {
     SBandConditions conditions = Noise(6, 5);
     conditions.qsb = SBandConditions::EQsb::Slow;
     // A deep fade takes a letter or two; a level that did not follow would lose far more.
-    const SHeard heard = ReadTwice(OnBand(text, Options(ETiming::Standard, 22, 650, 5), conditions));
+    const SHeard heard =
+        ReadTwice(OnBand(text, Options(ETiming::Standard, 22, 650, 5), conditions));
     EXPECT_LE(ErrorRate(text, heard.text), 0.15) << heard.text;
 }
 
@@ -215,7 +218,8 @@ TEST(MorseReceiver, EstimatesTheSignalToNoiseRatio) {
                 CKeyedToneRenderer tone;
                 std::mt19937 random{9};
                 std::normal_distribution<double> normal;
-                SNoisy(const SKeyingOptions& o, double s) : tone(Repeat("PARIS", 12), o), normal(0, s) {}
+                SNoisy(const SKeyingOptions& o, double s)
+                    : tone(Repeat("PARIS", 12), o), normal(0, s) {}
                 int SampleRate() const override { return tone.SampleRate(); }
                 std::uint64_t TotalFrames() const override { return tone.TotalFrames(); }
                 std::size_t Render(std::int16_t* p, std::size_t n) override {
@@ -266,6 +270,37 @@ TEST(MorseReceiver, HearsNothingInSilenceOrNoise) {
         });
         EXPECT_EQ(ReadOnce(noise, {}).text, "") << sigma;
     }
+}
+
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * std::size_t(::sysconf(_SC_PAGESIZE));
+}
+
+// Ten minutes of code read in one pass: the memory stays where it was after the first
+// minute, and the end is read as well as the beginning.
+TEST(MorseReceiver, ReadsALongSoundInBoundedMemory) {
+    const std::string text = Repeat("LONG RUN PARIS 1234", 64);
+    CKeyedToneRenderer tone(text, Options(ETiming::Standard, 25, 650, 5));
+    ASSERT_GT(tone.TotalFrames(), 8000u * 600);
+    CMorseReceiver receiver(tone.SampleRate());
+    std::vector<std::int16_t> block(4000);
+    std::string heard;
+    std::uint64_t done = 0;
+    std::size_t afterAMinute = 0;
+    while (std::size_t got = tone.Render(block.data(), block.size())) {
+        receiver.Feed(block.data(), got);
+        heard += receiver.TakeText();
+        done += got;
+        if (afterAMinute == 0 && done >= 8000u * 60)
+            afterAMinute = ResidentBytes();
+    }
+    receiver.Finish();
+    heard += receiver.TakeText();
+    EXPECT_LT(ResidentBytes(), afterAMinute + 2 * 1024 * 1024);
+    EXPECT_EQ(heard, text);
 }
 
 } // namespace

@@ -214,7 +214,9 @@ protected:
 
 class QuillonCliReceive : public ::testing::Test {
 protected:
-    std::string Path(const std::string& name) const { return m_folder.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string Path(const std::string& name) const {
+        return m_folder.filePath(QString::fromStdString(name)).toStdString();
+    }
     // The tutor's render of the text into a file of the container its extension names.
     void Render(const std::string& name, const std::string& text) const {
         const SOutcome outcome = RunCli({"render", "-o", Path(name), "--wpm", "20", "--tone", "700",
@@ -245,7 +247,8 @@ TEST_F(QuillonCliReceive, JsonGivesTheTextPitchSpeedAndRatio) {
     Render("code.wav", "PARIS PARIS PARIS");
     const SOutcome outcome = RunCli({"receive", "--json", "--wpm", "18", Path("code.wav")});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
-    const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out)).object();
+    const QJsonObject object =
+        QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out)).object();
     EXPECT_EQ(object.value("text").toString(), "PARIS PARIS PARIS");
     EXPECT_NEAR(object.value("pitch_hz").toDouble(), 700, 2);
     EXPECT_NEAR(object.value("wpm").toDouble(), 20, 1);
@@ -262,7 +265,8 @@ TEST_F(QuillonCliReceive, WhatIsNotSoundFailsWithOne) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a sound file\n");
     file.close();
-    for (const std::string& name : {Path("notes.txt"), Path("missing.wav"), m_folder.path().toStdString()}) {
+    for (const std::string& name :
+         {Path("notes.txt"), Path("missing.wav"), m_folder.path().toStdString()}) {
         const SOutcome outcome = RunCli({"receive", name});
         EXPECT_EQ(outcome.status, 1) << name;
         EXPECT_TRUE(outcome.out.empty());
