@@ -65,11 +65,12 @@ void CLevelTracker::Estimate(bool noise) {
     const std::size_t have = std::min(m_nCount, m_recent.size());
     if (have < kFewest)
         return;
+    const auto tone = [this](double high) { return std::max(high - m_dNoise, 0.0); };
     if (noise) {
         m_dNoise = Quantile(have, kNoiseQuantile) / kNoiseQuantileOverMean;
-        m_dLongTone = std::max(Quantile(have, kToneQuantile) - m_dNoise, 0.0);
+        m_dLongTone = tone(Quantile(have, kToneQuantile));
     }
-    const double recent = Quantile(std::min(have, m_nToneSpan), kToneQuantile) - m_dNoise;
+    const double recent = tone(Quantile(std::min(have, m_nToneSpan), kToneQuantile));
     m_dTone = std::max(recent, kDeepestFade * m_dLongTone);
     m_bReady = true;
 }

@@ -17,6 +17,11 @@ constexpr double kNewToneHz = 10;
 constexpr double kToneDots = 16;
 // The shortest mark or space, in dots: a dot or a gap in a letter sent short by a hand.
 constexpr double kShortest = 0.4;
+// The detector's window, in dots: long enough to hear a weak dot, short enough to leave a
+// gap of one dot between two elements clear in its middle.
+constexpr double kWindow = 0.7;
+// How far past a tick the split into marks and spaces looks before deciding it, in dots.
+constexpr double kLag = 0.6;
 constexpr double kMostEarlySeconds = 4;
 constexpr double kHintSearchHz = 50;
 constexpr std::size_t kChunk = 2048;
@@ -185,8 +190,7 @@ void CMorseReceiver::TakeRuns() {
     m_runs.clear();
 }
 
-// The detector's window, the shortest run and the lag follow the speed: a window of half a
-// dot keeps a gap of one dot clear of the elements either side of it.
+// The detector's window, the shortest run and the lag follow the speed.
 void CMorseReceiver::FollowSpeed() {
     // The tracker's own measurement, unless the bank, which cannot run away, disagrees.
     if (m_bank.Dot() > 0) {
@@ -205,13 +209,13 @@ void CMorseReceiver::FollowSpeed() {
     if (m_dFollowedDot > 0 && std::abs(dot / m_dFollowedDot - 1) < 0.05)
         return;
     m_dFollowedDot = dot;
-    const int window = std::max(1, int(std::lround(0.5 * dot)));
+    const int window = std::max(1, int(std::lround(kWindow * dot)));
     m_window.SetTicks(window);
     m_level.SetWindowTicks(window);
     m_level.SetSpans(std::size_t(std::clamp(50 * dot, 500.0, 6000.0)),
                      std::size_t(std::clamp(kToneDots * dot, 100.0, 6000.0)));
     m_segmenter.SetShortestTicks(std::max(1, int(std::lround(kShortest * dot))));
-    m_segmenter.SetLagTicks(std::max(2, int(std::lround(0.6 * dot))));
+    m_segmenter.SetLagTicks(std::max(2, int(std::lround(kLag * dot))));
 }
 
 void CMorseReceiver::Tally() {
