@@ -13,6 +13,9 @@ constexpr double kGapSpread = 0.35;
 constexpr double kUnknownCost = 7;     // to read a letter as unknown
 constexpr double kUnknownMarkCost = 1; // and each of its marks
 constexpr double kBeam = 30;
+// Text is given out once the paths within this of the likeliest agree on it (a path this
+// far behind is some 50 times less likely); the others are then dropped.
+constexpr double kAgreeing = 4;
 constexpr std::size_t kMostPending = 8;
 
 double Cost(double ticks, double expected, double spread) {
@@ -68,7 +71,7 @@ double CElementDecider::GapCost(int ticks, int kind) const {
 }
 
 bool CElementDecider::CannotBeInside(int ticks) const {
-    return ticks > 1.25 * std::sqrt(m_dDot * 3 * m_dSpacing);
+    return ticks > 1.1 * std::sqrt(m_dDot * 3 * m_dSpacing);
 }
 
 char CElementDecider::EndOf(int state) const {
@@ -156,7 +159,7 @@ void CElementDecider::TakeOpenSpace(int ticks) {
     // Every path must end its letter here: what they all agree on is decided already.
     std::vector<std::string> texts;
     for (int state = 1; state <= Garbage(); ++state) {
-        if (m_score[std::size_t(state)] > kNone)
+        if (m_score[std::size_t(state)] > -kAgreeing)
             texts.push_back(m_pending[std::size_t(state)] +
                             (EndOf(state) != 0 ? EndOf(state) : '*'));
     }
@@ -172,6 +175,13 @@ void CElementDecider::TakeOpenSpace(int ticks) {
     if (common > m_nAhead) {
         Output(texts[0].substr(m_nAhead, common - m_nAhead));
         m_nAhead = common;
+        // The paths that would have read it otherwise are given up.
+        for (int state = 1; state <= Garbage(); ++state) {
+            const std::string text =
+                m_pending[std::size_t(state)] + (EndOf(state) != 0 ? EndOf(state) : '*');
+            if (text.compare(0, common, texts[0], 0, common) != 0)
+                m_score[std::size_t(state)] = kNone;
+        }
     }
 }
 
@@ -210,7 +220,7 @@ void CElementDecider::Commit() {
     std::size_t longest = 0;
     int best = 0;
     for (std::size_t i = 0; i < m_score.size(); ++i) {
-        if (m_score[i] <= kNone)
+        if (m_score[i] <= -kAgreeing)
             continue;
         const std::string& text = m_pending[i];
         if (!pFirst) {
@@ -239,6 +249,8 @@ void CElementDecider::Commit() {
     if (decided.empty())
         return;
     for (std::size_t i = 0; i < m_score.size(); ++i) {
+        if (m_score[i] > kNone && m_pending[i].compare(0, decided.size(), decided) != 0)
+            m_score[i] = kNone;
         if (m_score[i] > kNone)
             m_pending[i].erase(0, decided.size());
     }

@@ -4,6 +4,7 @@
 #include "sound/band/BandConditions.h"
 #include "sound/keying/KeyedToneRenderer.h"
 #include "sound/keying/KeyingOptions.h"
+#include "sound/keying/KeyingSchedule.h"
 
 #include <QString>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -270,6 +272,56 @@ TEST(MorseReceiver, HearsNothingInSilenceOrNoise) {
         });
         EXPECT_EQ(ReadOnce(noise, {}).text, "") << sigma;
     }
+}
+
+// Live: once the receiver has found the code, every letter is out before a letter gap
+// has passed after its last element.
+TEST(MorseReceiver, GivesEachLetterOutWithinALetterGap) {
+    const std::string text = Repeat("PARIS CQ 73", 8);
+    const SKeyingOptions options = Options(ETiming::Standard, 20, 700, 5);
+    std::vector<std::uint64_t> ends; // where each letter's last element ends
+    CKeyingSchedule schedule(text, options);
+    std::uint64_t lastUp = 0;
+    bool inLetter = false;
+    while (const std::optional<SKeyingEvent> event = schedule.Next()) {
+        if (event->kind == SKeyingEvent::EKind::KeyUp)
+            lastUp = event->nPosition;
+        if ((event->kind == SKeyingEvent::EKind::NextChar ||
+             event->kind == SKeyingEvent::EKind::End) &&
+            inLetter)
+            ends.push_back(lastUp);
+        if (event->kind == SKeyingEvent::EKind::NextChar)
+            inLetter = true;
+    }
+    CKeyedToneRenderer tone(text, options);
+    CMorseReceiver receiver(tone.SampleRate());
+    std::vector<std::int16_t> block(80); // 10 ms
+    std::vector<std::uint64_t> outAt;
+    std::string heard;
+    std::uint64_t done = 0;
+    while (std::size_t got = tone.Render(block.data(), block.size())) {
+        receiver.Feed(block.data(), got);
+        done += got;
+        for (char ch : receiver.TakeText()) {
+            heard += ch;
+            if (ch != ' ')
+                outAt.push_back(done);
+        }
+    }
+    receiver.Finish();
+    heard += receiver.TakeText();
+    ASSERT_EQ(heard, text);
+    // The sound ends a letter gap after the last letter, which Finish may give out.
+    ASSERT_GE(outAt.size() + 1, ends.size());
+    const std::uint64_t letterGap = 3 * 8000 * 60 / 1000; // three dots of 60 ms
+    int timed = 0;
+    for (std::size_t i = 0; i < std::min(outAt.size(), ends.size()); ++i) {
+        if (ends[i] < 8000 * 8)
+            continue; // the first seconds wait for the speed
+        EXPECT_LE(outAt[i], ends[i] + letterGap + block.size()) << "letter " << i;
+        ++timed;
+    }
+    EXPECT_GT(timed, 40);
 }
 
 std::size_t ResidentBytes() {
