@@ -351,7 +351,10 @@ TEST(MorseReceiver, ReadsALongSoundInBoundedMemory) {
     }
     receiver.Finish();
     heard += receiver.TakeText();
+    // The address sanitizer holds freed memory back for a while, which is no growth.
+#if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(ResidentBytes(), afterAMinute + 2 * 1024 * 1024);
+#endif
     EXPECT_EQ(heard, text);
 }
 
