@@ -10,6 +10,7 @@
 #include "cli/KeyingCommand.h"
 #include "cli/KochCommand.h"
 #include "cli/PlayCommand.h"
+#include "cli/ReceiveCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/ScoreCommand.h"
 #include "cli/StatsCommand.h"
@@ -37,6 +38,7 @@ const std::vector<SCliCommandRow>& CCliCommandTable::Rows() {
         {"drill-audio", "write each item's code, its spoken answer and its code again",
          Make<CDrillAudioCommand>},
         {"play", "play a text as Morse code on the default sound output", Make<CPlayCommand>},
+        {"receive", "read the Morse code in a sound file back as text", Make<CReceiveCommand>},
         {"groups", "print random groups of chosen characters for practice", Make<CGroupsCommand>},
         {"calls", "print random US amateur call signs for practice", Make<CCallsCommand>},
         {"score", "score a copy against the text that was sent", Make<CScoreCommand>},

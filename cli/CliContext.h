@@ -17,6 +17,7 @@ public:
 
     static constexpr const char* kProgram = "quillon-cli";
 
+    std::istream& In() const { return m_in; }
     std::ostream& Out() const { return m_out; }
     std::ostream& Err() const { return m_err; }
     CQuillonCli::SInterrupt* Interrupt() const { return m_pInterrupt; }

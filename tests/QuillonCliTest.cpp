@@ -9,6 +9,7 @@
 #include "sound/wave/CodeWaveGen.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -171,6 +172,11 @@ TEST(QuillonCli, UsageErrorsExitWithTwo) {
         {"stats", "--history="},
         {"stats", "--json", "now"},
         {"stats", "--wpm", "12"},
+        {"receive"},
+        {"receive", "a.wav", "b.wav"},
+        {"receive", "--pitch", "50", "a.wav"},
+        {"receive", "--wpm", "61", "a.wav"},
+        {"receive", "--snr", "a.wav"},
     };
     for (const auto& args : kCases) {
         const SOutcome outcome = RunCli(args);
@@ -182,7 +188,7 @@ TEST(QuillonCli, UsageErrorsExitWithTwo) {
 
 TEST(QuillonCli, HelpForEveryCommand) {
     for (const char* command : {"encode", "decode", "estimate", "wav", "render", "play", "groups",
-                                "calls", "score", "koch", "stats"}) {
+                                "calls", "score", "koch", "stats", "receive"}) {
         const SOutcome outcome = RunCli({command, "--help"});
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.out.rfind(std::string("Usage: quillon-cli ") + command, 0), 0u);
@@ -206,6 +212,71 @@ protected:
     QTemporaryDir m_folder;
     QString m_previous;
 };
+
+class QuillonCliReceive : public ::testing::Test {
+protected:
+    std::string Path(const std::string& name) const {
+        return m_folder.filePath(QString::fromStdString(name)).toStdString();
+    }
+    // The tutor's render of the text into a file of the container its extension names.
+    void Render(const std::string& name, const std::string& text) const {
+        const SOutcome outcome = RunCli({"render", "-o", Path(name), "--wpm", "20", "--tone", "700",
+                                         "--timing", "standard", "--rise-ms", "5", text});
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+    }
+
+    QTemporaryDir m_folder;
+};
+
+// Every container the export writes is read back, from a file and from standard input.
+TEST_F(QuillonCliReceive, ReadsEveryContainerBack) {
+    const std::string text = "CQ CQ DE W1AW K";
+    for (const char* name : {"code.wav", "code.flac", "code.ogg", "code.mp3"}) {
+        Render(name, text);
+        const SOutcome outcome = RunCli({"receive", Path(name)});
+        EXPECT_EQ(outcome.status, 0) << name << outcome.err;
+        EXPECT_EQ(outcome.out, text + "\n") << name;
+    }
+    QFile file(QString::fromStdString(Path("code.flac")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const SOutcome piped = RunCli({"receive", "-"}, file.readAll().toStdString());
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, text + "\n");
+}
+
+TEST_F(QuillonCliReceive, JsonGivesTheTextPitchSpeedAndRatio) {
+    Render("code.wav", "PARIS PARIS PARIS");
+    const SOutcome outcome = RunCli({"receive", "--json", "--wpm", "18", Path("code.wav")});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const QJsonObject object =
+        QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out)).object();
+    EXPECT_EQ(object.value("text").toString(), "PARIS PARIS PARIS");
+    EXPECT_NEAR(object.value("pitch_hz").toDouble(), 700, 2);
+    EXPECT_NEAR(object.value("wpm").toDouble(), 20, 1);
+    EXPECT_GT(object.value("snr_db").toDouble(), 20);
+    // Silence: no text and no figures.
+    Render("quiet.wav", "");
+    const SOutcome quiet = RunCli({"receive", "--json", Path("quiet.wav")});
+    EXPECT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.out, "{\"text\": \"\", \"pitch_hz\": null, \"wpm\": null, \"snr_db\": null}\n");
+}
+
+TEST_F(QuillonCliReceive, WhatIsNotSoundFailsWithOne) {
+    QFile file(QString::fromStdString(Path("notes.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a sound file\n");
+    file.close();
+    for (const std::string& name :
+         {Path("notes.txt"), Path("missing.wav"), m_folder.path().toStdString()}) {
+        const SOutcome outcome = RunCli({"receive", name});
+        EXPECT_EQ(outcome.status, 1) << name;
+        EXPECT_TRUE(outcome.out.empty());
+        EXPECT_EQ(outcome.err.rfind("quillon-cli: " + name + ": ", 0), 0u) << outcome.err;
+    }
+    const SOutcome piped = RunCli({"receive", "-"}, "not a sound either");
+    EXPECT_EQ(piped.status, 1);
+    EXPECT_EQ(piped.err.rfind("quillon-cli: standard input: ", 0), 0u) << piped.err;
+}
 
 TEST_F(QuillonCliScore, SummaryWithTheTextsAligned) {
     const SOutcome outcome =

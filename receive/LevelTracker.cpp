@@ -1,0 +1,90 @@
+#include "receive/LevelTracker.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kNoiseQuantile = 0.10;
+constexpr double kToneQuantile = 0.97;
+// -ln(1 - q): the q-quantile of an exponential power over its mean.
+const double kNoiseQuantileOverMean = -std::log(1 - kNoiseQuantile);
+constexpr double kMostPerReading = 40;
+constexpr std::size_t kFewest = 50;
+// In a long word gap the short stretch holds no tone; the tone is then taken to have
+// faded to no less than this share of the long stretch's.
+constexpr double kDeepestFade = 0.05;
+
+} // namespace
+
+void CLevelTracker::SetSpans(std::size_t noiseTicks, std::size_t toneTicks) {
+    noiseTicks = std::max(noiseTicks, 2 * kFewest);
+    m_nToneSpan = std::clamp(toneTicks, kFewest, noiseTicks);
+    if (noiseTicks == m_nNoiseSpan)
+        return;
+    // Keeps the newest readings in their order.
+    std::vector<float> kept;
+    const std::size_t have = std::min(m_nCount, m_recent.size());
+    for (std::size_t i = std::min(have, noiseTicks); i > 0; --i)
+        kept.push_back(m_recent[(m_nNext + m_recent.size() - i) % m_recent.size()]);
+    m_nNoiseSpan = noiseTicks;
+    m_recent.assign(noiseTicks, 0.0f);
+    std::copy(kept.begin(), kept.end(), m_recent.begin());
+    m_nCount = kept.size();
+    m_nNext = kept.size() % noiseTicks;
+}
+
+void CLevelTracker::Take(float power) {
+    if (m_recent.empty())
+        SetSpans(1000, 100);
+    m_recent[m_nNext] = power;
+    m_nNext = (m_nNext + 1) % m_recent.size();
+    ++m_nCount;
+    // Often at first, then some ten times a span.
+    const std::size_t have = std::min(m_nCount, m_recent.size());
+    if (++m_nSinceNoise >= std::max<std::size_t>(20, have / 10)) {
+        m_nSinceNoise = 0;
+        Estimate(true);
+    }
+    if (++m_nSinceTone >= std::max<std::size_t>(5, m_nToneSpan / 10)) {
+        m_nSinceTone = 0;
+        Estimate(false);
+    }
+}
+
+double CLevelTracker::Quantile(std::size_t newest, double q) {
+    m_sorted.clear();
+    for (std::size_t i = newest; i > 0; --i)
+        m_sorted.push_back(m_recent[(m_nNext + m_recent.size() - i) % m_recent.size()]);
+    const auto k = std::ptrdiff_t(q * double(newest - 1));
+    std::nth_element(m_sorted.begin(), m_sorted.begin() + k, m_sorted.end());
+    return m_sorted[std::size_t(k)];
+}
+
+void CLevelTracker::Estimate(bool noise) {
+    const std::size_t have = std::min(m_nCount, m_recent.size());
+    if (have < kFewest)
+        return;
+    const auto tone = [this](double high) { return std::max(high - m_dNoise, 0.0); };
+    if (noise) {
+        m_dNoise = Quantile(have, kNoiseQuantile) / kNoiseQuantileOverMean;
+        m_dLongTone = tone(Quantile(have, kToneQuantile));
+    }
+    const double recent = tone(Quantile(std::min(have, m_nToneSpan), kToneQuantile));
+    m_dTone = std::max(recent, kDeepestFade * m_dLongTone);
+    m_bReady = true;
+}
+
+double CLevelTracker::LogLikelihoodRatio(float power) const {
+    // Before any tone was measured a loud reading speaks for itself.
+    const double tone =
+        m_dLongTone > 0 ? m_dTone : std::max(m_dTone, 0.5 * (double(power) - m_dNoise));
+    if (tone <= 0)
+        return -1.0 / std::max(1, m_nWindowTicks);
+    // A clean sound has no noise in its gaps; a floor keeps the ratio finite.
+    const double noise = std::max(m_dNoise, tone * 1e-3);
+    const double amplitude = std::sqrt(std::max(0.0f, power));
+    double ratio = 2 * (amplitude - 0.5 * std::sqrt(tone)) * std::sqrt(tone) / noise;
+    ratio = std::clamp(ratio, -kMostPerReading, kMostPerReading);
+    return ratio / std::max(1, m_nWindowTicks);
+}

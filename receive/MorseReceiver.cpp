@@ -1,0 +1,285 @@
+#include "receive/MorseReceiver.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A dot in seconds at a speed in words per minute (PARIS: 50 dots a word).
+double DotSeconds(double wpm) {
+    return 1.2 / wpm;
+}
+
+constexpr double kStartWpm = 20;
+constexpr double kRetuneHz = 3;
+constexpr double kNewToneHz = 10;
+// The tone is measured over this many dots: a couple of letters, to follow a fade.
+constexpr double kToneDots = 16;
+// The shortest mark or space, in dots: a dot or a gap in a letter sent short by a hand.
+constexpr double kShortest = 0.4;
+// The detector's window, in dots: long enough to hear a weak dot, short enough to leave a
+// gap of one dot between two elements clear in its middle.
+constexpr double kWindow = 0.7;
+// How far past a tick the split into marks and spaces looks before deciding it, in dots.
+constexpr double kLag = 0.6;
+constexpr double kMostEarlySeconds = 4;
+constexpr double kHintSearchHz = 50;
+constexpr std::size_t kChunk = 2048;
+constexpr int kMarksToMeasure = 16;
+// Ticks kept while the speed is not yet known: 20 seconds; and with the speed given, two
+// seconds to measure the levels on.
+constexpr std::size_t kMostWaitingTicks = 10000;
+constexpr std::size_t kSettleTicks = 1000;
+// How far the tracker may stray from the bank's measurement.
+constexpr double kFromBank = 1.3;
+
+// The value held for the most ticks; 0 for none.
+int Mode(const std::map<int, std::uint64_t>& ticks) {
+    int value = 0;
+    std::uint64_t most = 0;
+    for (const auto& [at, count] : ticks) {
+        if (count > most) {
+            most = count;
+            value = at;
+        }
+    }
+    return value;
+}
+
+} // namespace
+
+CMorseReceiver::CMorseReceiver(int sampleRate, const SReceiveHints& hints)
+    : m_nRate(sampleRate), m_hints(hints), m_finder(sampleRate), m_detector(sampleRate),
+      m_bank(DotSeconds(kMaxWpm) / m_detector.TickSeconds(),
+             DotSeconds(kMinWpm) / m_detector.TickSeconds()) {
+    const double tick = m_detector.TickSeconds();
+    m_speed.SetDotRange(DotSeconds(kMaxWpm) / tick, DotSeconds(kMinWpm) / tick);
+    const double dot =
+        DotSeconds(hints.dWpm > 0 ? std::clamp(hints.dWpm, kMinWpm, kMaxWpm) : kStartWpm) / tick;
+    m_speed.Prime(dot, dot * std::max(1.0, hints.dSpacingRatio));
+    if (hints.dPitchHz > 0) {
+        m_finder.SetRange(std::max(hints.dPitchHz - kHintSearchHz, 50.0),
+                          std::min(hints.dPitchHz + kHintSearchHz, 0.45 * sampleRate));
+        m_finder.Prime(hints.dStartPitchHz > 0 ? hints.dStartPitchHz : hints.dPitchHz);
+    } else {
+        m_finder.SetRange(kMinPitchHz, std::min(kMaxPitchHz, 0.45 * sampleRate));
+        if (hints.dStartPitchHz > 0)
+            m_finder.Prime(hints.dStartPitchHz);
+    }
+    m_bSpeedGiven = hints.dWpm > 0;
+    if (m_finder.Pitch() > 0)
+        m_detector.SetPitch(m_finder.Pitch());
+    FollowSpeed();
+}
+
+double CMorseReceiver::Wpm() const {
+    return 1.2 / (m_dDot * m_detector.TickSeconds());
+}
+
+void CMorseReceiver::Feed(const float* pSamples, std::size_t count) {
+    while (count > 0) {
+        const std::size_t take = std::min(count, kChunk);
+        Process(pSamples, take);
+        pSamples += take;
+        count -= take;
+    }
+}
+
+void CMorseReceiver::Feed(const std::int16_t* pSamples, std::size_t count) {
+    while (count > 0) {
+        const std::size_t take = std::min(count, kChunk);
+        m_converted.resize(take);
+        for (std::size_t i = 0; i < take; ++i)
+            m_converted[i] = float(pSamples[i]) / 32768.0f;
+        Process(m_converted.data(), take);
+        pSamples += take;
+        count -= take;
+    }
+}
+
+void CMorseReceiver::Process(const float* pSamples, std::size_t count) {
+    if (m_bFinished)
+        return;
+    m_finder.Feed(pSamples, count);
+    const double move = std::abs(m_finder.Pitch() - m_detector.Pitch());
+    if (m_finder.Pitch() > 0 && move > kRetuneHz) {
+        // The oscillator goes on at the new pitch; the windows start again only for
+        // another tone, as what they hold of a drifting one is still a sum of it.
+        m_detector.SetPitch(m_finder.Pitch());
+        if (move > kNewToneHz) {
+            m_window.Clear();
+            m_bank.Clear();
+        }
+    }
+    if (m_detector.Pitch() <= 0) {
+        // Kept until a tone is found, so that its first letters are heard too.
+        m_early.insert(m_early.end(), pSamples, pSamples + count);
+        const std::size_t most = std::size_t(kMostEarlySeconds * m_nRate);
+        if (m_early.size() > most)
+            m_early.erase(m_early.begin(), m_early.begin() + std::ptrdiff_t(m_early.size() - most));
+        return;
+    }
+    m_ticks.clear();
+    if (!m_early.empty()) {
+        m_detector.Feed(m_early.data(), m_early.size(), m_ticks);
+        m_early.clear();
+        m_early.shrink_to_fit();
+    }
+    m_detector.Feed(pSamples, count, m_ticks);
+    TakeTicks();
+}
+
+void CMorseReceiver::TakeTicks() {
+    const bool present = m_finder.Present();
+    for (std::complex<double> tick : m_ticks) {
+        m_bank.Take(tick, present);
+        if (m_bDecoding) {
+            Decode(tick, present);
+            continue;
+        }
+        m_waiting.emplace_back(tick, present);
+        if ((m_bSpeedGiven && m_waiting.size() >= kSettleTicks) || m_bank.Dot() > 0 ||
+            m_waiting.size() >= kMostWaitingTicks)
+            StartDecoding();
+    }
+    m_strText += m_decider.TakeText();
+}
+
+void CMorseReceiver::StartDecoding() {
+    m_bDecoding = true;
+    if (m_bank.Dot() > 0 && !m_bSpeedGiven)
+        m_speed.Prime(m_bank.Dot(), m_bank.Spacing());
+    FollowSpeed();
+    // The levels are measured on what was kept before it is decoded, so that code that
+    // begins at once is not taken for the noise floor.
+    CMatchedWindow probe = m_window;
+    for (const auto& [tick, present] : m_waiting)
+        m_level.Take(probe.Take(tick));
+    while (!m_waiting.empty()) {
+        Decode(m_waiting.front().first, m_waiting.front().second);
+        m_waiting.pop_front();
+    }
+}
+
+void CMorseReceiver::Decode(std::complex<double> tick, bool present) {
+    const float power = m_window.Take(tick);
+    m_level.Take(power);
+    // Without a tone every reading is a space, so noise alone gives no text.
+    const double ratio = present ? m_level.LogLikelihoodRatio(power) : -1.0;
+    m_segmenter.Take(ratio, m_runs);
+    if (present)
+        Tally();
+    if (!m_runs.empty())
+        TakeRuns();
+    const SMarkRun open = m_segmenter.OpenRun();
+    if (!open.bMark && open.nTicks > 0)
+        m_decider.TakeOpenSpace(open.nTicks);
+}
+
+void CMorseReceiver::TakeRuns() {
+    for (const SMarkRun& run : m_runs) {
+        if (run.bMark) {
+            m_speed.TakeMark(run.nTicks);
+            FollowSpeed();
+            m_decider.TakeMark(run.nTicks);
+        } else {
+            m_decider.TakeSpace(run.nTicks);
+            m_speed.TakeSpace(run.nTicks);
+        }
+    }
+    m_runs.clear();
+}
+
+// The detector's window, the shortest run and the lag follow the speed.
+void CMorseReceiver::FollowSpeed() {
+    // The tracker's own measurement, unless the bank, which cannot run away, disagrees.
+    if (m_bank.Dot() > 0) {
+        m_dBankDot = m_bank.Dot();
+        m_dBankSpacing = m_bank.Spacing();
+        m_speed.SetDotRange(m_dBankDot / kFromBank, m_dBankDot * kFromBank);
+    }
+    double dot = m_speed.Dot();
+    double spacing = m_speed.Spacing();
+    if (m_dBankDot > 0 && std::abs(std::log(dot / m_dBankDot)) > std::log(kFromBank)) {
+        dot = m_dBankDot;
+        spacing = m_dBankSpacing;
+    }
+    m_dDot = dot;
+    m_decider.SetLengths(dot, spacing);
+    if (m_dFollowedDot > 0 && std::abs(dot / m_dFollowedDot - 1) < 0.05)
+        return;
+    m_dFollowedDot = dot;
+    const int window = std::max(1, int(std::lround(kWindow * dot)));
+    m_window.SetTicks(window);
+    m_level.SetWindowTicks(window);
+    m_level.SetSpans(std::size_t(std::clamp(50 * dot, 500.0, 6000.0)),
+                     std::size_t(std::clamp(kToneDots * dot, 100.0, 6000.0)));
+    m_segmenter.SetShortestTicks(std::max(1, int(std::lround(kShortest * dot))));
+    m_segmenter.SetLagTicks(std::max(2, int(std::lround(kLag * dot))));
+}
+
+void CMorseReceiver::Tally() {
+    // The beginning's pitch, once enough marks were heard to be sure of the tone.
+    if (m_dFirstPitchHz == 0 && m_speed.MarksTaken() >= kMarksToMeasure)
+        m_dFirstPitchHz = m_detector.Pitch();
+    ++m_nHeardTicks;
+    ++m_pitchTicks[int(std::lround(m_detector.Pitch()))];
+    ++m_wpmTicks[int(std::lround(2 * Wpm()))];
+    ++m_spacingTicks[int(std::lround(20 * m_decider.Spacing() / m_dDot))];
+    m_dDotSum += m_dDot;
+    if (m_level.Ready() && m_level.Tone() > 0) {
+        const double noise = std::max(m_level.Noise(), m_level.Tone() * 1e-6);
+        const double windowSamples = double(m_window.Ticks() * m_detector.SamplesPerTick());
+        // A tone of amplitude a sums to a x n / 2 over n samples, white noise of variance
+        // s^2 to n s^2 in power; the noise in the stated band is s^2 x band / (rate / 2).
+        m_dSnrSum += m_level.Tone() / noise * m_nRate / (kSnrBandwidthHz * windowSamples);
+        ++m_nSnrTicks;
+    }
+}
+
+void CMorseReceiver::Finish() {
+    if (m_bFinished)
+        return;
+    m_bFinished = true;
+    if (!m_bDecoding)
+        StartDecoding();
+    m_segmenter.Finish(m_runs);
+    TakeRuns();
+    m_decider.Finish();
+    m_strText += m_decider.TakeText();
+}
+
+std::string CMorseReceiver::TakeText() {
+    std::string text;
+    text.swap(m_strText);
+    return text;
+}
+
+double CMorseReceiver::PitchHeardHz() const {
+    return Mode(m_pitchTicks);
+}
+
+double CMorseReceiver::WpmHeard() const {
+    if (m_nHeardTicks == 0)
+        return 0;
+    return 1.2 / (m_dDotSum / double(m_nHeardTicks) * m_detector.TickSeconds());
+}
+
+double CMorseReceiver::SnrDbHeard() const {
+    if (m_nSnrTicks == 0)
+        return 0;
+    return 10 * std::log10(std::max(m_dSnrSum / double(m_nSnrTicks), 1e-12));
+}
+
+SReceiveHints CMorseReceiver::HintsForSecondReading() const {
+    SReceiveHints hints;
+    hints.dPitchHz = m_hints.dPitchHz;
+    hints.dStartPitchHz = m_dFirstPitchHz > 0 ? m_dFirstPitchHz : PitchHeardHz();
+    // The speed and spacing heard longest: a change of speed is followed in either reading,
+    // and the beginning of a reading may have been heard at a wrong one.
+    hints.dWpm = Mode(m_wpmTicks) / 2.0;
+    hints.dSpacingRatio = Mode(m_spacingTicks) / 20.0;
+    if (hints.dWpm == 0)
+        hints.dWpm = m_hints.dWpm;
+    return hints;
+}
