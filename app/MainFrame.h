@@ -16,6 +16,7 @@ class CProgressCtrlST;
 class CQuillonDoc;
 class CQuillonView;
 class CStatisticsWindow;
+class CRecognitionWindow;
 class IFileChooser;
 class ISettingsStore;
 struct SSoundServices;
@@ -68,6 +69,7 @@ public:
     // The Practice menu's windows: copy practice, and the statistics of the practice history.
     void ShowCopyPractice();
     void ShowStatistics();
+    void ShowInstantRecognition();
     // The copy-practice window while it is open, else null.
     CPracticeDialog* PracticeDialog() const;
     // Files dropped on the window: the first opens as the document. False when none is local.
@@ -114,6 +116,7 @@ private:
     QHash<int, QAction*> m_actions;
     QTimer* m_pIdleUpdate = nullptr;
     QPointer<CStatisticsWindow> m_pStatistics;   // while it is open
+    QPointer<CRecognitionWindow> m_pRecognition; // while it is open
     std::unique_ptr<CLockKeyReader> m_pLockKeys; // null where the lock keys cannot be read
     QSize m_storedOuterSize;
     bool m_bOuterSizeFixed = false;

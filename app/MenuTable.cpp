@@ -18,7 +18,7 @@ constexpr std::array<const char*, 7> kPopups{
     QT_TRANSLATE_NOOP("CMenuTable", "R&echeck"), QT_TRANSLATE_NOOP("CMenuTable", "&Practice"),
     QT_TRANSLATE_NOOP("CMenuTable", "&Help")};
 
-constexpr std::array<SMenuItem, 32> kItems{{
+constexpr std::array<SMenuItem, 33> kItems{{
     {"&File", kFileNew, QT_TRANSLATE_NOOP("CMenuTable", "&New\tCtrl+N"),
      QT_TRANSLATE_NOOP("CMenuTable", "Create a new document"),
      QT_TRANSLATE_NOOP("CMenuTable", "New"), false, false},
@@ -116,6 +116,10 @@ constexpr std::array<SMenuItem, 32> kItems{{
          "CMenuTable",
          "Hear code, copy it and see your score: a text, a Koch lesson, a drill or random groups"),
      QT_TRANSLATE_NOOP("CMenuTable", "Copy Practice"), false, false},
+    {"&Practice", kInstantRecognition, QT_TRANSLATE_NOOP("CMenuTable", "&Instant Recognition..."),
+     QT_TRANSLATE_NOOP("CMenuTable",
+                       "Hear one character or word at a time and answer as fast as you know it"),
+     QT_TRANSLATE_NOOP("CMenuTable", "Instant Recognition"), false, false},
     {"&Practice", kStatistics, QT_TRANSLATE_NOOP("CMenuTable", "&Statistics..."),
      QT_TRANSLATE_NOOP(
          "CMenuTable",

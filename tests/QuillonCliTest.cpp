@@ -1159,6 +1159,7 @@ TEST(QuillonCli, StatsReadsOnlyAndNamesWhatItCannotCount) {
     EXPECT_NE(json.err.find("run 2"), std::string::npos) << json.err;
     EXPECT_EQ(json.out, "{\"first_run\":null,\"koch_lesson_passed\":0,\"last_run\":null,"
                         "\"recent_accuracy\":0.5,\"recent_runs\":1,\"runs\":1,"
+                        "\"runs_by_kind\":{\"copy\":1,\"recognition\":0,\"send\":0},"
                         "\"sending\":{\"first_run\":null,\"last_run\":null,"
                         "\"recent_accuracy\":null,\"recent_runs\":0,\"recent_wpm\":null,"
                         "\"runs\":0,\"total_minutes\":0},\"total_minutes\":1}\n");

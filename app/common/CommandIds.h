@@ -11,6 +11,7 @@ constexpr int kGenerateFile = 32795;
 constexpr int kExportAudio = 32796;
 constexpr int kCopyPractice = 32797;
 constexpr int kStatistics = 32798;
+constexpr int kInstantRecognition = 32802;
 constexpr int kAppExit = 57665;
 constexpr int kEditUndo = 57643;
 constexpr int kEditCut = 57635;
