@@ -3,7 +3,9 @@
 # measure-live.sh [--standard RISE_MS] [TEXT [WPM]] for the tone and gap lengths (with
 # --standard, the standard timing with shaped edges, measured at half amplitude), measure-live.sh --latency
 # [PRESSES] for the delay from the player's start to the first tone, measure-live.sh
-# --window-latency [PRESSES] for the delay from the Alt+L key in the window to the first tone.
+# --window-latency [PRESSES] for the delay from the Alt+L key in the window to the first tone,
+# measure-live.sh --recognition-latency [ANSWERS] for the delay from an answer in Instant
+# Recognition to the next item's first tone.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -17,6 +19,9 @@ if [[ "${1:-}" == "--latency" ]]; then
 elif [[ "${1:-}" == "--window-latency" ]]; then
     shift
     "$root/build/bench/quillon_window_listen_latency" "$@"
+elif [[ "${1:-}" == "--recognition-latency" ]]; then
+    shift
+    "$root/build/bench/quillon_recognition_latency" "$@"
 else
     "$root/build/bench/quillon_live_timing" "$@"
 fi
