@@ -8,6 +8,7 @@
 #include "app/document/QuillonDoc.h"
 #include "app/form/QuillonView.h"
 #include "app/practice/PracticeDialog.h"
+#include "app/practice/RecognitionWindow.h"
 #include "app/practice/SendPracticeWindow.h"
 #include "app/practice/StatisticsWindow.h"
 #include "controls/ProgressCtrlST.h"
@@ -410,6 +411,9 @@ bool CMainFrame::OnCommand(int id) {
     case QuillonCommand::kStatistics:
         ShowStatistics();
         return true;
+    case QuillonCommand::kInstantRecognition:
+        ShowInstantRecognition();
+        return true;
     default:
         return false;
     }
@@ -427,6 +431,7 @@ bool CMainFrame::OnUpdateCommand(int id, SCommandState& state) {
     case QuillonCommand::kCopyPractice:
     case QuillonCommand::kSendPractice:
     case QuillonCommand::kStatistics:
+    case QuillonCommand::kInstantRecognition:
         return true;
     default:
         return false;
@@ -471,6 +476,22 @@ void CMainFrame::ShowSendPractice() {
     m_pSendPractice->show();
     m_pSendPractice->raise();
     m_pSendPractice->activateWindow();
+}
+
+void CMainFrame::ShowInstantRecognition() {
+    if (!m_pRecognition) {
+        m_pRecognition = new CRecognitionWindow(
+            *m_pView, m_document.Settings(), m_store, m_services, CPracticeHistory::DefaultPath(),
+            [this](const QString& text) { ShowMessage(text); }, this);
+        m_pRecognition->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_pRecognition, &CRecognitionWindow::RunStored, this, [this] {
+            if (m_pStatistics)
+                m_pStatistics->Reload();
+        });
+    }
+    m_pRecognition->show();
+    m_pRecognition->raise();
+    m_pRecognition->activateWindow();
 }
 
 void CMainFrame::ShowStatistics() {

@@ -17,6 +17,7 @@ class CQuillonDoc;
 class CQuillonView;
 class CSendPracticeWindow;
 class CStatisticsWindow;
+class CRecognitionWindow;
 class IFileChooser;
 class ISettingsStore;
 struct SSoundServices;
@@ -70,6 +71,7 @@ public:
     void ShowCopyPractice();
     void ShowSendPractice();
     void ShowStatistics();
+    void ShowInstantRecognition();
     // The copy-practice window while it is open, else null.
     CPracticeDialog* PracticeDialog() const;
     // The sending window while it is open, else null.
@@ -118,6 +120,7 @@ private:
     QHash<int, QAction*> m_actions;
     QTimer* m_pIdleUpdate = nullptr;
     QPointer<CStatisticsWindow> m_pStatistics;   // while it is open
+    QPointer<CRecognitionWindow> m_pRecognition; // while it is open
     std::unique_ptr<CLockKeyReader> m_pLockKeys; // null where the lock keys cannot be read
     QSize m_storedOuterSize;
     bool m_bOuterSizeFixed = false;

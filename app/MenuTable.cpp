@@ -18,7 +18,7 @@ constexpr std::array<const char*, 7> kPopups{
     QT_TRANSLATE_NOOP("CMenuTable", "R&echeck"), QT_TRANSLATE_NOOP("CMenuTable", "&Practice"),
     QT_TRANSLATE_NOOP("CMenuTable", "&Help")};
 
-constexpr std::array<SMenuItem, 34> kItems{{
+constexpr std::array<SMenuItem, 35> kItems{{
     {"&File", kFileNew, QT_TRANSLATE_NOOP("CMenuTable", "&New\tCtrl+N"),
      QT_TRANSLATE_NOOP("CMenuTable", "Create a new document"),
      QT_TRANSLATE_NOOP("CMenuTable", "New"), false, false},
@@ -126,6 +126,10 @@ constexpr std::array<SMenuItem, 34> kItems{{
          "CMenuTable",
          "Send a text on a key or paddles, see it decoded and learn how good your fist is"),
      QT_TRANSLATE_NOOP("CMenuTable", "Send Practice"), false, false},
+    {"&Practice", kInstantRecognition, QT_TRANSLATE_NOOP("CMenuTable", "&Instant Recognition..."),
+     QT_TRANSLATE_NOOP("CMenuTable",
+                       "Hear one character or word at a time and answer as fast as you know it"),
+     QT_TRANSLATE_NOOP("CMenuTable", "Instant Recognition"), false, false},
     {"&Practice", kStatistics, QT_TRANSLATE_NOOP("CMenuTable", "&Statistics..."),
      QT_TRANSLATE_NOOP(
          "CMenuTable",

@@ -64,11 +64,13 @@ CStatsCommand::CStatsCommand(const CCliContext& context) : CCliCommand(context, 
     SetAbout("Print a summary of the practice history: the runs, the minutes practised, the\n"
              "first and the last run, the mean accuracy of the last 10 runs and the highest\n"
              "Koch lesson copied at 90 % or better; after them, the same of the sending runs\n"
-             "with their mean speed (JSON: under \"sending\"). stats only reads: a history\n"
-             "not yet begun has no runs. A damaged history, or one written by a newer\n"
-             "Quillon, is renamed beside itself, and the tutor's next run begins a new one; a\n"
-             "history that cannot be reached, or that is not a regular file, is left as it\n"
-             "is. Both are said on standard error with exit status 1, as are runs whose\n"
+             "with their mean speed (JSON: under \"sending\"), and the number of instant-\n"
+             "recognition drills (JSON: the runs of each kind under \"runs_by_kind\").\n"
+             "stats only reads: a history not yet begun has no runs. A damaged history, or\n"
+             "one written by a newer Quillon, is renamed beside itself, and the tutor's next\n"
+             "run begins a new one; a history that cannot be reached, or that is not a\n"
+             "regular file, is left as it is. Both are said on standard error with exit status 1, "
+             "as are runs whose\n"
              "values cannot be right, which are left out of the summary.\n");
     Add(CCliOption::Flag("--json", "the same fields as one JSON object",
                          [this] { m_bJson = true; }));
@@ -104,6 +106,7 @@ int CStatsCommand::Run() {
     const SSendingSummary sending = history.SendingSummary();
     if (sending.damagedRuns > 0)
         m_cli.Fail(history.LastMessage().toStdString());
+    const SRecognitionSummary recognition = history.RecognitionSummary();
     const int status = summary.damagedRuns > 0 || sending.damagedRuns > 0 ? 1 : 0;
     if (json) {
         QJsonObject object;
@@ -116,6 +119,11 @@ int CStatsCommand::Run() {
             summary.recentRuns > 0 ? QJsonValue(summary.recentAccuracy) : QJsonValue();
         object[QStringLiteral("koch_lesson_passed")] = summary.kochLessonPassed;
         object[QStringLiteral("sending")] = SendingJson(sending);
+        QJsonObject kinds;
+        kinds[QStringLiteral("copy")] = summary.runs;
+        kinds[QStringLiteral("send")] = sending.runs;
+        kinds[QStringLiteral("recognition")] = recognition.runs;
+        object[QStringLiteral("runs_by_kind")] = kinds;
         out << QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() << "\n";
         return status;
     }
@@ -135,5 +143,6 @@ int CStatsCommand::Run() {
                                          : std::string("none"))
         << "\n";
     PrintSending(out, sending);
+    out << "Recognition drills: " << recognition.runs << "\n";
     return status;
 }

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QThread>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cmath>
@@ -138,6 +139,7 @@ template <class TRun> struct SColumn {
 };
 using SRunColumn = SColumn<SPracticeRun>;
 using SSendingColumn = SColumn<SSendingRun>;
+using SRecognitionColumn = SColumn<SRecognitionRun>;
 
 // The runs table besides its id, in the order of the CSV export.
 constexpr SRunColumn kRunColumns[] = {
@@ -259,6 +261,42 @@ constexpr SSendingColumn kSendingColumns[] = {
 // The version that brought the sending runs and their tables.
 constexpr int kSendingVersion = 2;
 
+// The instant-recognition drills table besides its id.
+constexpr SRecognitionColumn kRecognitionColumns[] = {
+    {"start_ms", "start", "INTEGER NOT NULL", 3,
+     [](const SRecognitionRun& r) { return QVariant(r.start.toMSecsSinceEpoch()); },
+     [](SRecognitionRun& r, const QVariant& v) {
+         r.start = QDateTime::fromMSecsSinceEpoch(v.toLongLong(), Qt::UTC);
+     }},
+    {"source", "source", "TEXT NOT NULL", 3,
+     [](const SRecognitionRun& r) { return Text(r.source); },
+     [](SRecognitionRun& r, const QVariant& v) { r.source = v.toString(); }},
+    {"lesson", "lesson", "INTEGER NOT NULL", 3,
+     [](const SRecognitionRun& r) { return QVariant(r.lesson); },
+     [](SRecognitionRun& r, const QVariant& v) { r.lesson = v.toInt(); }},
+    {"characters", "characters", "TEXT NOT NULL", 3,
+     [](const SRecognitionRun& r) { return Text(r.characters); },
+     [](SRecognitionRun& r, const QVariant& v) { r.characters = v.toString(); }},
+    {"start_wpm", "start_wpm", "INTEGER NOT NULL", 3,
+     [](const SRecognitionRun& r) { return QVariant(r.startWpm); },
+     [](SRecognitionRun& r, const QVariant& v) { r.startWpm = v.toInt(); }},
+    {"end_wpm", "end_wpm", "INTEGER NOT NULL", 3,
+     [](const SRecognitionRun& r) { return QVariant(r.endWpm); },
+     [](SRecognitionRun& r, const QVariant& v) { r.endWpm = v.toInt(); }},
+    {"seconds", "seconds", "REAL NOT NULL", 3,
+     [](const SRecognitionRun& r) { return QVariant(r.seconds); },
+     [](SRecognitionRun& r, const QVariant& v) { r.seconds = v.toDouble(); }},
+    {"items", "items", "INTEGER NOT NULL", 3,
+     [](const SRecognitionRun& r) { return QVariant(r.items); },
+     [](SRecognitionRun& r, const QVariant& v) { r.items = v.toInt(); }},
+    {"correct", "correct", "INTEGER NOT NULL", 3,
+     [](const SRecognitionRun& r) { return QVariant(r.correct); },
+     [](SRecognitionRun& r, const QVariant& v) { r.correct = v.toInt(); }},
+};
+
+// The version that brought the instant-recognition drills and their answers.
+constexpr int kRecognitionVersion = 3;
+
 // The names of the table's columns that a history of the version has, as a list in SQL.
 template <class TColumn, std::size_t N>
 QString ColumnNames(const TColumn (&columns)[N], int version) {
@@ -276,6 +314,10 @@ QString RunColumns(int version) {
 
 QString SendingColumns(int version) {
     return ColumnNames(kSendingColumns, version);
+}
+
+QString RecognitionColumns(int version) {
+    return ColumnNames(kRecognitionColumns, version);
 }
 
 // Each version's statements besides the columns it brings, which the column lists make.
@@ -319,7 +361,19 @@ constexpr const char* kVersion2[] = {
     " count INTEGER NOT NULL,"
     " PRIMARY KEY (run_id, position)) WITHOUT ROWID",
 };
-constexpr std::span<const char* const> kMigrations[] = {kVersion1, kVersion2};
+// The instant-recognition drills and each of their answers; what a drill's scheduler
+// starts from is made from the answers, so nothing else is kept between days.
+constexpr const char* kVersion3[] = {
+    "CREATE INDEX IF NOT EXISTS recognition_runs_by_start ON recognition_runs (start_ms)",
+    "CREATE TABLE IF NOT EXISTS recognition_answers ("
+    " run_id INTEGER NOT NULL REFERENCES recognition_runs (id) ON DELETE CASCADE,"
+    " position INTEGER NOT NULL,"
+    " item TEXT NOT NULL,"
+    " correct INTEGER NOT NULL,"
+    " response_ms REAL NOT NULL,"
+    " PRIMARY KEY (run_id, position)) WITHOUT ROWID",
+};
+constexpr std::span<const char* const> kMigrations[] = {kVersion1, kVersion2, kVersion3};
 static_assert(std::size(kMigrations) == CPracticeHistory::kSchemaVersion,
               "the schema's version is that of its last migration");
 
@@ -332,7 +386,8 @@ constexpr bool ColumnsHaveVersions(const TColumn (&columns)[N], int first) {
     return true;
 }
 static_assert(ColumnsHaveVersions(kRunColumns, 1) &&
-                  ColumnsHaveVersions(kSendingColumns, kSendingVersion),
+                  ColumnsHaveVersions(kSendingColumns, kSendingVersion) &&
+                  ColumnsHaveVersions(kRecognitionColumns, kRecognitionVersion),
               "every column comes with a version of the schema, at or after its table's");
 
 // The statements that make the table's columns of the version: the table itself in the
@@ -369,6 +424,8 @@ QStringList VersionStatements(int version,
     ColumnStatements("runs", 1, kRunColumns, version, hasColumn, statements);
     ColumnStatements("sending_runs", kSendingVersion, kSendingColumns, version, hasColumn,
                      statements);
+    ColumnStatements("recognition_runs", kRecognitionVersion, kRecognitionColumns, version,
+                     hasColumn, statements);
     if (version >= 1 && version <= CPracticeHistory::kSchemaVersion) {
         for (const char* statement : kMigrations[version - 1])
             statements << QString::fromLatin1(statement);
@@ -385,10 +442,12 @@ bool IsOurs(const QString& type, const QString& name) {
                                         QStringLiteral("run_confusions"),
                                         QStringLiteral("sending_runs"),
                                         QStringLiteral("sending_characters"),
-                                        QStringLiteral("sending_confusions")};
-    static const QStringList kIndexes = {QStringLiteral("runs_by_start"),
-                                         QStringLiteral("runs_by_lesson"),
-                                         QStringLiteral("sending_runs_by_start")};
+                                        QStringLiteral("sending_confusions"),
+                                        QStringLiteral("recognition_runs"),
+                                        QStringLiteral("recognition_answers")};
+    static const QStringList kIndexes = {
+        QStringLiteral("runs_by_start"), QStringLiteral("runs_by_lesson"),
+        QStringLiteral("sending_runs_by_start"), QStringLiteral("recognition_runs_by_start")};
     if (type == QLatin1String("table"))
         return kTables.contains(name) || name.startsWith(QLatin1String("sqlite_"));
     if (type == QLatin1String("index"))
@@ -399,7 +458,7 @@ bool IsOurs(const QString& type, const QString& name) {
 // Every column each table of a history of the version must have, those of the sending
 // runs when they are asked for; a file whose tables lack one is not a history of that
 // version.
-QStringList ColumnProbes(int version, bool sending) {
+QStringList ColumnProbes(int version, bool sending, bool recognition) {
     QStringList probes = {
         QStringLiteral("SELECT id, %1 FROM runs LIMIT 0").arg(RunColumns(version)),
         QStringLiteral("SELECT run_id, position, ch, sent, correct FROM run_characters LIMIT 0"),
@@ -412,6 +471,11 @@ QStringList ColumnProbes(int version, bool sending) {
                                  "sending_characters LIMIT 0")
                << QStringLiteral("SELECT run_id, position, sent_ch, copied_ch, count FROM "
                                  "sending_confusions LIMIT 0");
+    if (recognition)
+        probes << QStringLiteral("SELECT id, %1 FROM recognition_runs LIMIT 0")
+                      .arg(RecognitionColumns(std::max(version, kRecognitionVersion)))
+               << QStringLiteral("SELECT run_id, position, item, correct, response_ms FROM "
+                                 "recognition_answers LIMIT 0");
     return probes;
 }
 
@@ -481,6 +545,27 @@ QVariantList SendingValues(const SSendingRun& run) {
     for (const SSendingColumn& column : kSendingColumns)
         values << column.get(run);
     return values;
+}
+
+// The drill's columns from the query's current row, from the given column on.
+SRecognitionRun ReadRecognitionRun(const QSqlQuery& query, int column) {
+    SRecognitionRun run;
+    for (const SRecognitionColumn& field : kRecognitionColumns)
+        field.set(run, query.value(column++));
+    return run;
+}
+
+QVariantList RecognitionValues(const SRecognitionRun& run) {
+    QVariantList values;
+    for (const SRecognitionColumn& column : kRecognitionColumns)
+        values << column.get(run);
+    return values;
+}
+
+// A response time that cannot be right (none, or not finite) is kept as 0, so that one bad
+// figure never fails the whole drill.
+double ResponseOf(double ms) {
+    return std::isfinite(ms) && ms >= 0 ? ms : 0;
 }
 
 } // namespace
@@ -648,6 +733,7 @@ bool CPracticeHistory::OpenConnection(const QString& path) {
 
 void CPracticeHistory::CloseConnection() {
     m_bSending = false;
+    m_bRecognition = false;
     if (m_db.isValid())
         m_db.close();
     m_db = QSqlDatabase();
@@ -860,7 +946,8 @@ CPracticeHistory::ECheck CPracticeHistory::CheckFile(QString& why) {
             why = QStringLiteral("its integrity check failed: ") + problems.value(0);
             return giveUp(ECheck::Damaged);
         }
-        if (!HasColumns(std::max(version, 1), version >= kSendingVersion || m_bSending, why)) {
+        if (!HasColumns(std::max(version, 1), version >= kSendingVersion || m_bSending,
+                        version >= kRecognitionVersion || m_bRecognition, why)) {
             why = QStringLiteral("its tables are incomplete: ") + why;
             return giveUp(ECheck::Damaged);
         }
@@ -869,11 +956,13 @@ CPracticeHistory::ECheck CPracticeHistory::CheckFile(QString& why) {
         if (const ECheck upgraded = Upgrade(query, version, empty, why); upgraded != ECheck::Sound)
             return upgraded;
         m_bSending = true;
+        m_bRecognition = true;
     } else {
         // A reader changes nothing: an older file whose tables hold every column it reads
         // is read as it is, and any other waits for the tutor to upgrade it.
-        // A file from before the sending runs has none of them, and is read so.
-        if (version < latest && !empty && !HasColumns(latest, m_bSending, why))
+        // A file from before the sending runs or the drills has none of them, and is read
+        // so.
+        if (version < latest && !empty && !HasColumns(latest, m_bSending, m_bRecognition, why))
             return giveUp(ECheck::Older);
         if (!query.exec(QStringLiteral("COMMIT")))
             return failed(query, m_bWrite ? ECheck::WriteError : ECheck::ReadError);
@@ -889,9 +978,10 @@ CPracticeHistory::ECheck CPracticeHistory::CheckFile(QString& why) {
     return ECheck::Sound;
 }
 
-bool CPracticeHistory::HasColumns(int version, bool sending, QString& why) {
+bool CPracticeHistory::HasColumns(int version, bool sending, bool recognition, QString& why) {
     QSqlQuery query(m_db);
-    for (const QString& probe : ColumnProbes(std::min(version, kSchemaVersion), sending)) {
+    for (const QString& probe :
+         ColumnProbes(std::min(version, kSchemaVersion), sending, recognition)) {
         if (!query.exec(probe)) {
             why = Reason(query.lastError());
             return false;
@@ -998,6 +1088,8 @@ CPracticeHistory::ECheck CPracticeHistory::CheckObjects(QString& why, bool& empt
         const QString name = query.value(1).toString();
         if (type == QLatin1String("table") && name == QLatin1String("sending_runs"))
             m_bSending = true;
+        if (type == QLatin1String("table") && name == QLatin1String("recognition_runs"))
+            m_bRecognition = true;
         if (!IsOurs(type, name)) {
             why = QStringLiteral("it holds the %1 \"%2\"").arg(type, name);
             return ECheck::Foreign;
@@ -1287,6 +1379,163 @@ SSendingSummary CPracticeHistory::SendingSummary() const {
                      .arg(Shown(m_strPath))
                      .arg(summary.damagedRuns)
                      .arg(query.value(1).toLongLong()));
+    }
+    return summary;
+}
+
+qint64 CPracticeHistory::AddRecognitionRun(const SRecognitionRun& run) {
+    if (!CanStore(run.start))
+        return 0;
+    if (!m_bRecognition) {
+        Fail(QStringLiteral("The practice history %1 has no place for recognition drills.")
+                 .arg(Shown(m_strPath)));
+        return 0;
+    }
+    QSqlQuery query(m_db);
+    const auto stored = [&](const QSqlQuery& failing) {
+        return QStringLiteral("The recognition drill could not be stored in %1: %2")
+            .arg(Shown(m_strPath), WriteFailure(Reason(failing.lastError())));
+    };
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        Fail(stored(query));
+        return 0;
+    }
+    const auto abandon = [&](const QSqlQuery& failing) {
+        Fail(stored(failing));
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return qint64{0};
+    };
+    int number = 0;
+    const QStringList marks(qsizetype(std::size(kRecognitionColumns)), QStringLiteral("?"));
+    if (!Exec(query,
+              QStringLiteral("INSERT INTO recognition_runs (%1) VALUES (%2)")
+                  .arg(RecognitionColumns(kSchemaVersion), marks.join(QLatin1String(", "))),
+              RecognitionValues(run)))
+        return abandon(query);
+    const qint64 id = query.lastInsertId().toLongLong();
+    Statement(number);
+    QSqlQuery answers(m_db);
+    const QString insert = QStringLiteral("INSERT INTO recognition_answers (run_id, position, "
+                                          "item, correct, response_ms) VALUES (?, ?, ?, ?, ?)");
+    for (std::size_t i = 0; i < run.answers.size(); ++i) {
+        const SRecognitionAnswer& answer = run.answers[i];
+        if (!Exec(answers, insert,
+                  {id, static_cast<int>(i), Text(answer.item), answer.right ? 1 : 0,
+                   ResponseOf(answer.responseMs)}))
+            return abandon(answers);
+        Statement(number);
+    }
+    answers.finish();
+    if (!query.exec(QStringLiteral("COMMIT")))
+        return abandon(query);
+    return id;
+}
+
+std::optional<SRecognitionRun> CPracticeHistory::RecognitionRun(qint64 id) const {
+    if (!IsOpen() || !m_bRecognition)
+        return std::nullopt;
+    QSqlQuery query(m_db);
+    if (!Exec(query,
+              QStringLiteral("SELECT %1 FROM recognition_runs WHERE id = ?")
+                  .arg(RecognitionColumns(kSchemaVersion)),
+              {id}) ||
+        !query.next())
+        return std::nullopt;
+    SRecognitionRun run = ReadRecognitionRun(query, 0);
+    if (Exec(query,
+             QStringLiteral("SELECT item, correct, response_ms FROM recognition_answers WHERE "
+                            "run_id = ? ORDER BY position"),
+             {id})) {
+        while (query.next())
+            run.answers.push_back({query.value(0).toString(), query.value(1).toInt() != 0,
+                                   query.value(2).toDouble()});
+    }
+    return run;
+}
+
+std::vector<SRecognitionRun> CPracticeHistory::RecognitionRuns(const QDateTime& from,
+                                                               const QDateTime& to) const {
+    std::vector<SRecognitionRun> runs;
+    if (!IsOpen() || !m_bRecognition)
+        return runs;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!Exec(query,
+              QStringLiteral("SELECT id, %1 FROM recognition_runs WHERE start_ms >= ? AND "
+                             "start_ms < ? ORDER BY start_ms, id")
+                  .arg(RecognitionColumns(kSchemaVersion)),
+              {ToMs(from, std::numeric_limits<qint64>::min()),
+               ToMs(to, std::numeric_limits<qint64>::max())}))
+        return runs;
+    std::vector<qint64> ids;
+    while (query.next()) {
+        ids.push_back(query.value(0).toLongLong());
+        runs.push_back(ReadRecognitionRun(query, 1));
+    }
+    // One pass over the answers of every drill in the range, in the drills' order.
+    if (runs.empty() ||
+        !Exec(query,
+              QStringLiteral("SELECT a.run_id, a.item, a.correct, a.response_ms FROM "
+                             "recognition_answers a JOIN recognition_runs r ON a.run_id = r.id "
+                             "WHERE r.start_ms >= ? AND r.start_ms < ? ORDER BY r.start_ms, "
+                             "r.id, a.position"),
+              {ToMs(from, std::numeric_limits<qint64>::min()),
+               ToMs(to, std::numeric_limits<qint64>::max())}))
+        return runs;
+    std::size_t at = 0;
+    while (query.next()) {
+        const qint64 id = query.value(0).toLongLong();
+        while (at < ids.size() && ids[at] != id)
+            ++at;
+        if (at == ids.size())
+            break;
+        runs[at].answers.push_back(
+            {query.value(1).toString(), query.value(2).toInt() != 0, query.value(3).toDouble()});
+    }
+    return runs;
+}
+
+std::vector<SRecognitionItem> CPracticeHistory::RecognitionItems(double fastMs) const {
+    std::vector<SRecognitionItem> items;
+    for (const SRecognitionRun& run : RecognitionRuns()) {
+        for (const SRecognitionAnswer& answer : run.answers) {
+            auto found = std::find_if(items.begin(), items.end(), [&](const SRecognitionItem& i) {
+                return i.item == answer.item;
+            });
+            if (found == items.end()) {
+                items.push_back({answer.item, 0, 0, {}, {}, {}});
+                found = items.end() - 1;
+            }
+            ++found->attempts;
+            found->right.push_back(answer.right);
+            found->quick.push_back(answer.right && answer.responseMs <= fastMs);
+            if (answer.right) {
+                ++found->correct;
+                found->rightMs.push_back(answer.responseMs);
+            }
+        }
+    }
+    return items;
+}
+
+SRecognitionSummary CPracticeHistory::RecognitionSummary() const {
+    SRecognitionSummary summary;
+    if (!IsOpen() || !m_bRecognition)
+        return summary;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (Exec(query, QStringLiteral("SELECT COUNT(*), TOTAL(seconds), MIN(start_ms), "
+                                   "MAX(start_ms), TOTAL(items), TOTAL(correct) FROM "
+                                   "recognition_runs")) &&
+        query.next()) {
+        summary.runs = query.value(0).toInt();
+        summary.totalMinutes = query.value(1).toDouble() / 60.0;
+        if (summary.runs > 0) {
+            summary.first = QDateTime::fromMSecsSinceEpoch(query.value(2).toLongLong(), Qt::UTC);
+            summary.last = QDateTime::fromMSecsSinceEpoch(query.value(3).toLongLong(), Qt::UTC);
+        }
+        summary.items = int(query.value(4).toDouble());
+        summary.correct = int(query.value(5).toDouble());
     }
     return summary;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/PracticeRun.h"
+#include "history/RecognitionRun.h"
 #include "history/SendingRun.h"
 
 #include <QDate>
@@ -53,6 +54,29 @@ struct SSendingSummary {
     int damagedRuns = 0;
 };
 
+// The instant-recognition drills at a glance.
+struct SRecognitionSummary {
+    int runs = 0;
+    double totalMinutes = 0;
+    QDateTime first; // UTC; invalid while there is no drill
+    QDateTime last;
+    int items = 0;   // the items answered over every drill
+    int correct = 0; // of them answered right
+};
+
+// An item's answers over every drill: the figures a drill's scheduler starts from.
+struct SRecognitionItem {
+    QString item;
+    int attempts = 0;
+    int correct = 0;
+    // The response times of the right answers, oldest first.
+    std::vector<double> rightMs;
+    // Whether each answer was right and within the time for a quick one, in order; what
+    // the scheduler's box is made from.
+    std::vector<bool> right;
+    std::vector<bool> quick;
+};
+
 // The practice history: every run with its per-character results and its confusions, in
 // one SQLite file. A run is written in a single transaction under a rollback journal, so
 // that a crash or a power cut leaves either the whole run or none of it.
@@ -73,7 +97,7 @@ public:
 
     // The version of the schema this program writes: that of the last of its migrations.
     // A file of an older version is upgraded by a writer, one migration at a time.
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
     // A run of at least this accuracy passes its Koch lesson.
     static constexpr double kPassAccuracy = 0.9;
 
@@ -122,6 +146,20 @@ public:
                                          const QDateTime& to = {}) const;
     SSendingSummary SendingSummary() const;
 
+    // Stores the drill and its answers as one, in the manner of AddRun; the drill's id, or 0
+    // when it could not be stored (LastMessage says why).
+    qint64 AddRecognitionRun(const SRecognitionRun& run);
+    // One drill, with its answers as they were stored.
+    std::optional<SRecognitionRun> RecognitionRun(qint64 id) const;
+    // The drills that started in [from, to) (every one for invalid times), oldest first,
+    // each with its answers.
+    std::vector<SRecognitionRun> RecognitionRuns(const QDateTime& from = {},
+                                                 const QDateTime& to = {}) const;
+    // Each item's answers over every drill, in the order of the items' first answer; an
+    // answer within fastMs is quick.
+    std::vector<SRecognitionItem> RecognitionItems(double fastMs) const;
+    SRecognitionSummary RecognitionSummary() const;
+
     // The runs that started in [from, to), oldest first, with the score's counts and
     // accuracy but without characters or confusions.
     std::vector<SPracticeRun> Runs(const QDateTime& from, const QDateTime& to) const;
@@ -138,7 +176,8 @@ public:
     // a header line first; false when the device took not all of it.
     bool ExportCsv(QIODevice& device) const;
 
-    // Called after each statement inside the transaction of AddRun or AddSendingRun with
+    // Called after each statement inside the transaction of AddRun, AddSendingRun or
+    // AddRecognitionRun with
     // the statement's number from 1, so that a test can end the process in the middle of a
     // write.
     void SetStatementHook(std::function<void(int)> hook) { m_statementHook = std::move(hook); }
@@ -171,8 +210,8 @@ private:
     ECheck CheckHeader(const QByteArray& target, QString& why);
     ECheck CheckFile(QString& why);
     // Whether the tables have every column of the version's, the sending runs' tables too
-    // when sending is set; why says what is missing.
-    bool HasColumns(int version, bool sending, QString& why);
+    // when sending is set and the drills' when recognition is; why says what is missing.
+    bool HasColumns(int version, bool sending, bool recognition, QString& why);
     QStringList MigrationStatements(int version);
     // Brings a file of the version up to date, the first migration in the transaction
     // already begun and each further one in its own; Sound, or what failed and why.
@@ -202,10 +241,11 @@ private:
 
     QString m_strConnection;
     QSqlDatabase m_db;
-    QString m_strPath;       // the file open, its links followed
-    bool m_bWrite = true;    // opened for writing
-    bool m_bSending = false; // the file has the sending runs' tables
-    qint64 m_nDevice = -1;   // the file checked, to know it again before renaming it
+    QString m_strPath;           // the file open, its links followed
+    bool m_bWrite = true;        // opened for writing
+    bool m_bSending = false;     // the file has the sending runs' tables
+    bool m_bRecognition = false; // the file has the recognition drills' tables
+    qint64 m_nDevice = -1;       // the file checked, to know it again before renaming it
     qint64 m_nInode = -1;
     mutable QString m_strMessage;
     std::function<void(int)> m_statementHook;

@@ -7,6 +7,8 @@
 # measure-live.sh --send-latency [PRESSES] for the delay from a key in the Send Practice window
 # to the sidetone's first sample, and the window's share of a core, measure-live.sh
 # --sidetone-latency [PRESSES] for the delay from a key press to the sidetone.
+# measure-live.sh --recognition-latency [ANSWERS] for the delay from an answer in Instant
+# Recognition to the next item's first tone.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -26,6 +28,9 @@ elif [[ "${1:-}" == "--window-latency" ]]; then
 elif [[ "${1:-}" == "--send-latency" ]]; then
     shift
     "$root/build/bench/quillon_send_window_latency" "$@"
+elif [[ "${1:-}" == "--recognition-latency" ]]; then
+    shift
+    "$root/build/bench/quillon_recognition_latency" "$@"
 else
     "$root/build/bench/quillon_live_timing" "$@"
 fi

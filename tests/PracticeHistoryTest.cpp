@@ -1323,3 +1323,157 @@ TEST(PracticeHistory, AFailedUpgradeKeepsTheHistory) {
 }
 
 } // namespace
+
+namespace {
+
+SRecognitionRun MakeRecognitionRun(const QDateTime& start,
+                                   std::vector<SRecognitionAnswer> answers) {
+    SRecognitionRun run;
+    run.start = start;
+    run.source = QStringLiteral("koch");
+    run.lesson = 10;
+    run.characters = QStringLiteral("KMURESNAPTL");
+    run.startWpm = 20;
+    run.endWpm = 24;
+    run.seconds = 300.5;
+    run.items = int(answers.size());
+    run.correct = int(std::count_if(answers.begin(), answers.end(),
+                                    [](const SRecognitionAnswer& a) { return a.right; }));
+    run.answers = std::move(answers);
+    return run;
+}
+
+void ExpectRecognitionRun(const SRecognitionRun& back, const SRecognitionRun& want) {
+    EXPECT_EQ(back.start, want.start);
+    EXPECT_EQ(back.source, want.source);
+    EXPECT_EQ(back.lesson, want.lesson);
+    EXPECT_EQ(back.characters, want.characters);
+    EXPECT_EQ(back.startWpm, want.startWpm);
+    EXPECT_EQ(back.endWpm, want.endWpm);
+    EXPECT_EQ(back.seconds, want.seconds);
+    EXPECT_EQ(back.items, want.items);
+    EXPECT_EQ(back.correct, want.correct);
+    EXPECT_EQ(back.answers, want.answers);
+}
+
+} // namespace
+
+// A drill comes back with its answers in order, alone in its range of time, and the
+// items' figures gather every drill's answers; the copy and sending figures know nothing
+// of it.
+TEST(PracticeHistory, ARecognitionDrillIsReadBackWithItsAnswers) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+    const SRecognitionRun first = MakeRecognitionRun(
+        Utc(17, 9), {{"K", true, 420}, {"M", false, 0}, {"K", true, 910}, {"\u00c4", true, 300}});
+    const SRecognitionRun second =
+        MakeRecognitionRun(Utc(18, 9), {{"M", true, 650}, {"K", false, 1200}});
+    qint64 firstId = 0;
+    {
+        CPracticeHistory history;
+        ASSERT_EQ(history.Open(path), CPracticeHistory::EOpen::Opened);
+        firstId = history.AddRecognitionRun(first);
+        ASSERT_GT(firstId, 0) << history.LastMessage().toStdString();
+        ASSERT_GT(history.AddRecognitionRun(second), 0) << history.LastMessage().toStdString();
+        SRecognitionRun undated = second;
+        undated.start = QDateTime();
+        EXPECT_EQ(history.AddRecognitionRun(undated), 0);
+    }
+    CPracticeHistory reader;
+    ASSERT_EQ(reader.Open(path, CPracticeHistory::EAccess::ReadOnly),
+              CPracticeHistory::EOpen::Opened);
+    const std::optional<SRecognitionRun> back = reader.RecognitionRun(firstId);
+    ASSERT_TRUE(back.has_value());
+    ExpectRecognitionRun(*back, first);
+    EXPECT_FALSE(reader.RecognitionRun(firstId + 2).has_value());
+
+    const std::vector<SRecognitionRun> all = reader.RecognitionRuns();
+    ASSERT_EQ(all.size(), 2u);
+    ExpectRecognitionRun(all[0], first);
+    ExpectRecognitionRun(all[1], second);
+    const std::vector<SRecognitionRun> later = reader.RecognitionRuns(Utc(18, 0), Utc(19, 0));
+    ASSERT_EQ(later.size(), 1u);
+    ExpectRecognitionRun(later[0], second);
+
+    const std::vector<SRecognitionItem> items = reader.RecognitionItems(500);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].item, "K");
+    EXPECT_EQ(items[0].attempts, 3);
+    EXPECT_EQ(items[0].correct, 2);
+    EXPECT_EQ(items[0].rightMs, (std::vector<double>{420, 910}));
+    EXPECT_EQ(items[0].right, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(items[0].quick, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(items[1].item, "M");
+    EXPECT_EQ(items[1].quick, (std::vector<bool>{false, false}));
+    EXPECT_EQ(items[2].item, "\u00c4");
+
+    const SRecognitionSummary summary = reader.RecognitionSummary();
+    EXPECT_EQ(summary.runs, 2);
+    EXPECT_DOUBLE_EQ(summary.totalMinutes, 601.0 / 60);
+    EXPECT_EQ(summary.first, first.start);
+    EXPECT_EQ(summary.last, second.start);
+    EXPECT_EQ(summary.items, 6);
+    EXPECT_EQ(summary.correct, 4);
+    EXPECT_EQ(reader.Summary().runs, 0);
+    EXPECT_EQ(reader.SendingSummary().runs, 0);
+}
+
+// The file of version 2 as that version wrote it: the three copy runs of version 1 and one
+// sending run.
+QString Version2Copy(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+    WriteFileBytes(path, ReadFileBytes(QString::fromLocal8Bit(QUILLON_HISTORY_VERSION_2)));
+    return path;
+}
+
+void ExpectVersion2Runs(const CPracticeHistory& history) {
+    ExpectFixtureRuns(history);
+    const std::vector<SSendingRun> sending = history.SendingRuns();
+    ASSERT_EQ(sending.size(), 1u);
+    const std::optional<SSendingRun> run = history.SendingRun(1);
+    ASSERT_TRUE(run.has_value());
+    EXPECT_EQ(run->start, Utc(18, 21, 40));
+    EXPECT_EQ(run->text, "KMUR");
+    EXPECT_EQ(run->decoded, "KMUE");
+    EXPECT_EQ(run->score.nCorrect, 3);
+    EXPECT_EQ(run->score.characters.size(), 4u);
+    EXPECT_EQ(run->score.confusions, (std::vector<SConfusion>{{'R', 'E', 1}}));
+    EXPECT_EQ(run->wpm, 17.5);
+    EXPECT_TRUE(std::isnan(run->wordGap));
+}
+
+// A history of version 2 is read as it is, without drills, and upgraded with every copy
+// and sending run kept; drills are stored in it from then on.
+TEST(PracticeHistory, AHistoryOfVersion2UpgradesKeepingEveryRun) {
+    QTemporaryDir dir;
+    const QString path = Version2Copy(dir);
+    ASSERT_EQ(UserVersion(path), 2);
+    const QByteArray before = ReadFileBytes(path);
+    {
+        CPracticeHistory reader;
+        ASSERT_EQ(reader.Open(path, CPracticeHistory::EAccess::ReadOnly),
+                  CPracticeHistory::EOpen::Opened)
+            << reader.LastMessage().toStdString();
+        ExpectVersion2Runs(reader);
+        EXPECT_TRUE(reader.RecognitionRuns().empty());
+        EXPECT_EQ(reader.RecognitionSummary().runs, 0);
+    }
+    EXPECT_EQ(ReadFileBytes(path), before) << "a reader changes nothing";
+    const SRecognitionRun drill = MakeRecognitionRun(Utc(19, 7), {{"R", true, 380}});
+    {
+        CPracticeHistory writer;
+        ASSERT_EQ(writer.Open(path), CPracticeHistory::EOpen::Opened)
+            << writer.LastMessage().toStdString();
+        ExpectVersion2Runs(writer);
+        EXPECT_GT(writer.AddRecognitionRun(drill), 0) << writer.LastMessage().toStdString();
+    }
+    EXPECT_EQ(UserVersion(path), CPracticeHistory::kSchemaVersion);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.sqlite"});
+    CPracticeHistory reader;
+    ASSERT_EQ(reader.Open(path, CPracticeHistory::EAccess::ReadOnly),
+              CPracticeHistory::EOpen::Opened);
+    ExpectVersion2Runs(reader);
+    const std::vector<SRecognitionRun> drills = reader.RecognitionRuns();
+    ASSERT_EQ(drills.size(), 1u);
+    ExpectRecognitionRun(drills[0], drill);
+}

@@ -1125,7 +1125,8 @@ TEST(QuillonCli, StatsSummarisesTheHistory) {
                                     "First sending run: none\n"
                                     "Last sending run: none\n"
                                     "Sending accuracy of the last sending runs: none\n"
-                                    "Sending speed of the last sending runs: none\n");
+                                    "Sending speed of the last sending runs: none\n"
+                                    "Recognition drills: 0\n");
 
     const SOutcome json = RunCli({"stats", "--json", "--history=" + path});
     EXPECT_EQ(json.status, 0) << json.err;
@@ -1162,14 +1163,18 @@ TEST(QuillonCli, StatsSummarisesTheHistory) {
                                     "First sending run: 2026-12-03 08:00\n"
                                     "Last sending run: 2026-12-03 08:10\n"
                                     "Sending accuracy of the last 2 sending runs: 85.0 %\n"
-                                    "Sending speed of the last sending runs: 17.4 wpm\n");
+                                    "Sending speed of the last sending runs: 17.4 wpm\n"
+                                    "Recognition drills: 0\n");
     const SOutcome bothJson = RunCli({"stats", "--json", "--history", path});
     EXPECT_EQ(bothJson.status, 0) << bothJson.err;
     QJsonObject withSending =
         QJsonDocument::fromJson(QByteArray::fromStdString(bothJson.out)).object();
     const QJsonObject sending = withSending.take("sending").toObject();
+    const QJsonObject kinds = withSending.take("runs_by_kind").toObject();
     QJsonObject copyFields = object;
     copyFields.remove("sending");
+    copyFields.remove("runs_by_kind");
+    EXPECT_EQ(kinds, (QJsonObject{{"copy", 2}, {"send", 2}, {"recognition", 0}}));
     EXPECT_EQ(withSending, copyFields) << "the copy runs' fields stay as they were";
     EXPECT_EQ(sending["runs"].toInt(), 2);
     EXPECT_DOUBLE_EQ(sending["total_minutes"].toDouble(), 3);
@@ -1179,12 +1184,34 @@ TEST(QuillonCli, StatsSummarisesTheHistory) {
     EXPECT_DOUBLE_EQ(sending["recent_accuracy"].toDouble(), 0.85);
     EXPECT_DOUBLE_EQ(sending["recent_wpm"].toDouble(), 17.4);
 
+    // A recognition drill is counted as one of its kind, on a line after the others.
+    {
+        CPracticeHistory history;
+        ASSERT_EQ(history.Open(QString::fromStdString(path)), CPracticeHistory::EOpen::Opened);
+        SRecognitionRun drill;
+        drill.start = QDateTime(QDate(2026, 12, 4), QTime(7, 0), Qt::UTC);
+        drill.seconds = 300;
+        drill.answers = {{"K", true, 420}};
+        ASSERT_GT(history.AddRecognitionRun(drill), 0);
+    }
+    const SOutcome drills = RunCli({"stats", "--history", path});
+    EXPECT_EQ(drills.status, 0) << drills.err;
+    EXPECT_EQ(drills.out.substr(both.out.size() - std::string("Recognition drills: 0\n").size()),
+              "Recognition drills: 1\n");
+    const SOutcome drillsJson = RunCli({"stats", "--json", "--history", path});
+    EXPECT_EQ(drillsJson.status, 0) << drillsJson.err;
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(drillsJson.out))
+                  .object()["runs_by_kind"]
+                  .toObject(),
+              (QJsonObject{{"copy", 2}, {"send", 2}, {"recognition", 1}}));
+
     // A history not yet begun has no runs, and asking makes no file.
     const std::string missing = dir.filePath("none.sqlite").toStdString();
     const SOutcome empty = RunCli({"stats", "--json", "--history", missing});
     EXPECT_EQ(empty.status, 0) << empty.err;
     EXPECT_EQ(empty.out, "{\"first_run\":null,\"koch_lesson_passed\":0,\"last_run\":null,"
                          "\"recent_accuracy\":null,\"recent_runs\":0,\"runs\":0,"
+                         "\"runs_by_kind\":{\"copy\":0,\"recognition\":0,\"send\":0},"
                          "\"sending\":{\"first_run\":null,\"last_run\":null,"
                          "\"recent_accuracy\":null,\"recent_runs\":0,\"recent_wpm\":null,"
                          "\"runs\":0,\"total_minutes\":0},\"total_minutes\":0}\n");
@@ -1306,6 +1333,7 @@ TEST(QuillonCli, StatsReadsOnlyAndNamesWhatItCannotCount) {
     EXPECT_NE(json.err.find("run 2"), std::string::npos) << json.err;
     EXPECT_EQ(json.out, "{\"first_run\":null,\"koch_lesson_passed\":0,\"last_run\":null,"
                         "\"recent_accuracy\":0.5,\"recent_runs\":1,\"runs\":1,"
+                        "\"runs_by_kind\":{\"copy\":1,\"recognition\":0,\"send\":0},"
                         "\"sending\":{\"first_run\":null,\"last_run\":null,"
                         "\"recent_accuracy\":null,\"recent_runs\":0,\"recent_wpm\":null,"
                         "\"runs\":0,\"total_minutes\":0},\"total_minutes\":1}\n");

@@ -243,7 +243,8 @@ TEST_F(StatisticsWindowTest, AccuracyOfEachRunInItsDayOverThePeriodUnderADashedP
             texts.append(pTabs->tabText(i));
         return texts;
     }();
-    EXPECT_EQ(tabs, QStringList({"Accuracy", "Characters", "Confusions", "Minutes", "Sending"}));
+    EXPECT_EQ(tabs, QStringList({"Accuracy", "Characters", "Confusions", "Minutes", "Sending",
+                                 "Recognition"}));
     EXPECT_EQ(pWindow->Period(), EPeriod::Days90);
 
     const QDate today = QDate::currentDate();
@@ -737,6 +738,48 @@ TEST_F(StatisticsWindowTest, SendingTabSaysWhenThereIsNothingToDraw) {
     ShowTab(*pWindow, "Accuracy");
     EXPECT_EQ(pWindow->findChild<QLabel*>("AccuracyEmpty")->text(), "No practice in this period");
     EXPECT_TRUE(pWindow->findChild<QLabel*>("AccuracyEmpty")->isVisible());
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
+}
+
+// The drills alone open the window on the Recognition tab: a line of the latest drill, and
+// a point for each day's median response time of the item chosen.
+TEST_F(StatisticsWindowTest, RecognitionTabDrawsEachDaysMedianOfTheItemChosen) {
+    const QDateTime today = QDateTime(QDate::currentDate(), QTime(12, 0)).toUTC();
+    {
+        CPracticeHistory history;
+        ASSERT_EQ(history.Open(m_strPath), CPracticeHistory::EOpen::Opened);
+        SRecognitionRun drill;
+        drill.start = today.addDays(-1);
+        drill.items = 3;
+        drill.correct = 2;
+        drill.startWpm = 20;
+        drill.endWpm = 22;
+        drill.answers = {{"K", true, 400}, {"M", true, 900}, {"K", false, 0}};
+        ASSERT_GT(history.AddRecognitionRun(drill), 0);
+        drill.start = today;
+        drill.answers = {{"K", true, 300}, {"M", false, 0}, {"M", true, 700}};
+        ASSERT_GT(history.AddRecognitionRun(drill), 0);
+    }
+    auto pWindow = Open();
+    auto* pTabs = pWindow->findChild<QTabWidget*>("StatisticsTabs");
+    EXPECT_EQ(pTabs->tabText(pTabs->currentIndex()), "Recognition");
+    EXPECT_TRUE(pWindow->findChild<QLabel*>("RecognitionLatest")
+                    ->text()
+                    .startsWith("2 recognition drills. The latest, "));
+    auto* pChart = pWindow->findChild<QChartView*>("RecognitionTimesChart");
+    ASSERT_TRUE(pChart->isVisible());
+    const auto points = [&] {
+        QList<double> values;
+        for (const QPointF& point :
+             qobject_cast<QLineSeries*>(pChart->chart()->series().at(0))->points())
+            values << point.y();
+        return values;
+    };
+    EXPECT_EQ(points(), (QList<double>{650, 500}));
+    auto* pItem = pWindow->findChild<QComboBox*>("RecognitionItemChoice");
+    ASSERT_EQ(pItem->count(), 3);
+    pItem->setCurrentIndex(pItem->findText("M"));
+    EXPECT_EQ(points(), (QList<double>{900, 700}));
     EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
 }
 

@@ -567,6 +567,18 @@
         <translation>Mitschreiben üben</translation>
     </message>
     <message>
+        <source>&amp;Instant Recognition...</source>
+        <translation>So&amp;fort erkennen...</translation>
+    </message>
+    <message>
+        <source>Hear one character or word at a time and answer as fast as you know it</source>
+        <translation>Ein Zeichen oder Wort nach dem anderen hören und so schnell antworten, wie Sie es erkennen</translation>
+    </message>
+    <message>
+        <source>Instant Recognition</source>
+        <translation>Sofort erkennen</translation>
+    </message>
+    <message>
         <source>&amp;Statistics...</source>
         <translation>&amp;Statistik...</translation>
     </message>

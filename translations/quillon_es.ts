@@ -567,6 +567,18 @@
         <translation>Práctica de copia</translation>
     </message>
     <message>
+        <source>&amp;Instant Recognition...</source>
+        <translation>&amp;Reconocimiento instantáneo...</translation>
+    </message>
+    <message>
+        <source>Hear one character or word at a time and answer as fast as you know it</source>
+        <translation>Oír un carácter o una palabra cada vez y responder en cuanto lo reconozca</translation>
+    </message>
+    <message>
+        <source>Instant Recognition</source>
+        <translation>Reconocimiento instantáneo</translation>
+    </message>
+    <message>
         <source>&amp;Statistics...</source>
         <translation>&amp;Estadísticas...</translation>
     </message>

@@ -567,6 +567,18 @@
         <translation>Lecture au son</translation>
     </message>
     <message>
+        <source>&amp;Instant Recognition...</source>
+        <translation>&amp;Reconnaissance instantanée...</translation>
+    </message>
+    <message>
+        <source>Hear one character or word at a time and answer as fast as you know it</source>
+        <translation>Entendre un caractère ou un mot à la fois et répondre dès que vous le reconnaissez</translation>
+    </message>
+    <message>
+        <source>Instant Recognition</source>
+        <translation>Reconnaissance instantanée</translation>
+    </message>
+    <message>
         <source>&amp;Statistics...</source>
         <translation>&amp;Statistiques...</translation>
     </message>

@@ -13,6 +13,7 @@ constexpr int kExportDrillAudio = 32810;
 constexpr int kCopyPractice = 32797;
 constexpr int kStatistics = 32798;
 constexpr int kSendPractice = 32799;
+constexpr int kInstantRecognition = 32802;
 constexpr int kAppExit = 57665;
 constexpr int kEditUndo = 57643;
 constexpr int kEditCut = 57635;

@@ -2,6 +2,7 @@
 
 #include "app/common/FileChooser.h"
 #include "app/practice/ConfusionHeatMap.h"
+#include "app/practice/RecognitionStatsTab.h"
 #include "app/practice/SendingStatsTab.h"
 #include "files/FileName.h"
 #include "files/OutputFile.h"
@@ -266,6 +267,9 @@ CStatisticsWindow::CStatisticsWindow(const QString& historyPath, IFileChooser& f
     m_pSending = new CSendingStatsTab(m_pTabs);
     m_pSending->setAccessibleName(tr("Sending runs"));
     m_pTabs->addTab(m_pSending, tr("Sending"));
+    m_pRecognition = new CRecognitionStatsTab(m_pTabs);
+    m_pRecognition->setAccessibleName(tr("Recognition drills"));
+    m_pTabs->addTab(m_pRecognition, tr("Recognition"));
 
     auto* pTop = new QHBoxLayout;
     pTop->addWidget(m_pSummary, 1);
@@ -445,14 +449,16 @@ void CStatisticsWindow::Redraw() {
     m_nDamagedSendingTold = sending.damagedRuns;
     m_sendingRuns =
         m_pHistory && sending.runs > 0 ? m_pHistory->SendingRuns() : std::vector<SSendingRun>();
-    if (summary.runs == 0 && m_sendingRuns.empty()) {
+    m_recognitionRuns = m_pHistory ? m_pHistory->RecognitionRuns() : std::vector<SRecognitionRun>();
+    if (summary.runs == 0 && m_sendingRuns.empty() && m_recognitionRuns.empty()) {
         ShowEmpty(tr("No practice yet"));
         return;
     }
     m_bCopyRuns = summary.runs > 0;
     m_firstDay = QDate();
     for (const QDateTime& first :
-         {summary.first, m_sendingRuns.empty() ? QDateTime() : m_sendingRuns.front().start}) {
+         {summary.first, m_sendingRuns.empty() ? QDateTime() : m_sendingRuns.front().start,
+          m_recognitionRuns.empty() ? QDateTime() : m_recognitionRuns.front().start}) {
         if (first.isValid())
             m_firstDay = m_firstDay.isValid() ? std::min(m_firstDay, first.toLocalTime().date())
                                               : first.toLocalTime().date();
@@ -472,11 +478,14 @@ void CStatisticsWindow::Redraw() {
 }
 
 void CStatisticsWindow::DrawNoCopyRuns() {
-    m_pSummary->setText(tr("No copy practice yet; the Sending tab shows the sending runs."));
+    m_pSummary->setText(m_sendingRuns.empty()
+                            ? tr("No copy practice yet; the Recognition tab shows the drills.")
+                            : tr("No copy practice yet; the Sending tab shows the sending runs."));
     FreshChart(m_pCharacters);
     m_pConfusions->SetConfusions({});
     // The one tab with something to show.
-    m_pTabs->setCurrentWidget(m_pSending);
+    m_pTabs->setCurrentWidget(m_sendingRuns.empty() ? static_cast<QWidget*>(m_pRecognition)
+                                                    : m_pSending);
 }
 
 void CStatisticsWindow::DrawPeriod() {
@@ -496,7 +505,10 @@ void CStatisticsWindow::DrawPeriod() {
         last = std::max(last, runs.back().start.toLocalTime().date());
     if (!m_sendingRuns.empty() && m_sendingRuns.back().start < to)
         last = std::max(last, m_sendingRuns.back().start.toLocalTime().date());
+    if (!m_recognitionRuns.empty() && m_recognitionRuns.back().start < to)
+        last = std::max(last, m_recognitionRuns.back().start.toLocalTime().date());
     m_pSending->Draw(m_sendingRuns, first, last);
+    m_pRecognition->Draw(m_recognitionRuns, first, last);
     ShowChartOrEmpty(m_pAccuracy, !runs.empty());
     ShowChartOrEmpty(m_pMinutes, !runs.empty());
     if (runs.empty())

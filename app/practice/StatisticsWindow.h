@@ -1,5 +1,8 @@
 #pragma once
 
+#include "history/RecognitionRun.h"
+#include "history/SendingRun.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -11,6 +14,7 @@
 class CConfusionHeatMap;
 class CPracticeHistory;
 class CSendingStatsTab;
+class CRecognitionStatsTab;
 class IFileChooser;
 class QBarSet;
 class QChartView;
@@ -106,8 +110,10 @@ private:
     QChartView* m_pMinutes = nullptr;
     CSendingStatsTab* m_pSending = nullptr;
     std::vector<SSendingRun> m_sendingRuns; // every one, oldest first
-    QStringList m_characterTips;            // per bar, in the order drawn
-    std::vector<STip> m_runTips;            // in the order drawn, which is by time
+    CRecognitionStatsTab* m_pRecognition = nullptr;
+    std::vector<SRecognitionRun> m_recognitionRuns; // every one, oldest first
+    QStringList m_characterTips;                    // per bar, in the order drawn
+    std::vector<STip> m_runTips;                    // in the order drawn, which is by time
     std::vector<STip> m_minutesTips;
     bool m_bMinutesByWeek = false;
     QDate m_firstDay;         // the local day of the first run, the start of all of the history
