@@ -1056,6 +1056,208 @@
     </message>
 </context>
 <context>
+    <name>CRecognitionStatsTab</name>
+    <message>
+        <source>The latest recognition drill&apos;s figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character or word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Character:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median response time of each day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recognition drills yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 recognition drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 recognition drills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no right answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>median response %1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. The latest, %2: %3 of %4 right, %5, %6 to %7 wpm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recognition drills yet. Each finished drill of Instant Recognition is kept here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recognition drills in this period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No right answers in this period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median response time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Milliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRecognitionWindow</name>
+    <message>
+        <source>Instant Recognition</source>
+        <translation type="unfinished">Sofort erkennen</translation>
+    </message>
+    <message>
+        <source>Items to drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Koch lesson&apos;s characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The characters selected on the form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Koch lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character speed in words per minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length of the drill in minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drill:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Koch &amp;lesson:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character &amp;speed (wpm):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each item&apos;s accuracy and response time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median response time of each item, the slowest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy of each item, the slowest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up a new drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No characters are selected on the form.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First your typing speed: press the key shown, %1 of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type each item as soon as you know it; a word ends with Enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 answered, %2 wpm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 % right, never right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 % right, %3 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 right, %3 to %4 wpm. The slowest first: %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median response time (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSendPracticeWindow</name>
     <message>
         <source>Text box</source>
@@ -1549,6 +1751,18 @@
     </message>
     <message>
         <source>No copy practice yet; the Sending tab shows the sending runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recognition drills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recognition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No copy practice yet; the Recognition tab shows the drills.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
