@@ -1,5 +1,6 @@
 #include "cli/DrillAudioCommand.h"
 
+#include "cli/BoundedFile.h"
 #include "cli/CliContext.h"
 #include "export/AudioExport.h"
 #include "export/DrillAudioSource.h"
@@ -19,36 +20,6 @@ namespace {
 
 // A list of items is short; reading stops past this, so a device without end is refused.
 constexpr std::size_t kMaxListBytes = 4 * 1024 * 1024;
-
-bool ReadList(const std::string& name, std::string& bytes, std::string& why) {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-        ::close(fd);
-        why = std::strerror(EISDIR);
-        return false;
-    }
-    char chunk[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got == 0)
-            break;
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0 || bytes.size() + static_cast<std::size_t>(got) > kMaxListBytes) {
-            why = got < 0 ? std::strerror(errno) : "it is longer than the 4 MB a list may hold";
-            ::close(fd);
-            return false;
-        }
-        bytes.append(chunk, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return true;
-}
 
 } // namespace
 
@@ -167,7 +138,8 @@ int CDrillAudioCommand::TakeItems(std::vector<std::string>& items) const {
     struct stat status {};
     if (!value.empty() && ::stat(value.c_str(), &status) == 0) {
         std::string bytes;
-        if (!ReadList(value, bytes, error))
+        if (!CBoundedFile::Read(value, kMaxListBytes, "it is longer than the 4 MB a list may hold",
+                                bytes, error))
             return m_cli.Fail(value + ": " + error);
         if (!CDrillItems::FromLines(bytes, items, error))
             return m_cli.Fail(value + ": " + error);

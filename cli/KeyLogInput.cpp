@@ -1,5 +1,6 @@
 #include "cli/KeyLogInput.h"
 
+#include "cli/BoundedFile.h"
 #include "cli/CliContext.h"
 #include "sending/KeyEventLog.h"
 
@@ -9,45 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-// The file's bytes, or the reason they cannot be had.
-bool ReadFile(const std::string& name, std::string& bytes, std::string& why) {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-        ::close(fd);
-        why = std::strerror(EISDIR);
-        return false;
-    }
-    char chunk[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            why = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        bytes.append(chunk, static_cast<std::size_t>(got));
-        if (bytes.size() > CKeyLogInput::kMaxBytes) {
-            why = "it is longer than the 64 MB a key log may hold";
-            ::close(fd);
-            return false;
-        }
-    }
-    ::close(fd);
-    return true;
-}
-
-} // namespace
+namespace {} // namespace
 
 bool CKeyLogInput::Read(const CCliContext& cli, const std::vector<std::string>& words, bool paddles,
                         std::vector<SKeyEvent>& events) {
@@ -59,7 +22,8 @@ bool CKeyLogInput::Read(const CCliContext& cli, const std::vector<std::string>& 
             return false;
     } else {
         std::string why;
-        if (!ReadFile(name, bytes, why)) {
+        if (!CBoundedFile::Read(name, CKeyLogInput::kMaxBytes,
+                                "it is longer than the 64 MB a key log may hold", bytes, why)) {
             cli.Fail(name + ": " + why);
             return false;
         }

@@ -1,5 +1,6 @@
 #include "cli/ScoreCommand.h"
 
+#include "cli/BoundedFile.h"
 #include "cli/CliContext.h"
 #include "model/CopyScorer.h"
 
@@ -77,44 +78,6 @@ std::string TrimEnd(std::string line) {
     return line;
 }
 
-// The file's bytes, or the reason they cannot be had. Reading stops past the limit, so a
-// device or pipe without end is refused too.
-bool ReadFile(const std::string& name, std::string& bytes, std::string& why) {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-        ::close(fd);
-        why = std::strerror(EISDIR);
-        return false;
-    }
-    char chunk[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            why = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        bytes.append(chunk, static_cast<std::size_t>(got));
-        if (bytes.size() > CScoreCommand::kMaxTextBytes) {
-            why = std::string("it is longer than the ") + CScoreCommand::kMaxTextText +
-                  " a text may hold";
-            ::close(fd);
-            return false;
-        }
-    }
-    ::close(fd);
-    return true;
-}
-
 } // namespace
 
 CScoreCommand::CScoreCommand(const CCliContext& context) : CCliCommand(context, "score") {
@@ -154,7 +117,10 @@ bool CScoreCommand::TakeValue(const char* option, const std::string& value, std:
     if (!value.empty() && ::stat(value.c_str(), &status) == 0) {
         bytes.clear();
         std::string why;
-        if (!ReadFile(value, bytes, why)) {
+        if (!CBoundedFile::Read(value, kMaxTextBytes,
+                                std::string("it is longer than the ") + kMaxTextText +
+                                    " a text may hold",
+                                bytes, why)) {
             m_cli.Fail(value + ": " + why);
             return false;
         }
