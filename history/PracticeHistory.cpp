@@ -1047,8 +1047,10 @@ CPracticeHistory::ECheck CPracticeHistory::Upgrade(QSqlQuery& query, int version
     int at = version;
     for (int next = version + 1; next <= SchemaVersion(); ++next) {
         // The first migration is in the transaction of the check; each further one waits for
-        // the lock, and another program may have applied it meanwhile.
-        if (next > version + 1) {
+        // the lock, and another program may have applied it meanwhile. A new history holds
+        // nothing to keep, so it is made whole in the check's transaction: programs opening
+        // it at once wait for that one commit and find it at the latest version.
+        if (next > version + 1 && !empty) {
             if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
                 return failed(Reason(query.lastError()), at);
             if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
@@ -1064,11 +1066,13 @@ CPracticeHistory::ECheck CPracticeHistory::Upgrade(QSqlQuery& query, int version
         }
         for (const QString& statement : MigrationStatements(next)) {
             if (!query.exec(statement))
-                return failed(Reason(query.lastError()), at, IsDamage(query.lastError()));
+                return failed(Reason(query.lastError()), empty ? version : at,
+                              IsDamage(query.lastError()));
         }
+        const bool last = next == SchemaVersion();
         if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(next)) ||
-            !query.exec(QStringLiteral("COMMIT")))
-            return failed(Reason(query.lastError()), at);
+            ((!empty || last) && !query.exec(QStringLiteral("COMMIT"))))
+            return failed(Reason(query.lastError()), empty ? version : at);
         at = next;
     }
     removeCopy();
