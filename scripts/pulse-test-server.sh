@@ -37,6 +37,21 @@ quillon_pulse_start() {
     done
 }
 
+# Whether the server still runs, and its log without the lines it repeats for every
+# client that cannot share memory with it.
+quillon_pulse_report() {
+    [[ -n "${QUILLON_PULSE_DIR:-}" ]] || return 0
+    local pid
+    pid=$(cat "$QUILLON_PULSE_DIR/pulse/pid" 2>/dev/null || true)
+    if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+        echo "-- the PulseAudio test server still runs (pid $pid)"
+    else
+        echo "-- the PulseAudio test server is no longer running"
+    fi
+    echo "-- its log:"
+    grep -v 'pstream.c' "$QUILLON_PULSE_DIR/pulse.log" 2>/dev/null | tail -n 60
+}
+
 quillon_pulse_stop() {
     [[ -n "${QUILLON_PULSE_DIR:-}" ]] || return 0
     local pid

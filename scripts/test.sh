@@ -41,18 +41,33 @@ stage "Format" 120 "$root/scripts/check-format.sh"
 echo "== Includes between folders"
 stage "Includes between folders" 120 "$root/scripts/check-includes.sh"
 
-# The sound tests play through a private PulseAudio server with a null sink; it is
-# ended however this script ends.
+# The sound tests play through a private PulseAudio server with a null sink, started
+# after the build for each run of the suites and ended with it (or however this script
+# ends), so a long build never leaves it waiting.
 . "$root/scripts/pulse-test-server.sh"
 trap quillon_pulse_stop EXIT
-quillon_pulse_start || { echo "The PulseAudio test server could not be started." >&2; exit 1; }
+
+# run_tests NAME SECONDS COMMAND...: runs a test command beside a fresh sound server; when
+# the tests fail, says whether the server lived through them and what it logged.
+run_tests() {
+    local name=$1 limit=$2
+    shift 2
+    quillon_pulse_start || { echo "== $name: the PulseAudio test server could not be started." >&2; exit 1; }
+    local status=0
+    stage "$name" "$limit" "$@" || status=$?
+    if ((status != 0)); then
+        quillon_pulse_report >&2
+    fi
+    quillon_pulse_stop
+    return "$status"
+}
 
 # run_suites NAME FOLDER [CMAKE OPTION]...: builds the folder and runs its tests.
 run_suites() {
     local name=$1 folder=$2
     shift 2
     stage "$name: build" 1800 "$root/scripts/build.sh" "$folder" "$@"
-    stage "$name: tests" 1800 ctest --test-dir "$root/$folder" --output-on-failure \
+    run_tests "$name: tests" 1800 ctest --test-dir "$root/$folder" --output-on-failure \
         --timeout 120 -j "$(nproc)"
 }
 
@@ -77,7 +92,7 @@ echo "== Live player under the thread sanitizer"
 stage "Thread sanitizer: build" 1800 "$root/scripts/build.sh" build-tsan \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_TSAN=ON -DQUILLON_BENCH=OFF
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-    stage "Thread sanitizer: tests" 600 ctest --test-dir "$root/build-tsan" \
+    run_tests "Thread sanitizer: tests" 600 ctest --test-dir "$root/build-tsan" \
     --output-on-failure --timeout 120 -R CodeSoundGenTest
 
 echo "== Fuzz targets"
