@@ -181,9 +181,15 @@ void CContestEngine::Schedule(double time, SAgendaItem item) {
 }
 
 void CContestEngine::Run(const SAgendaItem& item, double time) {
-    if (item.kind == SAgendaItem::EKind::Heard)
-        Hear(item.strText, time);
-    else if (item.nGeneration == m_nGeneration)
+    if (item.kind == SAgendaItem::EKind::Heard) {
+        // Messages sent back to back are one over: the callers answer when it ends.
+        m_strOver += (m_strOver.empty() ? "" : " ") + item.strText;
+        if (m_dOperatorFree > time)
+            return;
+        const std::string over = std::move(m_strOver);
+        m_strOver.clear();
+        Hear(over, time);
+    } else if (item.nGeneration == m_nGeneration)
         Wait(time);
 }
 

@@ -108,6 +108,7 @@ private:
     double m_dOperatorFree = 0;      // when the operator's last message ends
     std::uint64_t m_nGeneration = 0; // the operator's messages so far
     double m_dCallersEnd = 0;        // when the callers' last messages end
+    std::string m_strOver;           // the operator's messages heard so far in this over
     int m_nWorking = -1;             // the caller who answered, waiting for the TU
     std::string m_strCallField;
     std::string m_strExchangeField;
