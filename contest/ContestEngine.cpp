@@ -465,15 +465,16 @@ void CContestEngine::WaitAfterCallers(double time) {
 }
 
 void CContestEngine::Invite(double time, bool arrivals) {
+    // Those out of patience leave first, so that the pile is made up to its size.
+    for (SContestCaller& caller : m_callers) {
+        if (caller.state == SContestCaller::EState::Calling &&
+            time - caller.dArrived > caller.dPatienceSeconds)
+            caller.state = SContestCaller::EState::Gone;
+    }
     if (arrivals)
         Arrive(time);
     for (const int i : Present()) {
-        SContestCaller& caller = m_callers[i];
-        if (caller.state != SContestCaller::EState::Calling)
-            continue;
-        if (time - caller.dArrived > caller.dPatienceSeconds)
-            caller.state = SContestCaller::EState::Gone;
-        else
+        if (m_callers[i].state == SContestCaller::EState::Calling)
             Call(i, time + ReactionDelay());
     }
     WaitAfterCallers(time);
@@ -498,7 +499,7 @@ void CContestEngine::Arrive(double time) {
             if (m_callers[i].state == SContestCaller::EState::Logged)
                 logged.push_back(static_cast<int>(i));
         }
-        if (!logged.empty() && m_random.Uniform() < 0.05) {
+        if (!logged.empty() && m_random.Uniform() < 0.02) {
             SContestCaller& again =
                 m_callers[logged[static_cast<std::size_t>(m_random.Uniform() * logged.size())]];
             again.state = SContestCaller::EState::Calling;
