@@ -226,6 +226,47 @@ TEST(ContestEngine, CallersAnswerTheOperator) {
     }
 }
 
+// A whole contact in every format: the caller's exchange comes in answer to the
+// operator's, and logged as the caller sent it, the contact stands.
+TEST(ContestEngine, EveryFormatMakesAContact) {
+    for (const EContestMode mode : {EContestMode::Wpx, EContestMode::CqWw, EContestMode::Sprint,
+                                    EContestMode::Single, EContestMode::Qso}) {
+        SCOPED_TRACE(std::string(CContestFormat(mode).Name()));
+        SContestSettings settings = Settings({"DL1ABC", "K7XYZ"}, 3, mode);
+        settings.dSeconds = 600;
+        CContestEngine engine(settings);
+        CTestOperator op(engine);
+        const SContestCaller caller = CallerOf(engine, op.CallCq());
+        const SContestTransmission answer = op.Answer(caller.strCall);
+        EXPECT_NE(answer.strText.find(caller.strExchangeSent), std::string::npos) << answer.strText;
+        engine.SetExchangeField(caller.strExchange);
+        engine.Tu();
+        op.Listen(0.1);
+        ASSERT_EQ(engine.Log().Contacts().size(), 1u);
+        EXPECT_EQ(engine.Log().Contacts()[0].status, EContactStatus::Ok);
+        EXPECT_EQ(engine.Callers()[static_cast<std::size_t>(answer.nStation)].state,
+                  SContestCaller::EState::Logged);
+    }
+}
+
+// Messages sent back to back are one over: the caller answers once, when it ends.
+TEST(ContestEngine, BackToBackMessagesAreOneOver) {
+    CContestEngine engine(Settings({"DL1ABC"}));
+    CTestOperator op(engine);
+    const SContestCaller caller = CallerOf(engine, op.CallCq());
+    engine.SetCallField(caller.strCall);
+    engine.SendHisCall();
+    engine.SendExchange();
+    const auto heard = op.Listen();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->strText, caller.strExchangeSent);
+    EXPECT_FALSE(op.Listen(2.0));
+    int answers = 0;
+    for (const SContestTransmission& sent : engine.Transmissions())
+        answers += sent.nStation == heard->nStation && sent.strText == caller.strExchangeSent;
+    EXPECT_EQ(answers, 1);
+}
+
 // A call nearly right gets the caller's correction (his call twice and his exchange) or
 // silence, each for some seeds.
 TEST(ContestEngine, ANearlyRightCallGetsACorrectionOrSilence) {
