@@ -270,8 +270,11 @@ void CBandChannel::RenderBlock(std::int16_t* pSamples, std::size_t count) {
     AddStations(count);
     if (m_conditions.bQrn)
         AddStatic(count);
-    for (std::size_t i = 0; i < count; ++i)
-        mix[i] += m_dNoiseSigma * m_noise.Gaussian();
+    // Without noise its stream is not drawn from: it feeds nothing else.
+    if (m_dNoiseSigma > 0) {
+        for (std::size_t i = 0; i < count; ++i)
+            mix[i] += m_dNoiseSigma * m_noise.Gaussian();
+    }
     if (m_pFilter)
         m_pFilter->Process(mix, count);
     for (std::size_t i = 0; i < count; ++i)
