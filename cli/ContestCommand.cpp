@@ -6,7 +6,6 @@
 #include "contest/ContestEngine.h"
 #include "contest/ContestScript.h"
 #include "export/AudioExport.h"
-#include "files/FileName.h"
 #include "model/CallList.h"
 #include "sound/band/BandConditions.h"
 
@@ -15,7 +14,6 @@
 #include <charconv>
 #include <cstdio>
 #include <ostream>
-#include <unistd.h>
 
 namespace {
 
@@ -47,8 +45,7 @@ std::string Seconds(double value, int decimals = 3) {
 } // namespace
 
 CContestCommand::CContestCommand(const CCliContext& context)
-    : CCliCommand(context, "contest"), m_keying(context),
-      m_nBitrate(CAudioExport::kDefaultBitrateKbps) {
+    : CCliCommand(context, "contest"), m_keying(context), m_sound(context) {
     SetAbout("Run a pile-up without a window: the operator's actions come from a script, the\n"
              "callers answer as the seed decides, and the log, the score and every message sent\n"
              "are printed. The same seed and script give the same run and the same sound.\n"
@@ -109,12 +106,14 @@ CContestCommand::CContestCommand(const CCliContext& context)
                           }));
     Add(CCliOption::Flag("--json", "print the score, the log and the events as one JSON object",
                          [this] { m_bJson = true; }));
+    // The sound file's own option, but not needed: without it nothing is rendered.
+    const CCliOption output = m_sound.Output();
     Add(CCliOption::Value("--output", "AUDIO",
                           "write the run as heard; the extension chooses WAV, FLAC,\n"
                           "Ogg or MP3; - for standard output (see --format)",
-                          [this](const std::string& value) {
+                          [this, output](const std::string& value) {
                               m_strOutput = value;
-                              return std::string();
+                              return output.Take(value);
                           }))
         .Short("-o");
     Add(CCliOption::Value("--calls", "FILE",
@@ -134,21 +133,20 @@ CContestCommand::CContestCommand(const CCliContext& context)
             "--rate", "HZ", 1, 1000000, "sample rate, 8000 to 96000 (default 48000), as for render",
             [this](int value) { m_nRate = value; }, false))
         .NotInSynopsis();
-    Add(CCliOption::Whole(
-            "--bitrate", "KBPS", 1, 1000000, "Ogg and MP3 bit rate (default 64), as for render",
-            [this](int value) {
-                m_nBitrate = value;
-                m_bBitrateGiven = true;
-            },
-            false))
+    const CCliOption bitrate = m_sound.Bitrate("Ogg and MP3 bit rate (default 64), as for render");
+    Add(CCliOption::Value("--bitrate", "KBPS", bitrate.Help(),
+                          [this, bitrate](const std::string& value) {
+                              m_bSoundOptions = true;
+                              return bitrate.Take(value);
+                          }))
         .NotInSynopsis();
-    Add(CCliOption::Value("--format", "F",
-                          "wav, flac, ogg or mp3 for standard output (default wav)",
-                          [this](const std::string& value) {
-                              m_strFormat = value;
-                              return std::string();
+    const CCliOption format = m_sound.Format();
+    Add(CCliOption::Value("--format", "F", format.Help(),
+                          [this, format](const std::string& value) {
+                              m_bSoundOptions = true;
+                              return format.Take(value);
                           })
-            .Choices({"wav", "flac", "ogg", "mp3"}))
+            .Choices(format.ChoiceValues()))
         .NotInSynopsis();
     Add(CCliOption::Note("Band conditions of the sound, as for render; the seed is the run's:\n"));
     std::vector<CCliOption> band = m_keying.Band({
@@ -184,8 +182,16 @@ int CContestCommand::Run() {
                            m_strMyCall + "'");
     if (m_strOutput == "-" && m_bJson)
         return m_cli.Usage("--json and -o - both write to standard output: give one of them");
-    if (m_strOutput.empty() && (m_bBitrateGiven || !m_strFormat.empty()))
+    if (m_strOutput.empty() && m_bSoundOptions)
         return m_cli.Usage("--bitrate and --format are for the sound: give -o AUDIO");
+    SExportOptions exportOptions;
+    if (!m_strOutput.empty()) {
+        if (const int code = m_sound.Take(m_strName, exportOptions))
+            return code;
+        if (m_nRate < SKeyingOptions::kSampleRateRange.nMin ||
+            m_nRate > SKeyingOptions::kSampleRateRange.nMax)
+            return m_cli.Usage("--rate takes 8000 to 96000, not " + std::to_string(m_nRate));
+    }
     std::optional<SBandConditions> band;
     if (!m_keying.TakeBand(band))
         return 2;
@@ -220,7 +226,7 @@ int CContestCommand::Run() {
     CContestEngine engine(settings);
     CContestScript::Play(actions, engine);
     if (!m_strOutput.empty()) {
-        if (const int code = WriteAudio(engine, band))
+        if (const int code = WriteAudio(engine, band, exportOptions))
             return code;
     }
     if (m_strOutput != "-")
@@ -229,62 +235,14 @@ int CContestCommand::Run() {
 }
 
 int CContestCommand::WriteAudio(const CContestEngine& engine,
-                                const std::optional<SBandConditions>& band) {
-    const bool toStream = m_strOutput == "-";
-    const QString path = CFileName::Decode(QByteArray::fromStdString(m_strOutput));
-    SExportOptions exportOptions;
-    QString error;
-    if (toStream) {
-        const QString format = QString::fromStdString(m_strFormat.empty() ? "wav" : m_strFormat);
-        if (!CAudioFileFormat::FromName(format, exportOptions.eFormat, error))
-            return m_cli.Usage("--format: " + error.toStdString());
-    } else {
-        if (!m_strFormat.empty())
-            return m_cli.Usage(
-                "--format is for standard output; a file's extension names its format");
-        if (!CAudioFileFormat::FromPath(path, exportOptions.eFormat, error))
-            return m_cli.Usage(error.toStdString());
-    }
-    const bool lossy =
-        exportOptions.eFormat == EAudioFormat::Ogg || exportOptions.eFormat == EAudioFormat::Mp3;
-    if (m_bBitrateGiven && !lossy)
-        return m_cli.Usage("--bitrate is for Ogg and MP3: WAV and FLAC are lossless and keep every "
-                           "sample");
-    exportOptions.nBitrateKbps = m_nBitrate;
-    if (m_nRate < SKeyingOptions::kSampleRateRange.nMin ||
-        m_nRate > SKeyingOptions::kSampleRateRange.nMax)
-        return m_cli.Usage("--rate takes 8000 to 96000, not " + std::to_string(m_nRate));
+                                const std::optional<SBandConditions>& band,
+                                const SExportOptions& exportOptions) const {
     SKeyingOptions options;
     options.timing = ETiming::Standard;
     options.nToneHz = m_nTone;
     options.nSampleRate = m_nRate;
-    SBandConditions conditions = band ? *band : SBandConditions();
-    CContestAudio audio(engine, options, conditions);
-    if (const QString refusal = CAudioExport::Refusal(audio, exportOptions); !refusal.isEmpty())
-        return m_cli.Usage(refusal.toStdString());
-    int shownPercent = -1;
-    if (m_cli.ProgressTerminal()) {
-        exportOptions.progress = [this, &shownPercent](std::uint64_t done, std::uint64_t total) {
-            const int percent = total == 0 ? 100 : static_cast<int>(done * 100 / total);
-            if (percent == shownPercent)
-                return;
-            shownPercent = percent;
-            m_cli.Err() << "\r" << CCliContext::kProgram << ": rendering " << percent << "%"
-                        << std::flush;
-        };
-    }
-    SExportResult result;
-    if (toStream) {
-        m_cli.Out().flush();
-        result = CAudioExport::Export(audio, STDOUT_FILENO, exportOptions);
-    } else {
-        result = CAudioExport::Export(audio, path, exportOptions);
-    }
-    if (shownPercent >= 0)
-        m_cli.Err() << "\n" << std::flush;
-    if (!result.Ok())
-        return m_cli.Fail(result.strMessage.toStdString());
-    return 0;
+    CContestAudio audio(engine, options, band ? *band : SBandConditions());
+    return m_sound.Write(audio, exportOptions);
 }
 
 std::string CContestCommand::FormatJson(const CContestEngine& engine) {

@@ -2,6 +2,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/KeyingArguments.h"
+#include "cli/SoundFileArguments.h"
 
 #include <optional>
 #include <string>
@@ -21,9 +22,11 @@ public:
     static std::string FormatText(const CContestEngine& engine);
 
 private:
-    int WriteAudio(const CContestEngine& engine, const std::optional<SBandConditions>& band);
+    int WriteAudio(const CContestEngine& engine, const std::optional<SBandConditions>& band,
+                   const SExportOptions& exportOptions) const;
 
     CKeyingArguments m_keying;
+    CSoundFileArguments m_sound;
     std::optional<std::uint64_t> m_nSeed;
     int m_nMinutes = 0;
     std::string m_strMode = "wpx";
@@ -33,10 +36,8 @@ private:
     std::string m_strScript;
     std::string m_strCalls;
     bool m_bJson = false;
-    std::string m_strOutput;
-    std::string m_strFormat;
+    std::string m_strOutput;      // also given to m_sound
+    bool m_bSoundOptions = false; // --bitrate or --format given
     int m_nTone = 600;
     int m_nRate = 48000;
-    int m_nBitrate;
-    bool m_bBitrateGiven = false;
 };
