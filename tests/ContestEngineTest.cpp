@@ -267,6 +267,20 @@ TEST(ContestEngine, BackToBackMessagesAreOneOver) {
     EXPECT_EQ(answers, 1);
 }
 
+// What the learner keys by hand is heard as the keyer's messages are, when it ends.
+TEST(ContestEngine, AMessageKeyedByHandIsAnswered) {
+    CContestEngine engine(Settings({"DL1ABC"}));
+    CTestOperator op(engine);
+    const SContestCaller caller = CallerOf(engine, op.CallCq());
+    const double begin = engine.Now() + 0.5;
+    engine.Keyed(caller.strCall + " 5nn 1", begin, begin + 4);
+    const auto heard = op.Listen();
+    ASSERT_TRUE(heard);
+    EXPECT_GE(heard->dBegin, begin + 4);
+    EXPECT_EQ(heard->strText, caller.strExchangeSent);
+    EXPECT_EQ(engine.Transmissions().at(2).strText, caller.strCall + " 5NN 1");
+}
+
 // A call nearly right gets the caller's correction (his call twice and his exchange) or
 // silence, each for some seeds.
 TEST(ContestEngine, ANearlyRightCallGetsACorrectionOrSilence) {
