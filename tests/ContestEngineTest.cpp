@@ -399,6 +399,12 @@ TEST(ContestEngine, TheLogJudgesEachContact) {
     EXPECT_EQ(score.nNotInLog, 1);
     EXPECT_EQ(score.nDups, 1);
     EXPECT_DOUBLE_EQ(score.dRatePerHour, 5 * 3600.0 / 300);
+    // The rate for a plot: the contacts in the window before a time.
+    const double last = log.back().dTime;
+    EXPECT_DOUBLE_EQ(engine.Log().RatePerHourAt(last, last), 5 * 3600.0 / last);
+    EXPECT_DOUBLE_EQ(engine.Log().RatePerHourAt(last, last - log[0].dTime),
+                     4 * 3600.0 / (last - log[0].dTime));
+    EXPECT_EQ(engine.Log().RatePerHourAt(log[0].dTime - 0.5, 10), 0);
 }
 
 const char* const kScript = "0 cq\n"
