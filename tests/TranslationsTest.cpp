@@ -20,13 +20,16 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocumentFragment>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -126,6 +129,38 @@ QList<SShownText> ShownTexts(QWidget& window) {
             add(pWidget, pTips->GetToolText(const_cast<QWidget*>(pWidget)));
     }
     return shown;
+}
+
+// The Alt keys of one menu or of the controls a window shows at once that more than one
+// caption claims, each with the captions.
+QStringList SharedAltKeys(const QList<QString>& captions) {
+    QMap<QString, QStringList> byKey;
+    for (const QString& caption : captions) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (!key.isEmpty())
+            byKey[key.toString()] << caption;
+    }
+    QStringList shared;
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+        if (it.value().size() > 1)
+            shared << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
+    }
+    return shared;
+}
+
+// The captions with an Alt key of the controls a window shows: buttons and the labels of
+// fields (Qt's standard buttons, named in Qt's own translations, left out).
+QList<QString> ShownCaptions(QWidget& window) {
+    QList<QString> captions;
+    for (QWidget* pWidget : window.findChildren<QWidget*>()) {
+        if (!pWidget->isVisibleTo(&window) || qobject_cast<QDialogButtonBox*>(pWidget->parent()))
+            continue;
+        if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget))
+            captions << pButton->text();
+        else if (auto* pLabel = qobject_cast<QLabel*>(pWidget); pLabel && pLabel->buddy())
+            captions << pLabel->text();
+    }
+    return captions;
 }
 
 class TranslationsTest : public FormFixture {
@@ -237,6 +272,58 @@ TEST_F(TranslationsTest, NoTextOfAnyWindowStaysEnglishInGerman) {
     };
     for (const char* pszText : {"Rufzeichen", "Koch-Lektion", "Handtaste", "Sitzung aufnehmen"})
         EXPECT_TRUE(shows(QString::fromUtf8(pszText))) << pszText;
+}
+
+// In each language an Alt key leads to one place: within each menu, among the menu bar and
+// the form, and among the controls each window and each page of the sheet shows at once.
+TEST_F(TranslationsTest, EachAltKeyLeadsToOnePlace) {
+    for (const char* pszLocale : {"de_DE", "fr_FR", "es_ES"}) {
+        ASSERT_FALSE(CTranslations::Install(*qApp, QLocale(QString::fromLatin1(pszLocale)),
+                                            {QStringLiteral(QUILLON_TRANSLATIONS_DIR)})
+                         .isEmpty());
+        Start();
+        QStringList shared;
+        const auto check = [&shared](const QString& where, const QList<QString>& captions) {
+            for (const QString& keys : SharedAltKeys(captions))
+                shared << where + QStringLiteral(": ") + keys;
+        };
+        QList<QString> bar = ShownCaptions(*m_pFrame);
+        for (QAction* pMenu : m_pFrame->menuBar()->actions()) {
+            bar << pMenu->text();
+            QList<QString> items;
+            for (QAction* pItem : pMenu->menu()->actions())
+                items << pItem->text();
+            check(pMenu->text(), items);
+        }
+        check(QStringLiteral("main window"), bar);
+        AnswerNextModal([&](QWidget* pModal) {
+            auto* pTabs = pModal->findChild<QTabWidget*>();
+            for (int i = 0; pTabs && i < pTabs->count(); ++i) {
+                pTabs->setCurrentIndex(i);
+                check(pTabs->tabText(i), ShownCaptions(*pModal));
+            }
+            qobject_cast<QDialog*>(pModal)->reject();
+        });
+        m_pFrame->RouteCommand(QuillonCommand::kEditConfig);
+        AnswerNextModal([&](QWidget* pModal) {
+            check(pModal->windowTitle(), ShownCaptions(*pModal));
+            qobject_cast<QDialog*>(pModal)->reject();
+        });
+        m_pFrame->RouteCommand(QuillonCommand::kExportDrillAudio);
+        for (const int command : {QuillonCommand::kCopyPractice, QuillonCommand::kSendPractice,
+                                  QuillonCommand::kInstantRecognition})
+            m_pFrame->RouteCommand(command);
+        for (QWidget* pWindow :
+             {static_cast<QWidget*>(m_pFrame->PracticeDialog()),
+              static_cast<QWidget*>(m_pFrame->SendPracticeWindow()),
+              static_cast<QWidget*>(m_pFrame->findChild<CRecognitionWindow*>())}) {
+            ASSERT_NE(pWindow, nullptr);
+            check(pWindow->windowTitle(), ShownCaptions(*pWindow));
+            pWindow->close();
+        }
+        EXPECT_TRUE(shared.isEmpty()) << pszLocale << ":\n" << shared.join(u'\n').toStdString();
+        TearDown();
+    }
 }
 
 } // namespace

@@ -1032,7 +1032,7 @@
     </message>
     <message>
         <source>&amp;Double Space</source>
-        <translation>Espacio &amp;doble</translation>
+        <translation>&amp;Espacio doble</translation>
     </message>
     <message>
         <source>Double Space when Generating</source>

@@ -900,7 +900,7 @@
     </message>
     <message>
         <source>All &amp;On</source>
-        <translation>Tous a&amp;ctivés</translation>
+        <translation>Tous &amp;activés</translation>
     </message>
     <message>
         <source>Turn On all characters to be used for random text generation</source>
