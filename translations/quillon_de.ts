@@ -1465,7 +1465,7 @@
     </message>
     <message>
         <source>Uneven sending (%):</source>
-        <translation>Ungleichmäßiges Geben (%):</translation>
+        <translation>Unruhige Hand (%):</translation>
     </message>
     <message>
         <source>0 to 40 % spread of element and gap lengths</source>
@@ -1489,7 +1489,7 @@
     </message>
     <message>
         <source>Static crashes</source>
-        <translation>Atmosphärische Störungen</translation>
+        <translation>Gewitterstörungen</translation>
     </message>
     <message>
         <source>Seed:</source>
@@ -1731,7 +1731,7 @@
     </message>
     <message>
         <source>Record Session records:</source>
-        <translation>Sitzung aufnehmen nimmt auf:</translation>
+        <translation>Aufnahme von:</translation>
     </message>
     <message>
         <source>The default input</source>
@@ -1762,7 +1762,7 @@
     </message>
     <message>
         <source>Delay speach after code by :</source>
-        <translation>Sprache nach dem Code verzögern um:</translation>
+        <translation>Sprechpause nach dem Code:</translation>
     </message>
     <message>
         <source>Actors</source>

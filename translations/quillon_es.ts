@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>Mute</source>
-        <translation>Silencio</translation>
+        <translation>Mudo</translation>
     </message>
     <message>
         <source>Random Word Properties</source>
@@ -1425,7 +1425,7 @@
     </message>
     <message>
         <source>Signal to noise (dB):</source>
-        <translation>Relación señal/ruido (dB):</translation>
+        <translation>Señal/ruido (dB):</translation>
     </message>
     <message>
         <source>-10 to 30 dB, in the bandwidth below</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>In a bandwidth (Hz):</source>
-        <translation>En un ancho de banda (Hz):</translation>
+        <translation>Ancho de banda (Hz):</translation>
     </message>
     <message>
         <source>100 to 3000 Hz</source>
@@ -1465,7 +1465,7 @@
     </message>
     <message>
         <source>Uneven sending (%):</source>
-        <translation>Transmisión irregular (%):</translation>
+        <translation>Mano irregular (%):</translation>
     </message>
     <message>
         <source>0 to 40 % spread of element and gap lengths</source>
@@ -1489,7 +1489,7 @@
     </message>
     <message>
         <source>Static crashes</source>
-        <translation>Estáticos atmosféricos</translation>
+        <translation>Estáticos (QRN)</translation>
     </message>
     <message>
         <source>Seed:</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>Keyer m&amp;ode:</source>
-        <translation>&amp;Modo del manipulador:</translation>
+        <translation>&amp;Modo:</translation>
     </message>
     <message>
         <source>Weight in percent</source>
@@ -1778,7 +1778,7 @@
     </message>
     <message>
         <source>US man</source>
-        <translation>Hombre EE. UU.</translation>
+        <translation>Hombre US</translation>
     </message>
     <message>
         <source>American man</source>
@@ -1786,7 +1786,7 @@
     </message>
     <message>
         <source>UK man</source>
-        <translation>Hombre R. U.</translation>
+        <translation>Hombre UK</translation>
     </message>
     <message>
         <source>British man</source>
@@ -1810,7 +1810,7 @@
     </message>
     <message>
         <source>US woman</source>
-        <translation>Mujer EE. UU.</translation>
+        <translation>Mujer US</translation>
     </message>
     <message>
         <source>American woman</source>
@@ -1818,7 +1818,7 @@
     </message>
     <message>
         <source>UK woman</source>
-        <translation>Mujer R. U.</translation>
+        <translation>Mujer UK</translation>
     </message>
     <message>
         <source>British woman</source>
@@ -1853,11 +1853,11 @@
     </message>
     <message>
         <source>Dit Speed:</source>
-        <translation>Duración del punto:</translation>
+        <translation>Punto:</translation>
     </message>
     <message>
         <source>Dah Speed:</source>
-        <translation>Duración de la raya:</translation>
+        <translation>Raya:</translation>
     </message>
     <message>
         <source>Char to Char:</source>

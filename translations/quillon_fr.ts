@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Farnsworth Factor:</source>
-        <translation>Facteur Farnsworth :</translation>
+        <translation>Farnsworth :</translation>
     </message>
     <message>
         <source>Speech</source>
@@ -1425,7 +1425,7 @@
     </message>
     <message>
         <source>Signal to noise (dB):</source>
-        <translation>Rapport signal/bruit (dB) :</translation>
+        <translation>Signal/bruit (dB) :</translation>
     </message>
     <message>
         <source>-10 to 30 dB, in the bandwidth below</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>In a bandwidth (Hz):</source>
-        <translation>Dans une largeur de bande (Hz) :</translation>
+        <translation>Sur une bande de (Hz) :</translation>
     </message>
     <message>
         <source>100 to 3000 Hz</source>
@@ -1457,7 +1457,7 @@
     </message>
     <message>
         <source>Pitch drift (Hz):</source>
-        <translation>Dérive de la tonalité (Hz) :</translation>
+        <translation>Dérive (Hz) :</translation>
     </message>
     <message>
         <source>0 to 50 Hz</source>
@@ -1465,7 +1465,7 @@
     </message>
     <message>
         <source>Uneven sending (%):</source>
-        <translation>Manipulation irrégulière (%) :</translation>
+        <translation>Main irrégulière (%) :</translation>
     </message>
     <message>
         <source>0 to 40 % spread of element and gap lengths</source>
@@ -1489,7 +1489,7 @@
     </message>
     <message>
         <source>Static crashes</source>
-        <translation>Parasites atmosphériques</translation>
+        <translation>Parasites (QRN)</translation>
     </message>
     <message>
         <source>Seed:</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>Keyer m&amp;ode:</source>
-        <translation>&amp;Mode du manipulateur :</translation>
+        <translation>&amp;Mode :</translation>
     </message>
     <message>
         <source>Weight in percent</source>
@@ -1731,7 +1731,7 @@
     </message>
     <message>
         <source>Record Session records:</source>
-        <translation>Enregistrer la séance enregistre :</translation>
+        <translation>Enregistrement de :</translation>
     </message>
     <message>
         <source>The default input</source>
@@ -1830,7 +1830,7 @@
     </message>
     <message>
         <source>Whisper</source>
-        <translation>Chuchotement</translation>
+        <translation>Murmure</translation>
     </message>
     <message>
         <source>Lancashire</source>

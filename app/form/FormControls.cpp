@@ -19,6 +19,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTextEdit>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -143,6 +144,15 @@ void CFormControls::Create() {
     Place(m_form.m_checkMute, kMute, {410, 7, 32, 8});
     QObject::connect(m_form.m_checkMute, &QCheckBox::clicked, &m_form,
                      [this] { m_form.OnCommand(kMute); });
+    // The places were drawn for the English captions: a longer one grows to the left, into
+    // the gap before its box, rather than being cut.
+    for (QWidget* pBox :
+         {static_cast<QWidget*>(m_form.m_checkSpeech), static_cast<QWidget*>(m_form.m_checkMute)}) {
+        const int gap = CDialogUnits::ToPixels({0, 0, 9, 0}, m_form.m_formFont).width();
+        const int missing = std::min(pBox->sizeHint().width() - pBox->width(), gap);
+        if (missing > 0)
+            pBox->setGeometry(pBox->geometry().adjusted(-missing, 0, 0, 0));
+    }
     m_form.m_sliderWordRate = slider(kWordRateSlider, {230, 18, 212, 21});
     m_form.m_sliderWordRate->setTickPosition(QSlider::TicksAbove);
     m_form.m_sliderWordRate->setTickInterval(1);
