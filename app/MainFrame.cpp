@@ -191,7 +191,7 @@ void CMainFrame::CreateMenus() {
 }
 
 void CMainFrame::CreateToolBar() {
-    m_pToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_pToolBar = new QToolBar(tr("Toolbar"), this);
     m_pToolBar->setObjectName("ToolBar59392");
     m_pToolBar->setIconSize(QSize(16, 15));
     m_pToolBar->setMovable(true);
@@ -227,7 +227,7 @@ void CMainFrame::CreateToolBar() {
 void CMainFrame::CreateStatusBar() {
     QStatusBar* pBar = statusBar();
     pBar->setObjectName("StatusBar59393");
-    m_pMessagePane = new QLabel(QStringLiteral("Ready"), pBar);
+    m_pMessagePane = new QLabel(tr("Ready"), pBar);
     pBar->addWidget(m_pMessagePane, 1);
     m_panes.append(m_pMessagePane);
     auto* pProgressPane = new QWidget(pBar);
@@ -360,7 +360,7 @@ bool CMainFrame::OnDropFiles(const QList<QUrl>& urls) {
 
 void CMainFrame::UpdateCaption() {
     const QString title = m_document.GetTitle();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Morse Code") : title + " - Morse Code");
+    setWindowTitle(title.isEmpty() ? tr("Morse Code") : tr("%1 - Morse Code").arg(title));
 }
 
 void CMainFrame::RouteCommand(int id) {

@@ -217,6 +217,10 @@ const SMenuImage* CMenuTable::FindImage(int id) {
     return nullptr;
 }
 
+const char* CMenuTable::PrintPrompt() {
+    return QT_TRANSLATE_NOOP("CMenuTable", "Print the active document");
+}
+
 QString CMenuTable::Translated(const char* text) {
     return QCoreApplication::translate("CMenuTable", text);
 }

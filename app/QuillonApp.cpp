@@ -44,9 +44,9 @@ std::unique_ptr<ISettingsStore> CQuillonApp::OpenUserSettings(QString& strWarnin
     for (const QString& name : CQSettingsStore::UserFileNames()) {
         const QFileInfo info(name);
         if (info.exists() && !info.isFile()) {
-            strWarning = QStringLiteral("The settings file \"%1\" is not a regular file: Quillon "
-                                        "starts with the default settings and keeps no changes "
-                                        "this time.")
+            strWarning = tr("The settings file \"%1\" is not a regular file: Quillon "
+                            "starts with the default settings and keeps no changes "
+                            "this time.")
                              .arg(QDir::toNativeSeparators(name));
             return std::make_unique<CMemorySettingsStore>();
         }
