@@ -14,10 +14,6 @@ void CSoundKeyEdges::Feed(const float* pSamples, std::size_t count,
 void CSoundKeyEdges::Finish(std::vector<SKeyEvent>& events) {
     m_receiver.Finish();
     Take(events);
-    if (m_bDown) {
-        m_bDown = false;
-        events.push_back({m_dNextMs, EKeyLine::Straight, false});
-    }
 }
 
 void CSoundKeyEdges::Take(std::vector<SKeyEvent>& events) {
@@ -27,13 +23,14 @@ void CSoundKeyEdges::Take(std::vector<SKeyEvent>& events) {
     if (m_dNextMs < 0)
         m_dNextMs = m_dStartMs + m_receiver.FirstRunSeconds() * 1000;
     const double tickMs = m_receiver.TickSeconds() * 1000;
+    // A run comes whole: a mark is a press at its start and a release at its end.
     for (const SMarkRun& run : runs) {
-        // A run is a mark or a space whole; two of a kind in a row are one.
-        if (run.bMark != m_bDown) {
-            m_bDown = run.bMark;
-            events.push_back({m_dNextMs, EKeyLine::Straight, m_bDown});
+        const double endMs = m_dNextMs + run.nTicks * tickMs;
+        if (run.bMark && run.nTicks > 0) {
+            events.push_back({m_dNextMs, EKeyLine::Straight, true});
+            events.push_back({endMs, EKeyLine::Straight, false});
         }
-        m_dNextMs += run.nTicks * tickMs;
+        m_dNextMs = endMs;
     }
 }
 

@@ -18,7 +18,7 @@ public:
 
     // Appends the key changes these samples decide.
     void Feed(const float* pSamples, std::size_t count, std::vector<SKeyEvent>& events);
-    // The end of the sound: the last mark is let up.
+    // The end of the sound: the last mark is decided.
     void Finish(std::vector<SKeyEvent>& events);
     // Every change before this time has been given.
     double DecidedMs() const;
@@ -30,5 +30,4 @@ private:
     CMorseReceiver m_receiver;
     double m_dStartMs;
     double m_dNextMs = -1; // the start of the next run; before the first, unknown
-    bool m_bDown = false;
 };
