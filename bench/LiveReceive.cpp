@@ -178,12 +178,20 @@ int main() {
         const double end = double(ends[i]) * kRate / kPlayRate - firstDown + double(firstTone);
         delays.push_back((double(shownAt[i]) - end) / kRate * 1000.0);
     }
-    std::sort(delays.begin(), delays.end());
-    const auto at = [&](double share) {
-        return delays[std::min(delays.size() - 1, std::size_t(share * double(delays.size())))];
-    };
-    std::printf("delay from a character's end to its output, %zu characters: median %.0f ms, "
-                "90th percentile %.0f ms, most %.0f ms (a letter gap is %.0f ms)\n",
-                delays.size(), at(0.5), at(0.9), delays.back(), 3 * 1200.0 / Options().nWpm);
+    // The first characters wait until the receiver has measured the speed; after that
+    // each comes on its own.
+    std::printf("delay from a character's end to its output:");
+    for (const double delay : delays)
+        std::printf(" %.0f", delay);
+    std::printf(" ms\n");
+    const std::size_t settled = std::min<std::size_t>(delays.size(), 10);
+    std::vector<double> later(delays.begin() + std::ptrdiff_t(settled), delays.end());
+    std::sort(later.begin(), later.end());
+    if (later.empty())
+        return 0;
+    std::printf("after the first %zu characters: median %.0f ms, most %.0f ms (a letter gap is "
+                "%.0f ms); the first character %.0f ms\n",
+                settled, later[later.size() / 2], later.back(), 3 * 1200.0 / Options().nWpm,
+                delays.front());
     return 0;
 }

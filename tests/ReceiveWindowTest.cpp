@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -73,6 +74,18 @@ QString Trimmed(const QString& text) {
     return text.trimmed();
 }
 
+// The number in a reading such as "Pitch: 700 Hz"; -1 when there is none.
+double Number(const QString& text) {
+    const QStringList words = text.split(u' ');
+    for (const QString& word : words) {
+        bool ok = false;
+        const double value = word.toDouble(&ok);
+        if (ok)
+            return value;
+    }
+    return -1;
+}
+
 // The window on the real widgets with a live input the test feeds.
 class ReceiveWindowTest : public testing::Test {
 protected:
@@ -132,6 +145,7 @@ TEST_F(ReceiveWindowTest, TheSoundInputIsDecodedAsItComesWithItsPitchAndSpeed) {
     // Shown while it listens, before any stop: the last letter within its gap.
     EXPECT_EQ(Trimmed(m_pWindow->Text()), "CQ CQ DE");
     EXPECT_EQ(Trimmed(Find<QPlainTextEdit>("Heard")->toPlainText()), "CQ CQ DE");
+    EXPECT_NEAR(Number(Label("Pitch")), 700, 5) << Label("Pitch").toStdString();
     EXPECT_EQ(Label("Speed"), "Speed: 20 wpm");
     EXPECT_TRUE(Label("Snr").contains("dB in 3 kHz")) << Label("Snr").toStdString();
     const CWaterfall& waterfall = m_pWindow->Waterfall();
@@ -143,7 +157,8 @@ TEST_F(ReceiveWindowTest, TheSoundInputIsDecodedAsItComesWithItsPitchAndSpeed) {
     Press("Start"); // now Stop
     EXPECT_FALSE(m_pWindow->IsRunning());
     EXPECT_FALSE(m_pInput->IsRunning());
-    EXPECT_TRUE(Label("Pitch").contains("70")) << Label("Pitch").toStdString();
+    // The pitch heard longest, once it has stopped.
+    EXPECT_NEAR(Number(Label("Pitch")), 700, 5) << Label("Pitch").toStdString();
     EXPECT_EQ(Trimmed(m_pWindow->Text()), "CQ CQ DE");
     Press("Clear");
     EXPECT_TRUE(m_pWindow->Text().isEmpty());
