@@ -38,8 +38,8 @@ QSize CWaterfall::sizeHint() const {
 
 void CWaterfall::Reset(int sampleRate) {
     m_nRate = std::max(sampleRate, 4000);
-    // Lines about 8 Hz apart, fine enough to part two stations a tone's width apart.
-    m_nSize = std::bit_ceil(std::size_t(m_nRate / 8));
+    // Lines about 16 Hz apart over 64 ms: a dot at 20 wpm stands apart from its gaps.
+    m_nSize = std::bit_ceil(std::size_t(m_nRate / 16));
     m_nHop = std::max<std::size_t>(1, std::size_t(m_nRate * kLineSeconds));
     m_fft = CFft(m_nSize);
     m_window.resize(m_nSize);
@@ -94,7 +94,9 @@ void CWaterfall::AddLine() {
     std::vector<double> sorted = m_power;
     std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(sorted.size() / 2),
                      sorted.end());
-    const double floorDb = sorted[sorted.size() / 2];
+    // The line's noise floor, but no lower than the span below its peak: in clean sound the
+    // floor is far below anything heard, and the tone's own skirts would fill the strip.
+    const double floorDb = std::max(sorted[sorted.size() / 2], m_power[peak] - kSpanDb);
     // The strip moves down a line and the new one goes on top.
     const int width = int(m_nBins);
     std::memmove(m_image.scanLine(1), m_image.constScanLine(0),
