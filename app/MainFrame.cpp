@@ -489,7 +489,7 @@ void CMainFrame::ShowSendPractice() {
 
 void CMainFrame::ShowReceive() {
     if (!m_pReceive) {
-        m_pReceive = new CReceiveWindow(m_services, m_fileChooser, this);
+        m_pReceive = new CReceiveWindow(m_services, m_fileChooser, m_store, this);
         m_pReceive->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_pReceive->show();

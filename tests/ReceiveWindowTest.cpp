@@ -3,6 +3,7 @@
 #include "app/common/CommandIds.h"
 #include "app/practice/Waterfall.h"
 #include "fakes/FakeLiveInput.h"
+#include "settings/MemorySettingsStore.h"
 #include "sound/keying/KeyedToneRenderer.h"
 #include "sound/keying/KeyingOptions.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -96,7 +98,7 @@ protected:
             m_pInput = pInput.get();
             return pInput;
         };
-        m_pWindow = std::make_unique<CReceiveWindow>(m_services, m_chooser);
+        m_pWindow = std::make_unique<CReceiveWindow>(m_services, m_chooser, m_store);
         m_pWindow->show();
     }
 
@@ -126,6 +128,7 @@ protected:
 
     SSoundServices m_services = TestSoundServices();
     CFakeFileChooser m_chooser;
+    CMemorySettingsStore m_store;
     std::string m_strFailure;
     CFakeLiveInput* m_pInput = nullptr;
     std::unique_ptr<CReceiveWindow> m_pWindow;
@@ -179,6 +182,27 @@ TEST_F(ReceiveWindowTest, TheTutorsOwnOutputIsTheDefaultOutputsMonitor) {
     ASSERT_NE(m_pInput, nullptr);
     EXPECT_EQ(m_pInput->m_source, ELiveSource::OwnOutput);
     EXPECT_FALSE(Find<QComboBox>("Source")->isEnabled()); // not changed while it listens
+    EXPECT_FALSE(Find<QSpinBox>("PitchHint")->isEnabled());
+}
+
+TEST_F(ReceiveWindowTest, TheChoicesOfTheLastStartAreTheNextWindows) {
+    Choose(CReceiveWindow::ESource::OwnOutput);
+    Find<QSpinBox>("PitchHint")->setValue(650);
+    Find<QSpinBox>("WpmHint")->setValue(25);
+    Press("Start");
+    m_pWindow.reset();
+    SetUp();
+    EXPECT_EQ(Find<QComboBox>("Source")->currentIndex(),
+              static_cast<int>(CReceiveWindow::ESource::OwnOutput));
+    EXPECT_EQ(Find<QSpinBox>("PitchHint")->value(), 650);
+    EXPECT_EQ(Find<QSpinBox>("WpmHint")->value(), 25);
+    // Stored values no box can hold are brought into range.
+    m_store.WriteProfileInt("Receive", "PitchHint", 99999);
+    m_store.WriteProfileInt("Receive", "Source", 17);
+    m_pWindow.reset();
+    SetUp();
+    EXPECT_EQ(Find<QSpinBox>("PitchHint")->value(), 1200);
+    EXPECT_EQ(Find<QComboBox>("Source")->currentIndex(), 0);
 }
 
 TEST_F(ReceiveWindowTest, AnInputThatCannotBeHadOrIsLostIsTold) {

@@ -5,6 +5,7 @@
 #include "app/practice/Waterfall.h"
 #include "export/SoundFileReader.h"
 #include "files/FileName.h"
+#include "settings/SettingsStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,13 @@ namespace {
 // Two seconds of live sound wait in the ring: far more than the window's timer lets pile up.
 constexpr std::size_t kRingSamples = 2 * CReceiveWindow::kLiveRate;
 constexpr std::size_t kBlock = 4096;
+
+const QString kSection = QStringLiteral("Receive");
+const QString kSourceValue = QStringLiteral("Source");
+const QString kFileValue = QStringLiteral("File");
+const QString kAtOnceValue = QStringLiteral("AtOnce");
+const QString kPitchValue = QStringLiteral("PitchHint");
+const QString kWpmValue = QStringLiteral("WpmHint");
 
 const char* const kSourceNames[] = {
     QT_TRANSLATE_NOOP("CReceiveWindow", "Sound input"),
@@ -70,9 +78,9 @@ QSpinBox* Hint(const char* name, const QString& accessibleName, int most, int st
 } // namespace
 
 CReceiveWindow::CReceiveWindow(const SSoundServices& services, IFileChooser& fileChooser,
-                               QWidget* pParent)
-    : QDialog(pParent), m_services(services), m_fileChooser(fileChooser), m_ring(kRingSamples),
-      m_buffer(kBlock) {
+                               ISettingsStore& store, QWidget* pParent)
+    : QDialog(pParent), m_services(services), m_fileChooser(fileChooser), m_store(store),
+      m_ring(kRingSamples), m_buffer(kBlock) {
     setObjectName("ReceiveWindow");
     setWindowTitle(tr("Receive"));
     setModal(false);
@@ -115,6 +123,7 @@ CReceiveWindow::CReceiveWindow(const SSoundServices& services, IFileChooser& fil
     connect(pClose, &QPushButton::clicked, this, &QDialog::close);
     m_pollTimer.setInterval(kPollMs);
     connect(&m_pollTimer, &QTimer::timeout, this, &CReceiveWindow::Poll);
+    RestoreSetup();
     ShowSource();
     ShowReadings();
 }
@@ -222,6 +231,7 @@ void CReceiveWindow::ChooseFile() {
 void CReceiveWindow::Start() {
     Stop();
     SetNotice(QString());
+    KeepSetup();
     const bool started = Source() == ESource::File ? StartFile() : StartLive();
     if (!started)
         return;
@@ -461,4 +471,24 @@ void CReceiveWindow::SetNotice(const QString& text) {
 void CReceiveWindow::hideEvent(QHideEvent* event) {
     Stop();
     QDialog::hideEvent(event);
+}
+
+void CReceiveWindow::RestoreSetup() {
+    const int source = m_store.GetProfileInt(kSection, kSourceValue, 0);
+    if (source >= 0 && source < m_pSource->count())
+        m_pSource->setCurrentIndex(source);
+    m_strFile = m_store.GetProfileString(kSection, kFileValue, QString());
+    m_pFile->setText(m_strFile.isEmpty() ? QString() : CFileName::Display(m_strFile));
+    m_pAtOnce->setChecked(m_store.GetProfileInt(kSection, kAtOnceValue, 0) != 0);
+    // A value out of range is clamped by the boxes themselves.
+    m_pPitchHint->setValue(m_store.GetProfileInt(kSection, kPitchValue, 0));
+    m_pWpmHint->setValue(m_store.GetProfileInt(kSection, kWpmValue, 0));
+}
+
+void CReceiveWindow::KeepSetup() {
+    m_store.WriteProfileInt(kSection, kSourceValue, m_pSource->currentIndex());
+    m_store.WriteProfileString(kSection, kFileValue, m_strFile);
+    m_store.WriteProfileInt(kSection, kAtOnceValue, m_pAtOnce->isChecked() ? 1 : 0);
+    m_store.WriteProfileInt(kSection, kPitchValue, m_pPitchHint->value());
+    m_store.WriteProfileInt(kSection, kWpmValue, m_pWpmHint->value());
 }

@@ -15,6 +15,7 @@
 class CSoundFileReader;
 class CWaterfall;
 class IFileChooser;
+class ISettingsStore;
 struct SSoundServices;
 class QComboBox;
 class QCheckBox;
@@ -36,9 +37,9 @@ public:
     static constexpr int kLiveRate = 8000;
     static constexpr int kPollMs = 20;
 
-    // The live input is made from services and the file asked of fileChooser; both outlive
-    // the window.
-    CReceiveWindow(const SSoundServices& services, IFileChooser& fileChooser,
+    // The live input is made from services and the file asked of fileChooser; store keeps
+    // the window's choices. All of them outlive the window.
+    CReceiveWindow(const SSoundServices& services, IFileChooser& fileChooser, ISettingsStore& store,
                    QWidget* pParent = nullptr);
     ~CReceiveWindow() override;
 
@@ -77,9 +78,12 @@ private:
     void ShowValues(double pitch, double wpm, double snr);
     void ShowRunning();
     void SetNotice(const QString& text);
+    void RestoreSetup();
+    void KeepSetup();
 
     const SSoundServices& m_services;
     IFileChooser& m_fileChooser;
+    ISettingsStore& m_store;
     std::unique_ptr<ILiveInput> m_pInput;
     CSampleRing m_ring;
     std::unique_ptr<CMorseReceiver> m_pReceiver;
