@@ -8,6 +8,7 @@
 #include "app/document/QuillonDoc.h"
 #include "app/form/QuillonView.h"
 #include "app/practice/PracticeDialog.h"
+#include "app/practice/ReceiveWindow.h"
 #include "app/practice/RecognitionWindow.h"
 #include "app/practice/SendPracticeWindow.h"
 #include "app/practice/StatisticsWindow.h"
@@ -288,6 +289,10 @@ CSendPracticeWindow* CMainFrame::SendPracticeWindow() const {
     return m_pSendPractice.data();
 }
 
+CReceiveWindow* CMainFrame::ReceiveWindow() const {
+    return m_pReceive.data();
+}
+
 void CMainFrame::SetMessageText(const QString& text) {
     m_pMessagePane->setText(text);
 }
@@ -414,6 +419,9 @@ bool CMainFrame::OnCommand(int id) {
     case QuillonCommand::kInstantRecognition:
         ShowInstantRecognition();
         return true;
+    case QuillonCommand::kReceive:
+        ShowReceive();
+        return true;
     default:
         return false;
     }
@@ -432,6 +440,7 @@ bool CMainFrame::OnUpdateCommand(int id, SCommandState& state) {
     case QuillonCommand::kSendPractice:
     case QuillonCommand::kStatistics:
     case QuillonCommand::kInstantRecognition:
+    case QuillonCommand::kReceive:
         return true;
     default:
         return false;
@@ -476,6 +485,16 @@ void CMainFrame::ShowSendPractice() {
     m_pSendPractice->show();
     m_pSendPractice->raise();
     m_pSendPractice->activateWindow();
+}
+
+void CMainFrame::ShowReceive() {
+    if (!m_pReceive) {
+        m_pReceive = new CReceiveWindow(m_services, m_fileChooser, m_store, this);
+        m_pReceive->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_pReceive->show();
+    m_pReceive->raise();
+    m_pReceive->activateWindow();
 }
 
 void CMainFrame::ShowInstantRecognition() {

@@ -15,6 +15,7 @@ class CPracticeDialog;
 class CProgressCtrlST;
 class CQuillonDoc;
 class CQuillonView;
+class CReceiveWindow;
 class CSendPracticeWindow;
 class CStatisticsWindow;
 class CRecognitionWindow;
@@ -71,11 +72,13 @@ public:
     void ShowCopyPractice();
     void ShowSendPractice();
     void ShowStatistics();
+    void ShowReceive();
     void ShowInstantRecognition();
     // The copy-practice window while it is open, else null.
     CPracticeDialog* PracticeDialog() const;
     // The sending window while it is open, else null.
     CSendPracticeWindow* SendPracticeWindow() const;
+    CReceiveWindow* ReceiveWindow() const;
     // Files dropped on the window: the first opens as the document. False when none is local.
     bool OnDropFiles(const QList<QUrl>& urls);
 
@@ -126,5 +129,6 @@ private:
     bool m_bOuterSizeFixed = false;
     std::function<void(const QString&)> m_showMessage; // none: a message box
     QPointer<CPracticeDialog> m_pPracticeDialog;       // one at a time; it deletes itself
+    QPointer<CReceiveWindow> m_pReceive;               // one at a time; it deletes itself
     QPointer<CSendPracticeWindow> m_pSendPractice;     // one at a time; it deletes itself
 };
