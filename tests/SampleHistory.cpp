@@ -79,6 +79,7 @@ SCopyScore Score(const std::string& characters, double accuracy, std::mt19937& r
 }
 
 SPracticeRun CopyRun(const QDateTime& start, int lesson, double accuracy, std::mt19937& random) {
+    std::uniform_int_distribution<int> minutes(3, 10);
     const CKochCourse course;
     SPracticeRun run;
     run.start = start;
@@ -87,7 +88,7 @@ SPracticeRun CopyRun(const QDateTime& start, int lesson, double accuracy, std::m
     run.characterWpm = 20;
     run.effectiveWpm = 10 + lesson / 3;
     run.timing = QStringLiteral("standard");
-    run.seconds = 300;
+    run.seconds = 60.0 * minutes(random);
     run.score = Score(course.Characters(lesson), accuracy, random);
     return run;
 }
@@ -159,7 +160,8 @@ bool Fill(CPracticeHistory& history) {
         if (day % 9 == 4 || day % 13 == 7)
             continue;
         const QDateTime evening(first.addDays(day), QTime(19, 30));
-        for (int run = 0; run < 2; ++run) {
+        // Two runs on most days, one on a busy one.
+        for (int run = 0; run < (day % 5 == 2 ? 1 : 2); ++run) {
             const double accuracy = std::min(0.99, 0.86 + 0.06 * Progress(day) + noise(random));
             const SPracticeRun copy =
                 CopyRun(evening.addSecs(run * 900).toUTC(), lesson, accuracy, random);
