@@ -12,6 +12,8 @@ constexpr std::size_t kFrameBytes = sizeof(float);
 // A key change is written past where the server reads by what the sink may take at its
 // next wake (its configured latency) and this much more, for the write's way there.
 constexpr std::uint64_t kRewriteLeadFrames = CPulseSidetone::kSampleRate / 1000;
+// An answer older than this is taken as this old: the server holds no more than that.
+constexpr pa_usec_t kMaxAgeUs = 100000;
 // The blocks kept to render again from: far more than the server ever holds.
 constexpr std::size_t kBlocksKept = 256;
 
@@ -55,7 +57,12 @@ struct SPulseSidetoneCallbacks {
         const auto read = static_cast<std::uint64_t>(pInfo->read_index) / kFrameBytes;
         const pa_usec_t sinkUs = std::max(pInfo->sink_usec, pInfo->configured_sink_usec);
         const std::uint64_t sink = sinkUs * CPulseSidetone::kSampleRate / 1000000;
-        self->Rewrite(read + sink + kRewriteLeadFrames);
+        // A loaded machine may run this long after the answer came: the server has read on
+        // meanwhile, and a rewrite behind it would start the tone mid-edge, with a click.
+        const pa_usec_t ageUs =
+            pInfo->playing ? std::min(pa_timeval_age(&pInfo->timestamp), kMaxAgeUs) : 0;
+        const std::uint64_t since = ageUs * CPulseSidetone::kSampleRate / 1000000;
+        self->Rewrite(read + since + sink + kRewriteLeadFrames);
     }
 };
 
