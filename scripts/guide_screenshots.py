@@ -165,6 +165,7 @@ SHOTS = [
     Shot("copy-practice-result", "Copy Practice...", steps=copy_run),
     Shot("send-practice", "Send Practice..."),
     Shot("instant-recognition", "Instant Recognition..."),
+    Shot("receive", "Receive..."),
     Shot("statistics-accuracy", "Statistics...", tab="Accuracy", keep_open=True),
     Shot("statistics-characters", "Statistics...", tab="Characters", keep_open=True),
     Shot("statistics-confusions", "Statistics...", tab="Confusions", keep_open=True),

@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
@@ -43,7 +43,7 @@
         <translation>Drill-Audio exportieren</translation>
     </message>
     <message>
-        <source>Exporting &quot;%1&quot;...</source>
+        <source>Exporting "%1"...</source>
         <translation>„%1“ wird exportiert...</translation>
     </message>
     <message>
@@ -297,7 +297,7 @@
         <translation>Am schlechtesten gegeben: %1</translation>
     </message>
     <message>
-        <source> For one: &quot;%1&quot;.</source>
+        <source> For one: "%1".</source>
         <translation> Zum Beispiel: „%1“.</translation>
     </message>
 </context>
@@ -472,7 +472,7 @@
         <translation>Tonhöhe</translation>
     </message>
     <message>
-        <source>The tone&apos;s pitch in hertz</source>
+        <source>The tone's pitch in hertz</source>
         <translation>Die Tonhöhe in Hertz</translation>
     </message>
     <message>
@@ -540,7 +540,7 @@
         <translation>&lt;center&gt;&lt;h2&gt;Zufallstext erzeugen&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Erzeugt zufällige Folgen&lt;br&gt;von Zeichen und fasst sie&lt;br&gt;zu Wörtern zusammen&lt;/h4&gt;</translation>
     </message>
     <message>
-        <source>&lt;center&gt;&lt;h2&gt;Record Session&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Toggles Session Recording&lt;br&gt;Press to record next session&lt;br&gt;At the end of the session&lt;br&gt;You&apos;ll be prompted for a file name&lt;br&gt;To save the recorded session to&lt;/h4&gt;</source>
+        <source>&lt;center&gt;&lt;h2&gt;Record Session&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Toggles Session Recording&lt;br&gt;Press to record next session&lt;br&gt;At the end of the session&lt;br&gt;You'll be prompted for a file name&lt;br&gt;To save the recorded session to&lt;/h4&gt;</source>
         <translation>&lt;center&gt;&lt;h2&gt;Sitzung aufnehmen&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Schaltet die Aufnahme ein oder aus&lt;br&gt;Drücken, um die nächste Sitzung aufzunehmen&lt;br&gt;Am Ende der Sitzung&lt;br&gt;werden Sie nach einem Dateinamen gefragt,&lt;br&gt;unter dem die Aufnahme gespeichert wird&lt;/h4&gt;</translation>
     </message>
     <message>
@@ -1107,7 +1107,7 @@
         <translation>&amp;Drill-Audio exportieren...</translation>
     </message>
     <message>
-        <source>Write each item&apos;s code, its spoken answer and its code again to a sound file</source>
+        <source>Write each item's code, its spoken answer and its code again to a sound file</source>
         <translation>Zu jedem Eintrag den Code, die gesprochene Antwort und den Code noch einmal in eine Klangdatei schreiben</translation>
     </message>
     <message>
@@ -1129,6 +1129,18 @@
     <message>
         <source>Print the active document</source>
         <translation>Das aktive Dokument drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Receive...</source>
+        <translation>&amp;Empfangen...</translation>
+    </message>
+    <message>
+        <source>Decode Morse code from the sound input, the tutor's own output or a file</source>
+        <translation>Morsezeichen vom Toneingang, von der eigenen Ausgabe des Trainers oder aus einer Datei dekodieren</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Empfangen</translation>
     </message>
 </context>
 <context>
@@ -1285,7 +1297,7 @@
         <translation>Buchstaben, in häufigen Wörtern</translation>
     </message>
     <message>
-        <source>The form&apos;s text box is empty: put the text to practise there.</source>
+        <source>The form's text box is empty: put the text to practise there.</source>
         <translation>Das Textfeld im Hauptfenster ist leer: schreiben Sie den zu übenden Text hinein.</translation>
     </message>
     <message>
@@ -1698,7 +1710,7 @@
         <translation>Standard</translation>
     </message>
     <message>
-        <source>The tutor&apos;s own spacing: two dots between the characters of a word, Farnsworth as extra dots</source>
+        <source>The tutor's own spacing: two dots between the characters of a word, Farnsworth as extra dots</source>
         <translation>Die eigenen Abstände des Lernprogramms: zwei Punkte zwischen den Zeichen eines Wortes, Farnsworth als zusätzliche Punkte</translation>
     </message>
     <message>
@@ -1710,7 +1722,7 @@
         <translation>Effektive WpM:</translation>
     </message>
     <message>
-        <source>Standard timing: the overall speed, with the characters at the form&apos;s speed; 0 for the same speed</source>
+        <source>Standard timing: the overall speed, with the characters at the form's speed; 0 for the same speed</source>
         <translation>Standard-Zeitgebung: das Gesamttempo, die Zeichen im Tempo des Hauptfensters; 0 für dasselbe Tempo</translation>
     </message>
     <message>
@@ -1738,11 +1750,11 @@
         <translation>Den Standard-Eingang</translation>
     </message>
     <message>
-        <source>The tutor&apos;s own sound</source>
+        <source>The tutor's own sound</source>
         <translation>Den eigenen Klang des Lernprogramms</translation>
     </message>
     <message>
-        <source>Don&apos;t ask where session recordings go</source>
+        <source>Don't ask where session recordings go</source>
         <translation>Nicht fragen, wohin Aufnahmen gespeichert werden</translation>
     </message>
     <message>
@@ -1906,7 +1918,7 @@
 <context>
     <name>CQuillonApp</name>
     <message>
-        <source>The settings file &quot;%1&quot; is not a regular file: Quillon starts with the default settings and keeps no changes this time.</source>
+        <source>The settings file "%1" is not a regular file: Quillon starts with the default settings and keeps no changes this time.</source>
         <translation>Die Einstellungsdatei „%1“ ist keine gewöhnliche Datei: Quillon startet mit den Standardeinstellungen und speichert diesmal keine Änderungen.</translation>
     </message>
 </context>
@@ -1949,9 +1961,192 @@
     </message>
 </context>
 <context>
+    <name>CReceiveWindow</name>
+    <message>
+        <source>Sound input</source>
+        <translation>Toneingang</translation>
+    </message>
+    <message>
+        <source>The tutor's own output</source>
+        <translation>Eigene Ausgabe des Trainers</translation>
+    </message>
+    <message>
+        <source>A sound file</source>
+        <translation>Eine Audiodatei</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Text heard</source>
+        <translation>Gehörter Text</translation>
+    </message>
+    <message>
+        <source>&amp;Text heard:</source>
+        <translation>&amp;Gehörter Text:</translation>
+    </message>
+    <message>
+        <source>Notices</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Listen to</source>
+        <translation>Hören auf</translation>
+    </message>
+    <message>
+        <source>&amp;Listen to:</source>
+        <translation>&amp;Hören auf:</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Audiodatei</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose file...</source>
+        <translation>Datei &amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Choose a sound file</source>
+        <translation>Eine Audiodatei wählen</translation>
+    </message>
+    <message>
+        <source>Decode the whole file &amp;at once</source>
+        <translation>Ganze Datei &amp;auf einmal dekodieren</translation>
+    </message>
+    <message>
+        <source>Decode the whole file at once</source>
+        <translation>Ganze Datei auf einmal dekodieren</translation>
+    </message>
+    <message>
+        <source>Read the file twice as fast as it can be, rather than as it plays</source>
+        <translation>Die Datei zweimal so schnell wie möglich lesen, statt im Abspieltempo</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Datei:</translation>
+    </message>
+    <message>
+        <source>Pitch hint</source>
+        <translation>Tonhöhe vorgeben</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Speed hint</source>
+        <translation>Tempo vorgeben</translation>
+    </message>
+    <message>
+        <source> wpm</source>
+        <translation> WpM</translation>
+    </message>
+    <message>
+        <source>&amp;Pitch:</source>
+        <translation>&amp;Tonhöhe:</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d:</source>
+        <translation>Te&amp;mpo:</translation>
+    </message>
+    <message>
+        <source>Pitch heard</source>
+        <translation>Gehörte Tonhöhe</translation>
+    </message>
+    <message>
+        <source>Speed heard</source>
+        <translation>Gehörtes Tempo</translation>
+    </message>
+    <message>
+        <source>Signal to noise ratio</source>
+        <translation>Signal-Rausch-Abstand</translation>
+    </message>
+    <message>
+        <source>Choose a Sound File</source>
+        <translation>Eine Audiodatei wählen</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.flac *.ogg *.oga *.mp3);;All files (*)</source>
+        <translation>Audiodateien (*.wav *.flac *.ogg *.oga *.mp3);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>There is no sound input to listen to.</source>
+        <translation>Es gibt keinen Toneingang zum Abhören.</translation>
+    </message>
+    <message>
+        <source>The sound cannot be listened to: %1</source>
+        <translation>Der Ton kann nicht abgehört werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read to its end: %2</source>
+        <translation>%1 konnte nicht bis zum Ende gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The sound server stopped the sound input: %1</source>
+        <translation>Der Soundserver hat den Toneingang beendet: %1</translation>
+    </message>
+    <message>
+        <source>Pitch: %1 Hz</source>
+        <translation>Tonhöhe: %1 Hz</translation>
+    </message>
+    <message>
+        <source>Pitch: not heard</source>
+        <translation>Tonhöhe: nicht gehört</translation>
+    </message>
+    <message>
+        <source>Speed: %1 wpm</source>
+        <translation>Tempo: %1 WpM</translation>
+    </message>
+    <message>
+        <source>Signal to noise: %1 dB in 3 kHz</source>
+        <translation>Signal-Rausch-Abstand: %1 dB in 3 kHz</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Sto&amp;pp</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+<context>
     <name>CRecognitionStatsTab</name>
     <message>
-        <source>The latest recognition drill&apos;s figures</source>
+        <source>The latest recognition drill's figures</source>
         <translation>Die Werte der letzten Erkennungsübung</translation>
     </message>
     <message>
@@ -2034,7 +2229,7 @@
         <translation>Zu übende Einträge</translation>
     </message>
     <message>
-        <source>A Koch lesson&apos;s characters</source>
+        <source>A Koch lesson's characters</source>
         <translation>Die Zeichen einer Koch-Lektion</translation>
     </message>
     <message>
@@ -2098,7 +2293,7 @@
         <translation>&amp;Antwort:</translation>
     </message>
     <message>
-        <source>Each item&apos;s accuracy and response time</source>
+        <source>Each item's accuracy and response time</source>
         <translation>Genauigkeit und Antwortzeit jedes Eintrags</translation>
     </message>
     <message>
@@ -2284,7 +2479,7 @@
         <translation>Tastenereignisse speichern</translation>
     </message>
     <message>
-        <source>Write the run&apos;s key presses and releases to a file</source>
+        <source>Write the run's key presses and releases to a file</source>
         <translation>Das Drücken und Loslassen der Taste in diesem Durchgang in eine Datei schreiben</translation>
     </message>
     <message>
@@ -2332,7 +2527,7 @@
         <translation>Geben mit %1 WpM</translation>
     </message>
     <message>
-        <source>The form&apos;s text box is empty: put the text to send there.</source>
+        <source>The form's text box is empty: put the text to send there.</source>
         <translation>Das Textfeld im Hauptfenster ist leer: schreiben Sie den zu gebenden Text hinein.</translation>
     </message>
     <message>
@@ -2375,6 +2570,38 @@
         <source>The sidetone cannot be heard (%1); sending goes on without it.</source>
         <translation>Der Mithörton ist nicht zu hören (%1); das Geben geht ohne ihn weiter.</translation>
     </message>
+    <message>
+        <source>Key from</source>
+        <translation>Tastung aus</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Sound input</source>
+        <translation>Toneingang</translation>
+    </message>
+    <message>
+        <source>Sound input: key an oscillator into the microphone, and the edges of its tone are your key</source>
+        <translation>Toneingang: einen Tongenerator ins Mikrofon tasten; die Flanken seines Tons sind Ihre Taste</translation>
+    </message>
+    <message>
+        <source>&amp;Key from:</source>
+        <translation>Tastung &amp;aus:</translation>
+    </message>
+    <message>
+        <source>There is no sound input to key from; the keyboard still keys.</source>
+        <translation>Es gibt keinen Toneingang zum Tasten; die Tastatur tastet weiter.</translation>
+    </message>
+    <message>
+        <source>The sound input cannot be listened to (%1); the keyboard still keys.</source>
+        <translation>Der Toneingang kann nicht abgehört werden (%1); die Tastatur tastet weiter.</translation>
+    </message>
+    <message>
+        <source>The sound server stopped the sound input (%1); the keyboard still keys.</source>
+        <translation>Der Soundserver hat den Toneingang beendet (%1); die Tastatur tastet weiter.</translation>
+    </message>
 </context>
 <context>
     <name>CSendingKeys</name>
@@ -2398,7 +2625,7 @@
         <translation>Datum</translation>
     </message>
     <message>
-        <source>The latest sending run&apos;s figures</source>
+        <source>The latest sending run's figures</source>
         <translation>Die Werte des letzten Gebe-Durchgangs</translation>
     </message>
     <message>
@@ -2722,6 +2949,21 @@
     </message>
 </context>
 <context>
+    <name>CWaterfall</name>
+    <message>
+        <source>Waterfall</source>
+        <translation>Wasserfall</translation>
+    </message>
+    <message>
+        <source>The sound from %1 to %2 Hz; the pitch listened to is %3 Hz</source>
+        <translation>Der Ton von %1 bis %2 Hz; abgehört wird die Tonhöhe %3 Hz</translation>
+    </message>
+    <message>
+        <source>The sound from %1 to %2 Hz; no tone is heard yet</source>
+        <translation>Der Ton von %1 bis %2 Hz; noch ist kein Ton zu hören</translation>
+    </message>
+</context>
+<context>
     <name>CWaveFileDlg</name>
     <message>
         <source>Save Wave File As:</source>
@@ -2744,7 +2986,7 @@
         <translation>Ausgabeformat: PCM 44,100 kHz, 16 Bit, Mono</translation>
     </message>
     <message>
-        <source>Remember these Settings and don&apos;t ask again please</source>
+        <source>Remember these Settings and don't ask again please</source>
         <translation>Diese Einstellungen merken und nicht mehr fragen</translation>
     </message>
     <message>

@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
@@ -43,7 +43,7 @@
         <translation>Exportar audio de ejercicio</translation>
     </message>
     <message>
-        <source>Exporting &quot;%1&quot;...</source>
+        <source>Exporting "%1"...</source>
         <translation>Exportando «%1»...</translation>
     </message>
     <message>
@@ -297,7 +297,7 @@
         <translation>Peor transmitidos: %1</translation>
     </message>
     <message>
-        <source> For one: &quot;%1&quot;.</source>
+        <source> For one: "%1".</source>
         <translation> Por ejemplo: «%1».</translation>
     </message>
 </context>
@@ -472,7 +472,7 @@
         <translation>Tono</translation>
     </message>
     <message>
-        <source>The tone&apos;s pitch in hertz</source>
+        <source>The tone's pitch in hertz</source>
         <translation>La frecuencia del tono en hercios</translation>
     </message>
     <message>
@@ -540,7 +540,7 @@
         <translation>&lt;center&gt;&lt;h2&gt;Texto aleatorio&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Crea secuencias aleatorias&lt;br&gt;de caracteres y las agrupa&lt;br&gt;en palabras&lt;/h4&gt;</translation>
     </message>
     <message>
-        <source>&lt;center&gt;&lt;h2&gt;Record Session&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Toggles Session Recording&lt;br&gt;Press to record next session&lt;br&gt;At the end of the session&lt;br&gt;You&apos;ll be prompted for a file name&lt;br&gt;To save the recorded session to&lt;/h4&gt;</source>
+        <source>&lt;center&gt;&lt;h2&gt;Record Session&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Toggles Session Recording&lt;br&gt;Press to record next session&lt;br&gt;At the end of the session&lt;br&gt;You'll be prompted for a file name&lt;br&gt;To save the recorded session to&lt;/h4&gt;</source>
         <translation>&lt;center&gt;&lt;h2&gt;Grabar la sesión&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Activa o desactiva la grabación&lt;br&gt;Pulse para grabar la próxima sesión&lt;br&gt;Al final de la sesión&lt;br&gt;se le pedirá un nombre de archivo&lt;br&gt;donde guardar la sesión grabada&lt;/h4&gt;</translation>
     </message>
     <message>
@@ -1107,7 +1107,7 @@
         <translation>Exportar audio de &amp;ejercicio...</translation>
     </message>
     <message>
-        <source>Write each item&apos;s code, its spoken answer and its code again to a sound file</source>
+        <source>Write each item's code, its spoken answer and its code again to a sound file</source>
         <translation>Escribir para cada elemento su código, la respuesta hablada y el código otra vez en un archivo de sonido</translation>
     </message>
     <message>
@@ -1129,6 +1129,18 @@
     <message>
         <source>Print the active document</source>
         <translation>Imprimir el documento activo</translation>
+    </message>
+    <message>
+        <source>&amp;Receive...</source>
+        <translation>Re&amp;cepción...</translation>
+    </message>
+    <message>
+        <source>Decode Morse code from the sound input, the tutor's own output or a file</source>
+        <translation>Decodificar morse de la entrada de sonido, de la salida del propio programa o de un archivo</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Recepción</translation>
     </message>
 </context>
 <context>
@@ -1285,7 +1297,7 @@
         <translation>Letras, en palabras comunes</translation>
     </message>
     <message>
-        <source>The form&apos;s text box is empty: put the text to practise there.</source>
+        <source>The form's text box is empty: put the text to practise there.</source>
         <translation>El cuadro de texto de la ventana principal está vacío: ponga allí el texto que practicar.</translation>
     </message>
     <message>
@@ -1698,7 +1710,7 @@
         <translation>Estándar</translation>
     </message>
     <message>
-        <source>The tutor&apos;s own spacing: two dots between the characters of a word, Farnsworth as extra dots</source>
+        <source>The tutor's own spacing: two dots between the characters of a word, Farnsworth as extra dots</source>
         <translation>El espaciado propio del tutor: dos puntos entre los caracteres de una palabra, Farnsworth como puntos adicionales</translation>
     </message>
     <message>
@@ -1710,7 +1722,7 @@
         <translation>ppm efectivas:</translation>
     </message>
     <message>
-        <source>Standard timing: the overall speed, with the characters at the form&apos;s speed; 0 for the same speed</source>
+        <source>Standard timing: the overall speed, with the characters at the form's speed; 0 for the same speed</source>
         <translation>Tiempos estándar: la velocidad global, con los caracteres a la velocidad de la ventana principal; 0 para la misma velocidad</translation>
     </message>
     <message>
@@ -1738,11 +1750,11 @@
         <translation>La entrada predeterminada</translation>
     </message>
     <message>
-        <source>The tutor&apos;s own sound</source>
+        <source>The tutor's own sound</source>
         <translation>El sonido propio del tutor</translation>
     </message>
     <message>
-        <source>Don&apos;t ask where session recordings go</source>
+        <source>Don't ask where session recordings go</source>
         <translation>No preguntar dónde se guardan las grabaciones</translation>
     </message>
     <message>
@@ -1906,7 +1918,7 @@
 <context>
     <name>CQuillonApp</name>
     <message>
-        <source>The settings file &quot;%1&quot; is not a regular file: Quillon starts with the default settings and keeps no changes this time.</source>
+        <source>The settings file "%1" is not a regular file: Quillon starts with the default settings and keeps no changes this time.</source>
         <translation>El archivo de configuración «%1» no es un archivo normal: Quillon arranca con la configuración predeterminada y esta vez no guarda ningún cambio.</translation>
     </message>
 </context>
@@ -1949,9 +1961,192 @@
     </message>
 </context>
 <context>
+    <name>CReceiveWindow</name>
+    <message>
+        <source>Sound input</source>
+        <translation>Entrada de sonido</translation>
+    </message>
+    <message>
+        <source>The tutor's own output</source>
+        <translation>Salida del propio programa</translation>
+    </message>
+    <message>
+        <source>A sound file</source>
+        <translation>Un archivo de sonido</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>Text heard</source>
+        <translation>Texto oído</translation>
+    </message>
+    <message>
+        <source>&amp;Text heard:</source>
+        <translation>&amp;Texto oído:</translation>
+    </message>
+    <message>
+        <source>Notices</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Listen to</source>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>&amp;Listen to:</source>
+        <translation>&amp;Escuchar:</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Archivo de sonido</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose file...</source>
+        <translation>E&amp;legir archivo...</translation>
+    </message>
+    <message>
+        <source>Choose a sound file</source>
+        <translation>Elegir un archivo de sonido</translation>
+    </message>
+    <message>
+        <source>Decode the whole file &amp;at once</source>
+        <translation>Decodificar todo el archivo de una &amp;vez</translation>
+    </message>
+    <message>
+        <source>Decode the whole file at once</source>
+        <translation>Decodificar todo el archivo de una vez</translation>
+    </message>
+    <message>
+        <source>Read the file twice as fast as it can be, rather than as it plays</source>
+        <translation>Leer el archivo dos veces tan rápido como se pueda, en lugar de al ritmo de la reproducción</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Archivo:</translation>
+    </message>
+    <message>
+        <source>Pitch hint</source>
+        <translation>Tono orientativo</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Speed hint</source>
+        <translation>Velocidad orientativa</translation>
+    </message>
+    <message>
+        <source> wpm</source>
+        <translation> ppm</translation>
+    </message>
+    <message>
+        <source>&amp;Pitch:</source>
+        <translation>To&amp;no:</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d:</source>
+        <translation>Vel&amp;ocidad:</translation>
+    </message>
+    <message>
+        <source>Pitch heard</source>
+        <translation>Tono oído</translation>
+    </message>
+    <message>
+        <source>Speed heard</source>
+        <translation>Velocidad oída</translation>
+    </message>
+    <message>
+        <source>Signal to noise ratio</source>
+        <translation>Relación señal/ruido</translation>
+    </message>
+    <message>
+        <source>Choose a Sound File</source>
+        <translation>Elegir un archivo de sonido</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.flac *.ogg *.oga *.mp3);;All files (*)</source>
+        <translation>Archivos de sonido (*.wav *.flac *.ogg *.oga *.mp3);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>There is no sound input to listen to.</source>
+        <translation>No hay ninguna entrada de sonido que escuchar.</translation>
+    </message>
+    <message>
+        <source>The sound cannot be listened to: %1</source>
+        <translation>No se puede escuchar el sonido: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read to its end: %2</source>
+        <translation>No se pudo leer %1 hasta el final: %2</translation>
+    </message>
+    <message>
+        <source>The sound server stopped the sound input: %1</source>
+        <translation>El servidor de sonido detuvo la entrada de sonido: %1</translation>
+    </message>
+    <message>
+        <source>Pitch: %1 Hz</source>
+        <translation>Tono: %1 Hz</translation>
+    </message>
+    <message>
+        <source>Pitch: not heard</source>
+        <translation>Tono: no oído</translation>
+    </message>
+    <message>
+        <source>Speed: %1 wpm</source>
+        <translation>Velocidad: %1 ppm</translation>
+    </message>
+    <message>
+        <source>Signal to noise: %1 dB in 3 kHz</source>
+        <translation>Señal/ruido: %1 dB en 3 kHz</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+</context>
+<context>
     <name>CRecognitionStatsTab</name>
     <message>
-        <source>The latest recognition drill&apos;s figures</source>
+        <source>The latest recognition drill's figures</source>
         <translation>Las cifras del último ejercicio de reconocimiento</translation>
     </message>
     <message>
@@ -2034,7 +2229,7 @@
         <translation>Elementos que practicar</translation>
     </message>
     <message>
-        <source>A Koch lesson&apos;s characters</source>
+        <source>A Koch lesson's characters</source>
         <translation>Los caracteres de una lección Koch</translation>
     </message>
     <message>
@@ -2098,7 +2293,7 @@
         <translation>&amp;Respuesta:</translation>
     </message>
     <message>
-        <source>Each item&apos;s accuracy and response time</source>
+        <source>Each item's accuracy and response time</source>
         <translation>Precisión y tiempo de respuesta de cada elemento</translation>
     </message>
     <message>
@@ -2284,7 +2479,7 @@
         <translation>Guardar los eventos de manipulación</translation>
     </message>
     <message>
-        <source>Write the run&apos;s key presses and releases to a file</source>
+        <source>Write the run's key presses and releases to a file</source>
         <translation>Escribir en un archivo las pulsaciones y liberaciones de la serie</translation>
     </message>
     <message>
@@ -2332,7 +2527,7 @@
         <translation>Transmitiendo a %1 ppm</translation>
     </message>
     <message>
-        <source>The form&apos;s text box is empty: put the text to send there.</source>
+        <source>The form's text box is empty: put the text to send there.</source>
         <translation>El cuadro de texto de la ventana principal está vacío: ponga allí el texto a transmitir.</translation>
     </message>
     <message>
@@ -2375,6 +2570,38 @@
         <source>The sidetone cannot be heard (%1); sending goes on without it.</source>
         <translation>El tono local no se oye (%1); la transmisión sigue sin él.</translation>
     </message>
+    <message>
+        <source>Key from</source>
+        <translation>Manipular desde</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Sound input</source>
+        <translation>Entrada de sonido</translation>
+    </message>
+    <message>
+        <source>Sound input: key an oscillator into the microphone, and the edges of its tone are your key</source>
+        <translation>Entrada de sonido: manipule un oscilador ante el micrófono; los flancos de su tono son su manipulador</translation>
+    </message>
+    <message>
+        <source>&amp;Key from:</source>
+        <translation>Manipular &amp;desde:</translation>
+    </message>
+    <message>
+        <source>There is no sound input to key from; the keyboard still keys.</source>
+        <translation>No hay ninguna entrada de sonido desde la que manipular; el teclado sigue manipulando.</translation>
+    </message>
+    <message>
+        <source>The sound input cannot be listened to (%1); the keyboard still keys.</source>
+        <translation>No se puede escuchar la entrada de sonido (%1); el teclado sigue manipulando.</translation>
+    </message>
+    <message>
+        <source>The sound server stopped the sound input (%1); the keyboard still keys.</source>
+        <translation>El servidor de sonido detuvo la entrada de sonido (%1); el teclado sigue manipulando.</translation>
+    </message>
 </context>
 <context>
     <name>CSendingKeys</name>
@@ -2398,7 +2625,7 @@
         <translation>Fecha</translation>
     </message>
     <message>
-        <source>The latest sending run&apos;s figures</source>
+        <source>The latest sending run's figures</source>
         <translation>Las cifras de la última serie de transmisión</translation>
     </message>
     <message>
@@ -2722,6 +2949,21 @@
     </message>
 </context>
 <context>
+    <name>CWaterfall</name>
+    <message>
+        <source>Waterfall</source>
+        <translation>Cascada</translation>
+    </message>
+    <message>
+        <source>The sound from %1 to %2 Hz; the pitch listened to is %3 Hz</source>
+        <translation>El sonido de %1 a %2 Hz; el tono escuchado es %3 Hz</translation>
+    </message>
+    <message>
+        <source>The sound from %1 to %2 Hz; no tone is heard yet</source>
+        <translation>El sonido de %1 a %2 Hz; aún no se oye ningún tono</translation>
+    </message>
+</context>
+<context>
     <name>CWaveFileDlg</name>
     <message>
         <source>Save Wave File As:</source>
@@ -2744,7 +2986,7 @@
         <translation>Formato de salida: PCM 44,100 kHz, 16 bits, mono</translation>
     </message>
     <message>
-        <source>Remember these Settings and don&apos;t ask again please</source>
+        <source>Remember these Settings and don't ask again please</source>
         <translation>Recordar esta configuración y no volver a preguntar</translation>
     </message>
     <message>

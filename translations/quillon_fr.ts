@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
@@ -24,11 +24,11 @@
     </message>
     <message>
         <source>Export of %1 failed; no file was written</source>
-        <translation>L&apos;export de %1 a échoué ; aucun fichier n&apos;a été écrit</translation>
+        <translation>L'export de %1 a échoué ; aucun fichier n'a été écrit</translation>
     </message>
     <message>
         <source>Export of %1 cancelled; no file was written</source>
-        <translation>Export de %1 annulé ; aucun fichier n&apos;a été écrit</translation>
+        <translation>Export de %1 annulé ; aucun fichier n'a été écrit</translation>
     </message>
     <message>
         <source>Sound files (*.wav *.flac *.ogg *.mp3)</source>
@@ -36,14 +36,14 @@
     </message>
     <message>
         <source>Export Audio</source>
-        <translation>Exporter l&apos;audio</translation>
+        <translation>Exporter l'audio</translation>
     </message>
     <message>
         <source>Export Drill Audio</source>
-        <translation>Exporter l&apos;audio d&apos;exercice</translation>
+        <translation>Exporter l'audio d'exercice</translation>
     </message>
     <message>
-        <source>Exporting &quot;%1&quot;...</source>
+        <source>Exporting "%1"...</source>
         <translation>Export de « %1 »...</translation>
     </message>
     <message>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>There is no text to export.</source>
-        <translation>Il n&apos;y a pas de texte à exporter.</translation>
+        <translation>Il n'y a pas de texte à exporter.</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Export Drill Audio</source>
-        <translation>Exporter l&apos;audio d&apos;exercice</translation>
+        <translation>Exporter l'audio d'exercice</translation>
     </message>
     <message>
         <source>Words, calls or characters, separated by blanks</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Letters run together: leave three dots between the letters of a word.</source>
-        <translation>Les lettres se touchent : laissez trois points entre les lettres d&apos;un mot.</translation>
+        <translation>Les lettres se touchent : laissez trois points entre les lettres d'un mot.</translation>
     </message>
     <message>
         <source>Word gaps too short: leave seven dots between words.</source>
@@ -297,7 +297,7 @@
         <translation>Les moins bien manipulés : %1</translation>
     </message>
     <message>
-        <source> For one: &quot;%1&quot;.</source>
+        <source> For one: "%1".</source>
         <translation> Par exemple : « %1 ».</translation>
     </message>
 </context>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Question Mark</source>
-        <translation>Point d&apos;interrogation</translation>
+        <translation>Point d'interrogation</translation>
     </message>
     <message>
         <source>Comma</source>
@@ -472,7 +472,7 @@
         <translation>Hauteur du son</translation>
     </message>
     <message>
-        <source>The tone&apos;s pitch in hertz</source>
+        <source>The tone's pitch in hertz</source>
         <translation>La hauteur du son en hertz</translation>
     </message>
     <message>
@@ -540,8 +540,8 @@
         <translation>&lt;center&gt;&lt;h2&gt;Texte aléatoire&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Crée des suites aléatoires&lt;br&gt;de caractères et les groupe&lt;br&gt;en mots&lt;/h4&gt;</translation>
     </message>
     <message>
-        <source>&lt;center&gt;&lt;h2&gt;Record Session&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Toggles Session Recording&lt;br&gt;Press to record next session&lt;br&gt;At the end of the session&lt;br&gt;You&apos;ll be prompted for a file name&lt;br&gt;To save the recorded session to&lt;/h4&gt;</source>
-        <translation>&lt;center&gt;&lt;h2&gt;Enregistrer la séance&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Active ou désactive l&apos;enregistrement&lt;br&gt;Appuyez pour enregistrer la prochaine séance&lt;br&gt;À la fin de la séance&lt;br&gt;un nom de fichier vous sera demandé&lt;br&gt;pour y enregistrer la séance&lt;/h4&gt;</translation>
+        <source>&lt;center&gt;&lt;h2&gt;Record Session&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Toggles Session Recording&lt;br&gt;Press to record next session&lt;br&gt;At the end of the session&lt;br&gt;You'll be prompted for a file name&lt;br&gt;To save the recorded session to&lt;/h4&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Enregistrer la séance&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Active ou désactive l'enregistrement&lt;br&gt;Appuyez pour enregistrer la prochaine séance&lt;br&gt;À la fin de la séance&lt;br&gt;un nom de fichier vous sera demandé&lt;br&gt;pour y enregistrer la séance&lt;/h4&gt;</translation>
     </message>
     <message>
         <source>&lt;center&gt;&lt;h2&gt;Pitch Control&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Scroll left to decrease and&lt;br&gt;right to increase pitch.&lt;/h4&gt;</source>
@@ -615,11 +615,11 @@
     </message>
     <message>
         <source>The volume control program %1 could not be started.</source>
-        <translation>Le programme de réglage du volume %1 n&apos;a pas pu être lancé.</translation>
+        <translation>Le programme de réglage du volume %1 n'a pas pu être lancé.</translation>
     </message>
     <message>
         <source>No volume control program was found. Install one of these: %1.</source>
-        <translation>Aucun programme de réglage du volume n&apos;a été trouvé. Installez l&apos;un de ceux-ci : %1.</translation>
+        <translation>Aucun programme de réglage du volume n'a été trouvé. Installez l'un de ceux-ci : %1.</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -661,11 +661,11 @@
     </message>
     <message>
         <source>More tool bar buttons</source>
-        <translation>Autres boutons de la barre d&apos;outils</translation>
+        <translation>Autres boutons de la barre d'outils</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation>Barre d&apos;outils</translation>
+        <translation>Barre d'outils</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -772,15 +772,15 @@
     </message>
     <message>
         <source>&amp;Export Audio...</source>
-        <translation>E&amp;xporter l&apos;audio...</translation>
+        <translation>E&amp;xporter l'audio...</translation>
     </message>
     <message>
         <source>Write the code as it is heard to a WAV, FLAC, Ogg or MP3 file</source>
-        <translation>Écrire le code tel qu&apos;on l&apos;entend dans un fichier WAV, FLAC, Ogg ou MP3</translation>
+        <translation>Écrire le code tel qu'on l'entend dans un fichier WAV, FLAC, Ogg ou MP3</translation>
     </message>
     <message>
         <source>Export Audio</source>
-        <translation>Exporter l&apos;audio</translation>
+        <translation>Exporter l'audio</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>Quit the application; prompts to save documents</source>
-        <translation>Quitter l&apos;application ; propose d&apos;enregistrer les documents</translation>
+        <translation>Quitter l'application ; propose d'enregistrer les documents</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -856,35 +856,35 @@
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation>Barre d&apos;&amp;outils</translation>
+        <translation>Barre d'&amp;outils</translation>
     </message>
     <message>
         <source>Show or hide the toolbar</source>
-        <translation>Afficher ou masquer la barre d&apos;outils</translation>
+        <translation>Afficher ou masquer la barre d'outils</translation>
     </message>
     <message>
         <source>Toggle ToolBar</source>
-        <translation>Barre d&apos;outils oui/non</translation>
+        <translation>Barre d'outils oui/non</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation>Barre d&apos;&amp;état</translation>
+        <translation>Barre d'&amp;état</translation>
     </message>
     <message>
         <source>Show or hide the status bar</source>
-        <translation>Afficher ou masquer la barre d&apos;état</translation>
+        <translation>Afficher ou masquer la barre d'état</translation>
     </message>
     <message>
         <source>Toggle StatusBar</source>
-        <translation>Barre d&apos;état oui/non</translation>
+        <translation>Barre d'état oui/non</translation>
     </message>
     <message>
         <source>&amp;Calculate Completion Time</source>
-        <translation>&amp;Calculer la durée de l&apos;exercice</translation>
+        <translation>&amp;Calculer la durée de l'exercice</translation>
     </message>
     <message>
         <source>Run the estimation tool to get exercise completion time\Calculate Time to Complete</source>
-        <translation>Calcule la durée de l&apos;exercice\Calculer la durée</translation>
+        <translation>Calcule la durée de l'exercice\Calculer la durée</translation>
     </message>
     <message>
         <source>Volume Control</source>
@@ -976,11 +976,11 @@
     </message>
     <message>
         <source>Select all letters that contain a single tone</source>
-        <translation>Choisir toutes les lettres d&apos;un seul élément</translation>
+        <translation>Choisir toutes les lettres d'un seul élément</translation>
     </message>
     <message>
         <source>Single tone characters</source>
-        <translation>Caractères d&apos;un élément</translation>
+        <translation>Caractères d'un élément</translation>
     </message>
     <message>
         <source>&amp;2 Tone Characters</source>
@@ -1048,7 +1048,7 @@
     </message>
     <message>
         <source>Read the Letters back to me for checking my answers</source>
-        <translation>Relire les lettres pour vérifier ce que j&apos;ai noté</translation>
+        <translation>Relire les lettres pour vérifier ce que j'ai noté</translation>
     </message>
     <message>
         <source>Read Back</source>
@@ -1104,15 +1104,15 @@
     </message>
     <message>
         <source>Export &amp;Drill Audio...</source>
-        <translation>Exporter l&apos;audio d&apos;exer&amp;cice...</translation>
+        <translation>Exporter l'audio d'exer&amp;cice...</translation>
     </message>
     <message>
-        <source>Write each item&apos;s code, its spoken answer and its code again to a sound file</source>
+        <source>Write each item's code, its spoken answer and its code again to a sound file</source>
         <translation>Écrire pour chaque élément son code, la réponse parlée et le code à nouveau dans un fichier son</translation>
     </message>
     <message>
         <source>Export Drill Audio</source>
-        <translation>Exporter l&apos;audio d&apos;exercice</translation>
+        <translation>Exporter l'audio d'exercice</translation>
     </message>
     <message>
         <source>Se&amp;nd Practice...</source>
@@ -1129,6 +1129,18 @@
     <message>
         <source>Print the active document</source>
         <translation>Imprimer le document actif</translation>
+    </message>
+    <message>
+        <source>&amp;Receive...</source>
+        <translation>Ré&amp;ception...</translation>
+    </message>
+    <message>
+        <source>Decode Morse code from the sound input, the tutor's own output or a file</source>
+        <translation>Décoder le morse venant de l'entrée son, de la sortie du logiciel ou d'un fichier</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Réception</translation>
     </message>
 </context>
 <context>
@@ -1222,15 +1234,15 @@
     </message>
     <message>
         <source>Select the characters to practise on the form first.</source>
-        <translation>Choisissez d&apos;abord dans la fenêtre principale les caractères à travailler.</translation>
+        <translation>Choisissez d'abord dans la fenêtre principale les caractères à travailler.</translation>
     </message>
     <message>
         <source>There is no text to practise.</source>
-        <translation>Il n&apos;y a pas de texte à travailler.</translation>
+        <translation>Il n'y a pas de texte à travailler.</translation>
     </message>
     <message>
         <source>Copy as you hear. Once the code has ended, the run waits while you type.</source>
-        <translation>Notez à l&apos;écoute. Une fois le code terminé, la série attend tant que vous tapez.</translation>
+        <translation>Notez à l'écoute. Une fois le code terminé, la série attend tant que vous tapez.</translation>
     </message>
     <message>
         <source>Scoring the copy...</source>
@@ -1242,7 +1254,7 @@
     </message>
     <message>
         <source>The run could not be kept in the practice history: %1</source>
-        <translation>La série n&apos;a pas pu être conservée dans l&apos;historique : %1</translation>
+        <translation>La série n'a pas pu être conservée dans l'historique : %1</translation>
     </message>
     <message>
         <source>Accuracy: %1</source>
@@ -1285,12 +1297,12 @@
         <translation>Lettres, dans des mots courants</translation>
     </message>
     <message>
-        <source>The form&apos;s text box is empty: put the text to practise there.</source>
+        <source>The form's text box is empty: put the text to practise there.</source>
         <translation>La zone de texte de la fenêtre principale est vide : mettez-y le texte à travailler.</translation>
     </message>
     <message>
         <source>No characters are selected on the form: select the ones to practise there.</source>
-        <translation>Aucun caractère n&apos;est choisi dans la fenêtre principale : choisissez-y ceux à travailler.</translation>
+        <translation>Aucun caractère n'est choisi dans la fenêtre principale : choisissez-y ceux à travailler.</translation>
     </message>
     <message>
         <source>Above the character speed: the run plays at %1 wpm.</source>
@@ -1309,7 +1321,7 @@
     </message>
     <message>
         <source>A run is going on. Score it as far as it went, or discard it?</source>
-        <translation>Une série est en cours. L&apos;évaluer jusqu&apos;où elle est allée, ou l&apos;abandonner ?</translation>
+        <translation>Une série est en cours. L'évaluer jusqu'où elle est allée, ou l'abandonner ?</translation>
     </message>
     <message>
         <source>&amp;Score the run</source>
@@ -1698,7 +1710,7 @@
         <translation>Standard</translation>
     </message>
     <message>
-        <source>The tutor&apos;s own spacing: two dots between the characters of a word, Farnsworth as extra dots</source>
+        <source>The tutor's own spacing: two dots between the characters of a word, Farnsworth as extra dots</source>
         <translation>L’espacement propre au tuteur : deux points entre les caractères d’un mot, Farnsworth en points supplémentaires</translation>
     </message>
     <message>
@@ -1710,7 +1722,7 @@
         <translation>Mots/min effectifs :</translation>
     </message>
     <message>
-        <source>Standard timing: the overall speed, with the characters at the form&apos;s speed; 0 for the same speed</source>
+        <source>Standard timing: the overall speed, with the characters at the form's speed; 0 for the same speed</source>
         <translation>Rythme standard : la vitesse globale, les caractères à la vitesse de la fenêtre principale ; 0 pour la même vitesse</translation>
     </message>
     <message>
@@ -1738,11 +1750,11 @@
         <translation>L’entrée par défaut</translation>
     </message>
     <message>
-        <source>The tutor&apos;s own sound</source>
+        <source>The tutor's own sound</source>
         <translation>Le son du tuteur lui-même</translation>
     </message>
     <message>
-        <source>Don&apos;t ask where session recordings go</source>
+        <source>Don't ask where session recordings go</source>
         <translation>Ne pas demander où vont les enregistrements</translation>
     </message>
     <message>
@@ -1906,7 +1918,7 @@
 <context>
     <name>CQuillonApp</name>
     <message>
-        <source>The settings file &quot;%1&quot; is not a regular file: Quillon starts with the default settings and keeps no changes this time.</source>
+        <source>The settings file "%1" is not a regular file: Quillon starts with the default settings and keeps no changes this time.</source>
         <translation>Le fichier de paramètres « %1 » n’est pas un fichier ordinaire : Quillon démarre avec les paramètres par défaut et ne garde aucune modification cette fois.</translation>
     </message>
 </context>
@@ -1945,13 +1957,196 @@
     <name>CQuillonView</name>
     <message>
         <source>There are no MIDI output devices.</source>
-        <translation>Il n&apos;y a aucun périphérique de sortie MIDI.</translation>
+        <translation>Il n'y a aucun périphérique de sortie MIDI.</translation>
+    </message>
+</context>
+<context>
+    <name>CReceiveWindow</name>
+    <message>
+        <source>Sound input</source>
+        <translation>Entrée son</translation>
+    </message>
+    <message>
+        <source>The tutor's own output</source>
+        <translation>Sortie du logiciel</translation>
+    </message>
+    <message>
+        <source>A sound file</source>
+        <translation>Un fichier son</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Réception</translation>
+    </message>
+    <message>
+        <source>Text heard</source>
+        <translation>Texte entendu</translation>
+    </message>
+    <message>
+        <source>&amp;Text heard:</source>
+        <translation>&amp;Texte entendu :</translation>
+    </message>
+    <message>
+        <source>Notices</source>
+        <translation>Avis</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>Fe&amp;rmer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Listen to</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>&amp;Listen to:</source>
+        <translation>&amp;Source :</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Fichier son</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose file...</source>
+        <translation>&amp;Choisir un fichier...</translation>
+    </message>
+    <message>
+        <source>Choose a sound file</source>
+        <translation>Choisir un fichier son</translation>
+    </message>
+    <message>
+        <source>Decode the whole file &amp;at once</source>
+        <translation>Décoder tout le fichier &amp;immédiatement</translation>
+    </message>
+    <message>
+        <source>Decode the whole file at once</source>
+        <translation>Décoder tout le fichier immédiatement</translation>
+    </message>
+    <message>
+        <source>Read the file twice as fast as it can be, rather than as it plays</source>
+        <translation>Lire le fichier deux fois aussi vite que possible, plutôt qu'au rythme de la lecture</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Fichier :</translation>
+    </message>
+    <message>
+        <source>Pitch hint</source>
+        <translation>Tonalité indicative</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Speed hint</source>
+        <translation>Vitesse indicative</translation>
+    </message>
+    <message>
+        <source> wpm</source>
+        <translation> mots/min</translation>
+    </message>
+    <message>
+        <source>&amp;Pitch:</source>
+        <translation>T&amp;onalité :</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d:</source>
+        <translation>&amp;Vitesse :</translation>
+    </message>
+    <message>
+        <source>Pitch heard</source>
+        <translation>Tonalité entendue</translation>
+    </message>
+    <message>
+        <source>Speed heard</source>
+        <translation>Vitesse entendue</translation>
+    </message>
+    <message>
+        <source>Signal to noise ratio</source>
+        <translation>Rapport signal sur bruit</translation>
+    </message>
+    <message>
+        <source>Choose a Sound File</source>
+        <translation>Choisir un fichier son</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.flac *.ogg *.oga *.mp3);;All files (*)</source>
+        <translation>Fichiers son (*.wav *.flac *.ogg *.oga *.mp3);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>There is no sound input to listen to.</source>
+        <translation>Il n'y a pas d'entrée son à écouter.</translation>
+    </message>
+    <message>
+        <source>The sound cannot be listened to: %1</source>
+        <translation>Le son ne peut pas être écouté : %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read to its end: %2</source>
+        <translation>%1 n'a pas pu être lu jusqu'au bout : %2</translation>
+    </message>
+    <message>
+        <source>The sound server stopped the sound input: %1</source>
+        <translation>Le serveur de son a arrêté l'entrée son : %1</translation>
+    </message>
+    <message>
+        <source>Pitch: %1 Hz</source>
+        <translation>Tonalité : %1 Hz</translation>
+    </message>
+    <message>
+        <source>Pitch: not heard</source>
+        <translation>Tonalité : non entendue</translation>
+    </message>
+    <message>
+        <source>Speed: %1 wpm</source>
+        <translation>Vitesse : %1 mots/min</translation>
+    </message>
+    <message>
+        <source>Signal to noise: %1 dB in 3 kHz</source>
+        <translation>Signal sur bruit : %1 dB dans 3 kHz</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>
     <name>CRecognitionStatsTab</name>
     <message>
-        <source>The latest recognition drill&apos;s figures</source>
+        <source>The latest recognition drill's figures</source>
         <translation>Les chiffres du dernier exercice de reconnaissance</translation>
     </message>
     <message>
@@ -2034,7 +2229,7 @@
         <translation>Éléments à travailler</translation>
     </message>
     <message>
-        <source>A Koch lesson&apos;s characters</source>
+        <source>A Koch lesson's characters</source>
         <translation>Les caractères d’une leçon Koch</translation>
     </message>
     <message>
@@ -2059,7 +2254,7 @@
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>&amp;Commencer</translation>
+        <translation>&amp;Démarrer</translation>
     </message>
     <message>
         <source>Start the drill</source>
@@ -2098,7 +2293,7 @@
         <translation>&amp;Réponse :</translation>
     </message>
     <message>
-        <source>Each item&apos;s accuracy and response time</source>
+        <source>Each item's accuracy and response time</source>
         <translation>Précision et temps de réponse de chaque élément</translation>
     </message>
     <message>
@@ -2119,7 +2314,7 @@
     </message>
     <message>
         <source>No characters are selected on the form.</source>
-        <translation>Aucun caractère n&apos;est choisi dans la fenêtre principale.</translation>
+        <translation>Aucun caractère n'est choisi dans la fenêtre principale.</translation>
     </message>
     <message>
         <source>First your typing speed: press the key shown, %1 of %2: %3</source>
@@ -2284,7 +2479,7 @@
         <translation>Enregistrer les frappes</translation>
     </message>
     <message>
-        <source>Write the run&apos;s key presses and releases to a file</source>
+        <source>Write the run's key presses and releases to a file</source>
         <translation>Écrire dans un fichier les appuis et relâchements de la série</translation>
     </message>
     <message>
@@ -2332,7 +2527,7 @@
         <translation>Manipulation à %1 mots/min</translation>
     </message>
     <message>
-        <source>The form&apos;s text box is empty: put the text to send there.</source>
+        <source>The form's text box is empty: put the text to send there.</source>
         <translation>La zone de texte de la fenêtre principale est vide : mettez-y le texte à manipuler.</translation>
     </message>
     <message>
@@ -2357,7 +2552,7 @@
     </message>
     <message>
         <source>The run could not be kept in the practice history: %1</source>
-        <translation>La série n&apos;a pas pu être conservée dans l&apos;historique : %1</translation>
+        <translation>La série n'a pas pu être conservée dans l'historique : %1</translation>
     </message>
     <message>
         <source>Save Key Events</source>
@@ -2375,20 +2570,52 @@
         <source>The sidetone cannot be heard (%1); sending goes on without it.</source>
         <translation>La tonalité locale est inaudible (%1) ; la manipulation continue sans elle.</translation>
     </message>
+    <message>
+        <source>Key from</source>
+        <translation>Manipulation depuis</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Sound input</source>
+        <translation>Entrée son</translation>
+    </message>
+    <message>
+        <source>Sound input: key an oscillator into the microphone, and the edges of its tone are your key</source>
+        <translation>Entrée son : manipulez un oscillateur devant le microphone, les fronts de sa tonalité sont votre manipulateur</translation>
+    </message>
+    <message>
+        <source>&amp;Key from:</source>
+        <translation>Manipulation &amp;depuis :</translation>
+    </message>
+    <message>
+        <source>There is no sound input to key from; the keyboard still keys.</source>
+        <translation>Il n'y a pas d'entrée son à manipuler ; le clavier manipule toujours.</translation>
+    </message>
+    <message>
+        <source>The sound input cannot be listened to (%1); the keyboard still keys.</source>
+        <translation>L'entrée son ne peut pas être écoutée (%1) ; le clavier manipule toujours.</translation>
+    </message>
+    <message>
+        <source>The sound server stopped the sound input (%1); the keyboard still keys.</source>
+        <translation>Le serveur de son a arrêté l'entrée son (%1) ; le clavier manipule toujours.</translation>
+    </message>
 </context>
 <context>
     <name>CSendingKeys</name>
     <message>
         <source>there is no sound output</source>
-        <translation>il n&apos;y a pas de sortie son</translation>
+        <translation>il n'y a pas de sortie son</translation>
     </message>
     <message>
         <source>No MIDI port is chosen on the Key page.</source>
-        <translation>Aucun port MIDI n&apos;est choisi sur la page Manipulateur.</translation>
+        <translation>Aucun port MIDI n'est choisi sur la page Manipulateur.</translation>
     </message>
     <message>
         <source>No serial port is chosen on the Key page.</source>
-        <translation>Aucun port série n&apos;est choisi sur la page Manipulateur.</translation>
+        <translation>Aucun port série n'est choisi sur la page Manipulateur.</translation>
     </message>
 </context>
 <context>
@@ -2398,7 +2625,7 @@
         <translation>Date</translation>
     </message>
     <message>
-        <source>The latest sending run&apos;s figures</source>
+        <source>The latest sending run's figures</source>
         <translation>Les chiffres de la dernière série de manipulation</translation>
     </message>
     <message>
@@ -2602,7 +2829,7 @@
     </message>
     <message>
         <source>The practice history could not be read.</source>
-        <translation>L&apos;historique d&apos;entraînement n&apos;a pas pu être lu.</translation>
+        <translation>L'historique d'entraînement n'a pas pu être lu.</translation>
     </message>
     <message>
         <source>No practice yet</source>
@@ -2722,6 +2949,21 @@
     </message>
 </context>
 <context>
+    <name>CWaterfall</name>
+    <message>
+        <source>Waterfall</source>
+        <translation>Cascade</translation>
+    </message>
+    <message>
+        <source>The sound from %1 to %2 Hz; the pitch listened to is %3 Hz</source>
+        <translation>Le son de %1 à %2 Hz ; la tonalité écoutée est %3 Hz</translation>
+    </message>
+    <message>
+        <source>The sound from %1 to %2 Hz; no tone is heard yet</source>
+        <translation>Le son de %1 à %2 Hz ; aucune tonalité n'est encore entendue</translation>
+    </message>
+</context>
+<context>
     <name>CWaveFileDlg</name>
     <message>
         <source>Save Wave File As:</source>
@@ -2744,7 +2986,7 @@
         <translation>Format de sortie : PCM 44,100 kHz, 16 bits, mono</translation>
     </message>
     <message>
-        <source>Remember these Settings and don&apos;t ask again please</source>
+        <source>Remember these Settings and don't ask again please</source>
         <translation>Retenir ces paramètres et ne plus demander</translation>
     </message>
     <message>
