@@ -30,6 +30,8 @@ constexpr int kMarksToMeasure = 16;
 // seconds to measure the levels on.
 constexpr std::size_t kMostWaitingTicks = 10000;
 constexpr std::size_t kSettleTicks = 1000;
+// The time the bank takes to move to another speed, in ticks.
+constexpr int kUnsureTicks = 2500;
 // How far the tracker may stray from the bank's measurement.
 constexpr double kFromBank = 1.3;
 
@@ -109,6 +111,7 @@ void CMorseReceiver::Process(const float* pSamples, std::size_t count) {
         if (move > kNewToneHz) {
             m_window.Clear();
             m_bank.Clear();
+            m_nUnsureTicks = kUnsureTicks;
         }
     }
     if (m_detector.Pitch() <= 0) {
@@ -162,18 +165,28 @@ void CMorseReceiver::StartDecoding() {
 }
 
 void CMorseReceiver::Decode(std::complex<double> tick, bool present) {
+    // A new station may be keying at another speed: until the bank has had the time to
+    // measure it, the window may be longer than its gaps, and a faint mark is not looked
+    // for, as it would be heard in them.
+    if (m_nUnsureTicks > 0)
+        --m_nUnsureTicks;
+    m_level.SetFollowFades(m_nUnsureTicks == 0);
     const float power = m_window.Take(tick);
     m_level.Take(power);
+    m_timer.TakeReading(power, m_level.HearsFades());
     // Without a tone every reading is a space, so noise alone gives no text.
     const double ratio = present ? m_level.LogLikelihoodRatio(power) : -1.0;
-    m_segmenter.Take(ratio, m_runs);
+    m_segmenter.Take(ratio, m_split);
     if (present)
         Tally();
-    if (!m_runs.empty())
+    if (!m_split.empty()) {
+        m_timer.Take(m_split, m_runs);
+        m_split.clear();
         TakeRuns();
+    }
     const SMarkRun open = m_segmenter.OpenRun();
     if (!open.bMark && open.nTicks > 0)
-        m_decider.TakeOpenSpace(open.nTicks);
+        m_decider.TakeOpenSpace(open.nTicks + m_timer.CarriedTicks());
 }
 
 void CMorseReceiver::TakeRuns() {
@@ -243,7 +256,10 @@ void CMorseReceiver::Finish() {
     m_bFinished = true;
     if (!m_bDecoding)
         StartDecoding();
-    m_segmenter.Finish(m_runs);
+    m_segmenter.Finish(m_split);
+    m_timer.Take(m_split, m_runs);
+    m_split.clear();
+    m_timer.Finish(m_runs);
     TakeRuns();
     m_decider.Finish();
     m_strText += m_decider.TakeText();

@@ -3,6 +3,7 @@
 #include "receive/ElementDecider.h"
 #include "receive/LevelTracker.h"
 #include "receive/MarkSpaceSegmenter.h"
+#include "receive/MarkTimer.h"
 #include "receive/MatchedWindow.h"
 #include "receive/PitchFinder.h"
 #include "receive/SpeedBank.h"
@@ -33,7 +34,8 @@ struct SReceiveHints {
 // Morse code read from sound, in a single pass with bounded memory, from samples to text:
 // CPitchFinder finds the tone, CToneDetector mixes it down, CMatchedWindow listens to it
 // through a filter matched to the speed, CLevelTracker follows its level and the noise
-// floor, CMarkSpaceSegmenter splits the readings into marks and spaces, CSpeedTracker
+// floor, CMarkSpaceSegmenter splits the readings into marks and spaces, CMarkTimer
+// measures each mark at half its own amplitude, CSpeedTracker
 // follows the speed from their lengths and CElementDecider turns them into letters.
 // CSpeedBank finds the speed to begin with and keeps the tracker from running away in
 // noise. Until the speed is known (and for two seconds at least, to measure the levels on)
@@ -91,6 +93,7 @@ private:
     CMatchedWindow m_window;
     CLevelTracker m_level;
     CMarkSpaceSegmenter m_segmenter;
+    CMarkTimer m_timer;
     CSpeedTracker m_speed;
     CElementDecider m_decider;
     std::vector<std::complex<double>> m_ticks;
@@ -98,7 +101,8 @@ private:
     std::deque<std::pair<std::complex<double>, bool>> m_waiting;
     bool m_bDecoding = false;
     bool m_bSpeedGiven = false;
-    std::vector<SMarkRun> m_runs;
+    std::vector<SMarkRun> m_split; // as the segmenter split them
+    std::vector<SMarkRun> m_runs;  // as the timer measured them
     std::vector<float> m_converted;
     std::vector<float> m_early; // the sound before a tone was found
     double m_dFollowedDot = 0;
@@ -107,6 +111,7 @@ private:
     double m_dBankSpacing = 0;
     std::string m_strText;
     bool m_bFinished = false;
+    int m_nUnsureTicks = 0; // of a new tone, before faint marks are looked for
 
     // For the summary.
     std::map<int, std::uint64_t> m_pitchTicks;   // by the hertz
