@@ -83,6 +83,11 @@ void CLevelTracker::Estimate(bool noise) {
     m_bReady = true;
 }
 
+double CLevelTracker::NoiseAmong(double noiseShare) const {
+    const double share = std::clamp(noiseShare, 2 * kNoiseQuantile, 1.0);
+    return m_dNoise * kNoiseQuantileOverMean / -std::log(1 - kNoiseQuantile / share);
+}
+
 bool CLevelTracker::HearsFades() const {
     return m_bFollowFades &&
            m_dTone * kFadeStep * kFadeStep > kFaintestOverNoise * kFaintestOverNoise * m_dNoise;

@@ -29,6 +29,9 @@ public:
     // The mean powers of the tone (without the noise) and of the noise in a reading.
     double Tone() const { return m_dTone; }
     double Noise() const { return m_dNoise; }
+    // The noise's mean power once the share of the readings that are noise alone is known:
+    // the low percentile it is read off is then a higher one of the noise's own readings.
+    double NoiseAmong(double noiseShare) const;
     bool Ready() const { return m_bReady; }
 
 private:

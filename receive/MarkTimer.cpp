@@ -7,6 +7,7 @@ namespace {
 
 // More than the longest mark and the split's lag: 16 seconds of ticks.
 constexpr std::size_t kKept = 8192;
+constexpr double kPlateauShare = 0.02;
 
 } // namespace
 
@@ -50,6 +51,7 @@ void CMarkTimer::Measure(const SMarkRun& mark, std::vector<SMarkRun>& measured) 
         while (trail < mark.nTicks - lead && Amplitude(end - 1 - trail) < half)
             ++trail;
     }
+    TakePlateau(begin + lead, end - trail);
     m_space.bMark = false;
     m_space.nTicks += m_nCarried + lead;
     if (m_space.nTicks > 0)
@@ -57,6 +59,20 @@ void CMarkTimer::Measure(const SMarkRun& mark, std::vector<SMarkRun>& measured) 
     measured.push_back({true, std::max(1, mark.nTicks - lead - trail)});
     m_space = {};
     m_nCarried = trail;
+}
+
+void CMarkTimer::TakePlateau(std::int64_t begin, std::int64_t end) {
+    begin += m_nWindow / 2;
+    end -= m_nWindow / 2;
+    if (end <= begin || end > m_nReadings || m_nReadings - begin > std::int64_t(kKept))
+        return;
+    double sum = 0;
+    for (std::int64_t t = begin; t < end; ++t)
+        sum += double(Amplitude(t)) * Amplitude(t);
+    // The mean over about the last fifty marks, so that it follows a fade.
+    ++m_nPlateaus;
+    const double share = std::max(1.0 / m_nPlateaus, kPlateauShare);
+    m_dPlateau += share * (sum / double(end - begin) - m_dPlateau);
 }
 
 void CMarkTimer::Finish(std::vector<SMarkRun>& measured) {

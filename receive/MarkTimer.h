@@ -25,10 +25,16 @@ public:
     void Finish(std::vector<SMarkRun>& measured);
     // What the space going on now has gained from the mark before it.
     int CarriedTicks() const { return m_nCarried; }
+    // The detector's window, in ticks: a mark's readings are of the tone alone, with noise,
+    // from half a window after its start to half a window before its end.
+    void SetWindowTicks(int ticks) { m_nWindow = ticks; }
+    // The mean power of those readings, over the last marks (0 before any).
+    double PlateauPower() const { return m_dPlateau; }
 
 private:
     float Amplitude(std::int64_t tick) const;
     void Measure(const SMarkRun& mark, std::vector<SMarkRun>& measured);
+    void TakePlateau(std::int64_t begin, std::int64_t end);
 
     std::vector<float> m_amplitudes; // the last readings, a ring
     std::int64_t m_nReadings = 0;
@@ -36,4 +42,7 @@ private:
     std::int64_t m_nRunsEnd = 0; // the tick the runs taken so far end at
     SMarkRun m_space;            // the space before the next mark, held back
     int m_nCarried = 0;          // trimmed off the end of the last mark
+    int m_nWindow = 8;
+    double m_dPlateau = 0;
+    int m_nPlateaus = 0;
 };

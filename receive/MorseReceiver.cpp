@@ -191,6 +191,9 @@ void CMorseReceiver::Decode(std::complex<double> tick, bool present) {
 
 void CMorseReceiver::TakeRuns() {
     for (const SMarkRun& run : m_runs) {
+        (run.bMark ? m_nMarkTicks : m_nSpaceTicks) += std::uint64_t(run.nTicks);
+        if (run.bMark)
+            m_nEdgeTicks += std::uint64_t(m_window.Ticks());
         if (run.bMark) {
             m_speed.TakeMark(run.nTicks);
             FollowSpeed();
@@ -224,6 +227,7 @@ void CMorseReceiver::FollowSpeed() {
     m_dFollowedDot = dot;
     const int window = std::max(1, int(std::lround(kWindow * dot)));
     m_window.SetTicks(window);
+    m_timer.SetWindowTicks(window);
     m_level.SetWindowTicks(window);
     m_level.SetSpans(std::size_t(std::clamp(50 * dot, 500.0, 6000.0)),
                      std::size_t(std::clamp(kToneDots * dot, 100.0, 6000.0)));
@@ -241,11 +245,21 @@ void CMorseReceiver::Tally() {
     ++m_spacingTicks[int(std::lround(20 * m_decider.Spacing() / m_dDot))];
     m_dDotSum += m_dDot;
     if (m_level.Ready() && m_level.Tone() > 0) {
-        const double noise = std::max(m_level.Noise(), m_level.Tone() * 1e-6);
+        // The readings that are noise alone: the spaces, less the part of the window's rise
+        // and fall at each mark that was decided a space (half of each, a window a mark).
+        const double decided = double(m_nSpaceTicks + m_nMarkTicks);
+        const double alone = std::max(0.0, double(m_nSpaceTicks) - double(m_nEdgeTicks));
+        const double noiseShare = decided > 0 ? alone / decided : 1.0;
+        const double noise = std::max(m_level.NoiseAmong(noiseShare), m_level.Tone() * 1e-6);
         const double windowSamples = double(m_window.Ticks() * m_detector.SamplesPerTick());
         // A tone of amplitude a sums to a x n / 2 over n samples, white noise of variance
         // s^2 to n s^2 in power; the noise in the stated band is s^2 x band / (rate / 2).
-        m_dSnrSum += m_level.Tone() / noise * m_nRate / (kSnrBandwidthHz * windowSamples);
+        // The tone's power over the middles of the marks, where it fills the window: a high
+        // percentile of the readings would take in the noise's peaks.
+        const double tone = m_timer.PlateauPower() > 0
+                                ? std::max(m_timer.PlateauPower() - noise, 0.0)
+                                : m_level.Tone();
+        m_dSnrSum += tone / noise * m_nRate / (kSnrBandwidthHz * windowSamples);
         ++m_nSnrTicks;
     }
 }

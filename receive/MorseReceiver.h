@@ -121,4 +121,7 @@ private:
     double m_dDotSum = 0;
     double m_dSnrSum = 0;
     std::uint64_t m_nSnrTicks = 0;
+    std::uint64_t m_nMarkTicks = 0; // decided so far
+    std::uint64_t m_nSpaceTicks = 0;
+    std::uint64_t m_nEdgeTicks = 0;
 };

@@ -207,7 +207,7 @@ TEST(MorseReceiver, FollowsAChangeOfPitchAndSpeed) {
 }
 
 // White noise of a known ratio in 3000 Hz over the tutor's tone: the estimate is near it
-// (it reads some 4 dB low on this text) and follows the ratio.
+// and follows the ratio.
 TEST(MorseReceiver, EstimatesTheSignalToNoiseRatio) {
     const SKeyingOptions options = Options(ETiming::Standard, 20, 700, 5);
     std::vector<double> estimates;
@@ -234,10 +234,10 @@ TEST(MorseReceiver, EstimatesTheSignalToNoiseRatio) {
             return std::make_unique<SNoisy>(options, sigma);
         };
         const double heard = ReadTwice(open).dSnrDb;
-        EXPECT_NEAR(heard, snrDb, 5);
+        EXPECT_NEAR(heard, snrDb, 1.5);
         estimates.push_back(heard);
     }
-    EXPECT_NEAR(estimates[1] - estimates[0], 10, 2);
+    EXPECT_NEAR(estimates[1] - estimates[0], 10, 1);
 }
 
 // A stretch of sound, each sample from a function of its index.
