@@ -32,6 +32,10 @@ constexpr std::size_t kMostWaitingTicks = 10000;
 constexpr std::size_t kSettleTicks = 1000;
 // The time the bank takes to move to another speed, in ticks.
 constexpr int kUnsureTicks = 2500;
+// How far the tracker may stray from a speed given, and how long the bank may disagree with it
+// (in ticks) before it is let go.
+constexpr double kHeld = 1.12;
+constexpr int kMostDisagreeingTicks = 4000;
 // How far the tracker may stray from the bank's measurement.
 constexpr double kFromBank = 1.3;
 
@@ -69,6 +73,8 @@ CMorseReceiver::CMorseReceiver(int sampleRate, const SReceiveHints& hints)
             m_finder.Prime(hints.dStartPitchHz);
     }
     m_bSpeedGiven = hints.dWpm > 0;
+    m_bHoldSpeed = m_bSpeedGiven;
+    m_dHeldDot = dot;
     if (m_finder.Pitch() > 0)
         m_detector.SetPitch(m_finder.Pitch());
     FollowSpeed();
@@ -112,6 +118,7 @@ void CMorseReceiver::Process(const float* pSamples, std::size_t count) {
             m_window.Clear();
             m_bank.Clear();
             m_nUnsureTicks = kUnsureTicks;
+            m_bHoldSpeed = false;
         }
     }
     if (m_detector.Pitch() <= 0) {
@@ -165,6 +172,15 @@ void CMorseReceiver::StartDecoding() {
 }
 
 void CMorseReceiver::Decode(std::complex<double> tick, bool present) {
+    if (m_bHoldSpeed) {
+        const bool disagrees =
+            m_bank.Dot() > 0 && std::abs(std::log(m_bank.Dot() / m_dHeldDot)) > std::log(kFromBank);
+        m_nDisagreeingTicks = disagrees ? m_nDisagreeingTicks + 1 : 0;
+        if (m_nDisagreeingTicks > kMostDisagreeingTicks) {
+            m_bHoldSpeed = false;
+            FollowSpeed();
+        }
+    }
     // A new station may be keying at another speed: until the bank has had the time to
     // measure it, the window may be longer than its gaps, and a faint mark is not looked
     // for, as it would be heard in them.
@@ -208,6 +224,15 @@ void CMorseReceiver::TakeRuns() {
 
 // The detector's window, the shortest run and the lag follow the speed.
 void CMorseReceiver::FollowSpeed() {
+    // The speed given is held, as the bank's first choice in noise may be wrong, until the
+    // bank has disagreed with it for long: another station, or the sender changed speed.
+    if (m_bHoldSpeed) {
+        m_speed.SetDotRange(m_dHeldDot / kHeld, m_dHeldDot * kHeld);
+        m_dDot = m_speed.Dot();
+        m_decider.SetLengths(m_dDot, m_speed.Spacing());
+        FollowDot();
+        return;
+    }
     // The tracker's own measurement, unless the bank, which cannot run away, disagrees.
     if (m_bank.Dot() > 0) {
         m_dBankDot = m_bank.Dot();
@@ -222,6 +247,11 @@ void CMorseReceiver::FollowSpeed() {
     }
     m_dDot = dot;
     m_decider.SetLengths(dot, spacing);
+    FollowDot();
+}
+
+void CMorseReceiver::FollowDot() {
+    const double dot = m_dDot;
     if (m_dFollowedDot > 0 && std::abs(dot / m_dFollowedDot - 1) < 0.05)
         return;
     m_dFollowedDot = dot;

@@ -82,6 +82,7 @@ private:
     void StartDecoding();
     void TakeRuns();
     void FollowSpeed();
+    void FollowDot();
     void Tally();
 
     int m_nRate;
@@ -101,6 +102,9 @@ private:
     std::deque<std::pair<std::complex<double>, bool>> m_waiting;
     bool m_bDecoding = false;
     bool m_bSpeedGiven = false;
+    bool m_bHoldSpeed = false; // to the speed given
+    double m_dHeldDot = 0;
+    int m_nDisagreeingTicks = 0;
     std::vector<SMarkRun> m_split; // as the segmenter split them
     std::vector<SMarkRun> m_runs;  // as the timer measured them
     std::vector<float> m_converted;
