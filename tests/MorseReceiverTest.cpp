@@ -167,8 +167,8 @@ TEST_P(NoisyBand, ErrorsStayUnderTheBound) {
 
 INSTANTIATE_TEST_SUITE_P(Ratios, NoisyBand,
                          testing::Values(SNoiseCase{10, 20, 0.0}, SNoiseCase{0, 20, 0.02},
-                                         SNoiseCase{-6, 25, 0.03}, SNoiseCase{-6, 15, 0.03},
-                                         SNoiseCase{-10, 20, 0.25}));
+                                         SNoiseCase{-6, 25, 0.02}, SNoiseCase{-6, 15, 0.02},
+                                         SNoiseCase{-10, 20, 0.18}));
 
 TEST(MorseReceiver, FollowsSlowFading) {
     const std::string text = Repeat("THE FADING BAND TESTS 599", 4);
@@ -177,7 +177,7 @@ TEST(MorseReceiver, FollowsSlowFading) {
     // A deep fade takes a letter or two; a level that did not follow would lose far more.
     const SHeard heard =
         ReadTwice(OnBand(text, Options(ETiming::Standard, 22, 650, 5), conditions));
-    EXPECT_LE(ErrorRate(text, heard.text), 0.15) << heard.text;
+    EXPECT_LE(ErrorRate(text, heard.text), 0.10) << heard.text;
 }
 
 // Two stations one after the other at different pitches and speeds.
