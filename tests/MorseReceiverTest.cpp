@@ -1,5 +1,6 @@
 #include "receive/MorseReceiver.h"
 #include "model/CopyScorer.h"
+#include "receive/MarkTimer.h"
 #include "sound/band/BandChannel.h"
 #include "sound/band/BandConditions.h"
 #include "sound/keying/KeyedToneRenderer.h"
@@ -178,6 +179,34 @@ TEST(MorseReceiver, FollowsSlowFading) {
     const SHeard heard =
         ReadTwice(OnBand(text, Options(ETiming::Standard, 22, 650, 5), conditions));
     EXPECT_LE(ErrorRate(text, heard.text), 0.10) << heard.text;
+}
+
+// A split that heard a loud mark from far down its edges: the mark is measured at half its
+// own peak, the trimmed ticks go to the spaces beside it, and no tick is lost. A split
+// that heard no faint marks keeps its own lengths.
+TEST(MarkTimer, MeasuresAMarkAtHalfItsPeak) {
+    for (bool faint : {true, false}) {
+        CMarkTimer timer;
+        // 20 quiet ticks, a rise over 10, 30 at the peak, a fall over 10, 30 quiet.
+        std::vector<float> amplitudes(20, 0.01f);
+        for (int i = 1; i <= 10; ++i)
+            amplitudes.push_back(0.1f * float(i));
+        amplitudes.insert(amplitudes.end(), 30, 1.0f);
+        for (int i = 9; i >= 0; --i)
+            amplitudes.push_back(0.1f * float(i));
+        amplitudes.insert(amplitudes.end(), 30, 0.01f);
+        for (float amplitude : amplitudes)
+            timer.TakeReading(amplitude * amplitude, faint);
+        std::vector<SMarkRun> measured;
+        timer.Take({{false, 18}, {true, 54}}, measured);
+        timer.Take({{false, 28}}, measured);
+        timer.Finish(measured);
+        ASSERT_EQ(measured.size(), 3u);
+        EXPECT_EQ(measured[1].bMark, true);
+        EXPECT_EQ(measured[1].nTicks, faint ? 41 : 54); // from 0.5 up to 0.5 down
+        EXPECT_EQ(measured[0].nTicks + measured[1].nTicks + measured[2].nTicks, 100);
+        EXPECT_EQ(measured[0].nTicks, faint ? 24 : 18);
+    }
 }
 
 // Two stations one after the other at different pitches and speeds.
