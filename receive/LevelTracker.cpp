@@ -14,6 +14,14 @@ constexpr std::size_t kFewest = 50;
 // In a long word gap the short stretch holds no tone; the tone is then taken to have
 // faded to no less than this share of the long stretch's.
 constexpr double kDeepestFade = 0.05;
+// The fainter amplitudes a faded tone is looked for at: in steps of 2 dB, down to this many
+// times the noise's amplitude.
+const double kFadeStep = std::pow(10.0, -2.0 / 20);
+constexpr double kFaintestOverNoise = 4.0;
+// and no deeper than this under the level: below it the readings in the gap between two
+// elements, which a window a little longer than the gap does not leave empty, would be
+// heard as the tone going on.
+constexpr double kDeepestHeardFade = 0.25;
 
 } // namespace
 
@@ -75,6 +83,16 @@ void CLevelTracker::Estimate(bool noise) {
     m_bReady = true;
 }
 
+double CLevelTracker::NoiseAmong(double noiseShare) const {
+    const double share = std::clamp(noiseShare, 2 * kNoiseQuantile, 1.0);
+    return m_dNoise * kNoiseQuantileOverMean / -std::log(1 - kNoiseQuantile / share);
+}
+
+bool CLevelTracker::HearsFades() const {
+    return m_bFollowFades &&
+           m_dTone * kFadeStep * kFadeStep > kFaintestOverNoise * kFaintestOverNoise * m_dNoise;
+}
+
 double CLevelTracker::LogLikelihoodRatio(float power) const {
     // Before any tone was measured a loud reading speaks for itself.
     const double tone =
@@ -84,7 +102,31 @@ double CLevelTracker::LogLikelihoodRatio(float power) const {
     // A clean sound has no noise in its gaps; a floor keeps the ratio finite.
     const double noise = std::max(m_dNoise, tone * 1e-3);
     const double amplitude = std::sqrt(std::max(0.0f, power));
-    double ratio = 2 * (amplitude - 0.5 * std::sqrt(tone)) * std::sqrt(tone) / noise;
+    // A keyed tone of an amplitude A against nothing: the log of how much likelier the
+    // reading is under one than under the other.
+    const auto given = [&](double keyed) { return 2 * (amplitude - 0.5 * keyed) * keyed / noise; };
+    const double full = std::sqrt(tone);
+    // A fade may have taken the tone below what the last letters measured: the tone is taken
+    // at its measured amplitude or, as likely together, at any of some fainter ones still
+    // clear of the noise, so that a mark of a fading signal is not lost below a threshold
+    // set for its louder past. In noise the fainter ones are too close to it to count.
+    const double faintest =
+        m_bFollowFades ? std::max(kFaintestOverNoise * std::sqrt(noise), kDeepestHeardFade * full)
+                       : full;
+    double best = given(full);
+    m_faded.clear();
+    for (double keyed = full * kFadeStep; keyed >= faintest; keyed *= kFadeStep) {
+        m_faded.push_back(given(keyed));
+        best = std::max(best, m_faded.back());
+    }
+    double ratio = best;
+    if (!m_faded.empty()) {
+        double sum = 0.5 * std::exp(given(full) - best);
+        const double each = 0.5 / double(m_faded.size());
+        for (double faded : m_faded)
+            sum += each * std::exp(faded - best);
+        ratio = best + std::log(sum);
+    }
     ratio = std::clamp(ratio, -kMostPerReading, kMostPerReading);
     return ratio / std::max(1, m_nWindowTicks);
 }

@@ -18,13 +18,20 @@ public:
     // How many readings the noise and the tone are taken over.
     void SetSpans(std::size_t noiseTicks, std::size_t toneTicks);
     void SetWindowTicks(int ticks) { m_nWindowTicks = ticks; }
+    // Whether a mark may also be a faded tone, fainter than the level measured.
+    void SetFollowFades(bool follow) { m_bFollowFades = follow; }
 
     void Take(float power);
     double LogLikelihoodRatio(float power) const;
+    // Whether the tone stands so far above the noise that fainter marks are heard too.
+    bool HearsFades() const;
 
     // The mean powers of the tone (without the noise) and of the noise in a reading.
     double Tone() const { return m_dTone; }
     double Noise() const { return m_dNoise; }
+    // The noise's mean power once the share of the readings that are noise alone is known:
+    // the low percentile it is read off is then a higher one of the noise's own readings.
+    double NoiseAmong(double noiseShare) const;
     bool Ready() const { return m_bReady; }
 
 private:
@@ -39,7 +46,9 @@ private:
     std::size_t m_nSinceNoise = 0;
     std::size_t m_nSinceTone = 0;
     std::vector<float> m_sorted;
+    mutable std::vector<double> m_faded; // scratch for the ratio
     int m_nWindowTicks = 8;
+    bool m_bFollowFades = false;
     double m_dTone = 0;
     double m_dNoise = 0;
     double m_dLongTone = 0;

@@ -30,6 +30,12 @@ constexpr int kMarksToMeasure = 16;
 // seconds to measure the levels on.
 constexpr std::size_t kMostWaitingTicks = 10000;
 constexpr std::size_t kSettleTicks = 1000;
+// The time the bank takes to move to another speed, in ticks.
+constexpr int kUnsureTicks = 2500;
+// How far the tracker may stray from a speed given, and how long the bank may disagree with it
+// (in ticks) before it is let go.
+constexpr double kHeld = 1.12;
+constexpr int kMostDisagreeingTicks = 4000;
 // How far the tracker may stray from the bank's measurement.
 constexpr double kFromBank = 1.3;
 
@@ -67,6 +73,8 @@ CMorseReceiver::CMorseReceiver(int sampleRate, const SReceiveHints& hints)
             m_finder.Prime(hints.dStartPitchHz);
     }
     m_bSpeedGiven = hints.dWpm > 0;
+    m_bHoldSpeed = m_bSpeedGiven;
+    m_dHeldDot = dot;
     if (m_finder.Pitch() > 0)
         m_detector.SetPitch(m_finder.Pitch());
     FollowSpeed();
@@ -109,6 +117,8 @@ void CMorseReceiver::Process(const float* pSamples, std::size_t count) {
         if (move > kNewToneHz) {
             m_window.Clear();
             m_bank.Clear();
+            m_nUnsureTicks = kUnsureTicks;
+            m_bHoldSpeed = false;
         }
     }
     if (m_detector.Pitch() <= 0) {
@@ -164,18 +174,37 @@ void CMorseReceiver::StartDecoding() {
 }
 
 void CMorseReceiver::Decode(std::complex<double> tick, bool present) {
+    if (m_bHoldSpeed) {
+        const bool disagrees =
+            m_bank.Dot() > 0 && std::abs(std::log(m_bank.Dot() / m_dHeldDot)) > std::log(kFromBank);
+        m_nDisagreeingTicks = disagrees ? m_nDisagreeingTicks + 1 : 0;
+        if (m_nDisagreeingTicks > kMostDisagreeingTicks) {
+            m_bHoldSpeed = false;
+            FollowSpeed();
+        }
+    }
+    // A new station may be keying at another speed: until the bank has had the time to
+    // measure it, the window may be longer than its gaps, and a faint mark is not looked
+    // for, as it would be heard in them.
+    if (m_nUnsureTicks > 0)
+        --m_nUnsureTicks;
+    m_level.SetFollowFades(m_nUnsureTicks == 0);
     const float power = m_window.Take(tick);
     m_level.Take(power);
+    m_timer.TakeReading(power, m_level.HearsFades());
     // Without a tone every reading is a space, so noise alone gives no text.
     const double ratio = present ? m_level.LogLikelihoodRatio(power) : -1.0;
-    m_segmenter.Take(ratio, m_runs);
+    m_segmenter.Take(ratio, m_split);
     if (present)
         Tally();
-    if (!m_runs.empty())
+    if (!m_split.empty()) {
+        m_timer.Take(m_split, m_runs);
+        m_split.clear();
         TakeRuns();
+    }
     const SMarkRun open = m_segmenter.OpenRun();
     if (!open.bMark && open.nTicks > 0)
-        m_decider.TakeOpenSpace(open.nTicks);
+        m_decider.TakeOpenSpace(open.nTicks + m_timer.CarriedTicks());
 }
 
 void CMorseReceiver::TakeRuns() {
@@ -183,6 +212,9 @@ void CMorseReceiver::TakeRuns() {
         m_nRunTicks += std::uint64_t(run.nTicks);
         if (m_bKeepRuns)
             m_keptRuns.push_back(run);
+        (run.bMark ? m_nMarkTicks : m_nSpaceTicks) += std::uint64_t(run.nTicks);
+        if (run.bMark)
+            m_nEdgeTicks += std::uint64_t(m_window.Ticks());
         if (run.bMark) {
             m_speed.TakeMark(run.nTicks);
             FollowSpeed();
@@ -197,6 +229,15 @@ void CMorseReceiver::TakeRuns() {
 
 // The detector's window, the shortest run and the lag follow the speed.
 void CMorseReceiver::FollowSpeed() {
+    // The speed given is held, as the bank's first choice in noise may be wrong, until the
+    // bank has disagreed with it for long: another station, or the sender changed speed.
+    if (m_bHoldSpeed) {
+        m_speed.SetDotRange(m_dHeldDot / kHeld, m_dHeldDot * kHeld);
+        m_dDot = m_speed.Dot();
+        m_decider.SetLengths(m_dDot, m_speed.Spacing());
+        FollowDot();
+        return;
+    }
     // The tracker's own measurement, unless the bank, which cannot run away, disagrees.
     if (m_bank.Dot() > 0) {
         m_dBankDot = m_bank.Dot();
@@ -211,11 +252,17 @@ void CMorseReceiver::FollowSpeed() {
     }
     m_dDot = dot;
     m_decider.SetLengths(dot, spacing);
+    FollowDot();
+}
+
+void CMorseReceiver::FollowDot() {
+    const double dot = m_dDot;
     if (m_dFollowedDot > 0 && std::abs(dot / m_dFollowedDot - 1) < 0.05)
         return;
     m_dFollowedDot = dot;
     const int window = std::max(1, int(std::lround(kWindow * dot)));
     m_window.SetTicks(window);
+    m_timer.SetWindowTicks(window);
     m_level.SetWindowTicks(window);
     m_level.SetSpans(std::size_t(std::clamp(50 * dot, 500.0, 6000.0)),
                      std::size_t(std::clamp(kToneDots * dot, 100.0, 6000.0)));
@@ -233,11 +280,21 @@ void CMorseReceiver::Tally() {
     ++m_spacingTicks[int(std::lround(20 * m_decider.Spacing() / m_dDot))];
     m_dDotSum += m_dDot;
     if (m_level.Ready() && m_level.Tone() > 0) {
-        const double noise = std::max(m_level.Noise(), m_level.Tone() * 1e-6);
+        // The readings that are noise alone: the spaces, less the part of the window's rise
+        // and fall at each mark that was decided a space (half of each, a window a mark).
+        const double decided = double(m_nSpaceTicks + m_nMarkTicks);
+        const double alone = std::max(0.0, double(m_nSpaceTicks) - double(m_nEdgeTicks));
+        const double noiseShare = decided > 0 ? alone / decided : 1.0;
+        const double noise = std::max(m_level.NoiseAmong(noiseShare), m_level.Tone() * 1e-6);
         const double windowSamples = double(m_window.Ticks() * m_detector.SamplesPerTick());
         // A tone of amplitude a sums to a x n / 2 over n samples, white noise of variance
         // s^2 to n s^2 in power; the noise in the stated band is s^2 x band / (rate / 2).
-        m_dSnrSum += m_level.Tone() / noise * m_nRate / (kSnrBandwidthHz * windowSamples);
+        // The tone's power over the middles of the marks, where it fills the window: a high
+        // percentile of the readings would take in the noise's peaks.
+        const double tone = m_timer.PlateauPower() > 0
+                                ? std::max(m_timer.PlateauPower() - noise, 0.0)
+                                : m_level.Tone();
+        m_dSnrSum += tone / noise * m_nRate / (kSnrBandwidthHz * windowSamples);
         ++m_nSnrTicks;
     }
 }
@@ -248,7 +305,10 @@ void CMorseReceiver::Finish() {
     m_bFinished = true;
     if (!m_bDecoding)
         StartDecoding();
-    m_segmenter.Finish(m_runs);
+    m_segmenter.Finish(m_split);
+    m_timer.Take(m_split, m_runs);
+    m_split.clear();
+    m_timer.Finish(m_runs);
     TakeRuns();
     m_decider.Finish();
     m_strText += m_decider.TakeText();

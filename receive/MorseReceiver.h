@@ -3,6 +3,7 @@
 #include "receive/ElementDecider.h"
 #include "receive/LevelTracker.h"
 #include "receive/MarkSpaceSegmenter.h"
+#include "receive/MarkTimer.h"
 #include "receive/MatchedWindow.h"
 #include "receive/PitchFinder.h"
 #include "receive/SpeedBank.h"
@@ -33,7 +34,8 @@ struct SReceiveHints {
 // Morse code read from sound, in a single pass with bounded memory, from samples to text:
 // CPitchFinder finds the tone, CToneDetector mixes it down, CMatchedWindow listens to it
 // through a filter matched to the speed, CLevelTracker follows its level and the noise
-// floor, CMarkSpaceSegmenter splits the readings into marks and spaces, CSpeedTracker
+// floor, CMarkSpaceSegmenter splits the readings into marks and spaces, CMarkTimer
+// measures each mark at half its own amplitude, CSpeedTracker
 // follows the speed from their lengths and CElementDecider turns them into letters.
 // CSpeedBank finds the speed to begin with and keeps the tracker from running away in
 // noise. Until the speed is known (and for two seconds at least, to measure the levels on)
@@ -90,6 +92,7 @@ private:
     void StartDecoding();
     void TakeRuns();
     void FollowSpeed();
+    void FollowDot();
     void Tally();
 
     int m_nRate;
@@ -101,6 +104,7 @@ private:
     CMatchedWindow m_window;
     CLevelTracker m_level;
     CMarkSpaceSegmenter m_segmenter;
+    CMarkTimer m_timer;
     CSpeedTracker m_speed;
     CElementDecider m_decider;
     std::vector<std::complex<double>> m_ticks;
@@ -108,7 +112,11 @@ private:
     std::deque<std::pair<std::complex<double>, bool>> m_waiting;
     bool m_bDecoding = false;
     bool m_bSpeedGiven = false;
-    std::vector<SMarkRun> m_runs;
+    bool m_bHoldSpeed = false; // to the speed given
+    double m_dHeldDot = 0;
+    int m_nDisagreeingTicks = 0;
+    std::vector<SMarkRun> m_split; // as the segmenter split them
+    std::vector<SMarkRun> m_runs;  // as the timer measured them
     std::vector<float> m_converted;
     std::vector<float> m_early; // the sound before a tone was found
     double m_dFollowedDot = 0;
@@ -121,6 +129,7 @@ private:
     std::vector<SMarkRun> m_keptRuns;
     std::uint64_t m_nDroppedEarly = 0; // samples let go before a tone was found
     std::uint64_t m_nRunTicks = 0;     // ticks in the runs decided
+    int m_nUnsureTicks = 0; // of a new tone, before faint marks are looked for
 
     // For the summary.
     std::map<int, std::uint64_t> m_pitchTicks;   // by the hertz
@@ -130,4 +139,7 @@ private:
     double m_dDotSum = 0;
     double m_dSnrSum = 0;
     std::uint64_t m_nSnrTicks = 0;
+    std::uint64_t m_nMarkTicks = 0; // decided so far
+    std::uint64_t m_nSpaceTicks = 0;
+    std::uint64_t m_nEdgeTicks = 0;
 };

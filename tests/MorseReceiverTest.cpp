@@ -1,5 +1,6 @@
 #include "receive/MorseReceiver.h"
 #include "model/CopyScorer.h"
+#include "receive/MarkTimer.h"
 #include "sound/band/BandChannel.h"
 #include "sound/band/BandConditions.h"
 #include "sound/keying/KeyedToneRenderer.h"
@@ -167,8 +168,8 @@ TEST_P(NoisyBand, ErrorsStayUnderTheBound) {
 
 INSTANTIATE_TEST_SUITE_P(Ratios, NoisyBand,
                          testing::Values(SNoiseCase{10, 20, 0.0}, SNoiseCase{0, 20, 0.02},
-                                         SNoiseCase{-6, 25, 0.03}, SNoiseCase{-6, 15, 0.03},
-                                         SNoiseCase{-10, 20, 0.25}));
+                                         SNoiseCase{-6, 25, 0.02}, SNoiseCase{-6, 15, 0.02},
+                                         SNoiseCase{-10, 20, 0.18}));
 
 TEST(MorseReceiver, FollowsSlowFading) {
     const std::string text = Repeat("THE FADING BAND TESTS 599", 4);
@@ -177,7 +178,35 @@ TEST(MorseReceiver, FollowsSlowFading) {
     // A deep fade takes a letter or two; a level that did not follow would lose far more.
     const SHeard heard =
         ReadTwice(OnBand(text, Options(ETiming::Standard, 22, 650, 5), conditions));
-    EXPECT_LE(ErrorRate(text, heard.text), 0.15) << heard.text;
+    EXPECT_LE(ErrorRate(text, heard.text), 0.10) << heard.text;
+}
+
+// A split that heard a loud mark from far down its edges: the mark is measured at half its
+// own peak, the trimmed ticks go to the spaces beside it, and no tick is lost. A split
+// that heard no faint marks keeps its own lengths.
+TEST(MarkTimer, MeasuresAMarkAtHalfItsPeak) {
+    for (bool faint : {true, false}) {
+        CMarkTimer timer;
+        // 20 quiet ticks, a rise over 10, 30 at the peak, a fall over 10, 30 quiet.
+        std::vector<float> amplitudes(20, 0.01f);
+        for (int i = 1; i <= 10; ++i)
+            amplitudes.push_back(0.1f * float(i));
+        amplitudes.insert(amplitudes.end(), 30, 1.0f);
+        for (int i = 9; i >= 0; --i)
+            amplitudes.push_back(0.1f * float(i));
+        amplitudes.insert(amplitudes.end(), 30, 0.01f);
+        for (float amplitude : amplitudes)
+            timer.TakeReading(amplitude * amplitude, faint);
+        std::vector<SMarkRun> measured;
+        timer.Take({{false, 18}, {true, 54}}, measured);
+        timer.Take({{false, 28}}, measured);
+        timer.Finish(measured);
+        ASSERT_EQ(measured.size(), 3u);
+        EXPECT_EQ(measured[1].bMark, true);
+        EXPECT_EQ(measured[1].nTicks, faint ? 41 : 54); // from 0.5 up to 0.5 down
+        EXPECT_EQ(measured[0].nTicks + measured[1].nTicks + measured[2].nTicks, 100);
+        EXPECT_EQ(measured[0].nTicks, faint ? 24 : 18);
+    }
 }
 
 // Two stations one after the other at different pitches and speeds.
@@ -207,7 +236,7 @@ TEST(MorseReceiver, FollowsAChangeOfPitchAndSpeed) {
 }
 
 // White noise of a known ratio in 3000 Hz over the tutor's tone: the estimate is near it
-// (it reads some 4 dB low on this text) and follows the ratio.
+// and follows the ratio.
 TEST(MorseReceiver, EstimatesTheSignalToNoiseRatio) {
     const SKeyingOptions options = Options(ETiming::Standard, 20, 700, 5);
     std::vector<double> estimates;
@@ -234,10 +263,10 @@ TEST(MorseReceiver, EstimatesTheSignalToNoiseRatio) {
             return std::make_unique<SNoisy>(options, sigma);
         };
         const double heard = ReadTwice(open).dSnrDb;
-        EXPECT_NEAR(heard, snrDb, 5);
+        EXPECT_NEAR(heard, snrDb, 1.5);
         estimates.push_back(heard);
     }
-    EXPECT_NEAR(estimates[1] - estimates[0], 10, 2);
+    EXPECT_NEAR(estimates[1] - estimates[0], 10, 1);
 }
 
 // A stretch of sound, each sample from a function of its index.
