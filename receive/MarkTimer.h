@@ -25,6 +25,8 @@ public:
     void Finish(std::vector<SMarkRun>& measured);
     // What the space going on now has gained from the mark before it.
     int CarriedTicks() const { return m_nCarried; }
+    // The ticks taken and not yet given out: the space held back and what it has gained.
+    int HeldTicks() const { return m_space.nTicks + m_nCarried; }
     // The detector's window, in ticks: a mark's readings are of the tone alone, with noise,
     // from half a window after its start to half a window before its end.
     void SetWindowTicks(int ticks) { m_nWindow = ticks; }

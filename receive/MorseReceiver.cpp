@@ -360,7 +360,10 @@ double CMorseReceiver::FirstRunSeconds() const {
 }
 
 double CMorseReceiver::DecidedSeconds() const {
+    // Up to the runs given out, the space held back beside them, and a space going on; a
+    // mark going on is not yet decided, since measuring it may move where it began.
     const SMarkRun open = m_segmenter.OpenRun();
+    const int openSpace = open.bMark ? 0 : std::max(0, open.nTicks);
     return FirstRunSeconds() +
-           double(m_nRunTicks + std::uint64_t(std::max(0, open.nTicks))) * TickSeconds();
+           double(m_nRunTicks + std::uint64_t(m_timer.HeldTicks() + openSpace)) * TickSeconds();
 }
