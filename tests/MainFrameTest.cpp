@@ -255,6 +255,9 @@ const SMenuRow kMenu[] = {
     {"&Practice", kStatistics, "&Statistics...",
      "Your progress: accuracy over time, each character, confusions and minutes practised",
      "Statistics", false},
+    {"&Practice", kCallSignTest, "Call Sign &Test...",
+     "Copy call signs one at a time at a speed that climbs with each one right", "Call Sign Test",
+     false},
     {"&Help", kAppAbout, "&About Quillon...",
      "Display program information, version number and copyright", "About", false},
 };
