@@ -241,6 +241,34 @@ TEST_F(CallSignTestWindowTest, StoppingKeepsTheCallsAnswered) {
     EXPECT_EQ(kept[0].correct, 1);
 }
 
+// The calls played at their own pace, so that an Enter comes while one still sounds.
+class PacedCallSignTestWindowTest : public CallSignTestWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        UseFakeOutput(1);
+        Start(EStartMessages::kForget);
+    }
+};
+
+// A call cut short by Enter tells its end once the next one plays: that next call has not
+// been heard, and an Enter with nothing typed is still a slip.
+TEST_F(PacedCallSignTestWindowTest, TheEndOfACallCutShortIsNotTheNextOnes) {
+    CCallSignTestWindow& window = Open();
+    SetUpTest(ESource::World, 5, 15);
+    QTest::mouseClick(Find<QPushButton>("Start"), Qt::LeftButton);
+    ASSERT_TRUE(window.IsPlaying());
+    QTest::keyClicks(Find<QLineEdit>("Answer"), window.Current());
+    Key(Qt::Key_Return);
+    ASSERT_EQ(window.Answers().size(), 1u);
+    QTest::qWait(200); // the first call's end is told meanwhile
+    EXPECT_TRUE(window.IsPlaying()) << "a call at 17 wpm lasts longer than 200 ms";
+    EXPECT_FALSE(window.HasSoundEnded());
+    Key(Qt::Key_Return);
+    EXPECT_EQ(window.Answers().size(), 1u);
+    QTest::mouseClick(Find<QPushButton>("Stop"), Qt::LeftButton);
+}
+
 // Practice > Call Sign Test opens the window, its mnemonic is the Practice menu's own, and
 // every control has a name a screen reader reads.
 TEST_F(CallSignTestWindowTest, TheMenuOpensItAndEveryControlIsNamed) {

@@ -406,7 +406,9 @@ void CCallSignTestWindow::StopPlayer() {
 }
 
 void CCallSignTestWindow::OnPlayFinished() {
-    if (m_bRunning)
+    // A call cut short by Enter or F6 tells its end after the next one has begun; only the
+    // end of the one playing counts, and the player is idle by then.
+    if (m_bRunning && !m_pPlayer->IsRunning())
         m_bSoundEnded = true;
 }
 
