@@ -11,10 +11,10 @@
 CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent) {
     LoadQuillonResources();
     setObjectName("AboutDlg100");
-    setWindowTitle(QStringLiteral("About Quillon"));
+    setWindowTitle(tr("About Quillon"));
     auto* pIcon = new QLabel(this);
     pIcon->setPixmap(QIcon(":/res/quillon.png").pixmap(32, 32));
-    auto* pText = new QLabel(QStringLiteral("Quillon Version 1.0"), this);
+    auto* pText = new QLabel(tr("Quillon Version 1.0"), this);
     pText->setObjectName("VersionText");
     auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     pButtons->button(QDialogButtonBox::Ok)->setDefault(true);

@@ -103,6 +103,10 @@ std::optional<SLockKeys> CLockKeyReader::Read() const {
 #endif
 }
 
+QStringList CLockKeyReader::PaneNames() {
+    return {tr("CAP"), tr("NUM"), tr("SCRL")};
+}
+
 SLockKeys CLockKeyReader::FromIndicators(quint32 state, const QStringList& namesByBit) {
     const auto lit = [&](const char* pszName) {
         const int bit = namesByBit.indexOf(QString::fromLatin1(pszName));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -19,6 +20,8 @@ struct SLockKeys {
 // "Scroll Lock"). Where no such state can be read (offscreen, Wayland without X11) there
 // is no reader, and the status bar leaves its lock-key panes out.
 class CLockKeyReader {
+    Q_DECLARE_TR_FUNCTIONS(CLockKeyReader)
+
 public:
     // The reader on the application's own display connection, or null.
     static std::unique_ptr<CLockKeyReader> ForApplication();
@@ -34,7 +37,7 @@ public:
     static SLockKeys FromIndicators(quint32 state, const QStringList& namesByBit);
     // The texts of the CAP, NUM and SCRL panes: the name while the key is on, else empty.
     static QStringList PaneTexts(const SLockKeys& keys);
-    static QStringList PaneNames() { return {"CAP", "NUM", "SCRL"}; }
+    static QStringList PaneNames();
 
 private:
     explicit CLockKeyReader(xcb_connection_t* pConnection);

@@ -9,6 +9,7 @@
 #include "app/form/QuillonView.h"
 #include "app/practice/CallSignTestWindow.h"
 #include "app/practice/PracticeDialog.h"
+#include "app/practice/ReceiveWindow.h"
 #include "app/practice/RecognitionWindow.h"
 #include "app/practice/SendPracticeWindow.h"
 #include "app/practice/StatisticsWindow.h"
@@ -192,7 +193,7 @@ void CMainFrame::CreateMenus() {
 }
 
 void CMainFrame::CreateToolBar() {
-    m_pToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_pToolBar = new QToolBar(tr("Toolbar"), this);
     m_pToolBar->setObjectName("ToolBar59392");
     m_pToolBar->setIconSize(QSize(16, 15));
     m_pToolBar->setMovable(true);
@@ -228,7 +229,7 @@ void CMainFrame::CreateToolBar() {
 void CMainFrame::CreateStatusBar() {
     QStatusBar* pBar = statusBar();
     pBar->setObjectName("StatusBar59393");
-    m_pMessagePane = new QLabel(QStringLiteral("Ready"), pBar);
+    m_pMessagePane = new QLabel(tr("Ready"), pBar);
     pBar->addWidget(m_pMessagePane, 1);
     m_panes.append(m_pMessagePane);
     auto* pProgressPane = new QWidget(pBar);
@@ -287,6 +288,10 @@ CPracticeDialog* CMainFrame::PracticeDialog() const {
 
 CSendPracticeWindow* CMainFrame::SendPracticeWindow() const {
     return m_pSendPractice.data();
+}
+
+CReceiveWindow* CMainFrame::ReceiveWindow() const {
+    return m_pReceive.data();
 }
 
 void CMainFrame::SetMessageText(const QString& text) {
@@ -361,7 +366,7 @@ bool CMainFrame::OnDropFiles(const QList<QUrl>& urls) {
 
 void CMainFrame::UpdateCaption() {
     const QString title = m_document.GetTitle();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Morse Code") : title + " - Morse Code");
+    setWindowTitle(title.isEmpty() ? tr("Morse Code") : tr("%1 - Morse Code").arg(title));
 }
 
 void CMainFrame::RouteCommand(int id) {
@@ -415,6 +420,9 @@ bool CMainFrame::OnCommand(int id) {
     case QuillonCommand::kInstantRecognition:
         ShowInstantRecognition();
         return true;
+    case QuillonCommand::kReceive:
+        ShowReceive();
+        return true;
     case QuillonCommand::kCallSignTest:
         ShowCallSignTest();
         return true;
@@ -436,6 +444,7 @@ bool CMainFrame::OnUpdateCommand(int id, SCommandState& state) {
     case QuillonCommand::kSendPractice:
     case QuillonCommand::kStatistics:
     case QuillonCommand::kInstantRecognition:
+    case QuillonCommand::kReceive:
     case QuillonCommand::kCallSignTest:
         return true;
     default:
@@ -481,6 +490,16 @@ void CMainFrame::ShowSendPractice() {
     m_pSendPractice->show();
     m_pSendPractice->raise();
     m_pSendPractice->activateWindow();
+}
+
+void CMainFrame::ShowReceive() {
+    if (!m_pReceive) {
+        m_pReceive = new CReceiveWindow(m_services, m_fileChooser, m_store, this);
+        m_pReceive->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_pReceive->show();
+    m_pReceive->raise();
+    m_pReceive->activateWindow();
 }
 
 void CMainFrame::ShowInstantRecognition() {

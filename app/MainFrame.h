@@ -15,6 +15,7 @@ class CPracticeDialog;
 class CProgressCtrlST;
 class CQuillonDoc;
 class CQuillonView;
+class CReceiveWindow;
 class CSendPracticeWindow;
 class CStatisticsWindow;
 class CCallSignTestWindow;
@@ -72,12 +73,14 @@ public:
     void ShowCopyPractice();
     void ShowSendPractice();
     void ShowStatistics();
+    void ShowReceive();
     void ShowInstantRecognition();
     void ShowCallSignTest();
     // The copy-practice window while it is open, else null.
     CPracticeDialog* PracticeDialog() const;
     // The sending window while it is open, else null.
     CSendPracticeWindow* SendPracticeWindow() const;
+    CReceiveWindow* ReceiveWindow() const;
     // Files dropped on the window: the first opens as the document. False when none is local.
     bool OnDropFiles(const QList<QUrl>& urls);
 
@@ -129,5 +132,6 @@ private:
     bool m_bOuterSizeFixed = false;
     std::function<void(const QString&)> m_showMessage; // none: a message box
     QPointer<CPracticeDialog> m_pPracticeDialog;       // one at a time; it deletes itself
+    QPointer<CReceiveWindow> m_pReceive;               // one at a time; it deletes itself
     QPointer<CSendPracticeWindow> m_pSendPractice;     // one at a time; it deletes itself
 };

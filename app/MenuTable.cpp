@@ -18,7 +18,7 @@ constexpr std::array<const char*, 7> kPopups{
     QT_TRANSLATE_NOOP("CMenuTable", "R&echeck"), QT_TRANSLATE_NOOP("CMenuTable", "&Practice"),
     QT_TRANSLATE_NOOP("CMenuTable", "&Help")};
 
-constexpr std::array<SMenuItem, 36> kItems{{
+constexpr std::array<SMenuItem, 37> kItems{{
     {"&File", kFileNew, QT_TRANSLATE_NOOP("CMenuTable", "&New\tCtrl+N"),
      QT_TRANSLATE_NOOP("CMenuTable", "Create a new document"),
      QT_TRANSLATE_NOOP("CMenuTable", "New"), false, false},
@@ -135,6 +135,10 @@ constexpr std::array<SMenuItem, 36> kItems{{
          "CMenuTable",
          "Your progress: accuracy over time, each character, confusions and minutes practised"),
      QT_TRANSLATE_NOOP("CMenuTable", "Statistics"), false, false},
+    {"&Practice", kReceive, QT_TRANSLATE_NOOP("CMenuTable", "&Receive..."),
+     QT_TRANSLATE_NOOP("CMenuTable",
+                       "Decode Morse code from the sound input, the tutor's own output or a file"),
+     QT_TRANSLATE_NOOP("CMenuTable", "Receive"), false, false},
     {"&Practice", kCallSignTest, QT_TRANSLATE_NOOP("CMenuTable", "Call Sign &Test..."),
      QT_TRANSLATE_NOOP("CMenuTable",
                        "Copy call signs one at a time at a speed that climbs with each one right"),
@@ -219,6 +223,10 @@ const SMenuImage* CMenuTable::FindImage(int id) {
             return &image;
     }
     return nullptr;
+}
+
+const char* CMenuTable::PrintPrompt() {
+    return QT_TRANSLATE_NOOP("CMenuTable", "Print the active document");
 }
 
 QString CMenuTable::Translated(const char* text) {

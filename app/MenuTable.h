@@ -42,9 +42,7 @@ public:
     // The image row of a command, or null.
     static const SMenuImage* FindImage(int id);
     // Prompt and short name of a tool-bar command without a menu item (Print).
-    static const char* PrintPrompt() {
-        return QT_TRANSLATE_NOOP("CMenuTable", "Print the active document");
-    }
+    static const char* PrintPrompt();
     // A text of the table in the user's language, English where it has no translation.
     static QString Translated(const char* text);
 };

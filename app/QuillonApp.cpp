@@ -12,6 +12,7 @@
 #include "sound/pulse/PulseAudioInput.h"
 #include "sound/pulse/PulseAudioOutput.h"
 #include "sound/pulse/PulseClipPlayer.h"
+#include "sound/pulse/PulseLiveInput.h"
 #include "sound/pulse/PulseSidetone.h"
 #include "sound/pulse/PulseVolumeControl.h"
 #include "sound/pulse/PulseWaveFormatQuery.h"
@@ -37,16 +38,17 @@ SSoundServices CQuillonApp::SoundServerServices() {
             [] { return std::make_unique<CPulseAudioInput>(); },
             [] { return std::make_unique<CPulseWaveFormatQuery>(); },
             [] { return std::make_unique<CPulseVolumeControl>(); },
-            [] { return std::make_unique<CPulseSidetone>(); }};
+            [] { return std::make_unique<CPulseSidetone>(); },
+            [] { return std::make_unique<CPulseLiveInput>(); }};
 }
 
 std::unique_ptr<ISettingsStore> CQuillonApp::OpenUserSettings(QString& strWarning) {
     for (const QString& name : CQSettingsStore::UserFileNames()) {
         const QFileInfo info(name);
         if (info.exists() && !info.isFile()) {
-            strWarning = QStringLiteral("The settings file \"%1\" is not a regular file: Quillon "
-                                        "starts with the default settings and keeps no changes "
-                                        "this time.")
+            strWarning = tr("The settings file \"%1\" is not a regular file: Quillon "
+                            "starts with the default settings and keeps no changes "
+                            "this time.")
                              .arg(QDir::toNativeSeparators(name));
             return std::make_unique<CMemorySettingsStore>();
         }

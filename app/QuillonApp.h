@@ -3,6 +3,7 @@
 #include "app/common/CommandTarget.h"
 #include "app/common/SoundServices.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -16,6 +17,8 @@ class ISettingsStore;
 // its form, the file type and the command line, then shows the main window. It serves
 // the About box and, as the last stage of the command route, New and Open.
 class CQuillonApp : public ICommandTarget {
+    Q_DECLARE_TR_FUNCTIONS(CQuillonApp)
+
 public:
     // Settings go to the given store (the user's "Vellamark" / "Quillon" settings in the
     // program; a private one in tests). Files are asked for through the given chooser, or

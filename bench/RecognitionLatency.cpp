@@ -4,22 +4,17 @@
 // with its settings in private configuration and data folders and the real sound output;
 // each answer is typed into the answer field once the item's sound has ended. Run it with
 // scripts/measure-live.sh --recognition-latency [ANSWERS].
+#include "BenchTutor.h"
 #include "MonitorClock.h"
-#include "TestSupport.h"
-#include "app/FileTypeRegistration.h"
 #include "app/MainFrame.h"
-#include "app/QuillonApp.h"
 #include "app/common/CommandIds.h"
 #include "app/practice/RecognitionWindow.h"
-#include "settings/QSettingsStore.h"
-#include "sound/pulse/PulseAudioOutput.h"
+#include "settings/SettingsStore.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -32,65 +27,24 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = CBenchTutor::Clock;
 using namespace std::chrono_literals;
-
-double Milliseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// Runs the window's events until done() holds; false at the deadline.
-template <typename Done> bool RunUntil(Done done, Clock::duration timeout) {
-    const auto deadline = Clock::now() + timeout;
-    while (!done()) {
-        if (Clock::now() > deadline)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
-
-void Print(const char* what, std::vector<double> figures) {
-    std::sort(figures.begin(), figures.end());
-    std::printf("  %s min %.1f ms, median %.1f ms, max %.1f ms\n", what, figures.front(),
-                figures[figures.size() / 2], figures.back());
-}
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     const int answers = argc > 1 ? std::max(2, std::atoi(argv[1])) : 20;
-    QTemporaryDir configHome, dataHome, platformHome;
-    if (!configHome.isValid() || !dataHome.isValid() || !platformHome.isValid() ||
-        !UseOffscreenDesktop(platformHome.path())) {
-        std::fprintf(stderr, "cannot make the private folders\n");
+    CBenchTutor tutor(argc, argv);
+    if (const std::string error = tutor.Start([](ISettingsStore& store) {
+            // The typing time is known, so the drill starts at once.
+            store.WriteProfileInt("Recognition", "TypingMs", 250);
+        });
+        !error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName(CQSettingsStore::kOrganization);
-    QApplication::setApplicationName(CQSettingsStore::kApplication);
-    QApplication::setDesktopFileName(QString::fromLatin1(CFileTypeRegistration::kDesktopId));
+    CMainFrame& frame = tutor.Frame();
     std::string error;
-    if (!CPulseAudioOutput::Probe(error)) {
-        std::fprintf(stderr, "no sound server: %s\n", error.c_str());
-        return 1;
-    }
-
-    QString warning;
-    const std::unique_ptr<ISettingsStore> pStore = CQuillonApp::OpenUserSettings(warning);
-    // The typing time is known, so the drill starts at once.
-    pStore->WriteProfileInt("Recognition", "TypingMs", 250);
-    CQuillonApp quillon(*pStore);
-    quillon.SetMessageHandler(
-        [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
-    if (!quillon.InitInstance({}, false)) {
-        std::fprintf(stderr, "the window did not start\n");
-        return 1;
-    }
-    CMainFrame& frame = *quillon.GetMainFrame();
     frame.RouteCommand(QuillonCommand::kInstantRecognition);
     auto* pWindow = frame.findChild<CRecognitionWindow*>();
     if (!pWindow) {
@@ -117,7 +71,7 @@ int main(int argc, char* argv[]) {
     }
     std::vector<double> heard, handled;
     for (int i = 0; i < answers; ++i) {
-        if (!RunUntil([&] { return pWindow->IsAwaitingAnswer(); }, 10s)) {
+        if (!CBenchTutor::RunUntil([&] { return pWindow->IsAwaitingAnswer(); }, 10s)) {
             std::fprintf(stderr, "the sound of item %d did not end\n", i + 1);
             return 1;
         }
@@ -128,20 +82,21 @@ int main(int argc, char* argv[]) {
         QTest::keyClicks(pAnswer, item);
         const Clock::time_point done = Clock::now();
         std::optional<Clock::time_point> first;
-        RunUntil([&] { return (first = monitor.FirstLoud(pressed, 8000)).has_value(); }, 3s);
+        CBenchTutor::RunUntil(
+            [&] { return (first = monitor.FirstLoud(pressed, 8000)).has_value(); }, 3s);
         if (!first) {
             std::fprintf(stderr, "the item after answer %d never reached the monitor\n", i + 1);
             return 1;
         }
-        heard.push_back(Milliseconds(*first - pressed));
-        handled.push_back(Milliseconds(done - pressed));
+        heard.push_back(CBenchTutor::Milliseconds(*first - pressed));
+        handled.push_back(CBenchTutor::Milliseconds(done - pressed));
     }
     monitor.Stop();
     pWindow->Stop();
     std::printf("An answer in Instant Recognition to the next item's first tone at the monitor, "
                 "%d answers, Koch lesson 10 at 20 wpm:\n",
                 answers);
-    Print("next tone:", heard);
-    Print("the key's handling:", handled);
+    CBenchTutor::Print("next tone:", heard);
+    CBenchTutor::Print("the key's handling:", handled);
     return 0;
 }

@@ -6,22 +6,17 @@
 // "PARIS" on Space at 20 wpm. The window is the real one on Qt's offscreen platform, with
 // its settings in private folders and the real sound output. Run it with
 // scripts/measure-live.sh --send-latency [PRESSES].
+#include "BenchTutor.h"
 #include "MonitorClock.h"
-#include "TestSupport.h"
-#include "app/FileTypeRegistration.h"
 #include "app/MainFrame.h"
-#include "app/QuillonApp.h"
 #include "app/form/QuillonView.h"
 #include "app/practice/SendPracticeWindow.h"
 #include "controls/LayeredBitmapCtrl.h"
 #include "model/CodeTable.h"
-#include "settings/QSettingsStore.h"
-#include "sound/pulse/PulseAudioOutput.h"
+#include "settings/SettingsStore.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/resource.h>
@@ -37,35 +32,15 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = CBenchTutor::Clock;
 using namespace std::chrono_literals;
 
 constexpr int kThreshold = 8000;
 constexpr double kDotMs = 60; // 20 wpm
 
-double Milliseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-template <typename Done> bool RunUntil(Done done, Clock::duration timeout) {
-    const auto deadline = Clock::now() + timeout;
-    while (!done()) {
-        if (Clock::now() > deadline)
-            return false;
-        QTest::qWait(2);
-    }
-    return true;
-}
-
 void SendKey(QWidget* pTarget, bool press) {
     QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
     QApplication::sendEvent(pTarget, &event);
-}
-
-void PrintFigures(const char* what, std::vector<double> figures) {
-    std::sort(figures.begin(), figures.end());
-    std::printf("  %s median %.1f ms, worst %.1f ms (best %.1f ms)\n", what,
-                figures[figures.size() / 2], figures.back(), figures.front());
 }
 
 // Presses with press(true), holds a dah, releases with press(false) and waits for quiet:
@@ -77,7 +52,8 @@ std::optional<std::vector<double>> Measure(CMonitorClock& monitor, int presses,
         const Clock::time_point pressed = Clock::now();
         press(true);
         std::optional<Clock::time_point> first;
-        RunUntil([&] { return (first = monitor.FirstLoud(pressed, kThreshold)).has_value(); }, 3s);
+        CBenchTutor::RunUntil(
+            [&] { return (first = monitor.FirstLoud(pressed, kThreshold)).has_value(); }, 3s);
         QTest::qWait(static_cast<int>(3 * kDotMs));
         press(false);
         QTest::qWait(300);
@@ -85,7 +61,7 @@ std::optional<std::vector<double>> Measure(CMonitorClock& monitor, int presses,
             std::fprintf(stderr, "press %d was never heard at the monitor\n", i + 1);
             return std::nullopt;
         }
-        heard.push_back(Milliseconds(*first - pressed));
+        heard.push_back(CBenchTutor::Milliseconds(*first - pressed));
     }
     return heard;
 }
@@ -128,36 +104,15 @@ void KeyParis(QWidget* pTarget, std::chrono::seconds length) {
 
 int main(int argc, char* argv[]) {
     const int presses = argc > 1 ? std::max(2, std::atoi(argv[1])) : 20;
-    QTemporaryDir configHome, dataHome, platformHome;
-    if (!configHome.isValid() || !dataHome.isValid() || !platformHome.isValid() ||
-        !UseOffscreenDesktop(platformHome.path())) {
-        std::fprintf(stderr, "cannot make the private folders\n");
+    CBenchTutor tutor(argc, argv);
+    if (const std::string error = tutor.Start(
+            [](ISettingsStore& store) { store.WriteProfileInt("Settings", "WordRate", 20); });
+        !error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName(CQSettingsStore::kOrganization);
-    QApplication::setApplicationName(CQSettingsStore::kApplication);
-    QApplication::setDesktopFileName(QString::fromLatin1(CFileTypeRegistration::kDesktopId));
+    CMainFrame& frame = tutor.Frame();
     std::string error;
-    if (!CPulseAudioOutput::Probe(error)) {
-        std::fprintf(stderr, "no sound server: %s\n", error.c_str());
-        return 1;
-    }
-
-    QString warning;
-    const std::unique_ptr<ISettingsStore> pStore = CQuillonApp::OpenUserSettings(warning);
-    pStore->WriteProfileInt("Settings", "WordRate", 20);
-    CQuillonApp quillon(*pStore);
-    quillon.SetMessageHandler(
-        [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
-    if (!quillon.InitInstance({}, false)) {
-        std::fprintf(stderr, "the window did not start\n");
-        return 1;
-    }
-    CMainFrame& frame = *quillon.GetMainFrame();
     frame.ShowSendPractice();
     CSendPracticeWindow* pWindow = frame.SendPracticeWindow();
     if (!pWindow || !QTest::qWaitForWindowActive(pWindow, 5000)) {
@@ -196,9 +151,9 @@ int main(int argc, char* argv[]) {
         return 1;
     std::printf("Key event to the sidetone's first sample at the monitor, %d presses each:\n",
                 presses);
-    PrintFigures("Space in the window:           ", *onSpace);
-    PrintFigures("press on the window's key:     ", *onWindowPicture);
-    PrintFigures("press on the form's key:       ", *onFormPicture);
+    CBenchTutor::Print("Space in the window:           ", *onSpace);
+    CBenchTutor::Print("press on the window's key:     ", *onWindowPicture);
+    CBenchTutor::Print("press on the form's key:       ", *onFormPicture);
 
     pWindow->AnotherRun();
     pWindow->activateWindow();

@@ -1,6 +1,7 @@
 #include "cli/CliCommandTable.h"
 
 #include "cli/CallsCommand.h"
+#include "cli/ContestCommand.h"
 #include "cli/DecodeCommand.h"
 #include "cli/DrillAudioCommand.h"
 #include "cli/EncodeCommand.h"
@@ -46,6 +47,8 @@ const std::vector<SCliCommandRow>& CCliCommandTable::Rows() {
         {"stats", "print a summary of the practice history", Make<CStatsCommand>},
         {"keying", "decode a log of key events and print the fist report", Make<CKeyingCommand>},
         {"keyer", "print the key events a keyer makes of paddle events", Make<CKeyerCommand>},
+        {"contest", "run a pile-up from a script and print its log and score",
+         Make<CContestCommand>},
     };
     return rows;
 }

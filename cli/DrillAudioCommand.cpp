@@ -26,21 +26,14 @@ constexpr std::size_t kMaxListBytes = 4 * 1024 * 1024;
 CDrillAudioCommand::CDrillAudioCommand(const CCliContext& context)
     : CCliCommand(context, "drill-audio"), m_keying(context),
       m_nPauseMs(SDrillAudioOptions::kDefaultPauseMs), m_strVoice(CSpeechSynth::kDefaultVoice),
-      m_nBitrate(CAudioExport::kDefaultBitrateKbps) {
+      m_file(context) {
     SetAbout("Write drill audio into FILE, 16-bit mono, to learn by ear away from the screen:\n"
              "for each item its code, a pause, the item spoken, a pause and its code again,\n"
              "then twice the pause before the next item. A single character and an item with\n"
              "a digit or a slash are spelt out; other items are spoken as words. The speech\n"
              "is espeak-ng's, at the code's sample rate. The extension chooses the container\n"
              "as for render; the file is put in place only when whole.\n");
-    Add(CCliOption::Value("--output", "FILE",
-                          "the file to write; - for standard output (see --format)",
-                          [this](const std::string& value) {
-                              m_strOutput = value;
-                              return std::string();
-                          }))
-        .Short("-o")
-        .Required();
+    Add(m_file.Output());
     Add(CCliOption::Value("--items", "X",
                           "the items: a file of one item a line (# begins a comment),\n"
                           "or else a text of items separated by blanks",
@@ -92,20 +85,8 @@ CDrillAudioCommand::CDrillAudioCommand(const CCliContext& context)
         "48000); MP3 takes 8000, 11025, 12000, 16000, 22050,\n"
         "24000, 32000, 44100 or 48000",
         [this](int value) { m_nRate = value; }, false));
-    Add(CCliOption::Whole(
-        "--bitrate", "KBPS", 1, 1000000, "Ogg and MP3 bit rate (default 64), as for render",
-        [this](int value) {
-            m_nBitrate = value;
-            m_bBitrateGiven = true;
-        },
-        false));
-    Add(CCliOption::Value("--format", "F",
-                          "wav, flac, ogg or mp3 for standard output (default wav)",
-                          [this](const std::string& value) {
-                              m_strFormat = value;
-                              return std::string();
-                          })
-            .Choices({"wav", "flac", "ogg", "mp3"}));
+    Add(m_file.Bitrate("Ogg and MP3 bit rate (default 64), as for render"));
+    Add(m_file.Format());
     Add(CCliOption::Note("Band conditions of the code, as for render:\n"));
     for (CCliOption& option : m_keying.Band({
              "Clean, \"Quiet band\", \"Noisy band\", Contest or\n"
@@ -153,29 +134,9 @@ int CDrillAudioCommand::TakeItems(std::vector<std::string>& items) const {
 int CDrillAudioCommand::Run() {
     if (int status = 0; !NoWords(status))
         return status;
-    if (m_strOutput.empty())
-        return m_cli.Usage("drill-audio needs an output file: -o FILE");
-    const bool toStream = m_strOutput == "-";
-    const QString path = CFileName::Decode(QByteArray::fromStdString(m_strOutput));
     SExportOptions exportOptions;
-    QString formatError;
-    if (toStream) {
-        const QString format = QString::fromStdString(m_strFormat.empty() ? "wav" : m_strFormat);
-        if (!CAudioFileFormat::FromName(format, exportOptions.eFormat, formatError))
-            return m_cli.Usage("--format: " + formatError.toStdString());
-    } else {
-        if (!m_strFormat.empty())
-            return m_cli.Usage(
-                "--format is for standard output; a file's extension names its format");
-        if (!CAudioFileFormat::FromPath(path, exportOptions.eFormat, formatError))
-            return m_cli.Usage(formatError.toStdString());
-    }
-    const bool lossy =
-        exportOptions.eFormat == EAudioFormat::Ogg || exportOptions.eFormat == EAudioFormat::Mp3;
-    if (m_bBitrateGiven && !lossy)
-        return m_cli.Usage("--bitrate is for Ogg and MP3: WAV and FLAC are lossless and keep every "
-                           "sample");
-    exportOptions.nBitrateKbps = m_nBitrate;
+    if (const int code = m_file.Take("drill-audio", exportOptions))
+        return code;
     SDrillAudioOptions drill;
     if (!m_keying.TakeKeying(m_nRate, drill.keying) || !m_keying.TakeBand(drill.band))
         return 2;
@@ -193,30 +154,8 @@ int CDrillAudioCommand::Run() {
     std::unique_ptr<CDrillAudioSource> pSource = CDrillAudioSource::Make(drill, error);
     if (!pSource)
         return m_cli.Fail(error);
-    if (const QString refusal = CAudioExport::Refusal(*pSource, exportOptions); !refusal.isEmpty())
-        return m_cli.Usage(refusal.toStdString());
-    int shownPercent = -1;
-    if (m_cli.ProgressTerminal()) {
-        exportOptions.progress = [this, &shownPercent](std::uint64_t done, std::uint64_t total) {
-            const int percent = total == 0 ? 100 : static_cast<int>(done * 100 / total);
-            if (percent == shownPercent)
-                return;
-            shownPercent = percent;
-            m_cli.Err() << "\r" << CCliContext::kProgram << ": rendering " << percent << "%"
-                        << std::flush;
-        };
-    }
-    SExportResult result;
-    if (toStream) {
-        m_cli.Out().flush();
-        result = CAudioExport::Export(*pSource, STDOUT_FILENO, exportOptions);
-    } else {
-        result = CAudioExport::Export(*pSource, path, exportOptions);
-    }
-    if (shownPercent >= 0)
-        m_cli.Err() << "\n" << std::flush;
-    if (!result.Ok())
-        return m_cli.Fail(result.strMessage.toStdString());
+    if (const int code = m_file.Write(*pSource, exportOptions))
+        return code;
     if (drill.band && !drill.band->seed)
         m_cli.Err() << CCliContext::kProgram << ": band conditions drawn with --seed "
                     << pSource->Seed() << "\n";

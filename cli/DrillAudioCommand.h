@@ -2,6 +2,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/KeyingArguments.h"
+#include "cli/SoundFileArguments.h"
 
 #include <optional>
 #include <string>
@@ -18,8 +19,6 @@ private:
     int TakeItems(std::vector<std::string>& items) const;
 
     CKeyingArguments m_keying;
-    std::string m_strOutput;
-    std::string m_strFormat;
     std::optional<std::string> m_strItems;
     int m_nKoch = 0;
     int m_nRepeat = 1;
@@ -27,6 +26,5 @@ private:
     std::string m_strAnswer = "speech";
     std::string m_strVoice;
     int m_nRate = 48000;
-    int m_nBitrate;
-    bool m_bBitrateGiven = false;
+    CSoundFileArguments m_file;
 };

@@ -2,7 +2,6 @@
 
 #include "cli/CliContext.h"
 #include "export/AudioExport.h"
-#include "files/FileName.h"
 #include "sound/band/BandChannel.h"
 #include "sound/keying/CodeTiming.h"
 #include "sound/keying/KeyedToneRenderer.h"
@@ -10,24 +9,15 @@
 
 #include <memory>
 #include <ostream>
-#include <unistd.h>
 
 CRenderCommand::CRenderCommand(const CCliContext& context)
-    : CCliCommand(context, "render"), m_keying(context),
-      m_nBitrate(CAudioExport::kDefaultBitrateKbps) {
+    : CCliCommand(context, "render"), m_keying(context), m_file(context) {
     SetAbout("Write the Morse code of TEXT as the live player sounds it into FILE, 16-bit mono;\n"
              "the extension chooses the container: .wav, .flac, .ogg (Vorbis) or .mp3. The\n"
              "sound is written as it is made, so memory stays small whatever the length; on a\n"
              "terminal a progress line shows how far it is. A FILE is put in place only when\n"
              "whole: a failure or Ctrl+C leaves no file, and an older file as it was.\n");
-    Add(CCliOption::Value("--output", "FILE",
-                          "the file to write; - for standard output (see --format)",
-                          [this](const std::string& value) {
-                              m_strOutput = value;
-                              return std::string();
-                          }))
-        .Short("-o")
-        .Required();
+    Add(m_file.Output());
     Add(m_keying.Wpm(SKeyingOptions::kWpmRange.nMax,
                      "character speed in words per minute, 1 to 260 (default 15)"));
     Add(m_keying.EffectiveWpm("standard timing: the overall speed (ARRL Farnsworth);\n"
@@ -44,23 +34,10 @@ CRenderCommand::CRenderCommand(const CCliContext& context)
         "8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100\n"
         "or 48000",
         [this](int value) { m_nRate = value; }, false));
-    Add(CCliOption::Whole(
-        "--bitrate", "KBPS", 1, 1000000,
-        "Ogg and MP3 bit rate (default 64); MP3 takes 32 to 320 at\n"
-        "32000 Hz and above, 8 to 160 at 16000 to 24000 Hz and\n"
-        "8 to 64 below, in the steps of the MPEG tables",
-        [this](int value) {
-            m_nBitrate = value;
-            m_bBitrateGiven = true;
-        },
-        false));
-    Add(CCliOption::Value("--format", "F",
-                          "wav, flac, ogg or mp3 for standard output (default wav)",
-                          [this](const std::string& value) {
-                              m_strFormat = value;
-                              return std::string();
-                          })
-            .Choices({"wav", "flac", "ogg", "mp3"}));
+    Add(m_file.Bitrate("Ogg and MP3 bit rate (default 64); MP3 takes 32 to 320 at\n"
+                       "32000 Hz and above, 8 to 160 at 16000 to 24000 Hz and\n"
+                       "8 to 64 below, in the steps of the MPEG tables"));
+    Add(m_file.Format());
     Add(CCliOption::Note(
         "Band conditions: each is on only when given or in the preset, the preset first\n"
         "and the options over it, in any order:\n"));
@@ -85,31 +62,9 @@ CRenderCommand::CRenderCommand(const CCliContext& context)
 }
 
 int CRenderCommand::Run() {
-    if (m_strOutput.empty())
-        return m_cli.Usage("render needs an output file: -o FILE");
-    const std::string& name = m_strOutput;
-    const bool toStream = name == "-";
-    // The name's own bytes: it need not be UTF-8.
-    const QString path = CFileName::Decode(QByteArray::fromStdString(name));
     SExportOptions exportOptions;
-    QString error;
-    if (toStream) {
-        const QString format = QString::fromStdString(m_strFormat.empty() ? "wav" : m_strFormat);
-        if (!CAudioFileFormat::FromName(format, exportOptions.eFormat, error))
-            return m_cli.Usage("--format: " + error.toStdString());
-    } else {
-        if (!m_strFormat.empty())
-            return m_cli.Usage(
-                "--format is for standard output; a file's extension names its format");
-        if (!CAudioFileFormat::FromPath(path, exportOptions.eFormat, error))
-            return m_cli.Usage(error.toStdString());
-    }
-    const bool lossy =
-        exportOptions.eFormat == EAudioFormat::Ogg || exportOptions.eFormat == EAudioFormat::Mp3;
-    if (m_bBitrateGiven && !lossy)
-        return m_cli.Usage("--bitrate is for Ogg and MP3: WAV and FLAC are lossless and keep every "
-                           "sample");
-    exportOptions.nBitrateKbps = m_nBitrate;
+    if (const int code = m_file.Take("render", exportOptions))
+        return code;
     std::optional<SKeyingOptions> taken;
     std::optional<SBandConditions> band;
     std::string text;
@@ -123,31 +78,8 @@ int CRenderCommand::Run() {
     else
         pSource = std::make_unique<CKeyedToneRenderer>(CCodeTiming::UpperCase(text), keying);
     ISampleSource& renderer = *pSource;
-    if (const QString refusal = CAudioExport::Refusal(renderer, exportOptions); !refusal.isEmpty())
-        return m_cli.Usage(refusal.toStdString());
-    int shownPercent = -1;
-    if (m_cli.ProgressTerminal()) {
-        exportOptions.progress = [this, &shownPercent](std::uint64_t done, std::uint64_t total) {
-            const int percent = total == 0 ? 100 : static_cast<int>(done * 100 / total);
-            if (percent == shownPercent)
-                return;
-            shownPercent = percent;
-            m_cli.Err() << "\r" << CCliContext::kProgram << ": rendering " << percent << "%"
-                        << std::flush;
-        };
-    }
-    SExportResult result;
-    if (toStream) {
-        // What standard output holds already goes first: the sound follows it.
-        m_cli.Out().flush();
-        result = CAudioExport::Export(renderer, STDOUT_FILENO, exportOptions);
-    } else {
-        result = CAudioExport::Export(renderer, path, exportOptions);
-    }
-    if (shownPercent >= 0)
-        m_cli.Err() << "\n" << std::flush;
-    if (!result.Ok())
-        return m_cli.Fail(result.strMessage.toStdString());
+    if (const int code = m_file.Write(renderer, exportOptions))
+        return code;
     // A fresh draw is told, so that the same sound can be made again.
     if (band && !band->seed)
         m_cli.Err() << CCliContext::kProgram << ": band conditions drawn with --seed "

@@ -2,6 +2,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/KeyingArguments.h"
+#include "cli/SoundFileArguments.h"
 
 // quillon-cli render: the code as the live player sounds it, on the air if asked, into a
 // WAV, FLAC, Ogg or MP3 file or standard output.
@@ -12,9 +13,6 @@ public:
 
 private:
     CKeyingArguments m_keying;
-    std::string m_strOutput;
-    std::string m_strFormat;
+    CSoundFileArguments m_file;
     int m_nRate = 48000;
-    int m_nBitrate;
-    bool m_bBitrateGiven = false;
 };

@@ -115,8 +115,10 @@ void CMorseReceiver::Process(const float* pSamples, std::size_t count) {
         // Kept until a tone is found, so that its first letters are heard too.
         m_early.insert(m_early.end(), pSamples, pSamples + count);
         const std::size_t most = std::size_t(kMostEarlySeconds * m_nRate);
-        if (m_early.size() > most)
+        if (m_early.size() > most) {
+            m_nDroppedEarly += m_early.size() - most;
             m_early.erase(m_early.begin(), m_early.begin() + std::ptrdiff_t(m_early.size() - most));
+        }
         return;
     }
     m_ticks.clear();
@@ -178,6 +180,9 @@ void CMorseReceiver::Decode(std::complex<double> tick, bool present) {
 
 void CMorseReceiver::TakeRuns() {
     for (const SMarkRun& run : m_runs) {
+        m_nRunTicks += std::uint64_t(run.nTicks);
+        if (m_bKeepRuns)
+            m_keptRuns.push_back(run);
         if (run.bMark) {
             m_speed.TakeMark(run.nTicks);
             FollowSpeed();
@@ -282,4 +287,20 @@ SReceiveHints CMorseReceiver::HintsForSecondReading() const {
     if (hints.dWpm == 0)
         hints.dWpm = m_hints.dWpm;
     return hints;
+}
+
+std::vector<SMarkRun> CMorseReceiver::TakeKeptRuns() {
+    std::vector<SMarkRun> runs;
+    runs.swap(m_keptRuns);
+    return runs;
+}
+
+double CMorseReceiver::FirstRunSeconds() const {
+    return double(m_nDroppedEarly) / m_nRate;
+}
+
+double CMorseReceiver::DecidedSeconds() const {
+    const SMarkRun open = m_segmenter.OpenRun();
+    return FirstRunSeconds() +
+           double(m_nRunTicks + std::uint64_t(std::max(0, open.nTicks))) * TickSeconds();
 }

@@ -73,6 +73,16 @@ public:
     // spacing heard longest, and the pitch this reading was told.
     SReceiveHints HintsForSecondReading() const;
 
+    // For a caller that times the keying itself: from KeepRuns(true) on, the marks and
+    // spaces decided are kept, in order, in ticks of TickSeconds(), until taken.
+    void KeepRuns(bool keep) { m_bKeepRuns = keep; }
+    std::vector<SMarkRun> TakeKeptRuns();
+    double TickSeconds() const { return m_detector.TickSeconds(); }
+    // The time in the sound the first decided run begins at, and how far the sound is
+    // decided: every mark and space before it is final (the seconds since the first sample).
+    double FirstRunSeconds() const;
+    double DecidedSeconds() const;
+
 private:
     void Process(const float* pSamples, std::size_t count);
     void TakeTicks();
@@ -107,6 +117,10 @@ private:
     double m_dBankSpacing = 0;
     std::string m_strText;
     bool m_bFinished = false;
+    bool m_bKeepRuns = false;
+    std::vector<SMarkRun> m_keptRuns;
+    std::uint64_t m_nDroppedEarly = 0; // samples let go before a tone was found
+    std::uint64_t m_nRunTicks = 0;     // ticks in the runs decided
 
     // For the summary.
     std::map<int, std::uint64_t> m_pitchTicks;   // by the hertz

@@ -255,6 +255,8 @@ const SMenuRow kMenu[] = {
     {"&Practice", kStatistics, "&Statistics...",
      "Your progress: accuracy over time, each character, confusions and minutes practised",
      "Statistics", false},
+    {"&Practice", kReceive, "&Receive...",
+     "Decode Morse code from the sound input, the tutor's own output or a file", "Receive", false},
     {"&Practice", kCallSignTest, "Call Sign &Test...",
      "Copy call signs one at a time at a speed that climbs with each one right", "Call Sign Test",
      false},

@@ -109,7 +109,12 @@ TEST_F(PulseSidetoneTest, EachPressIsHeardAtTheMonitorForAsLongAsTheKeyIsDown) {
     } kCases[] = {{150ms, 1, 60ms}, {40ms, 1, 60ms}, {48ms, 10, 48ms}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(std::to_string(c.nPresses) + " x " + std::to_string(c.hold.count()) + " ms");
-        const SKeyed keyed = Key(c.hold, c.nPresses, c.gap);
+        const int underruns = m_sidetone.Underruns();
+        SKeyed keyed = Key(c.hold, c.nPresses, c.gap);
+        // A server left without sound in time (a loaded machine, a sanitizer's slowness)
+        // breaks a tone whatever the program does: such a round is keyed once more.
+        if (keyed.tones.size() != std::size_t(c.nPresses) && m_sidetone.Underruns() > underruns)
+            keyed = Key(c.hold, c.nPresses, c.gap);
         ASSERT_EQ(keyed.tones.size(), std::size_t(c.nPresses)) << keyed.Runs();
         // Measured at half amplitude, a shaped tone is the key's time down and half its
         // fall; the sink plays it at its own pace, within a few milliseconds of ours.

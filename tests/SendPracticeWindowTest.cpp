@@ -5,10 +5,13 @@
 #include "app/form/KeyPicturePart.h"
 #include "app/practice/FistHistogram.h"
 #include "controls/LayeredBitmapCtrl.h"
+#include "fakes/FakeLiveInput.h"
 #include "fakes/FakeSidetone.h"
 #include "history/PracticeHistory.h"
 #include "model/CodeTable.h"
 #include "settings/QuillonSettings.h"
+#include "sound/keying/KeyedToneRenderer.h"
+#include "sound/keying/KeyingOptions.h"
 
 #include <QApplication>
 #include <QBarSeries>
@@ -432,6 +435,88 @@ TEST(KeyboardKeysTest, EachKeyKeysItsLine) {
         SCOPED_TRACE(test.key);
         EXPECT_EQ(CKeyboardKeys::LineOf(test.key, test.native), test.line);
     }
+}
+
+// A learner keying an oscillator into the microphone: the edges of its tone are the key,
+// scored and reported as keying on the space bar is.
+TEST_F(SendPracticeWindowTest, TheSoundInputKeysTheSameCopyAndFistAsTheKeyboard) {
+    View().TextBox()->setPlainText("cq cq de");
+    CFakeLiveInput* pInput = nullptr;
+    m_services.liveInput = [&pInput] {
+        auto p = std::make_unique<CFakeLiveInput>();
+        pInput = p.get();
+        return p;
+    };
+    CSendPracticeWindow& window = Open();
+    Find<QComboBox>("Source")->setCurrentIndex(
+        static_cast<int>(CSendPracticeWindow::ESource::TextBox));
+    EXPECT_FALSE(window.ListensForKey());
+    window.SetKeyFrom(CSendPracticeWindow::EKeyFrom::SoundInput);
+    ASSERT_TRUE(window.ListensForKey()) << window.Notice().toStdString();
+    ASSERT_NE(pInput, nullptr);
+    EXPECT_EQ(pInput->m_source, ELiveSource::DefaultInput);
+
+    SKeyingOptions options;
+    options.timing = ETiming::Standard;
+    options.nWpm = 20;
+    options.nToneHz = 650;
+    options.dRiseMs = 5;
+    options.nLeadInMs = 500;
+    options.nSampleRate = CSendPracticeWindow::kSoundRate;
+    CKeyedToneRenderer renderer("CQ CQ DE", options);
+    std::vector<std::int16_t> samples(std::size_t(CSendPracticeWindow::kSoundRate / 50));
+    std::vector<float> piece;
+    const auto deliver = [&](std::size_t got) {
+        piece.assign(got, 0.0f);
+        for (std::size_t i = 0; i < got; ++i)
+            piece[i] = float(samples[i]) / 32768.0f;
+        ASSERT_TRUE(pInput->Deliver(piece.data(), piece.size()));
+        m_dNowMs += 1000.0 * double(got) / CSendPracticeWindow::kSoundRate;
+        window.PollSound();
+    };
+    while (const std::size_t got = renderer.Render(samples.data(), samples.size()))
+        deliver(got);
+    std::fill(samples.begin(), samples.end(), 0);
+    for (int i = 0; i < 50; ++i) // a second of silence
+        deliver(samples.size());
+    // Shown as it is sent, before Finish.
+    EXPECT_TRUE(window.DecodedText().startsWith("CQ CQ DE")) << window.DecodedText().toStdString();
+    window.Finish();
+    ASSERT_TRUE(WaitForScore());
+    EXPECT_EQ(window.DecodedText(), "CQ CQ DE");
+    EXPECT_DOUBLE_EQ(window.Score().dAccuracy, 1.0);
+    EXPECT_EQ(window.RunEvents().size(), 40u);
+    const SFistReport fromSound = window.Report();
+
+    // The same text on the space bar, at the same timing.
+    window.SetKeyFrom(CSendPracticeWindow::EKeyFrom::Keys);
+    EXPECT_FALSE(window.ListensForKey());
+    window.AnotherRun();
+    KeyOnSpace(Keyed("CQ CQ DE", kDotMs, m_dNowMs + 500));
+    window.Finish();
+    ASSERT_TRUE(WaitForScore());
+    EXPECT_EQ(window.DecodedText(), "CQ CQ DE");
+    const SFistReport& fromKeys = window.Report();
+    EXPECT_EQ(fromSound.text, fromKeys.text);
+    EXPECT_EQ(fromSound.nMarks, fromKeys.nMarks);
+    EXPECT_NEAR(fromSound.dWpm, fromKeys.dWpm, 1);
+    EXPECT_NEAR(fromSound.dDahDitRatio, fromKeys.dDahDitRatio, 0.2);
+    EXPECT_NEAR(fromSound.dLetterGapUnits, fromKeys.dLetterGapUnits, 0.3);
+}
+
+TEST_F(SendPracticeWindowTest, ASoundInputThatCannotBeHadIsSaidAndTheKeyboardKeys) {
+    m_services.liveInput = [] {
+        auto p = std::make_unique<CFakeLiveInput>();
+        p->m_strFailure = "Cannot reach the sound server: Connection refused";
+        return p;
+    };
+    CSendPracticeWindow& window = Open();
+    window.SetKeyFrom(CSendPracticeWindow::EKeyFrom::SoundInput);
+    EXPECT_FALSE(window.ListensForKey());
+    EXPECT_TRUE(window.Notice().contains("Cannot reach the sound server"))
+        << window.Notice().toStdString();
+    KeyOnSpace(Keyed("E", kDotMs, m_dNowMs + 100));
+    EXPECT_EQ(window.RunEvents().size(), 2u);
 }
 
 } // namespace

@@ -2,26 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Quillon</source>
+        <translation>Über Quillon</translation>
+    </message>
+    <message>
+        <source>Quillon Version 1.0</source>
+        <translation>Quillon, Version 1.0</translation>
+    </message>
+</context>
+<context>
     <name>CAudioExporter</name>
     <message>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exportiert</translation>
     </message>
     <message>
         <source>Exported %1 (band seed %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exportiert (Band-Startwert %2)</translation>
     </message>
     <message>
         <source>Export of %1 failed; no file was written</source>
-        <translation type="unfinished"></translation>
+        <translation>Export von %1 fehlgeschlagen; es wurde keine Datei geschrieben</translation>
     </message>
     <message>
         <source>Export of %1 cancelled; no file was written</source>
-        <translation type="unfinished"></translation>
+        <translation>Export von %1 abgebrochen; es wurde keine Datei geschrieben</translation>
     </message>
     <message>
         <source>Sound files (*.wav *.flac *.ogg *.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klangdateien (*.wav *.flac *.ogg *.mp3)</translation>
     </message>
     <message>
         <source>Export Audio</source>
@@ -33,52 +44,72 @@
     </message>
     <message>
         <source>Exporting &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird exportiert...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>There is no text to export.</source>
+        <translation>Es gibt keinen Text zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Drillübung</translation>
     </message>
 </context>
 <context>
     <name>CConfusionHeatMap</name>
     <message>
         <source>Rows: the character sent. Columns: what was copied for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen: das gegebene Zeichen. Spalten: was dafür mitgeschrieben wurde.</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>%1 copied as %2: %3 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 als %2 mitgeschrieben: %3-mal</translation>
     </message>
 </context>
 <context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter an integer between %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine ganze Zahl zwischen %1 eingeben.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1, or %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine ganze Zahl zwischen %1 eingeben, oder %2.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine ganze Zahl zwischen %1 eingeben (%2).</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte eine ganze Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>
     <name>CDrillAudioDlg</name>
     <message>
         <source>Koch &amp;lesson:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koch-&amp;Lektion:</translation>
     </message>
     <message>
         <source>&amp;Items:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einträge:</translation>
     </message>
     <message>
         <source>Export Drill Audio</source>
@@ -86,75 +117,528 @@
     </message>
     <message>
         <source>Words, calls or characters, separated by blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter, Rufzeichen oder Zeichen, durch Leerzeichen getrennt</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>Spoken</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesprochen</translation>
     </message>
     <message>
         <source>None (the code alone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine (nur der Code)</translation>
     </message>
     <message>
         <source>Koch lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Koch-Lektion</translation>
     </message>
     <message>
         <source>Lesson number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer der Lektion</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge</translation>
     </message>
     <message>
         <source>Items to drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu übende Einträge</translation>
     </message>
     <message>
         <source>Code again after the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Code noch einmal nach der Antwort</translation>
     </message>
     <message>
         <source>Pause around the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause vor und nach der Antwort</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Why the items cannot be drilled</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum die Einträge nicht geübt werden können</translation>
     </message>
     <message>
         <source>Code &amp;again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code &amp;nochmal:</translation>
     </message>
     <message>
         <source>&amp;Pause:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause:</translation>
     </message>
     <message>
         <source>A&amp;nswer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ant&amp;wort:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>These cannot be drilled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese können nicht geübt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CExerciseBoxes</name>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Rückgängig	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>&amp;Ausschneiden	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Kopieren	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>E&amp;infügen	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Select A&amp;ll	Ctrl+A</source>
+        <translation>Alles a&amp;uswählen	Ctrl+A</translation>
+    </message>
+</context>
+<context>
+    <name>CFistHistogram</name>
+    <message>
+        <source>Histogram of mark and gap lengths</source>
+        <translation>Histogramm der Längen von Zeichenelementen und Pausen</translation>
+    </message>
+    <message>
+        <source>How many marks and gaps had each length, in dots: a good fist gathers them at one, three and seven dots</source>
+        <translation>Wie viele Elemente und Pausen welche Länge hatten, in Punkten: eine gute Handschrift sammelt sie bei einem, drei und sieben Punkten</translation>
+    </message>
+    <message>
+        <source>Lengths in dots</source>
+        <translation>Längen in Punkten</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Gaps</source>
+        <translation>Pausen</translation>
+    </message>
+    <message>
+        <source>Dots</source>
+        <translation>Punkte</translation>
+    </message>
+</context>
+<context>
+    <name>CFistReportText</name>
+    <message>
+        <source> (spread %1)</source>
+        <translation> (Streuung %1)</translation>
+    </message>
+    <message>
+        <source>Letters run together: leave three dots between the letters of a word.</source>
+        <translation>Buchstaben laufen ineinander: lassen Sie drei Punkte zwischen den Buchstaben eines Wortes.</translation>
+    </message>
+    <message>
+        <source>Word gaps too short: leave seven dots between words.</source>
+        <translation>Wortabstände zu kurz: lassen Sie sieben Punkte zwischen den Wörtern.</translation>
+    </message>
+    <message>
+        <source>Too little was sent for a report of your fist.</source>
+        <translation>Für eine Auswertung Ihrer Handschrift wurde zu wenig gegeben.</translation>
+    </message>
+    <message>
+        <source>Speed: %1 wpm</source>
+        <translation>Tempo: %1 WpM</translation>
+    </message>
+    <message>
+        <source>Dah:dit ratio: %1 (3 is standard)</source>
+        <translation>Dah:Dit-Verhältnis: %1 (3 ist die Norm)</translation>
+    </message>
+    <message>
+        <source>Weight: %1 % (50 % is even)</source>
+        <translation>Gewicht: %1 % (50 % ist ausgeglichen)</translation>
+    </message>
+    <message>
+        <source>within letters %1</source>
+        <translation>innerhalb der Buchstaben %1</translation>
+    </message>
+    <message>
+        <source>between letters %1</source>
+        <translation>zwischen Buchstaben %1</translation>
+    </message>
+    <message>
+        <source>between words %1</source>
+        <translation>zwischen Wörtern %1</translation>
+    </message>
+    <message>
+        <source>Gaps in dots: %1; 1, 3 and 7 are standard.</source>
+        <translation>Pausen in Punkten: %1; 1, 3 und 7 sind die Norm.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (%2 dots off)</source>
+        <translation>%1 (%2 Punkte daneben)</translation>
+    </message>
+    <message>
+        <source>Sent worst: %1</source>
+        <translation>Am schlechtesten gegeben: %1</translation>
+    </message>
+    <message>
+        <source> For one: &quot;%1&quot;.</source>
+        <translation> Zum Beispiel: „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>CFormControls</name>
+    <message>
+        <source>Quotation Mark</source>
+        <translation>Anführungszeichen</translation>
+    </message>
+    <message>
+        <source> Paragraph</source>
+        <translation> Absatz</translation>
+    </message>
+    <message>
+        <source>End of Msg or Cross</source>
+        <translation>Spruchende oder Kreuz</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Warten</translation>
+    </message>
+    <message>
+        <source>Pause or Break</source>
+        <translation>Trennung oder Pause</translation>
+    </message>
+    <message>
+        <source>Slant Bar</source>
+        <translation>Bruchstrich</translation>
+    </message>
+    <message>
+        <source>Hyphen or Dash</source>
+        <translation>Bindestrich oder Gedankenstrich</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Irrung</translation>
+    </message>
+    <message>
+        <source>Underline or Underscore</source>
+        <translation>Unterstrich</translation>
+    </message>
+    <message>
+        <source>Invitation to Transmit</source>
+        <translation>Aufforderung zum Senden</translation>
+    </message>
+    <message>
+        <source>Starting Signal</source>
+        <translation>Spruchanfang</translation>
+    </message>
+    <message>
+        <source>Open Parenthesis</source>
+        <translation>Klammer auf</translation>
+    </message>
+    <message>
+        <source>Close Parenthesis</source>
+        <translation>Klammer zu</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>End of Work</source>
+        <translation>Verkehrsende</translation>
+    </message>
+    <message>
+        <source>Understood</source>
+        <translation>Verstanden</translation>
+    </message>
+    <message>
+        <source>Dollar Sign</source>
+        <translation>Dollarzeichen</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>Doppelpunkt</translation>
+    </message>
+    <message>
+        <source>Apostrophe</source>
+        <translation>Apostroph</translation>
+    </message>
+    <message>
+        <source>Question Mark</source>
+        <translation>Fragezeichen</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Words Per Minute: 5</source>
+        <translation>Tempo (WpM): 5</translation>
+    </message>
+    <message>
+        <source>Farnsworth Factor:</source>
+        <translation>Farnsworth-Faktor:</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Random Word Properties</source>
+        <translation>Zufallswörter</translation>
+    </message>
+    <message>
+        <source>Word Count:</source>
+        <translation>Anzahl:</translation>
+    </message>
+    <message>
+        <source>Word Size:</source>
+        <translation>Länge:</translation>
+    </message>
+    <message>
+        <source>Static Timer</source>
+        <translation>Zeitanzeige</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Wiedergabe</translation>
+    </message>
+    <message>
+        <source>&amp;Random</source>
+        <translation>Zu&amp;fall</translation>
+    </message>
+    <message>
+        <source>&amp;Text to Morse Code</source>
+        <translation>&amp;Text zu Morsecode</translation>
+    </message>
+    <message>
+        <source>&amp;Morse Code to Text</source>
+        <translation>&amp;Morsecode zu Text</translation>
+    </message>
+    <message>
+        <source>Farnsworth factor</source>
+        <translation>Farnsworth-Faktor</translation>
+    </message>
+    <message>
+        <source>Extra dot lengths after each character, 0 to 99</source>
+        <translation>Zusätzliche Punktlängen nach jedem Zeichen, 0 bis 99</translation>
+    </message>
+    <message>
+        <source>Word count</source>
+        <translation>Anzahl der Wörter</translation>
+    </message>
+    <message>
+        <source>How many random words Random makes</source>
+        <translation>Wie viele Zufallswörter Zufall erzeugt</translation>
+    </message>
+    <message>
+        <source>Word size</source>
+        <translation>Wortlänge</translation>
+    </message>
+    <message>
+        <source>How many characters each random word has</source>
+        <translation>Wie viele Zeichen jedes Zufallswort hat</translation>
+    </message>
+    <message>
+        <source>Words per minute</source>
+        <translation>Wörter pro Minute</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Tonhöhe</translation>
+    </message>
+    <message>
+        <source>The tone&apos;s pitch in hertz</source>
+        <translation>Die Tonhöhe in Hertz</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>The volume of the default sound output</source>
+        <translation>Die Lautstärke der Standard-Tonausgabe</translation>
+    </message>
+    <message>
+        <source>Record Session</source>
+        <translation>Sitzung aufnehmen</translation>
+    </message>
+    <message>
+        <source>Records the next session; at its end a file name is asked for</source>
+        <translation>Nimmt die nächste Sitzung auf; an ihrem Ende wird nach einem Dateinamen gefragt</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>The text to play as Morse code</source>
+        <translation>Der Text, der als Morsecode gespielt wird</translation>
+    </message>
+    <message>
+        <source>Morse code</source>
+        <translation>Morsecode</translation>
+    </message>
+    <message>
+        <source>The dot-dash notation of the text</source>
+        <translation>Der Text in Punkten und Strichen</translation>
+    </message>
+    <message>
+        <source>Current character</source>
+        <translation>Aktuelles Zeichen</translation>
+    </message>
+    <message>
+        <source>Next character</source>
+        <translation>Nächstes Zeichen</translation>
+    </message>
+    <message>
+        <source>Previous character</source>
+        <translation>Voriges Zeichen</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>The time played, or the time the text takes</source>
+        <translation>Die gespielte Zeit oder die Dauer des Textes</translation>
+    </message>
+    <message>
+        <source>Key follows the tones</source>
+        <translation>Taste folgt den Tönen</translation>
+    </message>
+    <message>
+        <source>A click switches the moving key on or off</source>
+        <translation>Ein Klick schaltet die bewegte Taste ein oder aus</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;Generate Random&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Generates random sequences&lt;br&gt;of characters and groups&lt;br&gt;them into words&lt;/h4&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Zufallstext erzeugen&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Erzeugt zufällige Folgen&lt;br&gt;von Zeichen und fasst sie&lt;br&gt;zu Wörtern zusammen&lt;/h4&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;Record Session&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Toggles Session Recording&lt;br&gt;Press to record next session&lt;br&gt;At the end of the session&lt;br&gt;You&apos;ll be prompted for a file name&lt;br&gt;To save the recorded session to&lt;/h4&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Sitzung aufnehmen&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Schaltet die Aufnahme ein oder aus&lt;br&gt;Drücken, um die nächste Sitzung aufzunehmen&lt;br&gt;Am Ende der Sitzung&lt;br&gt;werden Sie nach einem Dateinamen gefragt,&lt;br&gt;unter dem die Aufnahme gespeichert wird&lt;/h4&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;Pitch Control&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Scroll left to decrease and&lt;br&gt;right to increase pitch.&lt;/h4&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Tonhöhe&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Nach links für einen tieferen,&lt;br&gt;nach rechts für einen höheren Ton.&lt;/h4&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;Volume Control&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Scroll left to decrease and&lt;br&gt;right to increase volume.&lt;/h4&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Lautstärke&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Nach links leiser,&lt;br&gt;nach rechts lauter.&lt;/h4&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;The Letter %1&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h1&gt; %2 &lt;/h1&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Der Buchstabe %1&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h1&gt; %2 &lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>The letter %1: %2</source>
+        <translation>Der Buchstabe %1: %2</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;The Pro Sign %1 (%2)&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h1&gt; %3 %4 &lt;/h1&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Das Betriebszeichen %1 (%2)&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h1&gt; %3 %4 &lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>The pro sign %1 (%2): %3 %4</source>
+        <translation>Das Betriebszeichen %1 (%2): %3 %4</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;The Number %1&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h1&gt; %2 &lt;/h1&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Die Ziffer %1&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h1&gt; %2 &lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>The number %1: %2</source>
+        <translation>Die Ziffer %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CKeyPicturePart</name>
+    <message>
+        <source>Key Up</source>
+        <translation>Taste oben</translation>
+    </message>
+    <message>
+        <source>Key Down</source>
+        <translation>Taste gedrückt</translation>
+    </message>
+    <message>
+        <source>Key &amp;follows the tones</source>
+        <translation>Taste &amp;folgt den Tönen</translation>
+    </message>
+</context>
+<context>
+    <name>CListening</name>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Wiedergabe</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>Set Words/Minute: %1</source>
+        <translation>Tempo (WpM): %1</translation>
+    </message>
+    <message>
+        <source>Pitch: %1</source>
+        <translation>Ton: %1</translation>
+    </message>
+    <message>
+        <source>Volume: %1</source>
+        <translation>Lautst.: %1</translation>
+    </message>
+    <message>
+        <source>The volume control program %1 could not be started.</source>
+        <translation>Das Lautstärkeprogramm %1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>No volume control program was found. Install one of these: %1.</source>
+        <translation>Es wurde kein Lautstärkeprogramm gefunden. Installieren Sie eines davon: %1.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+</context>
+<context>
+    <name>CLockKeyReader</name>
+    <message>
+        <source>CAP</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>RF</translation>
     </message>
 </context>
 <context>
@@ -178,6 +662,22 @@
     <message>
         <source>More tool bar buttons</source>
         <translation>Weitere Schaltflächen der Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Morse Code</source>
+        <translation>Morsecode</translation>
+    </message>
+    <message>
+        <source>%1 - Morse Code</source>
+        <translation>%1 - Morsecode</translation>
     </message>
 </context>
 <context>
@@ -626,6 +1126,17 @@
         <source>Send Practice</source>
         <translation>Geben üben</translation>
     </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>Das aktive Dokument drucken</translation>
+    </message>
+</context>
+<context>
+    <name>CPracticeCommands</name>
+    <message>
+        <source>Please select some characters to use in the generation.</source>
+        <translation>Bitte wählen Sie Zeichen für den Zufallstext aus.</translation>
+    </message>
 </context>
 <context>
     <name>CPracticeDialog</name>
@@ -635,649 +1146,1054 @@
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quelle:</translation>
     </message>
     <message>
         <source>&amp;Hear the new character</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Zeichen &amp;hören</translation>
     </message>
     <message>
         <source>&amp;Lesson:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lektion:</translation>
     </message>
     <message>
         <source>Characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen:</translation>
     </message>
     <message>
         <source>Drilled most:</source>
-        <translation type="unfinished"></translation>
+        <translation>Am meisten geübt:</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>Le&amp;ngth:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umfang:</translation>
     </message>
     <message>
         <source>&amp;Character speed (wpm):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeichentempo (WpM):</translation>
     </message>
     <message>
         <source>&amp;Effective speed (wpm):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effektives Tempo (WpM):</translation>
     </message>
     <message>
         <source>S&amp;tart</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tarten</translation>
     </message>
     <message>
         <source>Type what you hear:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben Sie mit, was Sie hören:</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertig</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sto&amp;pp</translation>
     </message>
     <message>
         <source>&amp;Hear the run again</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Durchgang noch einmal &amp;hören</translation>
     </message>
     <message>
         <source>Hear the run again</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Durchgang noch einmal hören</translation>
     </message>
     <message>
         <source>Hear the &amp;missed characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Die &amp;verpassten Zeichen hören</translation>
     </message>
     <message>
         <source>Hear the missed characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verpassten Zeichen hören</translation>
     </message>
     <message>
         <source>&amp;Another run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiterer Durchgang</translation>
     </message>
     <message>
         <source>Select the characters to practise on the form first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst im Hauptfenster die zu übenden Zeichen aus.</translation>
     </message>
     <message>
         <source>There is no text to practise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Text zum Üben.</translation>
     </message>
     <message>
         <source>Copy as you hear. Once the code has ended, the run waits while you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben Sie beim Hören mit. Wenn der Code zu Ende ist, wartet der Durchgang, solange Sie tippen.</translation>
     </message>
     <message>
         <source>Scoring the copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitschrift wird bewertet...</translation>
     </message>
     <message>
         <source>Not scored: each of the text and the copy may have at most %1 characters (blanks not counted).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bewertet: Text und Mitschrift dürfen je höchstens %1 Zeichen haben (Leerzeichen nicht gezählt).</translation>
     </message>
     <message>
         <source>The run could not be kept in the practice history: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Durchgang konnte nicht im Übungsverlauf gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Accuracy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit: %1</translation>
     </message>
     <message>
         <source>Sent %1, correct %2, substituted %3, dropped %4, inserted %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegeben %1, richtig %2, vertauscht %3, ausgelassen %4, eingefügt %5</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegeben</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitgeschrieben</translation>
     </message>
     <message>
         <source>%1 copied as %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 als %2 mitgeschrieben: %3</translation>
     </message>
     <message>
         <source>No confusions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verwechslungen.</translation>
     </message>
     <message>
         <source>Confusions: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verwechslungen: </translation>
     </message>
     <message>
         <source>&amp;Next lesson (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste Lektion (%1)</translation>
     </message>
     <message>
         <source>T&amp;ry again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erneut versuchen</translation>
     </message>
     <message>
         <source>Letters, in common words</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstaben, in häufigen Wörtern</translation>
     </message>
     <message>
         <source>The form&apos;s text box is empty: put the text to practise there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Textfeld im Hauptfenster ist leer: schreiben Sie den zu übenden Text hinein.</translation>
     </message>
     <message>
         <source>No characters are selected on the form: select the ones to practise there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Hauptfenster sind keine Zeichen ausgewählt: wählen Sie dort die zu übenden aus.</translation>
     </message>
     <message>
         <source>Above the character speed: the run plays at %1 wpm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dem Zeichentempo: der Durchgang läuft mit %1 WpM.</translation>
     </message>
     <message>
         <source>The run waits for the end of the word. Type a blank after it, or Finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Durchgang wartet auf das Wortende. Tippen Sie danach ein Leerzeichen oder wählen Sie Fertig.</translation>
     </message>
     <message numerus="yes">
         <source>The run ends in %n s unless you type on; Finish ends it now.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Durchgang endet in %n s, wenn Sie nicht weitertippen; Fertig beendet ihn sofort.</numerusform>
+            <numerusform>Der Durchgang endet in %n s, wenn Sie nicht weitertippen; Fertig beendet ihn sofort.</numerusform>
         </translation>
     </message>
     <message>
         <source>A run is going on. Score it as far as it went, or discard it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Durchgang läuft. Soweit bewerten, wie er gekommen ist, oder verwerfen?</translation>
     </message>
     <message>
         <source>&amp;Score the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgang &amp;bewerten</translation>
     </message>
     <message>
         <source>Score the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgang bewerten</translation>
     </message>
     <message>
         <source>&amp;Discard the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgang &amp;verwerfen</translation>
     </message>
     <message>
         <source>Discard the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgang verwerfen</translation>
     </message>
     <message>
         <source>&amp;Go on copying</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter mitschreiben</translation>
     </message>
     <message>
         <source>Go on copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter mitschreiben</translation>
     </message>
     <message>
         <source>A lesson is passed with %1 % or more over at least %2 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Lektion ist bestanden mit %1 % oder mehr über mindestens %2 Zeichen.</translation>
     </message>
     <message numerus="yes">
         <source>This run of %n characters passed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dieser Durchgang mit %n Zeichen ist bestanden.</numerusform>
+            <numerusform>Dieser Durchgang mit %n Zeichen ist bestanden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This run of %n characters is too short to pass.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dieser Durchgang mit %n Zeichen ist zu kurz zum Bestehen.</numerusform>
+            <numerusform>Dieser Durchgang mit %n Zeichen ist zu kurz zum Bestehen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This run of %n characters is below the pass mark.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dieser Durchgang mit %n Zeichen liegt unter der Bestehensgrenze.</numerusform>
+            <numerusform>Dieser Durchgang mit %n Zeichen liegt unter der Bestehensgrenze.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Text box</source>
+        <translation>Textfeld</translation>
+    </message>
+    <message>
+        <source>Koch lesson</source>
+        <translation>Koch-Lektion</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Drillübung</translation>
+    </message>
+    <message>
+        <source>Random groups</source>
+        <translation>Zufallsgruppen</translation>
+    </message>
+    <message>
+        <source>Call signs</source>
+        <translation>Rufzeichen</translation>
+    </message>
+    <message>
+        <source>Common words</source>
+        <translation>Häufige Wörter</translation>
     </message>
 </context>
 <context>
     <name>CPropPageBand</name>
     <message>
-        <source>0 for no filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0 for none</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0 for an even hand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please enter a whole number between 0 and %1 (0 for a fresh draw each time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine ganze Zahl zwischen 0 und %1 eingeben (0 für jedes Mal neu gewürfelt).</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Sauber</translation>
+    </message>
+    <message>
+        <source>Quiet band</source>
+        <translation>Ruhiges Band</translation>
+    </message>
+    <message>
+        <source>Noisy band</source>
+        <translation>Verrauschtes Band</translation>
+    </message>
+    <message>
+        <source>Contest</source>
+        <translation>Contest</translation>
+    </message>
+    <message>
+        <source>Mobile with fading</source>
+        <translation>Mobil mit Schwund</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Conditions:</source>
+        <translation>Bedingungen:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Signal to noise (dB):</source>
+        <translation>Rauschabstand (dB):</translation>
+    </message>
+    <message>
+        <source>-10 to 30 dB, in the bandwidth below</source>
+        <translation>-10 bis 30 dB, in der Bandbreite darunter</translation>
+    </message>
+    <message>
+        <source>In a bandwidth (Hz):</source>
+        <translation>In einer Bandbreite (Hz):</translation>
+    </message>
+    <message>
+        <source>100 to 3000 Hz</source>
+        <translation>100 bis 3000 Hz</translation>
+    </message>
+    <message>
+        <source>Receiver filter (Hz):</source>
+        <translation>Empfängerfilter (Hz):</translation>
+    </message>
+    <message>
+        <source>A filter of this width around the tone, 100 to 3000 Hz; 0 for none</source>
+        <translation>Ein Filter dieser Breite um den Ton, 100 bis 3000 Hz; 0 für keinen</translation>
+    </message>
+    <message>
+        <source>Other stations:</source>
+        <translation>Andere Stationen:</translation>
+    </message>
+    <message>
+        <source>0 to 5 stations beside the one to copy</source>
+        <translation>0 bis 5 Stationen neben der mitzuschreibenden</translation>
+    </message>
+    <message>
+        <source>Pitch drift (Hz):</source>
+        <translation>Tondrift (Hz):</translation>
+    </message>
+    <message>
+        <source>0 to 50 Hz</source>
+        <translation>0 bis 50 Hz</translation>
+    </message>
+    <message>
+        <source>Uneven sending (%):</source>
+        <translation>Unruhige Hand (%):</translation>
+    </message>
+    <message>
+        <source>0 to 40 % spread of element and gap lengths</source>
+        <translation>0 bis 40 % Streuung der Element- und Pausenlängen</translation>
+    </message>
+    <message>
+        <source>Fading:</source>
+        <translation>Schwund:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>Slow and deep</source>
+        <translation>Langsam und tief</translation>
+    </message>
+    <message>
+        <source>Fast and shallow</source>
+        <translation>Schnell und flach</translation>
+    </message>
+    <message>
+        <source>Static crashes</source>
+        <translation>Gewitterstörungen</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Startwert:</translation>
+    </message>
+    <message>
+        <source>The same seed gives the same sound every time; 0 for a fresh draw each time</source>
+        <translation>Derselbe Startwert ergibt jedes Mal denselben Klang; 0 für jedes Mal neu gewürfelt</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Standardwerte</translation>
     </message>
 </context>
 <context>
     <name>CPropPageKey</name>
     <message>
         <source>Straight key</source>
-        <translation type="unfinished"></translation>
+        <translation>Handtaste</translation>
     </message>
     <message>
         <source>Iambic A</source>
-        <translation type="unfinished"></translation>
+        <translation>Iambic A</translation>
     </message>
     <message>
         <source>Iambic B</source>
-        <translation type="unfinished"></translation>
+        <translation>Iambic B</translation>
     </message>
     <message>
         <source>Ultimatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimatic</translation>
     </message>
     <message>
         <source>Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Bug</translation>
     </message>
     <message>
         <source>The key sounds while it is down; the hand makes the timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Taste tönt, solange sie gedrückt ist; die Hand bestimmt das Timing</translation>
     </message>
     <message>
         <source>Squeezing both paddles alternates dits and dahs; releasing ends the element being sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Paddles gedrückt ergibt abwechselnd Dits und Dahs; Loslassen beendet das laufende Element</translation>
     </message>
     <message>
         <source>As iambic A, and releasing a squeeze during an element adds the opposite element</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Iambic A; wird das Drücken während eines Elements gelöst, folgt noch das andere Element</translation>
     </message>
     <message>
         <source>While both paddles are held, the last one pressed wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange beide Paddles gedrückt sind, gilt das zuletzt gedrückte</translation>
     </message>
     <message>
         <source>The dit paddle sends dits by itself; dahs are keyed by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dit-Paddle gibt Dits von selbst; Dahs werden von Hand getastet</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste</translation>
     </message>
     <message>
         <source>Key or paddles on</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste oder Paddles an</translation>
     </message>
     <message>
         <source>&amp;Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tastatur</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>Space or Enter as a straight key, Left and Right Ctrl or [ and ] as paddles, while Send Practice has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste oder Eingabe als Handtaste, linke und rechte Strg oder [ und ] als Paddles, solange Geben üben den Fokus hat</translation>
     </message>
     <message>
         <source>MIDI &amp;adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-A&amp;dapter</translation>
     </message>
     <message>
         <source>MIDI adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Adapter</translation>
     </message>
     <message>
         <source>A USB keyer adapter that sends MIDI notes, through the ALSA sequencer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein USB-Keyer-Adapter, der MIDI-Noten sendet, über den ALSA-Sequencer</translation>
     </message>
     <message>
         <source>&amp;Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Serielle Schnittstelle</translation>
     </message>
     <message>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Schnittstelle</translation>
     </message>
     <message>
         <source>Paddles on DSR (dit) and CTS (dah), or a straight key on DSR</source>
-        <translation type="unfinished"></translation>
+        <translation>Paddles an DSR (Dit) und CTS (Dah) oder eine Handtaste an DSR</translation>
     </message>
     <message>
         <source>MIDI port</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Port</translation>
     </message>
     <message>
         <source>MIDI &amp;port:</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-&amp;Port:</translation>
     </message>
     <message>
         <source>Serial device</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielles Gerät</translation>
     </message>
     <message>
         <source>Serial &amp;device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielles &amp;Gerät:</translation>
     </message>
     <message>
         <source>Re&amp;fresh</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ktualisieren</translation>
     </message>
     <message>
         <source>Refresh the lists of ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Listen der Ports aktualisieren</translation>
     </message>
     <message>
         <source>Lists the ports again, after an adapter was plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet die Ports erneut auf, nachdem ein Adapter eingesteckt wurde</translation>
     </message>
     <message>
         <source>S&amp;wap the paddles (dit on the right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paddles &amp;vertauschen (Dit rechts)</translation>
     </message>
     <message>
         <source>Swap the paddles</source>
-        <translation type="unfinished"></translation>
+        <translation>Paddles vertauschen</translation>
     </message>
     <message>
         <source>Keyer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyer-Modus</translation>
     </message>
     <message>
         <source>Keyer m&amp;ode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyer-&amp;Modus:</translation>
     </message>
     <message>
         <source>Weight in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht in Prozent</translation>
     </message>
     <message>
         <source>The share of a dit and its gap that sounds: 50 is even, more is heavier; 25 to 75</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anteil von Dit und Pause, der tönt: 50 ist ausgeglichen, mehr ist schwerer; 25 bis 75</translation>
     </message>
     <message>
         <source>W&amp;eight (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ge&amp;wicht (%):</translation>
     </message>
     <message>
         <source>Dah to dit ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhältnis Dah zu Dit</translation>
     </message>
     <message>
         <source>How many dits long a dah is: 3.0 is standard; 2.0 to 4.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Dits lang ein Dah ist: 3.0 ist die Norm; 2.0 bis 4.5</translation>
     </message>
     <message>
         <source>Dah:dit &amp;ratio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dah:Dit-Ve&amp;rhältnis:</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte</translation>
     </message>
     <message>
         <source>Reset the keyer to its defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Keyer auf seine Standardwerte setzen</translation>
     </message>
     <message>
         <source>%1 (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nicht gefunden)</translation>
     </message>
     <message>
         <source>(none found)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keiner gefunden)</translation>
     </message>
     <message>
         <source>Please enter a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Zahl zwischen %1 und %2 eingeben.</translation>
     </message>
 </context>
 <context>
     <name>CPropPageSound</name>
     <message>
-        <source>0 for the character speed</source>
-        <translation type="unfinished"></translation>
+        <source>Sound</source>
+        <translation>Klang</translation>
+    </message>
+    <message>
+        <source>Timing:</source>
+        <translation>Zeitgebung:</translation>
+    </message>
+    <message>
+        <source>Tutor</source>
+        <translation>Lernprogramm</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>The tutor&apos;s own spacing: two dots between the characters of a word, Farnsworth as extra dots</source>
+        <translation>Die eigenen Abstände des Lernprogramms: zwei Punkte zwischen den Zeichen eines Wortes, Farnsworth als zusätzliche Punkte</translation>
+    </message>
+    <message>
+        <source>International timing: PARIS of 50 units, letter gaps of 3 and word gaps of 7, Farnsworth by the ARRL formula</source>
+        <translation>Internationale Zeitgebung: PARIS mit 50 Einheiten, Buchstabenabstand 3 und Wortabstand 7, Farnsworth nach der ARRL-Formel</translation>
+    </message>
+    <message>
+        <source>Effective WPM:</source>
+        <translation>Effektive WpM:</translation>
+    </message>
+    <message>
+        <source>Standard timing: the overall speed, with the characters at the form&apos;s speed; 0 for the same speed</source>
+        <translation>Standard-Zeitgebung: das Gesamttempo, die Zeichen im Tempo des Hauptfensters; 0 für dasselbe Tempo</translation>
+    </message>
+    <message>
+        <source>Shaped keying (no clicks)</source>
+        <translation>Geformte Tastung (ohne Klicks)</translation>
+    </message>
+    <message>
+        <source>Rise and fall (ms):</source>
+        <translation>Anstieg und Abfall (ms):</translation>
+    </message>
+    <message>
+        <source>Lead-in silence (ms):</source>
+        <translation>Stille vorab (ms):</translation>
+    </message>
+    <message>
+        <source>Silence before the first element, so that a headset that wakes on sound hears the first dot</source>
+        <translation>Stille vor dem ersten Element, damit ein Headset, das erst bei Ton aufwacht, den ersten Punkt hört</translation>
+    </message>
+    <message>
+        <source>Record Session records:</source>
+        <translation>Aufnahme von:</translation>
+    </message>
+    <message>
+        <source>The default input</source>
+        <translation>Den Standard-Eingang</translation>
+    </message>
+    <message>
+        <source>The tutor&apos;s own sound</source>
+        <translation>Den eigenen Klang des Lernprogramms</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask where session recordings go</source>
+        <translation>Nicht fragen, wohin Aufnahmen gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Standardwerte</translation>
+    </message>
+</context>
+<context>
+    <name>CPropPageSpeech</name>
+    <message>
+        <source>Speech</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>All uints measured in milli seconds</source>
+        <translation>Alle Werte in Millisekunden</translation>
+    </message>
+    <message>
+        <source>Delay speach after code by :</source>
+        <translation>Sprechpause nach dem Code:</translation>
+    </message>
+    <message>
+        <source>Actors</source>
+        <translation>Sprecher</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>%1 (espeak-ng %2)</source>
+        <translation>%1 (espeak-ng %2)</translation>
+    </message>
+    <message>
+        <source>US man</source>
+        <translation>US-Mann</translation>
+    </message>
+    <message>
+        <source>American man</source>
+        <translation>Amerikanischer Mann</translation>
+    </message>
+    <message>
+        <source>UK man</source>
+        <translation>UK-Mann</translation>
+    </message>
+    <message>
+        <source>British man</source>
+        <translation>Britischer Mann</translation>
+    </message>
+    <message>
+        <source>Scottish</source>
+        <translation>Schottisch</translation>
+    </message>
+    <message>
+        <source>Scottish man</source>
+        <translation>Schottischer Mann</translation>
+    </message>
+    <message>
+        <source>Caribbean</source>
+        <translation>Karibisch</translation>
+    </message>
+    <message>
+        <source>Caribbean man</source>
+        <translation>Karibischer Mann</translation>
+    </message>
+    <message>
+        <source>US woman</source>
+        <translation>US-Frau</translation>
+    </message>
+    <message>
+        <source>American woman</source>
+        <translation>Amerikanische Frau</translation>
+    </message>
+    <message>
+        <source>UK woman</source>
+        <translation>UK-Frau</translation>
+    </message>
+    <message>
+        <source>British woman</source>
+        <translation>Britische Frau</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Roboter</translation>
+    </message>
+    <message>
+        <source>Whisper</source>
+        <translation>Flüstern</translation>
+    </message>
+    <message>
+        <source>Lancashire</source>
+        <translation>Lancashire</translation>
+    </message>
+    <message>
+        <source>Lancashire man, deep</source>
+        <translation>Mann aus Lancashire, tief</translation>
+    </message>
+</context>
+<context>
+    <name>CPropPageSpeed</name>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>All uints measured in milli seconds</source>
+        <translation>Alle Werte in Millisekunden</translation>
+    </message>
+    <message>
+        <source>Dit Speed:</source>
+        <translation>Dit-Länge:</translation>
+    </message>
+    <message>
+        <source>Dah Speed:</source>
+        <translation>Dah-Länge:</translation>
+    </message>
+    <message>
+        <source>Char to Char:</source>
+        <translation>Zeichenabstand:</translation>
+    </message>
+    <message>
+        <source>Next Word:</source>
+        <translation>Wortabstand:</translation>
+    </message>
+    <message>
+        <source>Tone MHz:</source>
+        <translation>Ton (Hz):</translation>
+    </message>
+    <message>
+        <source>Words per min:</source>
+        <translation>Wörter/Min.:</translation>
+    </message>
+    <message>
+        <source>Fransworth 5 WPM</source>
+        <translation>Farnsworth 5 WpM</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Standardwerte</translation>
+    </message>
+</context>
+<context>
+    <name>CPropertyPage</name>
+    <message>
+        <source>0 for no filter</source>
+        <translation>0 für kein Filter</translation>
     </message>
     <message>
         <source>0 for none</source>
-        <translation type="unfinished"></translation>
+        <translation>0 für keine</translation>
+    </message>
+    <message>
+        <source>0 for an even hand</source>
+        <translation>0 für eine gleichmäßige Hand</translation>
+    </message>
+    <message>
+        <source>0 for the character speed</source>
+        <translation>0 für das Zeichentempo</translation>
+    </message>
+</context>
+<context>
+    <name>CQuillonApp</name>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file: Quillon starts with the default settings and keeps no changes this time.</source>
+        <translation>Die Einstellungsdatei „%1“ ist keine gewöhnliche Datei: Quillon startet mit den Standardeinstellungen und speichert diesmal keine Änderungen.</translation>
+    </message>
+</context>
+<context>
+    <name>CQuillonDoc</name>
+    <message>
+        <source>Save Changes?</source>
+        <translation>Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Morse Code Configuration</source>
+        <translation>Morsecode-Einstellungen</translation>
+    </message>
+    <message>
+        <source>All code files (*.code)</source>
+        <translation>Alle Code-Dateien (*.code)</translation>
+    </message>
+    <message>
+        <source>Morse Code Files (*.code)</source>
+        <translation>Morsecode-Dateien (*.code)</translation>
+    </message>
+</context>
+<context>
+    <name>CQuillonView</name>
+    <message>
+        <source>There are no MIDI output devices.</source>
+        <translation>Es gibt keine MIDI-Ausgabegeräte.</translation>
     </message>
 </context>
 <context>
     <name>CRecognitionStatsTab</name>
     <message>
         <source>The latest recognition drill&apos;s figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte der letzten Erkennungsübung</translation>
     </message>
     <message>
         <source>Character or word</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen oder Wort</translation>
     </message>
     <message>
         <source>&amp;Character:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zei&amp;chen:</translation>
     </message>
     <message>
         <source>Median response time of each day</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Antwortzeit jedes Tages</translation>
     </message>
     <message>
         <source>No recognition drills yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Erkennungsübungen</translation>
     </message>
     <message>
         <source>1 recognition drill</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Erkennungsübung</translation>
     </message>
     <message>
         <source>%1 recognition drills</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Erkennungsübungen</translation>
     </message>
     <message>
         <source>no right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>keine richtige Antwort</translation>
     </message>
     <message>
         <source>median response %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>mittlere Antwortzeit %1 ms</translation>
     </message>
     <message>
         <source>%1. The latest, %2: %3 of %4 right, %5, %6 to %7 wpm.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Die letzte, %2: %3 von %4 richtig, %5, %6 bis %7 WpM.</translation>
     </message>
     <message>
         <source>Every item</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einträge</translation>
     </message>
     <message>
         <source>No recognition drills yet. Each finished drill of Instant Recognition is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Erkennungsübungen. Jede beendete Übung von Sofort erkennen wird hier aufbewahrt.</translation>
     </message>
     <message>
         <source>No recognition drills in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Erkennungsübungen in diesem Zeitraum</translation>
     </message>
     <message>
         <source>No right answers in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine richtigen Antworten in diesem Zeitraum</translation>
     </message>
     <message>
         <source>Median response time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Antwortzeit</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Millisekunden</translation>
+    </message>
+    <message>
+        <source>ddd MMM d yyyy</source>
+        <translation>ddd, d. MMM yyyy</translation>
     </message>
 </context>
 <context>
     <name>CRecognitionWindow</name>
     <message>
         <source>Instant Recognition</source>
-        <translation type="unfinished">Sofort erkennen</translation>
+        <translation>Sofort erkennen</translation>
     </message>
     <message>
         <source>Items to drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu übende Einträge</translation>
     </message>
     <message>
         <source>A Koch lesson&apos;s characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichen einer Koch-Lektion</translation>
     </message>
     <message>
         <source>The characters selected on the form</source>
-        <translation type="unfinished"></translation>
+        <translation>Die im Hauptfenster gewählten Zeichen</translation>
     </message>
     <message>
         <source>Short words</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurze Wörter</translation>
     </message>
     <message>
         <source>Koch lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Koch-Lektion</translation>
     </message>
     <message>
         <source>Character speed in words per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichentempo in Wörtern pro Minute</translation>
     </message>
     <message>
         <source>Length of the drill in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer der Übung in Minuten</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starten</translation>
     </message>
     <message>
         <source>Start the drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung starten</translation>
     </message>
     <message>
         <source>&amp;Drill:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt:</translation>
     </message>
     <message>
         <source>Koch &amp;lesson:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koch-&amp;Lektion:</translation>
     </message>
     <message>
         <source>Character &amp;speed (wpm):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeichentempo (WpM):</translation>
     </message>
     <message>
         <source>&amp;Minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minuten:</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sto&amp;pp</translation>
     </message>
     <message>
         <source>Stop the drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung beenden</translation>
     </message>
     <message>
         <source>&amp;Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Antwort:</translation>
     </message>
     <message>
         <source>Each item&apos;s accuracy and response time</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit und Antwortzeit jedes Eintrags</translation>
     </message>
     <message>
         <source>Median response time of each item, the slowest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Antwortzeit jedes Eintrags, der langsamste zuerst</translation>
     </message>
     <message>
         <source>Accuracy of each item, the slowest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit jedes Eintrags, der langsamste zuerst</translation>
     </message>
     <message>
         <source>&amp;New drill</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Übung</translation>
     </message>
     <message>
         <source>Set up a new drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Übung einrichten</translation>
     </message>
     <message>
         <source>No characters are selected on the form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Hauptfenster sind keine Zeichen ausgewählt.</translation>
     </message>
     <message>
         <source>First your typing speed: press the key shown, %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst Ihr Tipptempo: drücken Sie die gezeigte Taste, %1 von %2: %3</translation>
     </message>
     <message>
         <source>Type each item as soon as you know it; a word ends with Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie jeden Eintrag, sobald Sie ihn erkennen; ein Wort endet mit der Eingabetaste.</translation>
     </message>
     <message>
         <source>%1 answered, %2 wpm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beantwortet, %2 WpM</translation>
     </message>
     <message>
         <source>%1: %2 % right, never right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 % richtig, nie richtig</translation>
     </message>
     <message>
         <source>%1: %2 % right, %3 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 % richtig, %3 ms</translation>
     </message>
     <message>
         <source>%1 of %2 right, %3 to %4 wpm. The slowest first: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 richtig, %3 bis %4 WpM. Die langsamsten zuerst: %5.</translation>
     </message>
     <message>
         <source>Median response time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Antwortzeit (ms)</translation>
     </message>
     <message>
         <source>Accuracy (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit (%)</translation>
+    </message>
+</context>
+<context>
+    <name>CRecording</name>
+    <message>
+        <source>All wave files (*.wav)</source>
+        <translation>Alle Wave-Dateien (*.wav)</translation>
+    </message>
+    <message>
+        <source>Session Recording is ON</source>
+        <translation>Aufnahme der Sitzung ist EIN</translation>
+    </message>
+    <message>
+        <source>Session Recording is OFF</source>
+        <translation>Aufnahme der Sitzung ist AUS</translation>
+    </message>
+    <message>
+        <source>Format not supported</source>
+        <translation>Format wird nicht unterstützt</translation>
     </message>
 </context>
 <context>
     <name>CSendPracticeWindow</name>
     <message>
         <source>Text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld</translation>
     </message>
     <message>
         <source>Koch lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Koch-Lektion</translation>
     </message>
     <message>
         <source>Common words</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufige Wörter</translation>
     </message>
     <message>
         <source>Call signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufzeichen</translation>
     </message>
     <message>
         <source>Random groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallsgruppen</translation>
     </message>
     <message>
         <source>Send Practice</source>
@@ -1285,317 +2201,336 @@
     </message>
     <message>
         <source>%1 The keyboard still keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Die Tastatur tastet weiterhin.</translation>
     </message>
     <message>
         <source>Text to send from</source>
-        <translation type="unfinished"></translation>
+        <translation>Woher der zu gebende Text kommt</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quelle:</translation>
     </message>
     <message>
         <source>&amp;Lesson:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lektion:</translation>
     </message>
     <message>
         <source>Groups to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu gebende Gruppen</translation>
     </message>
     <message>
         <source>&amp;Groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gruppen:</translation>
     </message>
     <message>
         <source>New &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer &amp;Text</translation>
     </message>
     <message>
         <source>New text</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Text</translation>
     </message>
     <message>
         <source>Draw a new text to send from the chosen source</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen neuen Text aus der gewählten Quelle ziehen</translation>
     </message>
     <message>
         <source>Text to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu gebender Text</translation>
     </message>
     <message>
         <source>Te&amp;xt to send:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu gebender Te&amp;xt:</translation>
     </message>
     <message>
         <source>Your sending, decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Gegebenes, entschlüsselt</translation>
     </message>
     <message>
         <source>Key with Space or Enter, or with the Ctrl keys or the brackets as paddles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten mit Leertaste oder Eingabe, oder mit den Strg-Tasten oder den eckigen Klammern als Paddles</translation>
     </message>
     <message>
         <source>&amp;Your sending:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ihr Gegebenes:</translation>
     </message>
     <message>
         <source>Speed sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegebenes Tempo</translation>
     </message>
     <message>
         <source>Notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertig</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Score what you sent against the text and show your fist</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gegebene mit dem Text vergleichen und Ihre Handschrift zeigen</translation>
     </message>
     <message>
         <source>Save &amp;key events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenereignisse &amp;speichern...</translation>
     </message>
     <message>
         <source>Save key events</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenereignisse speichern</translation>
     </message>
     <message>
         <source>Write the run&apos;s key presses and releases to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Drücken und Loslassen der Taste in diesem Durchgang in eine Datei schreiben</translation>
     </message>
     <message>
         <source>&amp;Another run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiterer Durchgang</translation>
     </message>
     <message>
         <source>Another run</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterer Durchgang</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit</translation>
     </message>
     <message>
         <source>Text and your sending, side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Text und Ihr Gegebenes nebeneinander</translation>
     </message>
     <message>
         <source>Your fist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Handschrift</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste</translation>
     </message>
     <message>
         <source>Press the mouse button on the key, or Space while it has the focus, to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Geben die Maustaste auf der Taste drücken oder die Leertaste, während sie den Fokus hat</translation>
     </message>
     <message>
         <source>Sending at %1 wpm</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben mit %1 WpM</translation>
     </message>
     <message>
         <source>The form&apos;s text box is empty: put the text to send there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Textfeld im Hauptfenster ist leer: schreiben Sie den zu gebenden Text hinein.</translation>
     </message>
     <message>
         <source>Scoring what you sent...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gegebene wird bewertet...</translation>
     </message>
     <message>
         <source>Not scored: the text and your sending may each have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bewertet: Text und Gegebenes dürfen je höchstens %1 Zeichen haben.</translation>
     </message>
     <message>
         <source>Accuracy: %1. Sent %2, correct %3, wrong %4, left out %5, added %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit: %1. Gegeben %2, richtig %3, falsch %4, ausgelassen %5, hinzugefügt %6.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegeben</translation>
     </message>
     <message>
         <source>The run could not be kept in the practice history: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Durchgang konnte nicht im Übungsverlauf gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Save Key Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenereignisse speichern</translation>
     </message>
     <message>
         <source>Key event logs (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenprotokolle (*.txt)</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The sidetone cannot be heard (%1); sending goes on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mithörton ist nicht zu hören (%1); das Geben geht ohne ihn weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>CSendingKeys</name>
+    <message>
+        <source>there is no sound output</source>
+        <translation>es gibt keine Tonausgabe</translation>
+    </message>
+    <message>
+        <source>No MIDI port is chosen on the Key page.</source>
+        <translation>Auf der Seite Taste ist kein MIDI-Port gewählt.</translation>
+    </message>
+    <message>
+        <source>No serial port is chosen on the Key page.</source>
+        <translation>Auf der Seite Taste ist keine serielle Schnittstelle gewählt.</translation>
     </message>
 </context>
 <context>
     <name>CSendingStatsTab</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>The latest sending run&apos;s figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte des letzten Gebe-Durchgangs</translation>
     </message>
     <message>
         <source>Sending chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm zum Geben</translation>
     </message>
     <message>
         <source>Accuracy and speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit und Tempo</translation>
     </message>
     <message>
         <source>Dah:dit ratio and gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Dah:Dit-Verhältnis und Pausen</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anzeigen:</translation>
     </message>
     <message>
         <source>Accuracy and speed of each sending run</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit und Tempo jedes Gebe-Durchgangs</translation>
     </message>
     <message>
         <source>Dah:dit ratio and gaps of each sending run</source>
-        <translation type="unfinished"></translation>
+        <translation>Dah:Dit-Verhältnis und Pausen jedes Gebe-Durchgangs</translation>
     </message>
     <message>
         <source>No sending runs yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Gebe-Durchgänge</translation>
     </message>
     <message>
         <source>accuracy %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit %1 %</translation>
     </message>
     <message>
         <source>%1 wpm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 WpM</translation>
     </message>
     <message>
         <source>dah:dit ratio %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dah:Dit-Verhältnis %1</translation>
     </message>
     <message>
         <source>weight %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht %1 %</translation>
     </message>
     <message>
         <source>element gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementabstand</translation>
     </message>
     <message>
         <source>letter gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstabenabstand</translation>
     </message>
     <message>
         <source>word gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortabstand</translation>
     </message>
     <message>
         <source>%1 %2 dot units</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Punkteinheiten</translation>
     </message>
     <message>
         <source>1 sending run</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Gebe-Durchgang</translation>
     </message>
     <message>
         <source>%1 sending runs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Gebe-Durchgänge</translation>
     </message>
     <message>
         <source>%1. The latest, %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Der letzte, %2: %3.</translation>
     </message>
     <message>
         <source>No sending runs yet. Each finished run of Send Practice is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Gebe-Durchgänge. Jeder beendete Durchgang von Geben üben wird hier aufbewahrt.</translation>
     </message>
     <message>
         <source>No sending practice in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Geben in diesem Zeitraum</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Words per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter pro Minute</translation>
     </message>
     <message>
         <source>Dah:dit ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Dah:Dit-Verhältnis</translation>
     </message>
     <message>
         <source>Element gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementabstand</translation>
     </message>
     <message>
         <source>Letter gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstabenabstand</translation>
     </message>
     <message>
         <source>Word gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortabstand</translation>
     </message>
     <message>
         <source>Dot units</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkteinheiten</translation>
+    </message>
+    <message>
+        <source>ddd MMM d yyyy</source>
+        <translation>ddd, d. MMM yyyy</translation>
     </message>
 </context>
 <context>
     <name>CStatisticsWindow</name>
     <message>
         <source>No practice in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Übung in diesem Zeitraum</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -1603,294 +2538,226 @@
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <source>30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Tage</translation>
     </message>
     <message>
         <source>90 days</source>
-        <translation type="unfinished"></translation>
+        <translation>90 Tage</translation>
     </message>
     <message>
         <source>A year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Jahr</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitraum:</translation>
     </message>
     <message>
         <source>Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren...</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme</translation>
     </message>
     <message>
         <source>Accuracy of each run</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit jedes Durchgangs</translation>
     </message>
     <message>
         <source>Accuracy of each character</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit jedes Zeichens</translation>
     </message>
     <message>
         <source>Confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwechslungen</translation>
     </message>
     <message>
         <source>Minutes practised per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Geübte Minuten pro Tag</translation>
     </message>
     <message>
         <source>Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>The practice history could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Übungsverlauf konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>No practice yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Übung</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>1 run</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Durchgang</translation>
     </message>
     <message>
         <source>%1 runs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Durchgänge</translation>
     </message>
     <message>
         <source>%1, %2 minutes practised. Mean accuracy of the last %3: %4. Highest Koch lesson passed: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 Minuten geübt. Mittlere Genauigkeit der letzten %3: %4. Höchste bestandene Koch-Lektion: %5.</translation>
     </message>
     <message>
         <source>Each run</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Durchgang</translation>
     </message>
     <message>
         <source>Mean of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel der Woche</translation>
     </message>
     <message>
         <source>Mean of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel des Tages</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendenz</translation>
     </message>
     <message>
         <source>Pass mark (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestehensgrenze (%1)</translation>
     </message>
     <message>
         <source>%1: %2 of %3 sent copied right (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 von %3 gegebenen richtig mitgeschrieben (%4)</translation>
     </message>
     <message>
         <source>Each character over the last %1 runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Zeichen über die letzten %1 Durchgänge</translation>
     </message>
     <message>
         <source>Minutes practised per week</source>
-        <translation type="unfinished"></translation>
+        <translation>Geübte Minuten pro Woche</translation>
     </message>
     <message>
         <source>%1 at %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 um %2: %3</translation>
     </message>
     <message>
         <source>Week of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche vom %1</translation>
     </message>
     <message>
         <source>%1: %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Minuten</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Sending runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebe-Durchgänge</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben</translation>
     </message>
     <message>
         <source>No copy practice yet; the Sending tab shows the sending runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Mitschreiben geübt; der Reiter Geben zeigt die Gebe-Durchgänge.</translation>
     </message>
     <message>
         <source>Recognition drills</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennungsübungen</translation>
     </message>
     <message>
         <source>Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennen</translation>
     </message>
     <message>
         <source>No copy practice yet; the Recognition tab shows the drills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Mitschreiben geübt; der Reiter Erkennen zeigt die Übungen.</translation>
+    </message>
+    <message>
+        <source>ddd MMM d yyyy</source>
+        <translation>ddd, d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMM d yyyy</source>
+        <translation>d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMM d</source>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>MMM yyyy</source>
+        <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMM</source>
+        <translation>MMM</translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>CWaveFileDlg</name>
     <message>
-        <source>Farnsworth factor</source>
-        <translation type="unfinished"></translation>
+        <source>Save Wave File As:</source>
+        <translation>Wave-Datei speichern unter:</translation>
     </message>
     <message>
-        <source>Extra dot lengths after each character, 0 to 99</source>
-        <translation type="unfinished"></translation>
+        <source>File Name:</source>
+        <translation>Dateiname:</translation>
     </message>
     <message>
-        <source>Word count</source>
-        <translation type="unfinished"></translation>
+        <source>Folder Name:</source>
+        <translation>Ordner:</translation>
     </message>
     <message>
-        <source>How many random words Random makes</source>
-        <translation type="unfinished"></translation>
+        <source>Browse for Folder Location</source>
+        <translation>Ordner suchen</translation>
     </message>
     <message>
-        <source>Word size</source>
-        <translation type="unfinished"></translation>
+        <source>Output Audio Format is: PCM 44.100 kHz, 16 Bit, Mono</source>
+        <translation>Ausgabeformat: PCM 44,100 kHz, 16 Bit, Mono</translation>
     </message>
     <message>
-        <source>How many characters each random word has</source>
-        <translation type="unfinished"></translation>
+        <source>Remember these Settings and don&apos;t ask again please</source>
+        <translation>Diese Einstellungen merken und nicht mehr fragen</translation>
     </message>
     <message>
-        <source>Words per minute</source>
-        <translation type="unfinished"></translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>The tone&apos;s pitch in hertz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The volume of the default sound output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record Session</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Records the next session; at its end a file name is asked for</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The text to play as Morse code</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Morse code</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The dot-dash notation of the text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current character</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next character</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous character</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clock</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The time played, or the time the text takes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key follows the tones</source>
-        <translation>Taste folgt den Tönen</translation>
-    </message>
-    <message>
-        <source>A click switches the moving key on or off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The letter %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The pro sign %1 (%2): %3 %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The number %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key &amp;follows the tones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>there is no sound output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No MIDI port is chosen on the Key page.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No serial port is chosen on the Key page.</source>
-        <translation type="unfinished"></translation>
+        <source>Select a Folder...</source>
+        <translation>Ordner wählen...</translation>
     </message>
 </context>
 </TS>

@@ -2,26 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Quillon</source>
+        <translation>Acerca de Quillon</translation>
+    </message>
+    <message>
+        <source>Quillon Version 1.0</source>
+        <translation>Quillon versión 1.0</translation>
+    </message>
+</context>
+<context>
     <name>CAudioExporter</name>
     <message>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exportado</translation>
     </message>
     <message>
         <source>Exported %1 (band seed %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exportado (semilla de la banda %2)</translation>
     </message>
     <message>
         <source>Export of %1 failed; no file was written</source>
-        <translation type="unfinished"></translation>
+        <translation>La exportación de %1 falló; no se escribió ningún archivo</translation>
     </message>
     <message>
         <source>Export of %1 cancelled; no file was written</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación de %1 cancelada; no se escribió ningún archivo</translation>
     </message>
     <message>
         <source>Sound files (*.wav *.flac *.ogg *.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de sonido (*.wav *.flac *.ogg *.mp3)</translation>
     </message>
     <message>
         <source>Export Audio</source>
@@ -33,52 +44,72 @@
     </message>
     <message>
         <source>Exporting &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando «%1»...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>There is no text to export.</source>
+        <translation>No hay texto que exportar.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Ejercicio</translation>
     </message>
 </context>
 <context>
     <name>CConfusionHeatMap</name>
     <message>
         <source>Rows: the character sent. Columns: what was copied for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas: el carácter enviado. Columnas: lo que se copió en su lugar.</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>%1 copied as %2: %3 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 copiado como %2: %3 veces</translation>
     </message>
 </context>
 <context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter an integer between %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número entero entre %1.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1, or %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número entero entre %1, o %2.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número entero entre %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Introduzca un número entero.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
     </message>
 </context>
 <context>
     <name>CDrillAudioDlg</name>
     <message>
         <source>Koch &amp;lesson:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lección Koch:</translation>
     </message>
     <message>
         <source>&amp;Items:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elementos:</translation>
     </message>
     <message>
         <source>Export Drill Audio</source>
@@ -86,75 +117,528 @@
     </message>
     <message>
         <source>Words, calls or characters, separated by blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras, indicativos o caracteres, separados por espacios</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>Spoken</source>
-        <translation type="unfinished"></translation>
+        <translation>Hablada</translation>
     </message>
     <message>
         <source>None (the code alone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna (solo el código)</translation>
     </message>
     <message>
         <source>Koch lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lección Koch</translation>
     </message>
     <message>
         <source>Lesson number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de la lección</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos</translation>
     </message>
     <message>
         <source>Items to drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos que practicar</translation>
     </message>
     <message>
         <source>Code again after the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Código otra vez después de la respuesta</translation>
     </message>
     <message>
         <source>Pause around the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa alrededor de la respuesta</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta</translation>
     </message>
     <message>
         <source>Why the items cannot be drilled</source>
-        <translation type="unfinished"></translation>
+        <translation>Por qué no se pueden practicar los elementos</translation>
     </message>
     <message>
         <source>Code &amp;again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código &amp;otra vez:</translation>
     </message>
     <message>
         <source>&amp;Pause:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa:</translation>
     </message>
     <message>
         <source>A&amp;nswer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Respuesta:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>These cannot be drilled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos no se pueden practicar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CExerciseBoxes</name>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Deshacer	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>Cor&amp;tar	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Copiar	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Pegar	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Select A&amp;ll	Ctrl+A</source>
+        <translation>&amp;Seleccionar todo	Ctrl+A</translation>
+    </message>
+</context>
+<context>
+    <name>CFistHistogram</name>
+    <message>
+        <source>Histogram of mark and gap lengths</source>
+        <translation>Histograma de las duraciones de marcas y espacios</translation>
+    </message>
+    <message>
+        <source>How many marks and gaps had each length, in dots: a good fist gathers them at one, three and seven dots</source>
+        <translation>Cuántas marcas y espacios tuvieron cada duración, en puntos: una buena mano los agrupa en uno, tres y siete puntos</translation>
+    </message>
+    <message>
+        <source>Lengths in dots</source>
+        <translation>Duraciones en puntos</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Gaps</source>
+        <translation>Espacios</translation>
+    </message>
+    <message>
+        <source>Dots</source>
+        <translation>Puntos</translation>
+    </message>
+</context>
+<context>
+    <name>CFistReportText</name>
+    <message>
+        <source> (spread %1)</source>
+        <translation> (dispersión %1)</translation>
+    </message>
+    <message>
+        <source>Letters run together: leave three dots between the letters of a word.</source>
+        <translation>Las letras se juntan: deje tres puntos entre las letras de una palabra.</translation>
+    </message>
+    <message>
+        <source>Word gaps too short: leave seven dots between words.</source>
+        <translation>Espacios entre palabras demasiado cortos: deje siete puntos entre las palabras.</translation>
+    </message>
+    <message>
+        <source>Too little was sent for a report of your fist.</source>
+        <translation>Se transmitió demasiado poco para evaluar su mano.</translation>
+    </message>
+    <message>
+        <source>Speed: %1 wpm</source>
+        <translation>Velocidad: %1 ppm</translation>
+    </message>
+    <message>
+        <source>Dah:dit ratio: %1 (3 is standard)</source>
+        <translation>Relación raya:punto: %1 (3 es la norma)</translation>
+    </message>
+    <message>
+        <source>Weight: %1 % (50 % is even)</source>
+        <translation>Peso: %1 % (50 % es equilibrado)</translation>
+    </message>
+    <message>
+        <source>within letters %1</source>
+        <translation>dentro de las letras %1</translation>
+    </message>
+    <message>
+        <source>between letters %1</source>
+        <translation>entre letras %1</translation>
+    </message>
+    <message>
+        <source>between words %1</source>
+        <translation>entre palabras %1</translation>
+    </message>
+    <message>
+        <source>Gaps in dots: %1; 1, 3 and 7 are standard.</source>
+        <translation>Espacios en puntos: %1; 1, 3 y 7 son la norma.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (%2 dots off)</source>
+        <translation>%1 (%2 puntos de desviación)</translation>
+    </message>
+    <message>
+        <source>Sent worst: %1</source>
+        <translation>Peor transmitidos: %1</translation>
+    </message>
+    <message>
+        <source> For one: &quot;%1&quot;.</source>
+        <translation> Por ejemplo: «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>CFormControls</name>
+    <message>
+        <source>Quotation Mark</source>
+        <translation>Comillas</translation>
+    </message>
+    <message>
+        <source> Paragraph</source>
+        <translation> Párrafo</translation>
+    </message>
+    <message>
+        <source>End of Msg or Cross</source>
+        <translation>Fin de mensaje o cruz</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Espere</translation>
+    </message>
+    <message>
+        <source>Pause or Break</source>
+        <translation>Separación o pausa</translation>
+    </message>
+    <message>
+        <source>Slant Bar</source>
+        <translation>Barra inclinada</translation>
+    </message>
+    <message>
+        <source>Hyphen or Dash</source>
+        <translation>Guion</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Underline or Underscore</source>
+        <translation>Guion bajo</translation>
+    </message>
+    <message>
+        <source>Invitation to Transmit</source>
+        <translation>Invitación a transmitir</translation>
+    </message>
+    <message>
+        <source>Starting Signal</source>
+        <translation>Señal de comienzo</translation>
+    </message>
+    <message>
+        <source>Open Parenthesis</source>
+        <translation>Abre paréntesis</translation>
+    </message>
+    <message>
+        <source>Close Parenthesis</source>
+        <translation>Cierra paréntesis</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Punto y coma</translation>
+    </message>
+    <message>
+        <source>End of Work</source>
+        <translation>Fin de trabajo</translation>
+    </message>
+    <message>
+        <source>Understood</source>
+        <translation>Entendido</translation>
+    </message>
+    <message>
+        <source>Dollar Sign</source>
+        <translation>Signo de dólar</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>Dos puntos</translation>
+    </message>
+    <message>
+        <source>Apostrophe</source>
+        <translation>Apóstrofo</translation>
+    </message>
+    <message>
+        <source>Question Mark</source>
+        <translation>Signo de interrogación</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Coma</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Words Per Minute: 5</source>
+        <translation>Palabras/minuto: 5</translation>
+    </message>
+    <message>
+        <source>Farnsworth Factor:</source>
+        <translation>Factor Farnsworth:</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mudo</translation>
+    </message>
+    <message>
+        <source>Random Word Properties</source>
+        <translation>Palabras aleatorias</translation>
+    </message>
+    <message>
+        <source>Word Count:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>Word Size:</source>
+        <translation>Longitud:</translation>
+    </message>
+    <message>
+        <source>Static Timer</source>
+        <translation>Cronómetro</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>E&amp;scuchar</translation>
+    </message>
+    <message>
+        <source>&amp;Random</source>
+        <translation>&amp;Generar</translation>
+    </message>
+    <message>
+        <source>&amp;Text to Morse Code</source>
+        <translation>&amp;Texto a Morse</translation>
+    </message>
+    <message>
+        <source>&amp;Morse Code to Text</source>
+        <translation>&amp;Morse a texto</translation>
+    </message>
+    <message>
+        <source>Farnsworth factor</source>
+        <translation>Factor Farnsworth</translation>
+    </message>
+    <message>
+        <source>Extra dot lengths after each character, 0 to 99</source>
+        <translation>Duraciones de punto adicionales tras cada carácter, de 0 a 99</translation>
+    </message>
+    <message>
+        <source>Word count</source>
+        <translation>Cantidad de palabras</translation>
+    </message>
+    <message>
+        <source>How many random words Random makes</source>
+        <translation>Cuántas palabras aleatorias crea Generar</translation>
+    </message>
+    <message>
+        <source>Word size</source>
+        <translation>Longitud de las palabras</translation>
+    </message>
+    <message>
+        <source>How many characters each random word has</source>
+        <translation>Cuántos caracteres tiene cada palabra aleatoria</translation>
+    </message>
+    <message>
+        <source>Words per minute</source>
+        <translation>Palabras por minuto</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>The tone&apos;s pitch in hertz</source>
+        <translation>La frecuencia del tono en hercios</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>The volume of the default sound output</source>
+        <translation>El volumen de la salida de sonido predeterminada</translation>
+    </message>
+    <message>
+        <source>Record Session</source>
+        <translation>Grabar la sesión</translation>
+    </message>
+    <message>
+        <source>Records the next session; at its end a file name is asked for</source>
+        <translation>Graba la próxima sesión; al final se pide un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>The text to play as Morse code</source>
+        <translation>El texto que se reproduce en Morse</translation>
+    </message>
+    <message>
+        <source>Morse code</source>
+        <translation>Código Morse</translation>
+    </message>
+    <message>
+        <source>The dot-dash notation of the text</source>
+        <translation>El texto en puntos y rayas</translation>
+    </message>
+    <message>
+        <source>Current character</source>
+        <translation>Carácter actual</translation>
+    </message>
+    <message>
+        <source>Next character</source>
+        <translation>Carácter siguiente</translation>
+    </message>
+    <message>
+        <source>Previous character</source>
+        <translation>Carácter anterior</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>The time played, or the time the text takes</source>
+        <translation>El tiempo reproducido, o la duración del texto</translation>
+    </message>
+    <message>
+        <source>Key follows the tones</source>
+        <translation>El manipulador sigue los tonos</translation>
+    </message>
+    <message>
+        <source>A click switches the moving key on or off</source>
+        <translation>Un clic activa o desactiva el manipulador animado</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;Generate Random&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Generates random sequences&lt;br&gt;of characters and groups&lt;br&gt;them into words&lt;/h4&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Texto aleatorio&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Crea secuencias aleatorias&lt;br&gt;de caracteres y las agrupa&lt;br&gt;en palabras&lt;/h4&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;Record Session&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Toggles Session Recording&lt;br&gt;Press to record next session&lt;br&gt;At the end of the session&lt;br&gt;You&apos;ll be prompted for a file name&lt;br&gt;To save the recorded session to&lt;/h4&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Grabar la sesión&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Activa o desactiva la grabación&lt;br&gt;Pulse para grabar la próxima sesión&lt;br&gt;Al final de la sesión&lt;br&gt;se le pedirá un nombre de archivo&lt;br&gt;donde guardar la sesión grabada&lt;/h4&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;Pitch Control&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Scroll left to decrease and&lt;br&gt;right to increase pitch.&lt;/h4&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Tono&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Hacia la izquierda para bajar&lt;br&gt;y hacia la derecha para subir el tono.&lt;/h4&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;Volume Control&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Scroll left to decrease and&lt;br&gt;right to increase volume.&lt;/h4&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Volumen&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Hacia la izquierda para bajar&lt;br&gt;y hacia la derecha para subir el volumen.&lt;/h4&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;The Letter %1&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h1&gt; %2 &lt;/h1&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;La letra %1&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h1&gt; %2 &lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>The letter %1: %2</source>
+        <translation>La letra %1: %2</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;The Pro Sign %1 (%2)&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h1&gt; %3 %4 &lt;/h1&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;El signo de procedimiento %1 (%2)&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h1&gt; %3 %4 &lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>The pro sign %1 (%2): %3 %4</source>
+        <translation>El signo de procedimiento %1 (%2): %3 %4</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;The Number %1&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h1&gt; %2 &lt;/h1&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;El número %1&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h1&gt; %2 &lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>The number %1: %2</source>
+        <translation>El número %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CKeyPicturePart</name>
+    <message>
+        <source>Key Up</source>
+        <translation>Manipulador suelto</translation>
+    </message>
+    <message>
+        <source>Key Down</source>
+        <translation>Manipulador pulsado</translation>
+    </message>
+    <message>
+        <source>Key &amp;follows the tones</source>
+        <translation>El manipulador &amp;sigue los tonos</translation>
+    </message>
+</context>
+<context>
+    <name>CListening</name>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>E&amp;scuchar</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Set Words/Minute: %1</source>
+        <translation>Palabras/minuto: %1</translation>
+    </message>
+    <message>
+        <source>Pitch: %1</source>
+        <translation>Tono: %1</translation>
+    </message>
+    <message>
+        <source>Volume: %1</source>
+        <translation>Volumen: %1</translation>
+    </message>
+    <message>
+        <source>The volume control program %1 could not be started.</source>
+        <translation>No se pudo iniciar el programa de control de volumen %1.</translation>
+    </message>
+    <message>
+        <source>No volume control program was found. Install one of these: %1.</source>
+        <translation>No se encontró ningún programa de control de volumen. Instale uno de estos: %1.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>CLockKeyReader</name>
+    <message>
+        <source>CAP</source>
+        <translation>MAY</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>DESP</translation>
     </message>
 </context>
 <context>
@@ -178,6 +662,22 @@
     <message>
         <source>More tool bar buttons</source>
         <translation>Más botones de la barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Morse Code</source>
+        <translation>Código Morse</translation>
+    </message>
+    <message>
+        <source>%1 - Morse Code</source>
+        <translation>%1 - Código Morse</translation>
     </message>
 </context>
 <context>
@@ -532,7 +1032,7 @@
     </message>
     <message>
         <source>&amp;Double Space</source>
-        <translation>Espacio &amp;doble</translation>
+        <translation>&amp;Espacio doble</translation>
     </message>
     <message>
         <source>Double Space when Generating</source>
@@ -626,6 +1126,17 @@
         <source>Send Practice</source>
         <translation>Práctica de manipulación</translation>
     </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>Imprimir el documento activo</translation>
+    </message>
+</context>
+<context>
+    <name>CPracticeCommands</name>
+    <message>
+        <source>Please select some characters to use in the generation.</source>
+        <translation>Elija algunos caracteres para el texto aleatorio.</translation>
+    </message>
 </context>
 <context>
     <name>CPracticeDialog</name>
@@ -635,649 +1146,1054 @@
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuente:</translation>
     </message>
     <message>
         <source>&amp;Hear the new character</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oír el carácter nuevo</translation>
     </message>
     <message>
         <source>&amp;Lesson:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lección:</translation>
     </message>
     <message>
         <source>Characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracteres:</translation>
     </message>
     <message>
         <source>Drilled most:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los más practicados:</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>groups</source>
-        <translation type="unfinished"></translation>
+        <translation>grupos</translation>
     </message>
     <message>
         <source>Le&amp;ngth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lon&amp;gitud:</translation>
     </message>
     <message>
         <source>&amp;Character speed (wpm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de los &amp;caracteres (ppm):</translation>
     </message>
     <message>
         <source>&amp;Effective speed (wpm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad &amp;efectiva (ppm):</translation>
     </message>
     <message>
         <source>S&amp;tart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>Type what you hear:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba lo que oye:</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminar</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <source>&amp;Hear the run again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oír la serie otra vez</translation>
     </message>
     <message>
         <source>Hear the run again</source>
-        <translation type="unfinished"></translation>
+        <translation>Oír la serie otra vez</translation>
     </message>
     <message>
         <source>Hear the &amp;missed characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Oír los caracteres &amp;perdidos</translation>
     </message>
     <message>
         <source>Hear the missed characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Oír los caracteres perdidos</translation>
     </message>
     <message>
         <source>&amp;Another run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otra serie</translation>
     </message>
     <message>
         <source>Select the characters to practise on the form first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija primero en la ventana principal los caracteres que practicar.</translation>
     </message>
     <message>
         <source>There is no text to practise.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay texto que practicar.</translation>
     </message>
     <message>
         <source>Copy as you hear. Once the code has ended, the run waits while you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie mientras oye. Cuando termina el código, la serie espera mientras escribe.</translation>
     </message>
     <message>
         <source>Scoring the copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuando la copia...</translation>
     </message>
     <message>
         <source>Not scored: each of the text and the copy may have at most %1 characters (blanks not counted).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin puntuar: el texto y la copia pueden tener cada uno como máximo %1 caracteres (sin contar los espacios).</translation>
     </message>
     <message>
         <source>The run could not be kept in the practice history: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la serie en el historial de práctica: %1</translation>
     </message>
     <message>
         <source>Accuracy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión: %1</translation>
     </message>
     <message>
         <source>Sent %1, correct %2, substituted %3, dropped %4, inserted %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviados %1, correctos %2, sustituidos %3, omitidos %4, añadidos %5</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>%1 copied as %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 copiado como %2: %3</translation>
     </message>
     <message>
         <source>No confusions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin confusiones.</translation>
     </message>
     <message>
         <source>Confusions: </source>
-        <translation type="unfinished"></translation>
+        <translation>Confusiones: </translation>
     </message>
     <message>
         <source>&amp;Next lesson (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente lección (%1)</translation>
     </message>
     <message>
         <source>T&amp;ry again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reintentar</translation>
     </message>
     <message>
         <source>Letters, in common words</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras, en palabras comunes</translation>
     </message>
     <message>
         <source>The form&apos;s text box is empty: put the text to practise there.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro de texto de la ventana principal está vacío: ponga allí el texto que practicar.</translation>
     </message>
     <message>
         <source>No characters are selected on the form: select the ones to practise there.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay caracteres elegidos en la ventana principal: elija allí los que practicar.</translation>
     </message>
     <message>
         <source>Above the character speed: the run plays at %1 wpm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por encima de la velocidad de los caracteres: la serie suena a %1 ppm.</translation>
     </message>
     <message>
         <source>The run waits for the end of the word. Type a blank after it, or Finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>La serie espera el final de la palabra. Escriba un espacio después, o Terminar.</translation>
     </message>
     <message numerus="yes">
         <source>The run ends in %n s unless you type on; Finish ends it now.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La serie termina en %n s si no sigue escribiendo; Terminar la termina ahora.</numerusform>
+            <numerusform>La serie termina en %n s si no sigue escribiendo; Terminar la termina ahora.</numerusform>
         </translation>
     </message>
     <message>
         <source>A run is going on. Score it as far as it went, or discard it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una serie en curso. ¿Puntuarla hasta donde llegó o descartarla?</translation>
     </message>
     <message>
         <source>&amp;Score the run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Puntuar la serie</translation>
     </message>
     <message>
         <source>Score the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuar la serie</translation>
     </message>
     <message>
         <source>&amp;Discard the run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descartar la serie</translation>
     </message>
     <message>
         <source>Discard the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar la serie</translation>
     </message>
     <message>
         <source>&amp;Go on copying</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seguir copiando</translation>
     </message>
     <message>
         <source>Go on copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir copiando</translation>
     </message>
     <message>
         <source>A lesson is passed with %1 % or more over at least %2 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una lección se aprueba con un %1 % o más en al menos %2 caracteres.</translation>
     </message>
     <message numerus="yes">
         <source>This run of %n characters passed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esta serie de %n carácter está aprobada.</numerusform>
+            <numerusform>Esta serie de %n caracteres está aprobada.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This run of %n characters is too short to pass.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esta serie de %n carácter es demasiado corta para aprobar.</numerusform>
+            <numerusform>Esta serie de %n caracteres es demasiado corta para aprobar.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This run of %n characters is below the pass mark.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esta serie de %n carácter está por debajo del aprobado.</numerusform>
+            <numerusform>Esta serie de %n caracteres está por debajo del aprobado.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Text box</source>
+        <translation>Cuadro de texto</translation>
+    </message>
+    <message>
+        <source>Koch lesson</source>
+        <translation>Lección Koch</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Ejercicio dirigido</translation>
+    </message>
+    <message>
+        <source>Random groups</source>
+        <translation>Grupos aleatorios</translation>
+    </message>
+    <message>
+        <source>Call signs</source>
+        <translation>Indicativos</translation>
+    </message>
+    <message>
+        <source>Common words</source>
+        <translation>Palabras comunes</translation>
     </message>
 </context>
 <context>
     <name>CPropPageBand</name>
     <message>
-        <source>0 for no filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0 for none</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0 for an even hand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please enter a whole number between 0 and %1 (0 for a fresh draw each time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número entero entre 0 y %1 (0 para un sorteo nuevo cada vez).</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Limpia</translation>
+    </message>
+    <message>
+        <source>Quiet band</source>
+        <translation>Banda tranquila</translation>
+    </message>
+    <message>
+        <source>Noisy band</source>
+        <translation>Banda ruidosa</translation>
+    </message>
+    <message>
+        <source>Contest</source>
+        <translation>Concurso</translation>
+    </message>
+    <message>
+        <source>Mobile with fading</source>
+        <translation>Móvil con desvanecimiento</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Banda</translation>
+    </message>
+    <message>
+        <source>Conditions:</source>
+        <translation>Condiciones:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>Signal to noise (dB):</source>
+        <translation>Señal/ruido (dB):</translation>
+    </message>
+    <message>
+        <source>-10 to 30 dB, in the bandwidth below</source>
+        <translation>de -10 a 30 dB, en el ancho de banda de abajo</translation>
+    </message>
+    <message>
+        <source>In a bandwidth (Hz):</source>
+        <translation>Ancho de banda (Hz):</translation>
+    </message>
+    <message>
+        <source>100 to 3000 Hz</source>
+        <translation>de 100 a 3000 Hz</translation>
+    </message>
+    <message>
+        <source>Receiver filter (Hz):</source>
+        <translation>Filtro del receptor (Hz):</translation>
+    </message>
+    <message>
+        <source>A filter of this width around the tone, 100 to 3000 Hz; 0 for none</source>
+        <translation>Un filtro de este ancho alrededor del tono, de 100 a 3000 Hz; 0 para ninguno</translation>
+    </message>
+    <message>
+        <source>Other stations:</source>
+        <translation>Otras estaciones:</translation>
+    </message>
+    <message>
+        <source>0 to 5 stations beside the one to copy</source>
+        <translation>de 0 a 5 estaciones además de la que copiar</translation>
+    </message>
+    <message>
+        <source>Pitch drift (Hz):</source>
+        <translation>Deriva del tono (Hz):</translation>
+    </message>
+    <message>
+        <source>0 to 50 Hz</source>
+        <translation>de 0 a 50 Hz</translation>
+    </message>
+    <message>
+        <source>Uneven sending (%):</source>
+        <translation>Mano irregular (%):</translation>
+    </message>
+    <message>
+        <source>0 to 40 % spread of element and gap lengths</source>
+        <translation>de 0 a 40 % de dispersión de las duraciones de elementos y espacios</translation>
+    </message>
+    <message>
+        <source>Fading:</source>
+        <translation>Desvanecimiento:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Slow and deep</source>
+        <translation>Lento y profundo</translation>
+    </message>
+    <message>
+        <source>Fast and shallow</source>
+        <translation>Rápido y leve</translation>
+    </message>
+    <message>
+        <source>Static crashes</source>
+        <translation>Estáticos (QRN)</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Semilla:</translation>
+    </message>
+    <message>
+        <source>The same seed gives the same sound every time; 0 for a fresh draw each time</source>
+        <translation>La misma semilla da el mismo sonido cada vez; 0 para un sorteo nuevo cada vez</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Valores predeterminados</translation>
     </message>
 </context>
 <context>
     <name>CPropPageKey</name>
     <message>
         <source>Straight key</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipulador vertical</translation>
     </message>
     <message>
         <source>Iambic A</source>
-        <translation type="unfinished"></translation>
+        <translation>Yámbico A</translation>
     </message>
     <message>
         <source>Iambic B</source>
-        <translation type="unfinished"></translation>
+        <translation>Yámbico B</translation>
     </message>
     <message>
         <source>Ultimatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimatic</translation>
     </message>
     <message>
         <source>Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Bug</translation>
     </message>
     <message>
         <source>The key sounds while it is down; the hand makes the timing</source>
-        <translation type="unfinished"></translation>
+        <translation>El manipulador suena mientras está pulsado; la mano marca los tiempos</translation>
     </message>
     <message>
         <source>Squeezing both paddles alternates dits and dahs; releasing ends the element being sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Apretar las dos paletas alterna puntos y rayas; soltar termina el elemento en curso</translation>
     </message>
     <message>
         <source>As iambic A, and releasing a squeeze during an element adds the opposite element</source>
-        <translation type="unfinished"></translation>
+        <translation>Como yámbico A, y soltar durante un elemento añade el elemento contrario</translation>
     </message>
     <message>
         <source>While both paddles are held, the last one pressed wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras se sujetan las dos paletas, gana la última pulsada</translation>
     </message>
     <message>
         <source>The dit paddle sends dits by itself; dahs are keyed by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>La paleta de puntos envía los puntos sola; las rayas se hacen a mano</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipulador</translation>
     </message>
     <message>
         <source>Key or paddles on</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipulador o paletas en</translation>
     </message>
     <message>
         <source>&amp;Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teclado</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Space or Enter as a straight key, Left and Right Ctrl or [ and ] as paddles, while Send Practice has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio o Intro como manipulador vertical, Ctrl izquierda y derecha o [ y ] como paletas, mientras Práctica de manipulación tiene el foco</translation>
     </message>
     <message>
         <source>MIDI &amp;adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptador M&amp;IDI</translation>
     </message>
     <message>
         <source>MIDI adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptador MIDI</translation>
     </message>
     <message>
         <source>A USB keyer adapter that sends MIDI notes, through the ALSA sequencer</source>
-        <translation type="unfinished"></translation>
+        <translation>Un adaptador USB de manipulador que envía notas MIDI, a través del secuenciador ALSA</translation>
     </message>
     <message>
         <source>&amp;Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto &amp;serie</translation>
     </message>
     <message>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto serie</translation>
     </message>
     <message>
         <source>Paddles on DSR (dit) and CTS (dah), or a straight key on DSR</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletas en DSR (punto) y CTS (raya), o un manipulador vertical en DSR</translation>
     </message>
     <message>
         <source>MIDI port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto MIDI</translation>
     </message>
     <message>
         <source>MIDI &amp;port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Puerto MIDI:</translation>
     </message>
     <message>
         <source>Serial device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo serie</translation>
     </message>
     <message>
         <source>Serial &amp;device:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dispositivo serie:</translation>
     </message>
     <message>
         <source>Re&amp;fresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuali&amp;zar</translation>
     </message>
     <message>
         <source>Refresh the lists of ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar las listas de puertos</translation>
     </message>
     <message>
         <source>Lists the ports again, after an adapter was plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a listar los puertos tras conectar un adaptador</translation>
     </message>
     <message>
         <source>S&amp;wap the paddles (dit on the right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inter&amp;cambiar las paletas (punto a la derecha)</translation>
     </message>
     <message>
         <source>Swap the paddles</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar las paletas</translation>
     </message>
     <message>
         <source>Keyer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo del manipulador</translation>
     </message>
     <message>
         <source>Keyer m&amp;ode:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modo:</translation>
     </message>
     <message>
         <source>Weight in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso en porcentaje</translation>
     </message>
     <message>
         <source>The share of a dit and its gap that sounds: 50 is even, more is heavier; 25 to 75</source>
-        <translation type="unfinished"></translation>
+        <translation>La parte de un punto y su espacio que suena: 50 es equilibrado, más es más pesado; de 25 a 75</translation>
     </message>
     <message>
         <source>W&amp;eight (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;eso (%):</translation>
     </message>
     <message>
         <source>Dah to dit ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación raya a punto</translation>
     </message>
     <message>
         <source>How many dits long a dah is: 3.0 is standard; 2.0 to 4.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos puntos dura una raya: 3.0 es la norma; de 2.0 a 4.5</translation>
     </message>
     <message>
         <source>Dah:dit &amp;ratio:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Relación raya:punto:</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores predeterminados</translation>
     </message>
     <message>
         <source>Reset the keyer to its defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolver el manipulador a sus valores predeterminados</translation>
     </message>
     <message>
         <source>%1 (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no encontrado)</translation>
     </message>
     <message>
         <source>(none found)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguno encontrado)</translation>
     </message>
     <message>
         <source>Please enter a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número entre %1 y %2.</translation>
     </message>
 </context>
 <context>
     <name>CPropPageSound</name>
     <message>
-        <source>0 for the character speed</source>
-        <translation type="unfinished"></translation>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Timing:</source>
+        <translation>Tiempos:</translation>
+    </message>
+    <message>
+        <source>Tutor</source>
+        <translation>Tutor</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>The tutor&apos;s own spacing: two dots between the characters of a word, Farnsworth as extra dots</source>
+        <translation>El espaciado propio del tutor: dos puntos entre los caracteres de una palabra, Farnsworth como puntos adicionales</translation>
+    </message>
+    <message>
+        <source>International timing: PARIS of 50 units, letter gaps of 3 and word gaps of 7, Farnsworth by the ARRL formula</source>
+        <translation>Tiempos internacionales: PARIS de 50 unidades, espacios de 3 entre letras y de 7 entre palabras, Farnsworth según la fórmula de la ARRL</translation>
+    </message>
+    <message>
+        <source>Effective WPM:</source>
+        <translation>ppm efectivas:</translation>
+    </message>
+    <message>
+        <source>Standard timing: the overall speed, with the characters at the form&apos;s speed; 0 for the same speed</source>
+        <translation>Tiempos estándar: la velocidad global, con los caracteres a la velocidad de la ventana principal; 0 para la misma velocidad</translation>
+    </message>
+    <message>
+        <source>Shaped keying (no clicks)</source>
+        <translation>Manipulación suavizada (sin clics)</translation>
+    </message>
+    <message>
+        <source>Rise and fall (ms):</source>
+        <translation>Subida y bajada (ms):</translation>
+    </message>
+    <message>
+        <source>Lead-in silence (ms):</source>
+        <translation>Silencio inicial (ms):</translation>
+    </message>
+    <message>
+        <source>Silence before the first element, so that a headset that wakes on sound hears the first dot</source>
+        <translation>Silencio antes del primer elemento, para que unos auriculares que despiertan con el sonido oigan el primer punto</translation>
+    </message>
+    <message>
+        <source>Record Session records:</source>
+        <translation>Grabar la sesión graba:</translation>
+    </message>
+    <message>
+        <source>The default input</source>
+        <translation>La entrada predeterminada</translation>
+    </message>
+    <message>
+        <source>The tutor&apos;s own sound</source>
+        <translation>El sonido propio del tutor</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask where session recordings go</source>
+        <translation>No preguntar dónde se guardan las grabaciones</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Valores predeterminados</translation>
+    </message>
+</context>
+<context>
+    <name>CPropPageSpeech</name>
+    <message>
+        <source>Speech</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>All uints measured in milli seconds</source>
+        <translation>Todos los valores en milisegundos</translation>
+    </message>
+    <message>
+        <source>Delay speach after code by :</source>
+        <translation>Retrasar la voz tras el código en:</translation>
+    </message>
+    <message>
+        <source>Actors</source>
+        <translation>Voces</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Valores predeterminados</translation>
+    </message>
+    <message>
+        <source>%1 (espeak-ng %2)</source>
+        <translation>%1 (espeak-ng %2)</translation>
+    </message>
+    <message>
+        <source>US man</source>
+        <translation>Hombre US</translation>
+    </message>
+    <message>
+        <source>American man</source>
+        <translation>Hombre estadounidense</translation>
+    </message>
+    <message>
+        <source>UK man</source>
+        <translation>Hombre UK</translation>
+    </message>
+    <message>
+        <source>British man</source>
+        <translation>Hombre británico</translation>
+    </message>
+    <message>
+        <source>Scottish</source>
+        <translation>Escocés</translation>
+    </message>
+    <message>
+        <source>Scottish man</source>
+        <translation>Hombre escocés</translation>
+    </message>
+    <message>
+        <source>Caribbean</source>
+        <translation>Caribeño</translation>
+    </message>
+    <message>
+        <source>Caribbean man</source>
+        <translation>Hombre caribeño</translation>
+    </message>
+    <message>
+        <source>US woman</source>
+        <translation>Mujer US</translation>
+    </message>
+    <message>
+        <source>American woman</source>
+        <translation>Mujer estadounidense</translation>
+    </message>
+    <message>
+        <source>UK woman</source>
+        <translation>Mujer UK</translation>
+    </message>
+    <message>
+        <source>British woman</source>
+        <translation>Mujer británica</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Robot</translation>
+    </message>
+    <message>
+        <source>Whisper</source>
+        <translation>Susurro</translation>
+    </message>
+    <message>
+        <source>Lancashire</source>
+        <translation>Lancashire</translation>
+    </message>
+    <message>
+        <source>Lancashire man, deep</source>
+        <translation>Hombre de Lancashire, grave</translation>
+    </message>
+</context>
+<context>
+    <name>CPropPageSpeed</name>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>All uints measured in milli seconds</source>
+        <translation>Todos los valores en milisegundos</translation>
+    </message>
+    <message>
+        <source>Dit Speed:</source>
+        <translation>Punto:</translation>
+    </message>
+    <message>
+        <source>Dah Speed:</source>
+        <translation>Raya:</translation>
+    </message>
+    <message>
+        <source>Char to Char:</source>
+        <translation>Entre caracteres:</translation>
+    </message>
+    <message>
+        <source>Next Word:</source>
+        <translation>Entre palabras:</translation>
+    </message>
+    <message>
+        <source>Tone MHz:</source>
+        <translation>Tono (Hz):</translation>
+    </message>
+    <message>
+        <source>Words per min:</source>
+        <translation>Palabras/min:</translation>
+    </message>
+    <message>
+        <source>Fransworth 5 WPM</source>
+        <translation>Farnsworth 5 ppm</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Valores predeterminados</translation>
+    </message>
+</context>
+<context>
+    <name>CPropertyPage</name>
+    <message>
+        <source>0 for no filter</source>
+        <translation>0 para ningún filtro</translation>
     </message>
     <message>
         <source>0 for none</source>
-        <translation type="unfinished"></translation>
+        <translation>0 para ninguno</translation>
+    </message>
+    <message>
+        <source>0 for an even hand</source>
+        <translation>0 para una mano regular</translation>
+    </message>
+    <message>
+        <source>0 for the character speed</source>
+        <translation>0 para la velocidad de los caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>CQuillonApp</name>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file: Quillon starts with the default settings and keeps no changes this time.</source>
+        <translation>El archivo de configuración «%1» no es un archivo normal: Quillon arranca con la configuración predeterminada y esta vez no guarda ningún cambio.</translation>
+    </message>
+</context>
+<context>
+    <name>CQuillonDoc</name>
+    <message>
+        <source>Save Changes?</source>
+        <translation>¿Guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>¿Guardar los cambios en %1?</translation>
+    </message>
+    <message>
+        <source>Morse Code Configuration</source>
+        <translation>Configuración del código Morse</translation>
+    </message>
+    <message>
+        <source>All code files (*.code)</source>
+        <translation>Todos los archivos de código (*.code)</translation>
+    </message>
+    <message>
+        <source>Morse Code Files (*.code)</source>
+        <translation>Archivos de código Morse (*.code)</translation>
+    </message>
+</context>
+<context>
+    <name>CQuillonView</name>
+    <message>
+        <source>There are no MIDI output devices.</source>
+        <translation>No hay dispositivos de salida MIDI.</translation>
     </message>
 </context>
 <context>
     <name>CRecognitionStatsTab</name>
     <message>
         <source>The latest recognition drill&apos;s figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cifras del último ejercicio de reconocimiento</translation>
     </message>
     <message>
         <source>Character or word</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter o palabra</translation>
     </message>
     <message>
         <source>&amp;Character:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carácter:</translation>
     </message>
     <message>
         <source>Median response time of each day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de respuesta mediano de cada día</translation>
     </message>
     <message>
         <source>No recognition drills yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay ejercicios de reconocimiento</translation>
     </message>
     <message>
         <source>1 recognition drill</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ejercicio de reconocimiento</translation>
     </message>
     <message>
         <source>%1 recognition drills</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ejercicios de reconocimiento</translation>
     </message>
     <message>
         <source>no right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna respuesta correcta</translation>
     </message>
     <message>
         <source>median response %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>respuesta mediana %1 ms</translation>
     </message>
     <message>
         <source>%1. The latest, %2: %3 of %4 right, %5, %6 to %7 wpm.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. El último, %2: %3 de %4 correctas, %5, de %6 a %7 ppm.</translation>
     </message>
     <message>
         <source>Every item</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los elementos</translation>
     </message>
     <message>
         <source>No recognition drills yet. Each finished drill of Instant Recognition is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay ejercicios de reconocimiento. Cada ejercicio terminado de Reconocimiento instantáneo se guarda aquí.</translation>
     </message>
     <message>
         <source>No recognition drills in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ejercicios de reconocimiento en este periodo</translation>
     </message>
     <message>
         <source>No right answers in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay respuestas correctas en este periodo</translation>
     </message>
     <message>
         <source>Median response time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de respuesta mediano</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Milisegundos</translation>
+    </message>
+    <message>
+        <source>ddd MMM d yyyy</source>
+        <translation>ddd d MMM yyyy</translation>
     </message>
 </context>
 <context>
     <name>CRecognitionWindow</name>
     <message>
         <source>Instant Recognition</source>
-        <translation type="unfinished">Reconocimiento instantáneo</translation>
+        <translation>Reconocimiento instantáneo</translation>
     </message>
     <message>
         <source>Items to drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos que practicar</translation>
     </message>
     <message>
         <source>A Koch lesson&apos;s characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Los caracteres de una lección Koch</translation>
     </message>
     <message>
         <source>The characters selected on the form</source>
-        <translation type="unfinished"></translation>
+        <translation>Los caracteres elegidos en la ventana principal</translation>
     </message>
     <message>
         <source>Short words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras cortas</translation>
     </message>
     <message>
         <source>Koch lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lección Koch</translation>
     </message>
     <message>
         <source>Character speed in words per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de los caracteres en palabras por minuto</translation>
     </message>
     <message>
         <source>Length of the drill in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del ejercicio en minutos</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>Start the drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar el ejercicio</translation>
     </message>
     <message>
         <source>&amp;Drill:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ejercicio:</translation>
     </message>
     <message>
         <source>Koch &amp;lesson:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lección Koch:</translation>
     </message>
     <message>
         <source>Character &amp;speed (wpm):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidad de los caracteres (ppm):</translation>
     </message>
     <message>
         <source>&amp;Minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minutos:</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Su respuesta</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <source>Stop the drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el ejercicio</translation>
     </message>
     <message>
         <source>&amp;Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Respuesta:</translation>
     </message>
     <message>
         <source>Each item&apos;s accuracy and response time</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión y tiempo de respuesta de cada elemento</translation>
     </message>
     <message>
         <source>Median response time of each item, the slowest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de respuesta mediano de cada elemento, el más lento primero</translation>
     </message>
     <message>
         <source>Accuracy of each item, the slowest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión de cada elemento, el más lento primero</translation>
     </message>
     <message>
         <source>&amp;New drill</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo ejercicio</translation>
     </message>
     <message>
         <source>Set up a new drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar un nuevo ejercicio</translation>
     </message>
     <message>
         <source>No characters are selected on the form.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay caracteres elegidos en la ventana principal.</translation>
     </message>
     <message>
         <source>First your typing speed: press the key shown, %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero su velocidad al teclear: pulse la tecla indicada, %1 de %2: %3</translation>
     </message>
     <message>
         <source>Type each item as soon as you know it; a word ends with Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba cada elemento en cuanto lo reconozca; una palabra termina con Intro.</translation>
     </message>
     <message>
         <source>%1 answered, %2 wpm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 respondidos, %2 ppm</translation>
     </message>
     <message>
         <source>%1: %2 % right, never right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 % correctas, nunca correcta</translation>
     </message>
     <message>
         <source>%1: %2 % right, %3 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 % correctas, %3 ms</translation>
     </message>
     <message>
         <source>%1 of %2 right, %3 to %4 wpm. The slowest first: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 correctas, de %3 a %4 ppm. Los más lentos primero: %5.</translation>
     </message>
     <message>
         <source>Median response time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de respuesta mediano (ms)</translation>
     </message>
     <message>
         <source>Accuracy (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión (%)</translation>
+    </message>
+</context>
+<context>
+    <name>CRecording</name>
+    <message>
+        <source>All wave files (*.wav)</source>
+        <translation>Todos los archivos wave (*.wav)</translation>
+    </message>
+    <message>
+        <source>Session Recording is ON</source>
+        <translation>Grabación de la sesión ACTIVADA</translation>
+    </message>
+    <message>
+        <source>Session Recording is OFF</source>
+        <translation>Grabación de la sesión DESACTIVADA</translation>
+    </message>
+    <message>
+        <source>Format not supported</source>
+        <translation>Formato no admitido</translation>
     </message>
 </context>
 <context>
     <name>CSendPracticeWindow</name>
     <message>
         <source>Text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de texto</translation>
     </message>
     <message>
         <source>Koch lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lección Koch</translation>
     </message>
     <message>
         <source>Common words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras comunes</translation>
     </message>
     <message>
         <source>Call signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicativos</translation>
     </message>
     <message>
         <source>Random groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos aleatorios</translation>
     </message>
     <message>
         <source>Send Practice</source>
@@ -1285,317 +2201,336 @@
     </message>
     <message>
         <source>%1 The keyboard still keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 El teclado sigue manipulando.</translation>
     </message>
     <message>
         <source>Text to send from</source>
-        <translation type="unfinished"></translation>
+        <translation>De dónde sale el texto a transmitir</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuente:</translation>
     </message>
     <message>
         <source>&amp;Lesson:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lección:</translation>
     </message>
     <message>
         <source>Groups to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos a transmitir</translation>
     </message>
     <message>
         <source>&amp;Groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grupos:</translation>
     </message>
     <message>
         <source>New &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo texto</translation>
     </message>
     <message>
         <source>New text</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo texto</translation>
     </message>
     <message>
         <source>Draw a new text to send from the chosen source</source>
-        <translation type="unfinished"></translation>
+        <translation>Sacar un texto nuevo de la fuente elegida</translation>
     </message>
     <message>
         <source>Text to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto a transmitir</translation>
     </message>
     <message>
         <source>Te&amp;xt to send:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;xto a transmitir:</translation>
     </message>
     <message>
         <source>Your sending, decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Su transmisión, descodificada</translation>
     </message>
     <message>
         <source>Key with Space or Enter, or with the Ctrl keys or the brackets as paddles</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipule con Espacio o Intro, o con las teclas Ctrl o los corchetes como paletas</translation>
     </message>
     <message>
         <source>&amp;Your sending:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Su transmisión:</translation>
     </message>
     <message>
         <source>Speed sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad transmitida</translation>
     </message>
     <message>
         <source>Notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminar</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar</translation>
     </message>
     <message>
         <source>Score what you sent against the text and show your fist</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar lo transmitido con el texto y mostrar su mano</translation>
     </message>
     <message>
         <source>Save &amp;key events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los &amp;eventos de manipulación...</translation>
     </message>
     <message>
         <source>Save key events</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los eventos de manipulación</translation>
     </message>
     <message>
         <source>Write the run&apos;s key presses and releases to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir en un archivo las pulsaciones y liberaciones de la serie</translation>
     </message>
     <message>
         <source>&amp;Another run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otra serie</translation>
     </message>
     <message>
         <source>Another run</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra serie</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión</translation>
     </message>
     <message>
         <source>Text and your sending, side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto y su transmisión, uno al lado del otro</translation>
     </message>
     <message>
         <source>Your fist</source>
-        <translation type="unfinished"></translation>
+        <translation>Su mano</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipulador</translation>
     </message>
     <message>
         <source>Press the mouse button on the key, or Space while it has the focus, to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Para transmitir, pulse el botón del ratón sobre el manipulador, o Espacio cuando tenga el foco</translation>
     </message>
     <message>
         <source>Sending at %1 wpm</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmitiendo a %1 ppm</translation>
     </message>
     <message>
         <source>The form&apos;s text box is empty: put the text to send there.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro de texto de la ventana principal está vacío: ponga allí el texto a transmitir.</translation>
     </message>
     <message>
         <source>Scoring what you sent...</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuando lo transmitido...</translation>
     </message>
     <message>
         <source>Not scored: the text and your sending may each have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin puntuar: el texto y su transmisión pueden tener cada uno como máximo %1 caracteres.</translation>
     </message>
     <message>
         <source>Accuracy: %1. Sent %2, correct %3, wrong %4, left out %5, added %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión: %1. Enviados %2, correctos %3, erróneos %4, omitidos %5, añadidos %6.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmitido</translation>
     </message>
     <message>
         <source>The run could not be kept in the practice history: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la serie en el historial de práctica: %1</translation>
     </message>
     <message>
         <source>Save Key Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los eventos de manipulación</translation>
     </message>
     <message>
         <source>Key event logs (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de manipulación (*.txt)</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
         <source>The sidetone cannot be heard (%1); sending goes on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tono local no se oye (%1); la transmisión sigue sin él.</translation>
+    </message>
+</context>
+<context>
+    <name>CSendingKeys</name>
+    <message>
+        <source>there is no sound output</source>
+        <translation>no hay salida de sonido</translation>
+    </message>
+    <message>
+        <source>No MIDI port is chosen on the Key page.</source>
+        <translation>No hay ningún puerto MIDI elegido en la página Manipulador.</translation>
+    </message>
+    <message>
+        <source>No serial port is chosen on the Key page.</source>
+        <translation>No hay ningún puerto serie elegido en la página Manipulador.</translation>
     </message>
 </context>
 <context>
     <name>CSendingStatsTab</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>The latest sending run&apos;s figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cifras de la última serie de transmisión</translation>
     </message>
     <message>
         <source>Sending chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de transmisión</translation>
     </message>
     <message>
         <source>Accuracy and speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión y velocidad</translation>
     </message>
     <message>
         <source>Dah:dit ratio and gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación raya:punto y espacios</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar:</translation>
     </message>
     <message>
         <source>Accuracy and speed of each sending run</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión y velocidad de cada serie de transmisión</translation>
     </message>
     <message>
         <source>Dah:dit ratio and gaps of each sending run</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación raya:punto y espacios de cada serie de transmisión</translation>
     </message>
     <message>
         <source>No sending runs yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay series de transmisión</translation>
     </message>
     <message>
         <source>accuracy %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>precisión %1 %</translation>
     </message>
     <message>
         <source>%1 wpm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ppm</translation>
     </message>
     <message>
         <source>dah:dit ratio %1</source>
-        <translation type="unfinished"></translation>
+        <translation>relación raya:punto %1</translation>
     </message>
     <message>
         <source>weight %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>peso %1 %</translation>
     </message>
     <message>
         <source>element gap</source>
-        <translation type="unfinished"></translation>
+        <translation>espacio entre elementos</translation>
     </message>
     <message>
         <source>letter gap</source>
-        <translation type="unfinished"></translation>
+        <translation>espacio entre letras</translation>
     </message>
     <message>
         <source>word gap</source>
-        <translation type="unfinished"></translation>
+        <translation>espacio entre palabras</translation>
     </message>
     <message>
         <source>%1 %2 dot units</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 unidades de punto</translation>
     </message>
     <message>
         <source>1 sending run</source>
-        <translation type="unfinished"></translation>
+        <translation>1 serie de transmisión</translation>
     </message>
     <message>
         <source>%1 sending runs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 series de transmisión</translation>
     </message>
     <message>
         <source>%1. The latest, %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. La última, %2: %3.</translation>
     </message>
     <message>
         <source>No sending runs yet. Each finished run of Send Practice is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay series de transmisión. Cada serie terminada de Práctica de manipulación se guarda aquí.</translation>
     </message>
     <message>
         <source>No sending practice in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay práctica de transmisión en este periodo</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Words per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras por minuto</translation>
     </message>
     <message>
         <source>Dah:dit ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación raya:punto</translation>
     </message>
     <message>
         <source>Element gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio entre elementos</translation>
     </message>
     <message>
         <source>Letter gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio entre letras</translation>
     </message>
     <message>
         <source>Word gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio entre palabras</translation>
     </message>
     <message>
         <source>Dot units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades de punto</translation>
+    </message>
+    <message>
+        <source>ddd MMM d yyyy</source>
+        <translation>ddd d MMM yyyy</translation>
     </message>
 </context>
 <context>
     <name>CStatisticsWindow</name>
     <message>
         <source>No practice in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay práctica en este periodo</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -1603,294 +2538,226 @@
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo</translation>
     </message>
     <message>
         <source>30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 días</translation>
     </message>
     <message>
         <source>90 days</source>
-        <translation type="unfinished"></translation>
+        <translation>90 días</translation>
     </message>
     <message>
         <source>A year</source>
-        <translation type="unfinished"></translation>
+        <translation>Un año</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Periodo:</translation>
     </message>
     <message>
         <source>Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV...</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <source>Accuracy of each run</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión de cada serie</translation>
     </message>
     <message>
         <source>Accuracy of each character</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión de cada carácter</translation>
     </message>
     <message>
         <source>Confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Confusiones</translation>
     </message>
     <message>
         <source>Minutes practised per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos practicados por día</translation>
     </message>
     <message>
         <source>Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracteres</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>The practice history could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el historial de práctica.</translation>
     </message>
     <message>
         <source>No practice yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay práctica</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>1 run</source>
-        <translation type="unfinished"></translation>
+        <translation>1 serie</translation>
     </message>
     <message>
         <source>%1 runs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 series</translation>
     </message>
     <message>
         <source>%1, %2 minutes practised. Mean accuracy of the last %3: %4. Highest Koch lesson passed: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 minutos practicados. Precisión media de las últimas %3: %4. Lección Koch más alta aprobada: %5.</translation>
     </message>
     <message>
         <source>Each run</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada serie</translation>
     </message>
     <message>
         <source>Mean of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de la semana</translation>
     </message>
     <message>
         <source>Mean of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Media del día</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia</translation>
     </message>
     <message>
         <source>Pass mark (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobado (%1)</translation>
     </message>
     <message>
         <source>%1: %2 of %3 sent copied right (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 de %3 enviados copiados bien (%4)</translation>
     </message>
     <message>
         <source>Each character over the last %1 runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada carácter en las últimas %1 series</translation>
     </message>
     <message>
         <source>Minutes practised per week</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos practicados por semana</translation>
     </message>
     <message>
         <source>%1 at %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a las %2: %3</translation>
     </message>
     <message>
         <source>Week of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana del %1</translation>
     </message>
     <message>
         <source>%1: %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 minutos</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores separados por comas (*.csv)</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
         <source>Sending runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Series de transmisión</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión</translation>
     </message>
     <message>
         <source>No copy practice yet; the Sending tab shows the sending runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay práctica de copia; la pestaña Transmisión muestra las series de transmisión.</translation>
     </message>
     <message>
         <source>Recognition drills</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicios de reconocimiento</translation>
     </message>
     <message>
         <source>Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconocimiento</translation>
     </message>
     <message>
         <source>No copy practice yet; the Recognition tab shows the drills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay práctica de copia; la pestaña Reconocimiento muestra los ejercicios.</translation>
+    </message>
+    <message>
+        <source>ddd MMM d yyyy</source>
+        <translation>ddd d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMM d yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMM d</source>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>MMM yyyy</source>
+        <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMM</source>
+        <translation>MMM</translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>CWaveFileDlg</name>
     <message>
-        <source>Farnsworth factor</source>
-        <translation type="unfinished"></translation>
+        <source>Save Wave File As:</source>
+        <translation>Guardar el archivo wave como:</translation>
     </message>
     <message>
-        <source>Extra dot lengths after each character, 0 to 99</source>
-        <translation type="unfinished"></translation>
+        <source>File Name:</source>
+        <translation>Nombre del archivo:</translation>
     </message>
     <message>
-        <source>Word count</source>
-        <translation type="unfinished"></translation>
+        <source>Folder Name:</source>
+        <translation>Carpeta:</translation>
     </message>
     <message>
-        <source>How many random words Random makes</source>
-        <translation type="unfinished"></translation>
+        <source>Browse for Folder Location</source>
+        <translation>Buscar la carpeta</translation>
     </message>
     <message>
-        <source>Word size</source>
-        <translation type="unfinished"></translation>
+        <source>Output Audio Format is: PCM 44.100 kHz, 16 Bit, Mono</source>
+        <translation>Formato de salida: PCM 44,100 kHz, 16 bits, mono</translation>
     </message>
     <message>
-        <source>How many characters each random word has</source>
-        <translation type="unfinished"></translation>
+        <source>Remember these Settings and don&apos;t ask again please</source>
+        <translation>Recordar esta configuración y no volver a preguntar</translation>
     </message>
     <message>
-        <source>Words per minute</source>
-        <translation type="unfinished"></translation>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
-        <source>The tone&apos;s pitch in hertz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The volume of the default sound output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record Session</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Records the next session; at its end a file name is asked for</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The text to play as Morse code</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Morse code</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The dot-dash notation of the text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current character</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next character</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous character</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clock</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The time played, or the time the text takes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key follows the tones</source>
-        <translation>El manipulador sigue los tonos</translation>
-    </message>
-    <message>
-        <source>A click switches the moving key on or off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The letter %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The pro sign %1 (%2): %3 %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The number %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key &amp;follows the tones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>there is no sound output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No MIDI port is chosen on the Key page.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No serial port is chosen on the Key page.</source>
-        <translation type="unfinished"></translation>
+        <source>Select a Folder...</source>
+        <translation>Elegir una carpeta...</translation>
     </message>
 </context>
 </TS>

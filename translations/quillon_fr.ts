@@ -2,26 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Quillon</source>
+        <translation>À propos de Quillon</translation>
+    </message>
+    <message>
+        <source>Quillon Version 1.0</source>
+        <translation>Quillon version 1.0</translation>
+    </message>
+</context>
+<context>
     <name>CAudioExporter</name>
     <message>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exporté</translation>
     </message>
     <message>
         <source>Exported %1 (band seed %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exporté (graine de la bande %2)</translation>
     </message>
     <message>
         <source>Export of %1 failed; no file was written</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;export de %1 a échoué ; aucun fichier n&apos;a été écrit</translation>
     </message>
     <message>
         <source>Export of %1 cancelled; no file was written</source>
-        <translation type="unfinished"></translation>
+        <translation>Export de %1 annulé ; aucun fichier n&apos;a été écrit</translation>
     </message>
     <message>
         <source>Sound files (*.wav *.flac *.ogg *.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers son (*.wav *.flac *.ogg *.mp3)</translation>
     </message>
     <message>
         <source>Export Audio</source>
@@ -33,52 +44,72 @@
     </message>
     <message>
         <source>Exporting &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export de « %1 »...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>There is no text to export.</source>
+        <translation>Il n&apos;y a pas de texte à exporter.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Exercice</translation>
     </message>
 </context>
 <context>
     <name>CConfusionHeatMap</name>
     <message>
         <source>Rows: the character sent. Columns: what was copied for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes : le caractère envoyé. Colonnes : ce qui a été noté à sa place.</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>%1 copied as %2: %3 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noté comme %2 : %3 fois</translation>
     </message>
 </context>
 <context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter an integer between %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entier entre %1.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1, or %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entier entre %1, ou %2.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entier entre %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Veuillez saisir un nombre entier.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
     </message>
 </context>
 <context>
     <name>CDrillAudioDlg</name>
     <message>
         <source>Koch &amp;lesson:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leçon Koch :</translation>
     </message>
     <message>
         <source>&amp;Items:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Éléments :</translation>
     </message>
     <message>
         <source>Export Drill Audio</source>
@@ -86,75 +117,528 @@
     </message>
     <message>
         <source>Words, calls or characters, separated by blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots, indicatifs ou caractères, séparés par des espaces</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>Spoken</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlée</translation>
     </message>
     <message>
         <source>None (the code alone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune (le code seul)</translation>
     </message>
     <message>
         <source>Koch lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon Koch</translation>
     </message>
     <message>
         <source>Lesson number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de la leçon</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments</translation>
     </message>
     <message>
         <source>Items to drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments à travailler</translation>
     </message>
     <message>
         <source>Code again after the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Code à nouveau après la réponse</translation>
     </message>
     <message>
         <source>Pause around the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause autour de la réponse</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Why the items cannot be drilled</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi les éléments ne peuvent pas être travaillés</translation>
     </message>
     <message>
         <source>Code &amp;again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code à &amp;nouveau :</translation>
     </message>
     <message>
         <source>&amp;Pause:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause :</translation>
     </message>
     <message>
         <source>A&amp;nswer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réponse :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>These cannot be drilled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceux-ci ne peuvent pas être travaillés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CExerciseBoxes</name>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Annuler	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>&amp;Couper	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>Co&amp;pier	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>C&amp;oller	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Select A&amp;ll	Ctrl+A</source>
+        <translation>&amp;Tout sélectionner	Ctrl+A</translation>
+    </message>
+</context>
+<context>
+    <name>CFistHistogram</name>
+    <message>
+        <source>Histogram of mark and gap lengths</source>
+        <translation>Histogramme des durées des signaux et des espaces</translation>
+    </message>
+    <message>
+        <source>How many marks and gaps had each length, in dots: a good fist gathers them at one, three and seven dots</source>
+        <translation>Combien de signaux et d’espaces avaient chaque durée, en points : une bonne manipulation les regroupe à un, trois et sept points</translation>
+    </message>
+    <message>
+        <source>Lengths in dots</source>
+        <translation>Durées en points</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Signaux</translation>
+    </message>
+    <message>
+        <source>Gaps</source>
+        <translation>Espaces</translation>
+    </message>
+    <message>
+        <source>Dots</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>CFistReportText</name>
+    <message>
+        <source> (spread %1)</source>
+        <translation> (dispersion %1)</translation>
+    </message>
+    <message>
+        <source>Letters run together: leave three dots between the letters of a word.</source>
+        <translation>Les lettres se touchent : laissez trois points entre les lettres d&apos;un mot.</translation>
+    </message>
+    <message>
+        <source>Word gaps too short: leave seven dots between words.</source>
+        <translation>Espaces entre mots trop courts : laissez sept points entre les mots.</translation>
+    </message>
+    <message>
+        <source>Too little was sent for a report of your fist.</source>
+        <translation>Trop peu a été manipulé pour juger votre manipulation.</translation>
+    </message>
+    <message>
+        <source>Speed: %1 wpm</source>
+        <translation>Vitesse : %1 mots/min</translation>
+    </message>
+    <message>
+        <source>Dah:dit ratio: %1 (3 is standard)</source>
+        <translation>Rapport tah:ti : %1 (3 est la norme)</translation>
+    </message>
+    <message>
+        <source>Weight: %1 % (50 % is even)</source>
+        <translation>Poids : %1 % (50 % est équilibré)</translation>
+    </message>
+    <message>
+        <source>within letters %1</source>
+        <translation>dans les lettres %1</translation>
+    </message>
+    <message>
+        <source>between letters %1</source>
+        <translation>entre les lettres %1</translation>
+    </message>
+    <message>
+        <source>between words %1</source>
+        <translation>entre les mots %1</translation>
+    </message>
+    <message>
+        <source>Gaps in dots: %1; 1, 3 and 7 are standard.</source>
+        <translation>Espaces en points : %1 ; 1, 3 et 7 sont la norme.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (%2 dots off)</source>
+        <translation>%1 (%2 points d’écart)</translation>
+    </message>
+    <message>
+        <source>Sent worst: %1</source>
+        <translation>Les moins bien manipulés : %1</translation>
+    </message>
+    <message>
+        <source> For one: &quot;%1&quot;.</source>
+        <translation> Par exemple : « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>CFormControls</name>
+    <message>
+        <source>Quotation Mark</source>
+        <translation>Guillemets</translation>
+    </message>
+    <message>
+        <source> Paragraph</source>
+        <translation> Paragraphe</translation>
+    </message>
+    <message>
+        <source>End of Msg or Cross</source>
+        <translation>Fin de message ou croix</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Attente</translation>
+    </message>
+    <message>
+        <source>Pause or Break</source>
+        <translation>Séparation ou pause</translation>
+    </message>
+    <message>
+        <source>Slant Bar</source>
+        <translation>Barre oblique</translation>
+    </message>
+    <message>
+        <source>Hyphen or Dash</source>
+        <translation>Trait d’union ou tiret</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Underline or Underscore</source>
+        <translation>Soulignement</translation>
+    </message>
+    <message>
+        <source>Invitation to Transmit</source>
+        <translation>Invitation à transmettre</translation>
+    </message>
+    <message>
+        <source>Starting Signal</source>
+        <translation>Signal de début</translation>
+    </message>
+    <message>
+        <source>Open Parenthesis</source>
+        <translation>Parenthèse ouvrante</translation>
+    </message>
+    <message>
+        <source>Close Parenthesis</source>
+        <translation>Parenthèse fermante</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Point-virgule</translation>
+    </message>
+    <message>
+        <source>End of Work</source>
+        <translation>Fin de travail</translation>
+    </message>
+    <message>
+        <source>Understood</source>
+        <translation>Compris</translation>
+    </message>
+    <message>
+        <source>Dollar Sign</source>
+        <translation>Signe dollar</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>Deux-points</translation>
+    </message>
+    <message>
+        <source>Apostrophe</source>
+        <translation>Apostrophe</translation>
+    </message>
+    <message>
+        <source>Question Mark</source>
+        <translation>Point d&apos;interrogation</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgule</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Words Per Minute: 5</source>
+        <translation>Mots/minute : 5</translation>
+    </message>
+    <message>
+        <source>Farnsworth Factor:</source>
+        <translation>Farnsworth :</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>Random Word Properties</source>
+        <translation>Mots aléatoires</translation>
+    </message>
+    <message>
+        <source>Word Count:</source>
+        <translation>Nombre :</translation>
+    </message>
+    <message>
+        <source>Word Size:</source>
+        <translation>Longueur :</translation>
+    </message>
+    <message>
+        <source>Static Timer</source>
+        <translation>Chronomètre</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>É&amp;couter</translation>
+    </message>
+    <message>
+        <source>&amp;Random</source>
+        <translation>&amp;Générer</translation>
+    </message>
+    <message>
+        <source>&amp;Text to Morse Code</source>
+        <translation>&amp;Texte en morse</translation>
+    </message>
+    <message>
+        <source>&amp;Morse Code to Text</source>
+        <translation>&amp;Morse en texte</translation>
+    </message>
+    <message>
+        <source>Farnsworth factor</source>
+        <translation>Facteur Farnsworth</translation>
+    </message>
+    <message>
+        <source>Extra dot lengths after each character, 0 to 99</source>
+        <translation>Durées de point supplémentaires après chaque caractère, 0 à 99</translation>
+    </message>
+    <message>
+        <source>Word count</source>
+        <translation>Nombre de mots</translation>
+    </message>
+    <message>
+        <source>How many random words Random makes</source>
+        <translation>Combien de mots aléatoires Générer crée</translation>
+    </message>
+    <message>
+        <source>Word size</source>
+        <translation>Longueur des mots</translation>
+    </message>
+    <message>
+        <source>How many characters each random word has</source>
+        <translation>Combien de caractères a chaque mot aléatoire</translation>
+    </message>
+    <message>
+        <source>Words per minute</source>
+        <translation>Mots par minute</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Hauteur du son</translation>
+    </message>
+    <message>
+        <source>The tone&apos;s pitch in hertz</source>
+        <translation>La hauteur du son en hertz</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>The volume of the default sound output</source>
+        <translation>Le volume de la sortie son par défaut</translation>
+    </message>
+    <message>
+        <source>Record Session</source>
+        <translation>Enregistrer la séance</translation>
+    </message>
+    <message>
+        <source>Records the next session; at its end a file name is asked for</source>
+        <translation>Enregistre la prochaine séance ; à la fin, un nom de fichier est demandé</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>The text to play as Morse code</source>
+        <translation>Le texte à jouer en morse</translation>
+    </message>
+    <message>
+        <source>Morse code</source>
+        <translation>Code morse</translation>
+    </message>
+    <message>
+        <source>The dot-dash notation of the text</source>
+        <translation>Le texte en points et traits</translation>
+    </message>
+    <message>
+        <source>Current character</source>
+        <translation>Caractère actuel</translation>
+    </message>
+    <message>
+        <source>Next character</source>
+        <translation>Caractère suivant</translation>
+    </message>
+    <message>
+        <source>Previous character</source>
+        <translation>Caractère précédent</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>The time played, or the time the text takes</source>
+        <translation>Le temps joué, ou la durée du texte</translation>
+    </message>
+    <message>
+        <source>Key follows the tones</source>
+        <translation>Le manipulateur suit les tonalités</translation>
+    </message>
+    <message>
+        <source>A click switches the moving key on or off</source>
+        <translation>Un clic active ou désactive le manipulateur animé</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;Generate Random&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Generates random sequences&lt;br&gt;of characters and groups&lt;br&gt;them into words&lt;/h4&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Texte aléatoire&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Crée des suites aléatoires&lt;br&gt;de caractères et les groupe&lt;br&gt;en mots&lt;/h4&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;Record Session&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Toggles Session Recording&lt;br&gt;Press to record next session&lt;br&gt;At the end of the session&lt;br&gt;You&apos;ll be prompted for a file name&lt;br&gt;To save the recorded session to&lt;/h4&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Enregistrer la séance&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Active ou désactive l&apos;enregistrement&lt;br&gt;Appuyez pour enregistrer la prochaine séance&lt;br&gt;À la fin de la séance&lt;br&gt;un nom de fichier vous sera demandé&lt;br&gt;pour y enregistrer la séance&lt;/h4&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;Pitch Control&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Scroll left to decrease and&lt;br&gt;right to increase pitch.&lt;/h4&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Hauteur du son&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Vers la gauche pour baisser,&lt;br&gt;vers la droite pour monter le son.&lt;/h4&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;Volume Control&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Scroll left to decrease and&lt;br&gt;right to increase volume.&lt;/h4&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Volume&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Vers la gauche pour baisser,&lt;br&gt;vers la droite pour monter le volume.&lt;/h4&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;The Letter %1&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h1&gt; %2 &lt;/h1&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;La lettre %1&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h1&gt; %2 &lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>The letter %1: %2</source>
+        <translation>La lettre %1 : %2</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;The Pro Sign %1 (%2)&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h1&gt; %3 %4 &lt;/h1&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Le signe de procédure %1 (%2)&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h1&gt; %3 %4 &lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>The pro sign %1 (%2): %3 %4</source>
+        <translation>Le signe de procédure %1 (%2) : %3 %4</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;The Number %1&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h1&gt; %2 &lt;/h1&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Le chiffre %1&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h1&gt; %2 &lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>The number %1: %2</source>
+        <translation>Le chiffre %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CKeyPicturePart</name>
+    <message>
+        <source>Key Up</source>
+        <translation>Manipulateur relâché</translation>
+    </message>
+    <message>
+        <source>Key Down</source>
+        <translation>Manipulateur enfoncé</translation>
+    </message>
+    <message>
+        <source>Key &amp;follows the tones</source>
+        <translation>Le manipulateur &amp;suit les tonalités</translation>
+    </message>
+</context>
+<context>
+    <name>CListening</name>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>É&amp;couter</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Set Words/Minute: %1</source>
+        <translation>Mots/minute : %1</translation>
+    </message>
+    <message>
+        <source>Pitch: %1</source>
+        <translation>Son : %1</translation>
+    </message>
+    <message>
+        <source>Volume: %1</source>
+        <translation>Volume : %1</translation>
+    </message>
+    <message>
+        <source>The volume control program %1 could not be started.</source>
+        <translation>Le programme de réglage du volume %1 n&apos;a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>No volume control program was found. Install one of these: %1.</source>
+        <translation>Aucun programme de réglage du volume n&apos;a été trouvé. Installez l&apos;un de ceux-ci : %1.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+</context>
+<context>
+    <name>CLockKeyReader</name>
+    <message>
+        <source>CAP</source>
+        <translation>MAJ</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>DEF</translation>
     </message>
 </context>
 <context>
@@ -178,6 +662,22 @@
     <message>
         <source>More tool bar buttons</source>
         <translation>Autres boutons de la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Morse Code</source>
+        <translation>Code morse</translation>
+    </message>
+    <message>
+        <source>%1 - Morse Code</source>
+        <translation>%1 - Code morse</translation>
     </message>
 </context>
 <context>
@@ -400,7 +900,7 @@
     </message>
     <message>
         <source>All &amp;On</source>
-        <translation>Tous a&amp;ctivés</translation>
+        <translation>Tous &amp;activés</translation>
     </message>
     <message>
         <source>Turn On all characters to be used for random text generation</source>
@@ -626,6 +1126,17 @@
         <source>Send Practice</source>
         <translation>Manipulation</translation>
     </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>Imprimer le document actif</translation>
+    </message>
+</context>
+<context>
+    <name>CPracticeCommands</name>
+    <message>
+        <source>Please select some characters to use in the generation.</source>
+        <translation>Veuillez choisir des caractères pour le texte aléatoire.</translation>
+    </message>
 </context>
 <context>
     <name>CPracticeDialog</name>
@@ -635,649 +1146,1054 @@
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Source :</translation>
     </message>
     <message>
         <source>&amp;Hear the new character</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter le &amp;nouveau caractère</translation>
     </message>
     <message>
         <source>&amp;Lesson:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leçon :</translation>
     </message>
     <message>
         <source>Characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères :</translation>
     </message>
     <message>
         <source>Drilled most:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les plus travaillés :</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>groups</source>
-        <translation type="unfinished"></translation>
+        <translation>groupes</translation>
     </message>
     <message>
         <source>Le&amp;ngth:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durée :</translation>
     </message>
     <message>
         <source>&amp;Character speed (wpm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse des &amp;caractères (mots/min) :</translation>
     </message>
     <message>
         <source>&amp;Effective speed (wpm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse &amp;effective (mots/min) :</translation>
     </message>
     <message>
         <source>S&amp;tart</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mmencer</translation>
     </message>
     <message>
         <source>Type what you hear:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez ce que vous entendez :</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminer</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <source>&amp;Hear the run again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réécouter la série</translation>
     </message>
     <message>
         <source>Hear the run again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécouter la série</translation>
     </message>
     <message>
         <source>Hear the &amp;missed characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter les caractères &amp;manqués</translation>
     </message>
     <message>
         <source>Hear the missed characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter les caractères manqués</translation>
     </message>
     <message>
         <source>&amp;Another run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Une autre série</translation>
     </message>
     <message>
         <source>Select the characters to practise on the form first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord dans la fenêtre principale les caractères à travailler.</translation>
     </message>
     <message>
         <source>There is no text to practise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de texte à travailler.</translation>
     </message>
     <message>
         <source>Copy as you hear. Once the code has ended, the run waits while you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez à l&apos;écoute. Une fois le code terminé, la série attend tant que vous tapez.</translation>
     </message>
     <message>
         <source>Scoring the copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation de la copie...</translation>
     </message>
     <message>
         <source>Not scored: each of the text and the copy may have at most %1 characters (blanks not counted).</source>
-        <translation type="unfinished"></translation>
+        <translation>Non évalué : le texte et la copie peuvent avoir chacun au plus %1 caractères (espaces non comptés).</translation>
     </message>
     <message>
         <source>The run could not be kept in the practice history: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La série n&apos;a pas pu être conservée dans l&apos;historique : %1</translation>
     </message>
     <message>
         <source>Accuracy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision : %1</translation>
     </message>
     <message>
         <source>Sent %1, correct %2, substituted %3, dropped %4, inserted %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyés %1, justes %2, remplacés %3, omis %4, ajoutés %5</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Noté</translation>
     </message>
     <message>
         <source>%1 copied as %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noté comme %2 : %3</translation>
     </message>
     <message>
         <source>No confusions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune confusion.</translation>
     </message>
     <message>
         <source>Confusions: </source>
-        <translation type="unfinished"></translation>
+        <translation>Confusions : </translation>
     </message>
     <message>
         <source>&amp;Next lesson (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon &amp;suivante (%1)</translation>
     </message>
     <message>
         <source>T&amp;ry again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré&amp;essayer</translation>
     </message>
     <message>
         <source>Letters, in common words</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres, dans des mots courants</translation>
     </message>
     <message>
         <source>The form&apos;s text box is empty: put the text to practise there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La zone de texte de la fenêtre principale est vide : mettez-y le texte à travailler.</translation>
     </message>
     <message>
         <source>No characters are selected on the form: select the ones to practise there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun caractère n&apos;est choisi dans la fenêtre principale : choisissez-y ceux à travailler.</translation>
     </message>
     <message>
         <source>Above the character speed: the run plays at %1 wpm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de la vitesse des caractères : la série est jouée à %1 mots/min.</translation>
     </message>
     <message>
         <source>The run waits for the end of the word. Type a blank after it, or Finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>La série attend la fin du mot. Tapez une espace après, ou Terminer.</translation>
     </message>
     <message numerus="yes">
         <source>The run ends in %n s unless you type on; Finish ends it now.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La série se termine dans %n s si vous ne tapez plus ; Terminer la termine tout de suite.</numerusform>
+            <numerusform>La série se termine dans %n s si vous ne tapez plus ; Terminer la termine tout de suite.</numerusform>
         </translation>
     </message>
     <message>
         <source>A run is going on. Score it as far as it went, or discard it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une série est en cours. L&apos;évaluer jusqu&apos;où elle est allée, ou l&apos;abandonner ?</translation>
     </message>
     <message>
         <source>&amp;Score the run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Noter la série</translation>
     </message>
     <message>
         <source>Score the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter la série</translation>
     </message>
     <message>
         <source>&amp;Discard the run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abandonner la série</translation>
     </message>
     <message>
         <source>Discard the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner la série</translation>
     </message>
     <message>
         <source>&amp;Go on copying</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuer à noter</translation>
     </message>
     <message>
         <source>Go on copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer à noter</translation>
     </message>
     <message>
         <source>A lesson is passed with %1 % or more over at least %2 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une leçon est réussie avec %1 % ou plus sur au moins %2 caractères.</translation>
     </message>
     <message numerus="yes">
         <source>This run of %n characters passed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cette série de %n caractère est réussie.</numerusform>
+            <numerusform>Cette série de %n caractères est réussie.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This run of %n characters is too short to pass.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cette série de %n caractère est trop courte pour réussir.</numerusform>
+            <numerusform>Cette série de %n caractères est trop courte pour réussir.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This run of %n characters is below the pass mark.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cette série de %n caractère est sous le seuil de réussite.</numerusform>
+            <numerusform>Cette série de %n caractères est sous le seuil de réussite.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Text box</source>
+        <translation>Zone de texte</translation>
+    </message>
+    <message>
+        <source>Koch lesson</source>
+        <translation>Leçon Koch</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Exercice ciblé</translation>
+    </message>
+    <message>
+        <source>Random groups</source>
+        <translation>Groupes aléatoires</translation>
+    </message>
+    <message>
+        <source>Call signs</source>
+        <translation>Indicatifs</translation>
+    </message>
+    <message>
+        <source>Common words</source>
+        <translation>Mots courants</translation>
     </message>
 </context>
 <context>
     <name>CPropPageBand</name>
     <message>
-        <source>0 for no filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0 for none</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0 for an even hand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please enter a whole number between 0 and %1 (0 for a fresh draw each time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entier entre 0 et %1 (0 pour un nouveau tirage à chaque fois).</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Propre</translation>
+    </message>
+    <message>
+        <source>Quiet band</source>
+        <translation>Bande calme</translation>
+    </message>
+    <message>
+        <source>Noisy band</source>
+        <translation>Bande bruyante</translation>
+    </message>
+    <message>
+        <source>Contest</source>
+        <translation>Concours</translation>
+    </message>
+    <message>
+        <source>Mobile with fading</source>
+        <translation>Mobile avec fading</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>Conditions:</source>
+        <translation>Conditions :</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Signal to noise (dB):</source>
+        <translation>Signal/bruit (dB) :</translation>
+    </message>
+    <message>
+        <source>-10 to 30 dB, in the bandwidth below</source>
+        <translation>-10 à 30 dB, dans la largeur de bande ci-dessous</translation>
+    </message>
+    <message>
+        <source>In a bandwidth (Hz):</source>
+        <translation>Sur une bande de (Hz) :</translation>
+    </message>
+    <message>
+        <source>100 to 3000 Hz</source>
+        <translation>100 à 3000 Hz</translation>
+    </message>
+    <message>
+        <source>Receiver filter (Hz):</source>
+        <translation>Filtre du récepteur (Hz) :</translation>
+    </message>
+    <message>
+        <source>A filter of this width around the tone, 100 to 3000 Hz; 0 for none</source>
+        <translation>Un filtre de cette largeur autour de la tonalité, 100 à 3000 Hz ; 0 pour aucun</translation>
+    </message>
+    <message>
+        <source>Other stations:</source>
+        <translation>Autres stations :</translation>
+    </message>
+    <message>
+        <source>0 to 5 stations beside the one to copy</source>
+        <translation>0 à 5 stations à côté de celle à noter</translation>
+    </message>
+    <message>
+        <source>Pitch drift (Hz):</source>
+        <translation>Dérive (Hz) :</translation>
+    </message>
+    <message>
+        <source>0 to 50 Hz</source>
+        <translation>0 à 50 Hz</translation>
+    </message>
+    <message>
+        <source>Uneven sending (%):</source>
+        <translation>Main irrégulière (%) :</translation>
+    </message>
+    <message>
+        <source>0 to 40 % spread of element and gap lengths</source>
+        <translation>0 à 40 % de dispersion des durées des signaux et des espaces</translation>
+    </message>
+    <message>
+        <source>Fading:</source>
+        <translation>Fading :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Slow and deep</source>
+        <translation>Lent et profond</translation>
+    </message>
+    <message>
+        <source>Fast and shallow</source>
+        <translation>Rapide et léger</translation>
+    </message>
+    <message>
+        <source>Static crashes</source>
+        <translation>Parasites (QRN)</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Graine :</translation>
+    </message>
+    <message>
+        <source>The same seed gives the same sound every time; 0 for a fresh draw each time</source>
+        <translation>La même graine donne le même son à chaque fois ; 0 pour un nouveau tirage à chaque fois</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Valeurs par défaut</translation>
     </message>
 </context>
 <context>
     <name>CPropPageKey</name>
     <message>
         <source>Straight key</source>
-        <translation type="unfinished"></translation>
+        <translation>Pioche</translation>
     </message>
     <message>
         <source>Iambic A</source>
-        <translation type="unfinished"></translation>
+        <translation>Iambique A</translation>
     </message>
     <message>
         <source>Iambic B</source>
-        <translation type="unfinished"></translation>
+        <translation>Iambique B</translation>
     </message>
     <message>
         <source>Ultimatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimatic</translation>
     </message>
     <message>
         <source>Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Bug</translation>
     </message>
     <message>
         <source>The key sounds while it is down; the hand makes the timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manipulateur sonne tant qu’il est enfoncé ; la main fait le rythme</translation>
     </message>
     <message>
         <source>Squeezing both paddles alternates dits and dahs; releasing ends the element being sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Serrer les deux palettes alterne tis et tahs ; relâcher termine l’élément en cours</translation>
     </message>
     <message>
         <source>As iambic A, and releasing a squeeze during an element adds the opposite element</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme iambique A, et relâcher pendant un élément ajoute l’élément opposé</translation>
     </message>
     <message>
         <source>While both paddles are held, the last one pressed wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant que les deux palettes sont tenues, la dernière pressée l’emporte</translation>
     </message>
     <message>
         <source>The dit paddle sends dits by itself; dahs are keyed by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>La palette des tis envoie les tis toute seule ; les tahs sont faits à la main</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipulateur</translation>
     </message>
     <message>
         <source>Key or paddles on</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipulateur ou palettes sur</translation>
     </message>
     <message>
         <source>&amp;Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clavier</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Space or Enter as a straight key, Left and Right Ctrl or [ and ] as paddles, while Send Practice has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace ou Entrée comme pioche, Ctrl gauche et droite ou [ et ] comme palettes, tant que Manipulation a le focus</translation>
     </message>
     <message>
         <source>MIDI &amp;adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptateur M&amp;IDI</translation>
     </message>
     <message>
         <source>MIDI adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptateur MIDI</translation>
     </message>
     <message>
         <source>A USB keyer adapter that sends MIDI notes, through the ALSA sequencer</source>
-        <translation type="unfinished"></translation>
+        <translation>Un adaptateur USB de manipulateur qui envoie des notes MIDI, par le séquenceur ALSA</translation>
     </message>
     <message>
         <source>&amp;Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port &amp;série</translation>
     </message>
     <message>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port série</translation>
     </message>
     <message>
         <source>Paddles on DSR (dit) and CTS (dah), or a straight key on DSR</source>
-        <translation type="unfinished"></translation>
+        <translation>Palettes sur DSR (ti) et CTS (tah), ou une pioche sur DSR</translation>
     </message>
     <message>
         <source>MIDI port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port MIDI</translation>
     </message>
     <message>
         <source>MIDI &amp;port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port MIDI :</translation>
     </message>
     <message>
         <source>Serial device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique série</translation>
     </message>
     <message>
         <source>Serial &amp;device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Périp&amp;hérique série :</translation>
     </message>
     <message>
         <source>Re&amp;fresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualis&amp;er</translation>
     </message>
     <message>
         <source>Refresh the lists of ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser les listes de ports</translation>
     </message>
     <message>
         <source>Lists the ports again, after an adapter was plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste à nouveau les ports, après le branchement d’un adaptateur</translation>
     </message>
     <message>
         <source>S&amp;wap the paddles (dit on the right)</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;verser les palettes (ti à droite)</translation>
     </message>
     <message>
         <source>Swap the paddles</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser les palettes</translation>
     </message>
     <message>
         <source>Keyer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode du manipulateur</translation>
     </message>
     <message>
         <source>Keyer m&amp;ode:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mode :</translation>
     </message>
     <message>
         <source>Weight in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids en pour cent</translation>
     </message>
     <message>
         <source>The share of a dit and its gap that sounds: 50 is even, more is heavier; 25 to 75</source>
-        <translation type="unfinished"></translation>
+        <translation>La part d’un ti et de son espace qui sonne : 50 est équilibré, plus est plus lourd ; 25 à 75</translation>
     </message>
     <message>
         <source>W&amp;eight (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;oids (%) :</translation>
     </message>
     <message>
         <source>Dah to dit ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport tah sur ti</translation>
     </message>
     <message>
         <source>How many dits long a dah is: 3.0 is standard; 2.0 to 4.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de tis dure un tah : 3.0 est la norme ; 2.0 à 4.5</translation>
     </message>
     <message>
         <source>Dah:dit &amp;ratio:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapport tah:ti :</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <source>Reset the keyer to its defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre le manipulateur à ses valeurs par défaut</translation>
     </message>
     <message>
         <source>%1 (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (introuvable)</translation>
     </message>
     <message>
         <source>(none found)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun trouvé)</translation>
     </message>
     <message>
         <source>Please enter a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entre %1 et %2.</translation>
     </message>
 </context>
 <context>
     <name>CPropPageSound</name>
     <message>
-        <source>0 for the character speed</source>
-        <translation type="unfinished"></translation>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Timing:</source>
+        <translation>Rythme :</translation>
+    </message>
+    <message>
+        <source>Tutor</source>
+        <translation>Tuteur</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>The tutor&apos;s own spacing: two dots between the characters of a word, Farnsworth as extra dots</source>
+        <translation>L’espacement propre au tuteur : deux points entre les caractères d’un mot, Farnsworth en points supplémentaires</translation>
+    </message>
+    <message>
+        <source>International timing: PARIS of 50 units, letter gaps of 3 and word gaps of 7, Farnsworth by the ARRL formula</source>
+        <translation>Rythme international : PARIS de 50 unités, espaces de 3 entre lettres et de 7 entre mots, Farnsworth selon la formule de l’ARRL</translation>
+    </message>
+    <message>
+        <source>Effective WPM:</source>
+        <translation>Mots/min effectifs :</translation>
+    </message>
+    <message>
+        <source>Standard timing: the overall speed, with the characters at the form&apos;s speed; 0 for the same speed</source>
+        <translation>Rythme standard : la vitesse globale, les caractères à la vitesse de la fenêtre principale ; 0 pour la même vitesse</translation>
+    </message>
+    <message>
+        <source>Shaped keying (no clicks)</source>
+        <translation>Manipulation adoucie (sans clics)</translation>
+    </message>
+    <message>
+        <source>Rise and fall (ms):</source>
+        <translation>Montée et descente (ms) :</translation>
+    </message>
+    <message>
+        <source>Lead-in silence (ms):</source>
+        <translation>Silence initial (ms) :</translation>
+    </message>
+    <message>
+        <source>Silence before the first element, so that a headset that wakes on sound hears the first dot</source>
+        <translation>Silence avant le premier élément, pour qu’un casque qui se réveille au son entende le premier point</translation>
+    </message>
+    <message>
+        <source>Record Session records:</source>
+        <translation>Enregistrement de :</translation>
+    </message>
+    <message>
+        <source>The default input</source>
+        <translation>L’entrée par défaut</translation>
+    </message>
+    <message>
+        <source>The tutor&apos;s own sound</source>
+        <translation>Le son du tuteur lui-même</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask where session recordings go</source>
+        <translation>Ne pas demander où vont les enregistrements</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>CPropPageSpeech</name>
+    <message>
+        <source>Speech</source>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>All uints measured in milli seconds</source>
+        <translation>Toutes les valeurs en millisecondes</translation>
+    </message>
+    <message>
+        <source>Delay speach after code by :</source>
+        <translation>Retarder la voix après le code de :</translation>
+    </message>
+    <message>
+        <source>Actors</source>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>%1 (espeak-ng %2)</source>
+        <translation>%1 (espeak-ng %2)</translation>
+    </message>
+    <message>
+        <source>US man</source>
+        <translation>Homme US</translation>
+    </message>
+    <message>
+        <source>American man</source>
+        <translation>Homme américain</translation>
+    </message>
+    <message>
+        <source>UK man</source>
+        <translation>Homme UK</translation>
+    </message>
+    <message>
+        <source>British man</source>
+        <translation>Homme britannique</translation>
+    </message>
+    <message>
+        <source>Scottish</source>
+        <translation>Écossais</translation>
+    </message>
+    <message>
+        <source>Scottish man</source>
+        <translation>Homme écossais</translation>
+    </message>
+    <message>
+        <source>Caribbean</source>
+        <translation>Caribéen</translation>
+    </message>
+    <message>
+        <source>Caribbean man</source>
+        <translation>Homme caribéen</translation>
+    </message>
+    <message>
+        <source>US woman</source>
+        <translation>Femme US</translation>
+    </message>
+    <message>
+        <source>American woman</source>
+        <translation>Femme américaine</translation>
+    </message>
+    <message>
+        <source>UK woman</source>
+        <translation>Femme UK</translation>
+    </message>
+    <message>
+        <source>British woman</source>
+        <translation>Femme britannique</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Robot</translation>
+    </message>
+    <message>
+        <source>Whisper</source>
+        <translation>Murmure</translation>
+    </message>
+    <message>
+        <source>Lancashire</source>
+        <translation>Lancashire</translation>
+    </message>
+    <message>
+        <source>Lancashire man, deep</source>
+        <translation>Homme du Lancashire, grave</translation>
+    </message>
+</context>
+<context>
+    <name>CPropPageSpeed</name>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>All uints measured in milli seconds</source>
+        <translation>Toutes les valeurs en millisecondes</translation>
+    </message>
+    <message>
+        <source>Dit Speed:</source>
+        <translation>Durée du ti :</translation>
+    </message>
+    <message>
+        <source>Dah Speed:</source>
+        <translation>Durée du tah :</translation>
+    </message>
+    <message>
+        <source>Char to Char:</source>
+        <translation>Entre caractères :</translation>
+    </message>
+    <message>
+        <source>Next Word:</source>
+        <translation>Entre mots :</translation>
+    </message>
+    <message>
+        <source>Tone MHz:</source>
+        <translation>Tonalité (Hz) :</translation>
+    </message>
+    <message>
+        <source>Words per min:</source>
+        <translation>Mots/min :</translation>
+    </message>
+    <message>
+        <source>Fransworth 5 WPM</source>
+        <translation>Farnsworth 5 mots/min</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>CPropertyPage</name>
+    <message>
+        <source>0 for no filter</source>
+        <translation>0 pour aucun filtre</translation>
     </message>
     <message>
         <source>0 for none</source>
-        <translation type="unfinished"></translation>
+        <translation>0 pour aucun</translation>
+    </message>
+    <message>
+        <source>0 for an even hand</source>
+        <translation>0 pour une main régulière</translation>
+    </message>
+    <message>
+        <source>0 for the character speed</source>
+        <translation>0 pour la vitesse des caractères</translation>
+    </message>
+</context>
+<context>
+    <name>CQuillonApp</name>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file: Quillon starts with the default settings and keeps no changes this time.</source>
+        <translation>Le fichier de paramètres « %1 » n’est pas un fichier ordinaire : Quillon démarre avec les paramètres par défaut et ne garde aucune modification cette fois.</translation>
+    </message>
+</context>
+<context>
+    <name>CQuillonDoc</name>
+    <message>
+        <source>Save Changes?</source>
+        <translation>Enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>Morse Code Configuration</source>
+        <translation>Paramètres du code morse</translation>
+    </message>
+    <message>
+        <source>All code files (*.code)</source>
+        <translation>Tous les fichiers de code (*.code)</translation>
+    </message>
+    <message>
+        <source>Morse Code Files (*.code)</source>
+        <translation>Fichiers de code morse (*.code)</translation>
+    </message>
+</context>
+<context>
+    <name>CQuillonView</name>
+    <message>
+        <source>There are no MIDI output devices.</source>
+        <translation>Il n&apos;y a aucun périphérique de sortie MIDI.</translation>
     </message>
 </context>
 <context>
     <name>CRecognitionStatsTab</name>
     <message>
         <source>The latest recognition drill&apos;s figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Les chiffres du dernier exercice de reconnaissance</translation>
     </message>
     <message>
         <source>Character or word</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère ou mot</translation>
     </message>
     <message>
         <source>&amp;Character:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Caractère :</translation>
     </message>
     <message>
         <source>Median response time of each day</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de réponse médian de chaque jour</translation>
     </message>
     <message>
         <source>No recognition drills yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore d’exercice de reconnaissance</translation>
     </message>
     <message>
         <source>1 recognition drill</source>
-        <translation type="unfinished"></translation>
+        <translation>1 exercice de reconnaissance</translation>
     </message>
     <message>
         <source>%1 recognition drills</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exercices de reconnaissance</translation>
     </message>
     <message>
         <source>no right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune bonne réponse</translation>
     </message>
     <message>
         <source>median response %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>réponse médiane %1 ms</translation>
     </message>
     <message>
         <source>%1. The latest, %2: %3 of %4 right, %5, %6 to %7 wpm.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Le dernier, %2 : %3 sur %4 justes, %5, %6 à %7 mots/min.</translation>
     </message>
     <message>
         <source>Every item</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les éléments</translation>
     </message>
     <message>
         <source>No recognition drills yet. Each finished drill of Instant Recognition is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore d’exercice de reconnaissance. Chaque exercice terminé de Reconnaissance instantanée est conservé ici.</translation>
     </message>
     <message>
         <source>No recognition drills in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun exercice de reconnaissance sur cette période</translation>
     </message>
     <message>
         <source>No right answers in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune bonne réponse sur cette période</translation>
     </message>
     <message>
         <source>Median response time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de réponse médian</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Millisecondes</translation>
+    </message>
+    <message>
+        <source>ddd MMM d yyyy</source>
+        <translation>ddd d MMM yyyy</translation>
     </message>
 </context>
 <context>
     <name>CRecognitionWindow</name>
     <message>
         <source>Instant Recognition</source>
-        <translation type="unfinished">Reconnaissance instantanée</translation>
+        <translation>Reconnaissance instantanée</translation>
     </message>
     <message>
         <source>Items to drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments à travailler</translation>
     </message>
     <message>
         <source>A Koch lesson&apos;s characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Les caractères d’une leçon Koch</translation>
     </message>
     <message>
         <source>The characters selected on the form</source>
-        <translation type="unfinished"></translation>
+        <translation>Les caractères choisis dans la fenêtre principale</translation>
     </message>
     <message>
         <source>Short words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots courts</translation>
     </message>
     <message>
         <source>Koch lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon Koch</translation>
     </message>
     <message>
         <source>Character speed in words per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse des caractères en mots par minute</translation>
     </message>
     <message>
         <source>Length of the drill in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de l’exercice en minutes</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Commencer</translation>
     </message>
     <message>
         <source>Start the drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer l’exercice</translation>
     </message>
     <message>
         <source>&amp;Drill:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exercice :</translation>
     </message>
     <message>
         <source>Koch &amp;lesson:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leçon Koch :</translation>
     </message>
     <message>
         <source>Character &amp;speed (wpm):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vitesse des caractères (mots/min) :</translation>
     </message>
     <message>
         <source>&amp;Minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minutes :</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <source>Stop the drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l’exercice</translation>
     </message>
     <message>
         <source>&amp;Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réponse :</translation>
     </message>
     <message>
         <source>Each item&apos;s accuracy and response time</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision et temps de réponse de chaque élément</translation>
     </message>
     <message>
         <source>Median response time of each item, the slowest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de réponse médian de chaque élément, le plus lent d’abord</translation>
     </message>
     <message>
         <source>Accuracy of each item, the slowest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision de chaque élément, le plus lent d’abord</translation>
     </message>
     <message>
         <source>&amp;New drill</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvel exercice</translation>
     </message>
     <message>
         <source>Set up a new drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer un nouvel exercice</translation>
     </message>
     <message>
         <source>No characters are selected on the form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun caractère n&apos;est choisi dans la fenêtre principale.</translation>
     </message>
     <message>
         <source>First your typing speed: press the key shown, %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>D’abord votre vitesse de frappe : appuyez sur la touche indiquée, %1 sur %2 : %3</translation>
     </message>
     <message>
         <source>Type each item as soon as you know it; a word ends with Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez chaque élément dès que vous le reconnaissez ; un mot se termine par Entrée.</translation>
     </message>
     <message>
         <source>%1 answered, %2 wpm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 répondus, %2 mots/min</translation>
     </message>
     <message>
         <source>%1: %2 % right, never right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 % justes, jamais juste</translation>
     </message>
     <message>
         <source>%1: %2 % right, %3 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 % justes, %3 ms</translation>
     </message>
     <message>
         <source>%1 of %2 right, %3 to %4 wpm. The slowest first: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 justes, %3 à %4 mots/min. Les plus lents d’abord : %5.</translation>
     </message>
     <message>
         <source>Median response time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de réponse médian (ms)</translation>
     </message>
     <message>
         <source>Accuracy (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision (%)</translation>
+    </message>
+</context>
+<context>
+    <name>CRecording</name>
+    <message>
+        <source>All wave files (*.wav)</source>
+        <translation>Tous les fichiers wave (*.wav)</translation>
+    </message>
+    <message>
+        <source>Session Recording is ON</source>
+        <translation>Enregistrement de la séance ACTIVÉ</translation>
+    </message>
+    <message>
+        <source>Session Recording is OFF</source>
+        <translation>Enregistrement de la séance DÉSACTIVÉ</translation>
+    </message>
+    <message>
+        <source>Format not supported</source>
+        <translation>Format non pris en charge</translation>
     </message>
 </context>
 <context>
     <name>CSendPracticeWindow</name>
     <message>
         <source>Text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de texte</translation>
     </message>
     <message>
         <source>Koch lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon Koch</translation>
     </message>
     <message>
         <source>Common words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots courants</translation>
     </message>
     <message>
         <source>Call signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicatifs</translation>
     </message>
     <message>
         <source>Random groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes aléatoires</translation>
     </message>
     <message>
         <source>Send Practice</source>
@@ -1285,317 +2201,336 @@
     </message>
     <message>
         <source>%1 The keyboard still keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Le clavier manipule toujours.</translation>
     </message>
     <message>
         <source>Text to send from</source>
-        <translation type="unfinished"></translation>
+        <translation>D’où vient le texte à manipuler</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Source :</translation>
     </message>
     <message>
         <source>&amp;Lesson:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leçon :</translation>
     </message>
     <message>
         <source>Groups to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes à manipuler</translation>
     </message>
     <message>
         <source>&amp;Groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groupes :</translation>
     </message>
     <message>
         <source>New &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau texte</translation>
     </message>
     <message>
         <source>New text</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau texte</translation>
     </message>
     <message>
         <source>Draw a new text to send from the chosen source</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirer un nouveau texte de la source choisie</translation>
     </message>
     <message>
         <source>Text to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à manipuler</translation>
     </message>
     <message>
         <source>Te&amp;xt to send:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;xte à manipuler :</translation>
     </message>
     <message>
         <source>Your sending, decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre manipulation, décodée</translation>
     </message>
     <message>
         <source>Key with Space or Enter, or with the Ctrl keys or the brackets as paddles</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipulez avec Espace ou Entrée, ou avec les touches Ctrl ou les crochets comme palettes</translation>
     </message>
     <message>
         <source>&amp;Your sending:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Votre manipulation :</translation>
     </message>
     <message>
         <source>Speed sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse manipulée</translation>
     </message>
     <message>
         <source>Notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminer</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Score what you sent against the text and show your fist</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer ce que vous avez manipulé au texte et montrer votre manipulation</translation>
     </message>
     <message>
         <source>Save &amp;key events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les &amp;frappes...</translation>
     </message>
     <message>
         <source>Save key events</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les frappes</translation>
     </message>
     <message>
         <source>Write the run&apos;s key presses and releases to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire dans un fichier les appuis et relâchements de la série</translation>
     </message>
     <message>
         <source>&amp;Another run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Une autre série</translation>
     </message>
     <message>
         <source>Another run</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre série</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;rmer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision</translation>
     </message>
     <message>
         <source>Text and your sending, side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte et votre manipulation, côte à côte</translation>
     </message>
     <message>
         <source>Your fist</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre manipulation</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipulateur</translation>
     </message>
     <message>
         <source>Press the mouse button on the key, or Space while it has the focus, to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour manipuler, appuyez sur le bouton de la souris sur le manipulateur, ou sur Espace quand il a le focus</translation>
     </message>
     <message>
         <source>Sending at %1 wpm</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipulation à %1 mots/min</translation>
     </message>
     <message>
         <source>The form&apos;s text box is empty: put the text to send there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La zone de texte de la fenêtre principale est vide : mettez-y le texte à manipuler.</translation>
     </message>
     <message>
         <source>Scoring what you sent...</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation de votre manipulation...</translation>
     </message>
     <message>
         <source>Not scored: the text and your sending may each have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non évalué : le texte et votre manipulation peuvent avoir chacun au plus %1 caractères.</translation>
     </message>
     <message>
         <source>Accuracy: %1. Sent %2, correct %3, wrong %4, left out %5, added %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision : %1. Envoyés %2, justes %3, faux %4, omis %5, ajoutés %6.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipulé</translation>
     </message>
     <message>
         <source>The run could not be kept in the practice history: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La série n&apos;a pas pu être conservée dans l&apos;historique : %1</translation>
     </message>
     <message>
         <source>Save Key Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les frappes</translation>
     </message>
     <message>
         <source>Key event logs (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux de frappes (*.txt)</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
     </message>
     <message>
         <source>The sidetone cannot be heard (%1); sending goes on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tonalité locale est inaudible (%1) ; la manipulation continue sans elle.</translation>
+    </message>
+</context>
+<context>
+    <name>CSendingKeys</name>
+    <message>
+        <source>there is no sound output</source>
+        <translation>il n&apos;y a pas de sortie son</translation>
+    </message>
+    <message>
+        <source>No MIDI port is chosen on the Key page.</source>
+        <translation>Aucun port MIDI n&apos;est choisi sur la page Manipulateur.</translation>
+    </message>
+    <message>
+        <source>No serial port is chosen on the Key page.</source>
+        <translation>Aucun port série n&apos;est choisi sur la page Manipulateur.</translation>
     </message>
 </context>
 <context>
     <name>CSendingStatsTab</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>The latest sending run&apos;s figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Les chiffres de la dernière série de manipulation</translation>
     </message>
     <message>
         <source>Sending chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique de manipulation</translation>
     </message>
     <message>
         <source>Accuracy and speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision et vitesse</translation>
     </message>
     <message>
         <source>Dah:dit ratio and gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport tah:ti et espaces</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher :</translation>
     </message>
     <message>
         <source>Accuracy and speed of each sending run</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision et vitesse de chaque série de manipulation</translation>
     </message>
     <message>
         <source>Dah:dit ratio and gaps of each sending run</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport tah:ti et espaces de chaque série de manipulation</translation>
     </message>
     <message>
         <source>No sending runs yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de série de manipulation</translation>
     </message>
     <message>
         <source>accuracy %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>précision %1 %</translation>
     </message>
     <message>
         <source>%1 wpm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mots/min</translation>
     </message>
     <message>
         <source>dah:dit ratio %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rapport tah:ti %1</translation>
     </message>
     <message>
         <source>weight %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>poids %1 %</translation>
     </message>
     <message>
         <source>element gap</source>
-        <translation type="unfinished"></translation>
+        <translation>espace entre éléments</translation>
     </message>
     <message>
         <source>letter gap</source>
-        <translation type="unfinished"></translation>
+        <translation>espace entre lettres</translation>
     </message>
     <message>
         <source>word gap</source>
-        <translation type="unfinished"></translation>
+        <translation>espace entre mots</translation>
     </message>
     <message>
         <source>%1 %2 dot units</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 unités de point</translation>
     </message>
     <message>
         <source>1 sending run</source>
-        <translation type="unfinished"></translation>
+        <translation>1 série de manipulation</translation>
     </message>
     <message>
         <source>%1 sending runs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 séries de manipulation</translation>
     </message>
     <message>
         <source>%1. The latest, %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. La dernière, %2 : %3.</translation>
     </message>
     <message>
         <source>No sending runs yet. Each finished run of Send Practice is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de série de manipulation. Chaque série terminée de Manipulation est conservée ici.</translation>
     </message>
     <message>
         <source>No sending practice in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune manipulation sur cette période</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Words per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots par minute</translation>
     </message>
     <message>
         <source>Dah:dit ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport tah:ti</translation>
     </message>
     <message>
         <source>Element gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace entre éléments</translation>
     </message>
     <message>
         <source>Letter gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace entre lettres</translation>
     </message>
     <message>
         <source>Word gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace entre mots</translation>
     </message>
     <message>
         <source>Dot units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités de point</translation>
+    </message>
+    <message>
+        <source>ddd MMM d yyyy</source>
+        <translation>ddd d MMM yyyy</translation>
     </message>
 </context>
 <context>
     <name>CStatisticsWindow</name>
     <message>
         <source>No practice in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun entraînement sur cette période</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -1603,294 +2538,226 @@
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 jours</translation>
     </message>
     <message>
         <source>90 days</source>
-        <translation type="unfinished"></translation>
+        <translation>90 jours</translation>
     </message>
     <message>
         <source>A year</source>
-        <translation type="unfinished"></translation>
+        <translation>Un an</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Période :</translation>
     </message>
     <message>
         <source>Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV...</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques</translation>
     </message>
     <message>
         <source>Accuracy of each run</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision de chaque série</translation>
     </message>
     <message>
         <source>Accuracy of each character</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision de chaque caractère</translation>
     </message>
     <message>
         <source>Confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Confusions</translation>
     </message>
     <message>
         <source>Minutes practised per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes pratiquées par jour</translation>
     </message>
     <message>
         <source>Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>The practice history could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique d&apos;entraînement n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>No practice yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore d’entraînement</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>1 run</source>
-        <translation type="unfinished"></translation>
+        <translation>1 série</translation>
     </message>
     <message>
         <source>%1 runs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 séries</translation>
     </message>
     <message>
         <source>%1, %2 minutes practised. Mean accuracy of the last %3: %4. Highest Koch lesson passed: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 minutes pratiquées. Précision moyenne des %3 dernières : %4. Plus haute leçon Koch réussie : %5.</translation>
     </message>
     <message>
         <source>Each run</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque série</translation>
     </message>
     <message>
         <source>Mean of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne de la semaine</translation>
     </message>
     <message>
         <source>Mean of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne du jour</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendance</translation>
     </message>
     <message>
         <source>Pass mark (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de réussite (%1)</translation>
     </message>
     <message>
         <source>%1: %2 of %3 sent copied right (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 sur %3 envoyés notés justes (%4)</translation>
     </message>
     <message>
         <source>Each character over the last %1 runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque caractère sur les %1 dernières séries</translation>
     </message>
     <message>
         <source>Minutes practised per week</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes pratiquées par semaine</translation>
     </message>
     <message>
         <source>%1 at %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2 : %3</translation>
     </message>
     <message>
         <source>Week of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine du %1</translation>
     </message>
     <message>
         <source>%1: %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 minutes</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
     </message>
     <message>
         <source>Sending runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries de manipulation</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipulation</translation>
     </message>
     <message>
         <source>No copy practice yet; the Sending tab shows the sending runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de lecture au son ; l’onglet Manipulation montre les séries de manipulation.</translation>
     </message>
     <message>
         <source>Recognition drills</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercices de reconnaissance</translation>
     </message>
     <message>
         <source>Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance</translation>
     </message>
     <message>
         <source>No copy practice yet; the Recognition tab shows the drills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de lecture au son ; l’onglet Reconnaissance montre les exercices.</translation>
+    </message>
+    <message>
+        <source>ddd MMM d yyyy</source>
+        <translation>ddd d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMM d yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMM d</source>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>MMM yyyy</source>
+        <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMM</source>
+        <translation>MMM</translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>CWaveFileDlg</name>
     <message>
-        <source>Farnsworth factor</source>
-        <translation type="unfinished"></translation>
+        <source>Save Wave File As:</source>
+        <translation>Enregistrer le fichier wave sous :</translation>
     </message>
     <message>
-        <source>Extra dot lengths after each character, 0 to 99</source>
-        <translation type="unfinished"></translation>
+        <source>File Name:</source>
+        <translation>Nom du fichier :</translation>
     </message>
     <message>
-        <source>Word count</source>
-        <translation type="unfinished"></translation>
+        <source>Folder Name:</source>
+        <translation>Dossier :</translation>
     </message>
     <message>
-        <source>How many random words Random makes</source>
-        <translation type="unfinished"></translation>
+        <source>Browse for Folder Location</source>
+        <translation>Parcourir les dossiers</translation>
     </message>
     <message>
-        <source>Word size</source>
-        <translation type="unfinished"></translation>
+        <source>Output Audio Format is: PCM 44.100 kHz, 16 Bit, Mono</source>
+        <translation>Format de sortie : PCM 44,100 kHz, 16 bits, mono</translation>
     </message>
     <message>
-        <source>How many characters each random word has</source>
-        <translation type="unfinished"></translation>
+        <source>Remember these Settings and don&apos;t ask again please</source>
+        <translation>Retenir ces paramètres et ne plus demander</translation>
     </message>
     <message>
-        <source>Words per minute</source>
-        <translation type="unfinished"></translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
     <message>
-        <source>The tone&apos;s pitch in hertz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The volume of the default sound output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record Session</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Records the next session; at its end a file name is asked for</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The text to play as Morse code</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Morse code</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The dot-dash notation of the text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current character</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next character</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous character</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clock</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The time played, or the time the text takes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key follows the tones</source>
-        <translation>Le manipulateur suit les tonalités</translation>
-    </message>
-    <message>
-        <source>A click switches the moving key on or off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The letter %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The pro sign %1 (%2): %3 %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The number %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key &amp;follows the tones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>there is no sound output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No MIDI port is chosen on the Key page.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No serial port is chosen on the Key page.</source>
-        <translation type="unfinished"></translation>
+        <source>Select a Folder...</source>
+        <translation>Choisir un dossier...</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@ constexpr int kCopyPractice = 32797;
 constexpr int kStatistics = 32798;
 constexpr int kSendPractice = 32799;
 constexpr int kInstantRecognition = 32802;
+constexpr int kReceive = 32815;
 constexpr int kCallSignTest = 32817;
 constexpr int kAppExit = 57665;
 constexpr int kEditUndo = 57643;

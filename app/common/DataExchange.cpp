@@ -37,7 +37,7 @@ bool CDataExchange::ExchangeInt(QLineEdit* pEdit, int& value, const ShowMessage&
     if (ParseInt(pEdit->text(), value))
         return true;
     if (show)
-        show(QStringLiteral("Please enter an integer."));
+        show(tr("Please enter an integer."));
     pEdit->setFocus();
     return false;
 }
@@ -51,16 +51,12 @@ bool CDataExchange::CheckMinMaxInt(QLineEdit* pEdit, int value, int low, int hig
 }
 
 QString CDataExchange::RangeMessage(const SIntField& field) {
-    const QString range = QStringLiteral("%1 and %2").arg(field.nLow).arg(field.nHigh);
+    const QString range = tr("%1 and %2").arg(field.nLow).arg(field.nHigh);
     if (field.strOff.isEmpty())
-        return QCoreApplication::translate("CDataExchange", "Please enter an integer between %1.")
-            .arg(range);
+        return tr("Please enter an integer between %1.").arg(range);
     if (field.bZeroBeside)
-        return QCoreApplication::translate("CDataExchange",
-                                           "Please enter an integer between %1, or %2.")
-            .arg(range, field.strOff);
-    return QCoreApplication::translate("CDataExchange", "Please enter an integer between %1 (%2).")
-        .arg(range, field.strOff);
+        return tr("Please enter an integer between %1, or %2.").arg(range, field.strOff);
+    return tr("Please enter an integer between %1 (%2).").arg(range, field.strOff);
 }
 
 bool CDataExchange::ExchangeIntInRange(QLineEdit* pEdit, int& value, const SIntField& field,

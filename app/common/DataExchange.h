@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -8,6 +9,8 @@ class QLineEdit;
 // The integer fields of the form and of the configuration sheet: reading a field into its
 // member and checking its range, with the messages a user sees when either fails.
 class CDataExchange {
+    Q_DECLARE_TR_FUNCTIONS(CDataExchange)
+
 public:
     using ShowMessage = std::function<void(const QString&)>;
 

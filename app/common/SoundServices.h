@@ -3,6 +3,7 @@
 #include "sound/AudioInput.h"
 #include "sound/AudioOutput.h"
 #include "sound/ClipPlayer.h"
+#include "sound/LiveInput.h"
 #include "sound/Sidetone.h"
 #include "sound/VolumeControl.h"
 #include "sound/WaveFormatQuery.h"
@@ -20,4 +21,5 @@ struct SSoundServices {
     std::function<std::unique_ptr<IWaveFormatQuery>()> waveFormatQuery; // input formats
     std::function<std::unique_ptr<IVolumeControl>()> volumeControl;     // the master volume
     std::function<std::unique_ptr<ISidetone>()> sidetone;               // the sending window's
+    std::function<std::unique_ptr<ILiveInput>()> liveInput;             // sound to decode
 };

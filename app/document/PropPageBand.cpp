@@ -10,13 +10,23 @@
 #include <cmath>
 #include <limits>
 
-CPropPageBand::CPropPageBand() : CPropertyPage(QStringLiteral("Band"), kWidthDu, kHeightDu) {
+namespace {
+
+// The band's presets as the core names them, for the translations.
+[[maybe_unused]] constexpr const char* kPresetTexts[] = {
+    QT_TRANSLATE_NOOP("CPropPageBand", "Clean"), QT_TRANSLATE_NOOP("CPropPageBand", "Quiet band"),
+    QT_TRANSLATE_NOOP("CPropPageBand", "Noisy band"), QT_TRANSLATE_NOOP("CPropPageBand", "Contest"),
+    QT_TRANSLATE_NOOP("CPropPageBand", "Mobile with fading")};
+
+} // namespace
+
+CPropPageBand::CPropPageBand() : CPropertyPage(tr("Band"), kWidthDu, kHeightDu) {
     setObjectName("PropPageBand");
-    AddText("Conditions:", {10, 10, 70, 8}, Qt::AlignRight);
+    AddText(tr("Conditions:"), {10, 10, 70, 8}, Qt::AlignRight);
     auto* pPreset = new QComboBox;
     for (std::string_view name : SBandConditions::kPresetNames)
-        pPreset->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    pPreset->addItem(QStringLiteral("Custom"));
+        pPreset->addItem(tr(std::string(name).c_str()));
+    pPreset->addItem(tr("Custom"));
     Place(pPreset, kPreset, {85, 8, 100, 14});
     const struct {
         int id;
@@ -24,33 +34,35 @@ CPropPageBand::CPropPageBand() : CPropertyPage(QStringLiteral("Band"), kWidthDu,
         int y;
         const char* tip;
     } kFields[] = {
-        {kSnr, "Signal to noise (dB):", 28, "-10 to 30 dB, in the bandwidth below"},
-        {kBandwidth, "In a bandwidth (Hz):", 44, "100 to 3000 Hz"},
-        {kFilter, "Receiver filter (Hz):", 60,
-         "A filter of this width around the tone, 100 to "
-         "3000 Hz; 0 for none"},
-        {kQrm, "Other stations:", 92, "0 to 5 stations beside the one to copy"},
-        {kDrift, "Pitch drift (Hz):", 108, "0 to 50 Hz"},
-        {kFist, "Uneven sending (%):", 124, "0 to 40 % spread of element and gap lengths"},
+        {kSnr, QT_TR_NOOP("Signal to noise (dB):"), 28,
+         QT_TR_NOOP("-10 to 30 dB, in the bandwidth below")},
+        {kBandwidth, QT_TR_NOOP("In a bandwidth (Hz):"), 44, QT_TR_NOOP("100 to 3000 Hz")},
+        {kFilter, QT_TR_NOOP("Receiver filter (Hz):"), 60,
+         QT_TR_NOOP("A filter of this width around the tone, 100 to "
+                    "3000 Hz; 0 for none")},
+        {kQrm, QT_TR_NOOP("Other stations:"), 92,
+         QT_TR_NOOP("0 to 5 stations beside the one to copy")},
+        {kDrift, QT_TR_NOOP("Pitch drift (Hz):"), 108, QT_TR_NOOP("0 to 50 Hz")},
+        {kFist, QT_TR_NOOP("Uneven sending (%):"), 124,
+         QT_TR_NOOP("0 to 40 % spread of element and gap lengths")},
     };
     for (const auto& field : kFields) {
-        AddText(field.label, {10, field.y + 2, 70, 8}, Qt::AlignRight);
+        AddText(tr(field.label), {10, field.y + 2, 70, 8}, Qt::AlignRight);
         QLineEdit* pEdit = AddEdit(field.id, {85, field.y, 30, 14});
-        pEdit->setToolTip(QString::fromUtf8(field.tip));
+        pEdit->setToolTip(tr(field.tip));
         connect(pEdit, &QLineEdit::textEdited, this, &CPropPageBand::MakeCustom);
     }
-    AddText("Fading:", {10, 78, 70, 8}, Qt::AlignRight);
+    AddText(tr("Fading:"), {10, 78, 70, 8}, Qt::AlignRight);
     auto* pQsb = new QComboBox;
-    pQsb->addItems({QStringLiteral("None"), QStringLiteral("Slow and deep"),
-                    QStringLiteral("Fast and shallow")});
+    pQsb->addItems({tr("None"), tr("Slow and deep"), tr("Fast and shallow")});
     Place(pQsb, kQsb, {85, 76, 80, 14});
-    auto* pQrn = new QCheckBox(QStringLiteral("Static crashes"));
+    auto* pQrn = new QCheckBox(tr("Static crashes"));
     Place(pQrn, kQrn, {130, 94, 80, 10});
-    AddText("Seed:", {130, 110, 30, 8}, Qt::AlignRight);
+    AddText(tr("Seed:"), {130, 110, 30, 8}, Qt::AlignRight);
     AddEdit(kSeed, {165, 108, 73, 14})
-        ->setToolTip(QStringLiteral("The same seed gives the same sound every time; 0 for a "
-                                    "fresh draw each time"));
-    auto* pReset = new QPushButton(QStringLiteral("Reset to Defaults"));
+        ->setToolTip(tr("The same seed gives the same sound every time; 0 for a "
+                        "fresh draw each time"));
+    auto* pReset = new QPushButton(tr("Reset to Defaults"));
     Place(pReset, kReset, {144, 129, 94, 14});
     connect(pReset, &QPushButton::clicked, this, &CPropPageBand::OnReset);
     connect(pPreset, &QComboBox::activated, this, [this](int index) {
@@ -63,6 +75,11 @@ CPropPageBand::CPropPageBand() : CPropertyPage(QStringLiteral("Band"), kWidthDu,
     });
     connect(pQsb, &QComboBox::activated, this, &CPropPageBand::MakeCustom);
     connect(pQrn, &QCheckBox::clicked, this, &CPropPageBand::MakeCustom);
+    // Tab reads the page row by row; the fields were made column by column.
+    const int kTabOrder[] = {kPreset, kSnr,   kBandwidth, kFilter, kQsb,  kQrm,
+                             kQrn,    kDrift, kSeed,      kFist,   kReset};
+    for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
+        setTabOrder(Control(kTabOrder[i - 1]), Control(kTabOrder[i]));
 }
 
 QComboBox* CPropPageBand::Combo(int id) const {
@@ -109,10 +126,13 @@ bool CPropPageBand::UpdateData(bool save) {
     const SNumberField kFields[] = {
         {kSnr, &m_nSnr, S::kSnrRange},
         {kBandwidth, &m_nBandwidth, S::kNoiseBandwidthRange},
-        {kFilter, &m_nFilter, S::kFilterRange, true, QT_TR_NOOP("0 for no filter")},
-        {kQrm, &m_nQrm, S::kQrmRange, false, QT_TR_NOOP("0 for none")},
-        {kDrift, &m_nDrift, S::kDriftRange, false, QT_TR_NOOP("0 for none")},
-        {kFist, &m_nFist, S::kFistRange, false, QT_TR_NOOP("0 for an even hand")}};
+        {kFilter, &m_nFilter, S::kFilterRange, true,
+         QT_TRANSLATE_NOOP("CPropertyPage", "0 for no filter")},
+        {kQrm, &m_nQrm, S::kQrmRange, false, QT_TRANSLATE_NOOP("CPropertyPage", "0 for none")},
+        {kDrift, &m_nDrift, S::kDriftRange, false,
+         QT_TRANSLATE_NOOP("CPropertyPage", "0 for none")},
+        {kFist, &m_nFist, S::kFistRange, false,
+         QT_TRANSLATE_NOOP("CPropertyPage", "0 for an even hand")}};
     if (!save) {
         m_bFilling = true;
         ExchangeNumbers(kFields, false);

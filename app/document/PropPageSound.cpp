@@ -7,41 +7,41 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-CPropPageSound::CPropPageSound() : CPropertyPage(QStringLiteral("Sound"), kWidthDu, kHeightDu) {
+CPropPageSound::CPropPageSound() : CPropertyPage(tr("Sound"), kWidthDu, kHeightDu) {
     setObjectName("PropPageSound");
-    AddText("Timing:", {10, 12, 80, 8}, Qt::AlignRight);
+    AddText(tr("Timing:"), {10, 12, 80, 8}, Qt::AlignRight);
     auto* pTiming = new QComboBox;
-    pTiming->addItem(QStringLiteral("Tutor"));
-    pTiming->addItem(QStringLiteral("Standard"));
+    pTiming->addItem(tr("Tutor"));
+    pTiming->addItem(tr("Standard"));
     pTiming->setItemData(0,
-                         QStringLiteral("The tutor's own spacing: two dots between the "
-                                        "characters of a word, Farnsworth as extra dots"),
+                         tr("The tutor's own spacing: two dots between the "
+                            "characters of a word, Farnsworth as extra dots"),
                          Qt::ToolTipRole);
     pTiming->setItemData(1,
-                         QStringLiteral("International timing: PARIS of 50 units, letter gaps "
-                                        "of 3 and word gaps of 7, Farnsworth by the ARRL formula"),
+                         tr("International timing: PARIS of 50 units, letter gaps "
+                            "of 3 and word gaps of 7, Farnsworth by the ARRL formula"),
                          Qt::ToolTipRole);
     Place(pTiming, kTiming, {95, 10, 80, 14});
-    AddText("Effective WPM:", {10, 30, 80, 8}, Qt::AlignRight);
+    AddText(tr("Effective WPM:"), {10, 30, 80, 8}, Qt::AlignRight);
     AddEdit(kEffectiveSpeed, {95, 28, 30, 14})
-        ->setToolTip(QStringLiteral("Standard timing: the overall speed, with the characters "
-                                    "at the form's speed; 0 for the same speed"));
-    auto* pShaped = new QCheckBox(QStringLiteral("Shaped keying (no clicks)"));
+        ->setToolTip(tr("Standard timing: the overall speed, with the characters "
+                        "at the form's speed; 0 for the same speed"));
+    auto* pShaped = new QCheckBox(tr("Shaped keying (no clicks)"));
     Place(pShaped, kShaped, {10, 48, 120, 10});
-    AddText("Rise and fall (ms):", {10, 64, 80, 8}, Qt::AlignRight);
+    AddText(tr("Rise and fall (ms):"), {10, 64, 80, 8}, Qt::AlignRight);
     AddEdit(kRiseTime, {95, 62, 30, 14});
-    AddText("Lead-in silence (ms):", {10, 82, 80, 8}, Qt::AlignRight);
+    AddText(tr("Lead-in silence (ms):"), {10, 82, 80, 8}, Qt::AlignRight);
     AddEdit(kLeadIn, {95, 80, 30, 14})
-        ->setToolTip(QStringLiteral("Silence before the first element, so that a headset "
-                                    "that wakes on sound hears the first dot"));
-    AddText("Record Session records:", {10, 100, 80, 8}, Qt::AlignRight);
+        ->setToolTip(tr("Silence before the first element, so that a headset "
+                        "that wakes on sound hears the first dot"));
+    AddText(tr("Record Session records:"), {10, 100, 80, 8}, Qt::AlignRight);
     auto* pSource = new QComboBox;
-    pSource->addItem(QStringLiteral("The default input"));
-    pSource->addItem(QStringLiteral("The tutor's own sound"));
+    pSource->addItem(tr("The default input"));
+    pSource->addItem(tr("The tutor's own sound"));
     Place(pSource, kRecordSource, {95, 98, 143, 14});
-    auto* pRemember = new QCheckBox(QStringLiteral("Don't ask where session recordings go"));
+    auto* pRemember = new QCheckBox(tr("Don't ask where session recordings go"));
     Place(pRemember, kRememberWaveFile, {10, 116, 228, 10});
-    auto* pReset = new QPushButton(QStringLiteral("Reset to Defaults"));
+    auto* pReset = new QPushButton(tr("Reset to Defaults"));
     Place(pReset, kReset, {144, 129, 94, 14});
     connect(pReset, &QPushButton::clicked, this, &CPropPageSound::OnReset);
     connect(pTiming, &QComboBox::activated, this, [this] {
@@ -75,9 +75,10 @@ bool CPropPageSound::UpdateData(bool save) {
     using S = CQuillonSettings;
     const SNumberField kFields[] = {
         {kEffectiveSpeed, &m_nEffectiveSpeed, S::kEffectiveWordRateRange, false,
-         QT_TR_NOOP("0 for the character speed")},
+         QT_TRANSLATE_NOOP("CPropertyPage", "0 for the character speed")},
         {kRiseTime, &m_nRiseTime, S::kRiseTimeRange},
-        {kLeadIn, &m_nLeadIn, S::kLeadInRange, false, QT_TR_NOOP("0 for none")}};
+        {kLeadIn, &m_nLeadIn, S::kLeadInRange, false,
+         QT_TRANSLATE_NOOP("CPropertyPage", "0 for none")}};
     if (!ExchangeNumbers(kFields, save))
         return false;
     if (!save) {

@@ -16,15 +16,25 @@ struct SVoice {
     const char* pszName;
     const char* pszEspeakVoice;
 };
-constexpr SVoice kVoices[] = {{"US man", "American man", "en-us"},
-                              {"UK man", "British man", "en-gb"},
-                              {"Scottish", "Scottish man", "en-gb-scotland"},
-                              {"Caribbean", "Caribbean man", "en-029"},
-                              {"US woman", "American woman", "en-us+f2"},
-                              {"UK woman", "British woman", "en-gb-x-rp+f4"},
-                              {"Robot", "Robot", "en-us+klatt2"},
-                              {"Whisper", "Whisper", "en+whisperf"},
-                              {"Lancashire", "Lancashire man, deep", "en-gb-x-gbclan+m7"}};
+constexpr SVoice kVoices[] = {
+    {QT_TRANSLATE_NOOP("CPropPageSpeech", "US man"),
+     QT_TRANSLATE_NOOP("CPropPageSpeech", "American man"), "en-us"},
+    {QT_TRANSLATE_NOOP("CPropPageSpeech", "UK man"),
+     QT_TRANSLATE_NOOP("CPropPageSpeech", "British man"), "en-gb"},
+    {QT_TRANSLATE_NOOP("CPropPageSpeech", "Scottish"),
+     QT_TRANSLATE_NOOP("CPropPageSpeech", "Scottish man"), "en-gb-scotland"},
+    {QT_TRANSLATE_NOOP("CPropPageSpeech", "Caribbean"),
+     QT_TRANSLATE_NOOP("CPropPageSpeech", "Caribbean man"), "en-029"},
+    {QT_TRANSLATE_NOOP("CPropPageSpeech", "US woman"),
+     QT_TRANSLATE_NOOP("CPropPageSpeech", "American woman"), "en-us+f2"},
+    {QT_TRANSLATE_NOOP("CPropPageSpeech", "UK woman"),
+     QT_TRANSLATE_NOOP("CPropPageSpeech", "British woman"), "en-gb-x-rp+f4"},
+    {QT_TRANSLATE_NOOP("CPropPageSpeech", "Robot"), QT_TRANSLATE_NOOP("CPropPageSpeech", "Robot"),
+     "en-us+klatt2"},
+    {QT_TRANSLATE_NOOP("CPropPageSpeech", "Whisper"),
+     QT_TRANSLATE_NOOP("CPropPageSpeech", "Whisper"), "en+whisperf"},
+    {QT_TRANSLATE_NOOP("CPropPageSpeech", "Lancashire"),
+     QT_TRANSLATE_NOOP("CPropPageSpeech", "Lancashire man, deep"), "en-gb-x-gbclan+m7"}};
 static_assert(std::size(kVoices) == CPropPageSpeech::kVoiceCount);
 
 // Wider than 40 units so that every caption shows whole; still inside the group box.
@@ -32,12 +42,12 @@ constexpr int kVoiceWidthDu = 54;
 
 } // namespace
 
-CPropPageSpeech::CPropPageSpeech() : CPropertyPage(QStringLiteral("Speech"), kWidthDu, kHeightDu) {
+CPropPageSpeech::CPropPageSpeech() : CPropertyPage(tr("Speech"), kWidthDu, kHeightDu) {
     setObjectName("PropPageSpeech165");
-    AddText("All uints measured in milli seconds", {15, 16, 106, 8});
-    AddText("Delay speach after code by :", {13, 37, 97, 14}, Qt::AlignRight);
+    AddText(tr("All uints measured in milli seconds"), {15, 16, 106, 8});
+    AddText(tr("Delay speach after code by :"), {13, 37, 97, 14}, Qt::AlignRight);
     AddEdit(kDelay, {117, 37, 33, 14});
-    Place(new QGroupBox(QStringLiteral("Actors")), 0, {167, 7, 71, 122});
+    Place(new QGroupBox(tr("Actors")), 0, {167, 7, 71, 122});
     m_pVoices = new QButtonGroup(this);
     for (int voice = 0; voice < kVoiceCount; ++voice) {
         auto* pButton = new QRadioButton(VoiceLabel(voice));
@@ -46,19 +56,18 @@ CPropPageSpeech::CPropPageSpeech() : CPropertyPage(QStringLiteral("Speech"), kWi
         m_pVoices->addButton(pButton, voice);
     }
     connect(m_pVoices, &QButtonGroup::idClicked, this, &CPropPageSpeech::OnVoiceSelected);
-    auto* pReset = new QPushButton(QStringLiteral("Reset to Defaults"));
+    auto* pReset = new QPushButton(tr("Reset to Defaults"));
     Place(pReset, kReset, {144, 129, 94, 14});
     connect(pReset, &QPushButton::clicked, this, &CPropPageSpeech::OnReset);
 }
 
 QString CPropPageSpeech::VoiceLabel(int voice) {
-    return QString::fromUtf8(kVoices[voice].pszLabel);
+    return tr(kVoices[voice].pszLabel);
 }
 
 QString CPropPageSpeech::VoiceDescription(int voice) {
-    return QStringLiteral("%1 (espeak-ng %2)")
-        .arg(QString::fromUtf8(kVoices[voice].pszName),
-             QString::fromUtf8(kVoices[voice].pszEspeakVoice));
+    return tr("%1 (espeak-ng %2)")
+        .arg(tr(kVoices[voice].pszName), QString::fromUtf8(kVoices[voice].pszEspeakVoice));
 }
 
 bool CPropPageSpeech::UpdateData(bool save) {

@@ -5,25 +5,25 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-CPropPageSpeed::CPropPageSpeed() : CPropertyPage(QStringLiteral("Speed"), kWidthDu, kHeightDu) {
+CPropPageSpeed::CPropPageSpeed() : CPropertyPage(tr("Speed"), kWidthDu, kHeightDu) {
     setObjectName("PropPageSpeed164");
-    AddText("All uints measured in milli seconds", {15, 16, 106, 8});
-    AddText("Dit Speed:", {15, 41, 47, 8}, Qt::AlignRight);
-    AddText("Dah Speed:", {15, 57, 47, 8}, Qt::AlignRight);
-    AddText("Char to Char:", {15, 73, 47, 8}, Qt::AlignRight);
-    AddText("Next Word:", {15, 89, 47, 8}, Qt::AlignRight);
-    AddText("Tone MHz:", {15, 106, 47, 8}, Qt::AlignRight);
-    AddText("Words per min:", {121, 41, 47, 8}, Qt::AlignRight);
+    AddText(tr("All uints measured in milli seconds"), {15, 16, 106, 8});
+    AddText(tr("Dit Speed:"), {15, 41, 47, 8}, Qt::AlignRight);
+    AddText(tr("Dah Speed:"), {15, 57, 47, 8}, Qt::AlignRight);
+    AddText(tr("Char to Char:"), {15, 73, 47, 8}, Qt::AlignRight);
+    AddText(tr("Next Word:"), {15, 89, 47, 8}, Qt::AlignRight);
+    AddText(tr("Tone MHz:"), {15, 106, 47, 8}, Qt::AlignRight);
+    AddText(tr("Words per min:"), {121, 41, 47, 8}, Qt::AlignRight);
     AddEdit(kDit, {72, 38, 40, 14});
     AddEdit(kDah, {72, 54, 40, 14});
     AddEdit(kCharToChar, {72, 70, 40, 14});
     AddEdit(kNextWord, {72, 86, 40, 14});
     AddEdit(kTone, {72, 103, 40, 14});
     AddEdit(kWordsPerMinute, {178, 38, 40, 14});
-    auto* pPreset = new QPushButton(QStringLiteral("Fransworth 5 WPM"));
+    auto* pPreset = new QPushButton(tr("Fransworth 5 WPM"));
     Place(pPreset, kFarnsworthPreset, {144, 113, 94, 14});
     connect(pPreset, &QPushButton::clicked, this, &CPropPageSpeed::OnFarnsworthPreset);
-    auto* pReset = new QPushButton(QStringLiteral("Reset to Defaults"));
+    auto* pReset = new QPushButton(tr("Reset to Defaults"));
     Place(pReset, kReset, {144, 129, 94, 14});
     connect(pReset, &QPushButton::clicked, this, &CPropPageSpeed::OnReset);
 }

@@ -47,8 +47,8 @@ QWidget* CPropertyPage::Place(QWidget* pControl, int id, const QRect& units) {
     return pControl;
 }
 
-QLabel* CPropertyPage::AddText(const char* text, const QRect& units, Qt::Alignment alignment) {
-    return AddLabel(QString::fromUtf8(text), nullptr, units, alignment);
+QLabel* CPropertyPage::AddText(const QString& text, const QRect& units, Qt::Alignment alignment) {
+    return AddLabel(text, nullptr, units, alignment);
 }
 
 QLabel* CPropertyPage::AddLabel(const QString& text, QWidget* pBuddy, const QRect& units,

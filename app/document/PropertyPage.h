@@ -46,7 +46,8 @@ signals:
 
 protected:
     QWidget* Place(QWidget* pControl, int id, const QRect& units);
-    QLabel* AddText(const char* text, const QRect& units, Qt::Alignment alignment = Qt::AlignLeft);
+    QLabel* AddText(const QString& text, const QRect& units,
+                    Qt::Alignment alignment = Qt::AlignLeft);
     // A label of a field (its buddy, which its mnemonic focuses), text already translated.
     QLabel* AddLabel(const QString& text, QWidget* pBuddy, const QRect& units,
                      Qt::Alignment alignment = Qt::AlignLeft);
@@ -54,7 +55,8 @@ protected:
     QLineEdit* AddEdit(int id, const QRect& units);
     // A number field of the page: its control, the member it holds and the values it
     // takes; with bZeroIsNone, 0 is taken as well and means none. pszOff says what the
-    // value that turns the feature off means ("0 for no filter"), for the range message.
+    // value that turns the feature off means ("0 for no filter"), for the range message;
+    // it is translated in the context "CPropertyPage".
     struct SNumberField {
         int nId;
         int* pValue;

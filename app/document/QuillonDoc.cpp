@@ -36,11 +36,19 @@ bool CQuillonDoc::OnUpdateCommand(int id, SCommandState&) {
            id == QuillonCommand::kEditConfig;
 }
 
+QString CQuillonDoc::CodeFileFilter() {
+    return tr("All code files (*.code)");
+}
+
+QString CQuillonDoc::FileFilter() {
+    return tr("Morse Code Files (*.code)");
+}
+
 bool CQuillonDoc::AskSaveChanges() {
     if (!IsModified())
         return true;
     const auto answer = QMessageBox::question(
-        m_pDialogParent, AppName(), QStringLiteral("Save Changes?"),
+        m_pDialogParent, AppName(), tr("Save Changes?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Cancel)
         return false;
@@ -55,7 +63,7 @@ void CQuillonDoc::OnFileNew() {
     if (IExerciseView* pView = GetView())
         pView->ClearBoxes();
     SetCurrentFile(QString());
-    SetTitle(QStringLiteral("Unknown"));
+    SetTitle(tr("Unknown"));
     SetModifiedFlag(false);
 }
 
@@ -126,9 +134,9 @@ void CQuillonDoc::ShowError(const QString& text) const {
 bool CQuillonDoc::SaveModified() {
     if (!IsModified())
         return true;
-    const QString name = GetTitle().isEmpty() ? QStringLiteral("Untitled") : GetTitle();
+    const QString name = GetTitle().isEmpty() ? tr("Untitled") : GetTitle();
     const auto answer = QMessageBox::question(
-        m_pDialogParent, AppName(), QStringLiteral("Save changes to %1?").arg(name),
+        m_pDialogParent, AppName(), tr("Save changes to %1?").arg(name),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Cancel)
         return false;
@@ -154,7 +162,7 @@ bool CQuillonDoc::OpenWithQuestion(const QString& path) {
 }
 
 void CQuillonDoc::OnEditConfig() {
-    CPropSheet sheet(QStringLiteral("Morse Code Configuration"), m_pDialogParent, this);
+    CPropSheet sheet(tr("Morse Code Configuration"), m_pDialogParent, this);
     for (const CPropSheet::SConfigValue& value : sheet.ConfigValues())
         *value.pMember =
             Settings().GetInt(value.pszSection, value.pszName, value.nDefault, value.range);

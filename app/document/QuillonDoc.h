@@ -3,6 +3,8 @@
 #include "app/common/CommandTarget.h"
 #include "exercise/ExerciseDocument.h"
 
+#include <QCoreApplication>
+
 class CPropSheet;
 class IFileChooser;
 class QWidget;
@@ -10,6 +12,8 @@ class QWidget;
 // The exercise document of the tutor window: the document of the core with the file
 // commands of the File menu and the questions a user answers in dialogs.
 class CQuillonDoc : public CExerciseDocument, public ICommandTarget {
+    Q_DECLARE_TR_FUNCTIONS(CQuillonDoc)
+
 public:
     explicit CQuillonDoc(ISettingsStore& store) : CExerciseDocument(store) {}
 
@@ -45,8 +49,8 @@ public:
 
     static QString AppName() { return QStringLiteral("Quillon"); }
     // The filter of the File menu's dialogs, and the one of the closing question's.
-    static QString CodeFileFilter() { return QStringLiteral("All code files (*.code)"); }
-    static QString FileFilter() { return QStringLiteral("Morse Code Files (*.code)"); }
+    static QString CodeFileFilter();
+    static QString FileFilter();
 
     // Where the sound-file dialogs open: beside the exercise, else in the stored folder of
     // the recordings, else in the home folder.

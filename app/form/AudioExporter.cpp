@@ -53,7 +53,7 @@ void CAudioExporter::OnExportAudio() {
     if (IsExporting() || !m_form.UpdateData(true))
         return;
     if (m_form.m_strText.empty()) {
-        m_host.ShowMessage(QStringLiteral("There is no text to export."));
+        m_host.ShowMessage(tr("There is no text to export."));
         return;
     }
     const SKeyingOptions keying = StoredKeying(Settings(), m_form.m_nFarnsworth, kSampleRate);
@@ -63,7 +63,7 @@ void CAudioExporter::OnExportAudio() {
     }
     QString name = QFileInfo(m_document.GetTitle()).completeBaseName();
     if (name.isEmpty())
-        name = QStringLiteral("Untitled");
+        name = tr("Untitled");
     const QString path = ChooseFile(tr("Export Audio"), name);
     if (path.isEmpty())
         return;
@@ -107,7 +107,7 @@ void CAudioExporter::OnExportDrillAudio() {
     CDrillAudioDlg dialog(&m_form);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString path = ChooseFile(tr("Export Drill Audio"), QStringLiteral("Drill"));
+    const QString path = ChooseFile(tr("Export Drill Audio"), tr("Drill"));
     if (path.isEmpty())
         return;
     SExportOptions options;

@@ -128,21 +128,22 @@ void CExerciseBoxes::OnContextMenu(QWidget* pWindow, const QPoint* pScreenPoint)
     pBox->setFocus(Qt::MouseFocusReason);
     QMenu menu(m_form.window());
     menu.setObjectName("ContextMenu133");
-    const std::pair<int, const char*> kItems[] = {{0, nullptr},
-                                                  {kEditUndo, "&Undo\tCtrl+Z"},
-                                                  {0, nullptr},
-                                                  {kEditCut, "Cu&t\tCtrl+X"},
-                                                  {kEditCopy, "&Copy\tCtrl+C"},
-                                                  {kEditPaste, "&Paste\tCtrl+V"},
-                                                  {0, nullptr},
-                                                  {kSelectAll, "Select A&ll\tCtrl+A"},
-                                                  {0, nullptr}};
+    const std::pair<int, const char*> kItems[] = {
+        {0, nullptr},
+        {kEditUndo, QT_TRANSLATE_NOOP("CExerciseBoxes", "&Undo\tCtrl+Z")},
+        {0, nullptr},
+        {kEditCut, QT_TRANSLATE_NOOP("CExerciseBoxes", "Cu&t\tCtrl+X")},
+        {kEditCopy, QT_TRANSLATE_NOOP("CExerciseBoxes", "&Copy\tCtrl+C")},
+        {kEditPaste, QT_TRANSLATE_NOOP("CExerciseBoxes", "&Paste\tCtrl+V")},
+        {0, nullptr},
+        {kSelectAll, QT_TRANSLATE_NOOP("CExerciseBoxes", "Select A&ll\tCtrl+A")},
+        {0, nullptr}};
     for (const auto& [id, text] : kItems) {
         if (!text) {
             menu.addSeparator();
             continue;
         }
-        QAction* pAction = menu.addAction(QString::fromUtf8(text));
+        QAction* pAction = menu.addAction(tr(text));
         const int command = id;
         SCommandState state;
         m_form.OnUpdateCommand(command, state);

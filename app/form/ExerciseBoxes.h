@@ -4,6 +4,7 @@
 #include "controls/EditorFormatter.h"
 #include "exercise/ExerciseView.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <string>
 
@@ -19,6 +20,8 @@ class QWidget;
 // The two exercise boxes: the text and its code, the translations between them, their
 // look, the edit commands and the boxes' context menu.
 class CExerciseBoxes {
+    Q_DECLARE_TR_FUNCTIONS(CExerciseBoxes)
+
 public:
     CExerciseBoxes(CQuillonView& form, CQuillonDoc& document, IFormHost& host,
                    CListening& listening);

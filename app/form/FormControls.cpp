@@ -19,6 +19,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTextEdit>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -34,11 +35,34 @@ const char* const kPunctuationCaptions[] = {"\"", "#", "+", "&&", "=", "/", "--"
                                             "_",  "^", "%", "(",  ")", ";", "*",  "!",
                                             "$",  ":", "'", "?",  ",", "."};
 
-QString Html(const char* format, std::initializer_list<QString> arguments) {
-    QString text = QString::fromUtf8(format);
-    for (const QString& argument : arguments)
-        text.replace(text.indexOf("%s"), 2, argument);
-    return text;
+// The names of the pro signs as the code table gives them, for the translations.
+[[maybe_unused]] constexpr const char* kProSignNames[] = {
+    QT_TRANSLATE_NOOP("CFormControls", "Quotation Mark"),
+    QT_TRANSLATE_NOOP("CFormControls", " Paragraph"),
+    QT_TRANSLATE_NOOP("CFormControls", "End of Msg or Cross"),
+    QT_TRANSLATE_NOOP("CFormControls", "Wait"),
+    QT_TRANSLATE_NOOP("CFormControls", "Pause or Break"),
+    QT_TRANSLATE_NOOP("CFormControls", "Slant Bar"),
+    QT_TRANSLATE_NOOP("CFormControls", "Hyphen or Dash"),
+    QT_TRANSLATE_NOOP("CFormControls", "Error"),
+    QT_TRANSLATE_NOOP("CFormControls", "Underline or Underscore"),
+    QT_TRANSLATE_NOOP("CFormControls", "Invitation to Transmit"),
+    QT_TRANSLATE_NOOP("CFormControls", "Starting Signal"),
+    QT_TRANSLATE_NOOP("CFormControls", "Open Parenthesis"),
+    QT_TRANSLATE_NOOP("CFormControls", "Close Parenthesis"),
+    QT_TRANSLATE_NOOP("CFormControls", "Semicolon"),
+    QT_TRANSLATE_NOOP("CFormControls", "End of Work"),
+    QT_TRANSLATE_NOOP("CFormControls", "Understood"),
+    QT_TRANSLATE_NOOP("CFormControls", "Dollar Sign"),
+    QT_TRANSLATE_NOOP("CFormControls", "Colon"),
+    QT_TRANSLATE_NOOP("CFormControls", "Apostrophe"),
+    QT_TRANSLATE_NOOP("CFormControls", "Question Mark"),
+    QT_TRANSLATE_NOOP("CFormControls", "Comma"),
+    QT_TRANSLATE_NOOP("CFormControls", "Period")};
+
+// A pro sign's name in the learner's language; a name the list above lacks stays English.
+QString ProSignName(char ch) {
+    return QCoreApplication::translate("CFormControls", CCodeTable::FindRow(ch)->pszName);
 }
 
 } // namespace
@@ -59,8 +83,8 @@ QWidget* CFormControls::Place(QWidget* pControl, int id, const QRect& units) {
 }
 
 void CFormControls::Create() {
-    const auto label = [&](int id, const char* caption, QRect units, Qt::Alignment align) {
-        auto* pLabel = new QLabel(QString::fromUtf8(caption), &m_form);
+    const auto label = [&](int id, const QString& caption, QRect units, Qt::Alignment align) {
+        auto* pLabel = new QLabel(caption, &m_form);
         pLabel->setAlignment(align | Qt::AlignVCenter);
         Place(pLabel, id, units);
         return pLabel;
@@ -72,8 +96,8 @@ void CFormControls::Create() {
         Place(pEdit, id, units);
         return pEdit;
     };
-    const auto button = [&](int id, const char* caption, QRect units) {
-        auto* pButton = new CSXButton(QString::fromUtf8(caption), &m_form);
+    const auto button = [&](int id, const QString& caption, QRect units) {
+        auto* pButton = new CSXButton(caption, &m_form);
         Place(pButton, id, units);
         QObject::connect(pButton, &QPushButton::clicked, &m_form,
                          [this, id] { m_form.OnCommand(id); });
@@ -89,6 +113,8 @@ void CFormControls::Create() {
     const auto richEdit = [&](int id, QRect units) {
         auto* pEdit = new QTextEdit(&m_form);
         pEdit->setAcceptRichText(false);
+        // A tab means nothing in Morse code: Tab moves on to the next control instead.
+        pEdit->setTabChangesFocus(true);
         pEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         pEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         pEdit->setLineWrapMode(QTextEdit::NoWrap);
@@ -105,41 +131,49 @@ void CFormControls::Create() {
     QObject::connect(m_form.m_keyPicture, &CLayeredBitmapCtrl::clicked, &m_form,
                      [this] { m_form.OnCommand(kKeyPicture); });
     m_form.m_labelWordRate =
-        label(kWordRateLabel, "Words Per Minute: 5", {234, 7, 75, 8}, Qt::AlignLeft);
+        label(kWordRateLabel, tr("Words Per Minute: 5"), {234, 7, 75, 8}, Qt::AlignLeft);
     QLabel* pFarnsworthLabel =
-        label(kFarnsworthLabel, "Farnsworth Factor:", {267, 7, 60, 8}, Qt::AlignRight);
+        label(kFarnsworthLabel, tr("Farnsworth Factor:"), {267, 7, 60, 8}, Qt::AlignRight);
     m_form.m_editFarnsworth = numberBox(kFarnsworth, {329, 5, 19, 12});
     pFarnsworthLabel->setBuddy(m_form.m_editFarnsworth);
-    m_form.m_checkSpeech = new QCheckBox(QStringLiteral("Speech"), &m_form);
+    m_form.m_checkSpeech = new QCheckBox(tr("Speech"), &m_form);
     Place(m_form.m_checkSpeech, kSpeech, {359, 7, 41, 8});
     QObject::connect(m_form.m_checkSpeech, &QCheckBox::clicked, &m_form,
                      [this] { m_form.OnCommand(kSpeech); });
-    m_form.m_checkMute = new QCheckBox(QStringLiteral("Mute"), &m_form);
+    m_form.m_checkMute = new QCheckBox(tr("Mute"), &m_form);
     Place(m_form.m_checkMute, kMute, {410, 7, 32, 8});
     QObject::connect(m_form.m_checkMute, &QCheckBox::clicked, &m_form,
                      [this] { m_form.OnCommand(kMute); });
+    // The places were drawn for the English captions: a longer one grows to the left, into
+    // the gap before its box, rather than being cut.
+    for (QWidget* pBox :
+         {static_cast<QWidget*>(m_form.m_checkSpeech), static_cast<QWidget*>(m_form.m_checkMute)}) {
+        const int gap = CDialogUnits::ToPixels({0, 0, 9, 0}, m_form.m_formFont).width();
+        const int missing = std::min(pBox->sizeHint().width() - pBox->width(), gap);
+        if (missing > 0)
+            pBox->setGeometry(pBox->geometry().adjusted(-missing, 0, 0, 0));
+    }
     m_form.m_sliderWordRate = slider(kWordRateSlider, {230, 18, 212, 21});
     m_form.m_sliderWordRate->setTickPosition(QSlider::TicksAbove);
     m_form.m_sliderWordRate->setTickInterval(1);
-    Place(new QGroupBox(QStringLiteral("Random Word Properties"), &m_form), kRandomGroup,
-          {230, 40, 212, 28});
-    label(kWordCountLabel, "Word Count:", {241, 54, 41, 8}, Qt::AlignRight)
+    Place(new QGroupBox(tr("Random Word Properties"), &m_form), kRandomGroup, {230, 40, 212, 28});
+    label(kWordCountLabel, tr("Word Count:"), {241, 54, 41, 8}, Qt::AlignRight)
         ->setBuddy(m_form.m_editWordCount = numberBox(kWordCount, {287, 52, 27, 12}));
-    label(kWordSizeLabel, "Word Size:", {321, 54, 36, 8}, Qt::AlignRight)
+    label(kWordSizeLabel, tr("Word Size:"), {321, 54, 36, 8}, Qt::AlignRight)
         ->setBuddy(m_form.m_editWordSize = numberBox(kWordSize, {362, 52, 27, 12}));
     m_form.m_digiNext = new CDigiStatic(&m_form);
     Place(m_form.m_digiNext, kNext, {7, 70, 29, 28});
     m_form.m_digiPrevious = new CDigiStatic(&m_form);
     Place(m_form.m_digiPrevious, kPrevious, {40, 70, 29, 28});
     m_form.m_digiClock = new CDigiStatic(&m_form);
-    m_form.m_digiClock->SetText(QStringLiteral("Static Timer"));
+    m_form.m_digiClock->SetText(tr("Static Timer"));
     m_form.m_digiClock->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Place(m_form.m_digiClock, kClock, {74, 70, 152, 28});
     QObject::connect(m_form.m_digiClock, &CDigiStatic::clicked, &m_form,
                      [this] { m_form.OnCommand(kClock); });
-    m_form.m_btnListen = button(kListen, "&Listen", {229, 70, 81, 28});
-    m_form.m_btnRecord = button(kRecord, "", {314, 70, 36, 28});
-    m_btnRandom = button(kRandom, "&Random", {353, 70, 89, 28});
+    m_form.m_btnListen = button(kListen, tr("&Listen"), {229, 70, 81, 28});
+    m_form.m_btnRecord = button(kRecord, QString(), {314, 70, 36, 28});
+    m_btnRandom = button(kRandom, tr("&Random"), {353, 70, 89, 28});
     m_form.m_sliderVolume = slider(kVolumeSlider, {7, 104, 131, 10});
     AddCharacterButtons(kFirstDigit + 1, kLastDigit, 148, 102, "123456789");
     AddCharacterButtons(kFirstDigit, kFirstDigit, 283, 102, "0");
@@ -147,11 +181,11 @@ void CFormControls::Create() {
     AddCharacterButtons(kFirstPunctuation, kLastPunctuation, 58, 117, nullptr);
     AddCharacterButtons(kFirstLetter, kLastLetter, 28, 132, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     m_form.m_editText = richEdit(kTextBox, {7, 151, 435, 14});
-    m_btnTextToCode = button(kTextToCode, "&Text to Morse Code", {7, 170, 206, 14});
-    m_btnCodeToText = button(kCodeToText, "&Morse Code to Text", {218, 170, 224, 14});
+    m_btnTextToCode = button(kTextToCode, tr("&Text to Morse Code"), {7, 170, 206, 14});
+    m_btnCodeToText = button(kCodeToText, tr("&Morse Code to Text"), {218, 170, 224, 14});
     m_form.m_editCode = richEdit(kCodeBox, {7, 188, 435, 14});
-    m_form.m_labelVolume = label(kVolumeLabel, "", {7, 117, 46, 13}, Qt::AlignHCenter);
-    m_form.m_labelPitch = label(kPitchLabel, "", {393, 116, 49, 13}, Qt::AlignHCenter);
+    m_form.m_labelVolume = label(kVolumeLabel, QString(), {7, 117, 46, 13}, Qt::AlignHCenter);
+    m_form.m_labelPitch = label(kPitchLabel, QString(), {393, 116, 49, 13}, Qt::AlignHCenter);
     for (QWidget* pStatic :
          {static_cast<QWidget*>(m_form.m_digiCurrent), static_cast<QWidget*>(m_form.m_keyPicture),
           static_cast<QWidget*>(m_form.m_digiNext), static_cast<QWidget*>(m_form.m_digiPrevious),
@@ -168,29 +202,24 @@ void CFormControls::NameForScreenReaders() {
         if (!description.isEmpty())
             pControl->setAccessibleDescription(description);
     };
-    name(m_form.m_editFarnsworth, QObject::tr("Farnsworth factor"),
-         QObject::tr("Extra dot lengths after each character, 0 to 99"));
-    name(m_form.m_editWordCount, QObject::tr("Word count"),
-         QObject::tr("How many random words Random makes"));
-    name(m_form.m_editWordSize, QObject::tr("Word size"),
-         QObject::tr("How many characters each random word has"));
-    name(m_form.m_sliderWordRate, QObject::tr("Words per minute"), {});
-    name(m_form.m_sliderPitch, QObject::tr("Pitch"), QObject::tr("The tone's pitch in hertz"));
-    name(m_form.m_sliderVolume, QObject::tr("Volume"),
-         QObject::tr("The volume of the default sound output"));
-    name(m_form.m_btnRecord, QObject::tr("Record Session"),
-         QObject::tr("Records the next session; at its end a file name is asked for"));
-    name(m_form.m_editText, QObject::tr("Text"), QObject::tr("The text to play as Morse code"));
-    name(m_form.m_editCode, QObject::tr("Morse code"),
-         QObject::tr("The dot-dash notation of the text"));
-    name(m_form.m_digiCurrent, QObject::tr("Current character"), {});
-    name(m_form.m_digiNext, QObject::tr("Next character"), {});
-    name(m_form.m_digiPrevious, QObject::tr("Previous character"), {});
-    name(m_form.m_digiClock, QObject::tr("Clock"),
-         QObject::tr("The time played, or the time the text takes"));
+    name(m_form.m_editFarnsworth, tr("Farnsworth factor"),
+         tr("Extra dot lengths after each character, 0 to 99"));
+    name(m_form.m_editWordCount, tr("Word count"), tr("How many random words Random makes"));
+    name(m_form.m_editWordSize, tr("Word size"), tr("How many characters each random word has"));
+    name(m_form.m_sliderWordRate, tr("Words per minute"), {});
+    name(m_form.m_sliderPitch, tr("Pitch"), tr("The tone's pitch in hertz"));
+    name(m_form.m_sliderVolume, tr("Volume"), tr("The volume of the default sound output"));
+    name(m_form.m_btnRecord, tr("Record Session"),
+         tr("Records the next session; at its end a file name is asked for"));
+    name(m_form.m_editText, tr("Text"), tr("The text to play as Morse code"));
+    name(m_form.m_editCode, tr("Morse code"), tr("The dot-dash notation of the text"));
+    name(m_form.m_digiCurrent, tr("Current character"), {});
+    name(m_form.m_digiNext, tr("Next character"), {});
+    name(m_form.m_digiPrevious, tr("Previous character"), {});
+    name(m_form.m_digiClock, tr("Clock"), tr("The time played, or the time the text takes"));
     m_form.m_keyPicture->SetCheckable(true);
-    name(m_form.m_keyPicture, QObject::tr("Key follows the tones"),
-         QObject::tr("A click switches the moving key on or off"));
+    name(m_form.m_keyPicture, tr("Key follows the tones"),
+         tr("A click switches the moving key on or off"));
 }
 
 void CFormControls::AddCharacterButtons(int firstId, int lastId, int xDu, int yDu,
@@ -302,48 +331,45 @@ void CFormControls::AddToolTips() {
         Control(id)->installEventFilter(&m_form);
     };
     add(kRandom,
-        "<center><h2>Generate Random</h2></center><br><hr color=green><br><h4>Generates random "
-        "sequences<br>of characters and groups<br>them into words</h4>");
+        tr("<center><h2>Generate Random</h2></center><br><hr color=green><br><h4>Generates random "
+           "sequences<br>of characters and groups<br>them into words</h4>"));
     add(kRecord,
-        "<center><h2>Record Session</h2></center><br><hr color=green><br><h4>Toggles Session "
-        "Recording<br>Press to record next session<br>At the end of the session<br>You'll be "
-        "prompted for a file name<br>To save the recorded session to</h4>");
+        tr("<center><h2>Record Session</h2></center><br><hr color=green><br><h4>Toggles Session "
+           "Recording<br>Press to record next session<br>At the end of the session<br>You'll be "
+           "prompted for a file name<br>To save the recorded session to</h4>"));
     add(kPitchSlider,
-        "<center><h2>Pitch Control</h2></center><br><hr color=green><br><h4>Scroll left to "
-        "decrease and<br>right to increase pitch.</h4>");
+        tr("<center><h2>Pitch Control</h2></center><br><hr color=green><br><h4>Scroll left to "
+           "decrease and<br>right to increase pitch.</h4>"));
     add(kVolumeSlider,
-        "<center><h2>Volume Control</h2></center><br><hr color=green><br><h4>Scroll left "
-        "to decrease and<br>right to increase volume.</h4>");
+        tr("<center><h2>Volume Control</h2></center><br><hr color=green><br><h4>Scroll left "
+           "to decrease and<br>right to increase volume.</h4>"));
     const auto codeOf = [&](char ch) {
         return QString::fromStdString(m_document.TextToCode(std::string(1, ch)));
     };
     for (int id = kFirstLetter; id <= kLastLetter; ++id) {
         const char ch = CQuillonView::CharacterOfButton(id);
-        add(id, Html("<center><h2>The Letter %s</h2></center><br><hr color=green><br><h1> %s </h1>",
-                     {QString(QChar(ch)), codeOf(ch)}));
+        add(id, tr("<center><h2>The Letter %1</h2></center><br><hr color=green><br><h1> %2 </h1>")
+                    .arg(QString(QChar(ch)), codeOf(ch)));
         Control(id)->setAccessibleDescription(
-            QObject::tr("The letter %1: %2").arg(QChar(ch), codeOf(ch).trimmed()));
+            tr("The letter %1: %2").arg(QChar(ch), codeOf(ch).trimmed()));
     }
     for (int id = kFirstPunctuation; id <= kLastPunctuation; ++id) {
         const char ch = CQuillonView::CharacterOfButton(id);
         const QString code = codeOf(ch).trimmed();
         const QString letters =
             QString::fromStdString(m_document.CodeToText(code.toStdString(), true));
-        add(id, Html("<center><h2>The Pro Sign %s (%s)</h2></center><br><hr color=green><br><h1> "
-                     "%s %s </h1>",
-                     {QString(QChar(ch)), letters, code,
-                      QString::fromUtf8(CCodeTable::FindRow(ch)->pszName)}));
+        add(id, tr("<center><h2>The Pro Sign %1 (%2)</h2></center><br><hr color=green><br><h1> "
+                   "%3 %4 </h1>")
+                    .arg(QString(QChar(ch)), letters, code, ProSignName(ch)));
         Control(id)->setAccessibleDescription(
-            QObject::tr("The pro sign %1 (%2): %3 %4")
-                .arg(QChar(ch), letters, code,
-                     QString::fromUtf8(CCodeTable::FindRow(ch)->pszName)));
+            tr("The pro sign %1 (%2): %3 %4").arg(QChar(ch), letters, code, ProSignName(ch)));
     }
     for (int id = kFirstDigit; id <= kLastDigit; ++id) {
         const char ch = CQuillonView::CharacterOfButton(id);
-        add(id, Html("<center><h2>The Number %s</h2></center><br><hr color=green><br><h1> %s </h1>",
-                     {QString(QChar(ch)), codeOf(ch)}));
+        add(id, tr("<center><h2>The Number %1</h2></center><br><hr color=green><br><h1> %2 </h1>")
+                    .arg(QString(QChar(ch)), codeOf(ch)));
         Control(id)->setAccessibleDescription(
-            QObject::tr("The number %1: %2").arg(QChar(ch), codeOf(ch).trimmed()));
+            tr("The number %1: %2").arg(QChar(ch), codeOf(ch).trimmed()));
     }
 }
 

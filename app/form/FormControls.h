@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QSize>
 
@@ -11,6 +12,8 @@ class QWidget;
 // The form's controls: where each one sits, how it grows with the window, its look and
 // its tooltip. The controls themselves are the form's children and members.
 class CFormControls {
+    Q_DECLARE_TR_FUNCTIONS(CFormControls)
+
 public:
     CFormControls(CQuillonView& form, CQuillonDoc& document);
 

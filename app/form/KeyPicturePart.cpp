@@ -33,12 +33,15 @@ void CKeyPicturePart::AddLayers() {
         const char* pName;
         int nBitmap;
     };
-    const SLayer kLayers[] = {{QuillonLayer::kKeyUp, "Key Up", QuillonBitmap::kKeyUp},
-                              {QuillonLayer::kKeyDown, "Key Down", QuillonBitmap::kKeyDown}};
+    const SLayer kLayers[] = {{QuillonLayer::kKeyUp, QT_TRANSLATE_NOOP("CKeyPicturePart", "Key Up"),
+                               QuillonBitmap::kKeyUp},
+                              {QuillonLayer::kKeyDown,
+                               QT_TRANSLATE_NOOP("CKeyPicturePart", "Key Down"),
+                               QuillonBitmap::kKeyDown}};
     for (const SLayer& entry : kLayers) {
         CLayerInfo layer;
         layer.m_nId = entry.nId;
-        layer.m_strName = QString::fromLatin1(entry.pName);
+        layer.m_strName = tr(entry.pName);
         // Drawn at the size of the picture's place, which never changes, so that no
         // background shows beside or below it whatever the form's font.
         layer.m_bitmap = QImage(BitmapPath(entry.nBitmap))
@@ -63,7 +66,7 @@ void CKeyPicturePart::AddLayers() {
 void CKeyPicturePart::AddAnimationAction() {
     if (m_pAnimateAction)
         return;
-    m_pAnimateAction = new QAction(QObject::tr("Key &follows the tones"), m_form.m_keyPicture);
+    m_pAnimateAction = new QAction(tr("Key &follows the tones"), m_form.m_keyPicture);
     m_pAnimateAction->setObjectName("KeyFollowsTones");
     m_pAnimateAction->setCheckable(true);
     m_pAnimateAction->setChecked(m_bAnimateKey);

@@ -2,6 +2,7 @@
 
 #include "sending/KeyEvent.h"
 
+#include <QCoreApplication>
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,8 @@ class QAction;
 // and off. Space and Enter key on it while it has the focus; while a sending window is
 // open, a press of the mouse on it is a straight key as well.
 class CKeyPicturePart {
+    Q_DECLARE_TR_FUNCTIONS(CKeyPicturePart)
+
 public:
     CKeyPicturePart(CQuillonView& form, CQuillonDoc& document);
     ~CKeyPicturePart();

@@ -60,17 +60,18 @@ void CListening::AddListenKeys() {
     // The button's caption changes between Listen and Stop, and so would its own key:
     // the form holds both keys for the whole session instead, so that neither ever
     // reaches a text box as a letter. Listen's key starts and stops, like the button.
-    const auto add = [this](const char* keys, std::function<void()> press) {
-        auto* pShortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys)), &m_form);
+    // The keys are the captions' own letters in the learner's language.
+    const auto add = [this](const QString& caption, std::function<void()> press) {
+        auto* pShortcut = new QShortcut(QKeySequence::mnemonic(caption), &m_form);
         pShortcut->setContext(Qt::WindowShortcut);
         QObject::connect(pShortcut, &QShortcut::activated, &m_form, std::move(press));
     };
-    add("Alt+L", [this] { m_form.m_btnListen->click(); });
-    add("Alt+S", [this] {
+    add(tr("&Listen"), [this] { m_form.m_btnListen->click(); });
+    add(tr("&Stop"), [this] {
         if (m_form.IsPlaying())
             m_form.m_btnListen->click();
     });
-    SetListenCaption(QStringLiteral("&Listen"));
+    SetListenCaption(tr("&Listen"));
 }
 
 void CListening::SetListenCaption(const QString& caption) {
@@ -81,8 +82,7 @@ void CListening::SetListenCaption(const QString& caption) {
 void CListening::OnHScroll(int sliderId, int position) {
     switch (sliderId) {
     case kWordRateSlider:
-        m_form.m_strWordRateLabel =
-            QStringLiteral("Set Words/Minute: %1").arg(position).toStdString();
+        m_form.m_strWordRateLabel = tr("Set Words/Minute: %1").arg(position).toStdString();
         g_nWordRate = position;
         Settings().SetWordRate(position);
         m_form.m_labelWordRate->setText(QString::fromStdString(m_form.m_strWordRateLabel));
@@ -91,13 +91,12 @@ void CListening::OnHScroll(int sliderId, int position) {
     case kPitchSlider:
         g_nToneHz = position;
         Settings().SetToneMHz(position);
-        m_form.m_strPitchLabel = QStringLiteral("Pitch: %1").arg(position).toStdString();
+        m_form.m_strPitchLabel = tr("Pitch: %1").arg(position).toStdString();
         m_form.m_labelPitch->setText(QString::fromStdString(m_form.m_strPitchLabel));
         break;
     case kVolumeSlider:
         m_mixer.SetVolume(static_cast<std::uint32_t>(std::max(0, position)));
-        m_form.m_strVolumeLabel =
-            QStringLiteral("Volume: %1").arg(position / 1000 + 1).toStdString();
+        m_form.m_strVolumeLabel = tr("Volume: %1").arg(position / 1000 + 1).toStdString();
         m_form.m_labelVolume->setText(QString::fromStdString(m_form.m_strVolumeLabel));
         break;
     default:
@@ -118,8 +117,8 @@ void CListening::ShowStoredSettings() {
     }
     g_nWordRate = wordRate;
     g_nToneHz = tone;
-    m_form.m_strWordRateLabel = QStringLiteral("Set Words/Minute: %1").arg(wordRate).toStdString();
-    m_form.m_strPitchLabel = QStringLiteral("Pitch: %1").arg(tone).toStdString();
+    m_form.m_strWordRateLabel = tr("Set Words/Minute: %1").arg(wordRate).toStdString();
+    m_form.m_strPitchLabel = tr("Pitch: %1").arg(tone).toStdString();
     m_form.m_labelWordRate->setText(QString::fromStdString(m_form.m_strWordRateLabel));
     m_form.m_labelPitch->setText(QString::fromStdString(m_form.m_strPitchLabel));
     ShowStoredTiming();
@@ -165,11 +164,11 @@ void CListening::OnVolumeControl() {
         // Started on its own, without a shell, and left running when the tutor closes.
         if (!QProcess::startDetached(program, {}))
             m_form.ShowMessage(
-                QStringLiteral("The volume control program %1 could not be started.").arg(program));
+                tr("The volume control program %1 could not be started.").arg(program));
         return;
     }
-    m_form.ShowMessage(QStringLiteral("No volume control program was found. Install one of these: "
-                                      "%1.")
+    m_form.ShowMessage(tr("No volume control program was found. Install one of these: "
+                          "%1.")
                            .arg(lookedFor.join(QStringLiteral(", "))));
 }
 
@@ -201,7 +200,7 @@ void CListening::OnListen() {
         return;
     m_cursor.Start(m_form.m_strText);
     g_nToneHz = Settings().GetToneMHz();
-    SetListenCaption(QStringLiteral("&Stop"));
+    SetListenCaption(tr("&Stop"));
     HandPlayerValues(m_form.m_codeSoundGen, m_form.m_strText, m_form.m_nFarnsworth);
     m_form.m_codeSoundGen.SetProgress(&m_form.m_progressRelay);
     m_form.m_codeSoundGen.SetKeying(
@@ -226,11 +225,11 @@ void CListening::OnListen() {
 }
 
 void CListening::OnPlayFinished() {
-    SetListenCaption(QStringLiteral("&Listen"));
+    SetListenCaption(tr("&Listen"));
     m_keyPicturePart.ShowKeyLayer(false);
     if (g_pStatusProgress)
         g_pStatusProgress->SetPos(0);
-    m_host.SetMessageText(QStringLiteral("Ready"));
+    m_host.SetMessageText(tr("Ready"));
     // The save dialog lets later messages in, among them the stopped player's own end
     // message: that one finds the recording already being saved.
     if (m_recording.IsArmed() && !m_recording.IsSaving()) {
@@ -272,7 +271,7 @@ void CListening::ShowStoredSpeed() {
         m_form.m_sliderWordRate->setRange(5, 99);
         m_form.m_sliderWordRate->setValue(wordRate);
     }
-    m_form.m_strWordRateLabel = QStringLiteral("Set Words/Minute: %1").arg(wordRate).toStdString();
+    m_form.m_strWordRateLabel = tr("Set Words/Minute: %1").arg(wordRate).toStdString();
     g_nWordRate = wordRate;
 }
 
@@ -287,8 +286,7 @@ void CListening::ShowStoredToneAndVolume() {
     m_pVolumeSlider = std::make_unique<CVolumeSliderAdapter>(m_form.m_sliderVolume);
     m_mixer.SetSlider(m_pVolumeSlider.get());
     m_mixer.Init();
-    m_form.m_strPitchLabel =
-        QStringLiteral("Pitch: %1").arg(m_form.m_sliderPitch->value()).toStdString();
+    m_form.m_strPitchLabel = tr("Pitch: %1").arg(m_form.m_sliderPitch->value()).toStdString();
     m_form.m_strVolumeLabel =
-        QStringLiteral("Volume: %1").arg(m_form.m_sliderVolume->value() / 1000 + 1).toStdString();
+        tr("Volume: %1").arg(m_form.m_sliderVolume->value() / 1000 + 1).toStdString();
 }

@@ -4,6 +4,7 @@
 #include "app/form/VolumeSliderAdapter.h"
 #include "sound/live/SoundMixer.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QTimer>
 #include <QtGlobal>
@@ -20,6 +21,8 @@ class IFormHost;
 // Listening to the text: Listen and Stop, the character displays and the clock while it
 // plays, the estimate of how long it takes, and the speed, pitch and volume sliders.
 class CListening {
+    Q_DECLARE_TR_FUNCTIONS(CListening)
+
 public:
     CListening(CQuillonView& form, CQuillonDoc& document, IFormHost& host,
                CKeyPicturePart& keyPicture, CSpeech& speech, CRecording& recording);

@@ -128,8 +128,7 @@ void CPracticeCommands::OnRandom() {
     m_form.m_strText.clear();
     if (selection.empty()) {
         waitCursor.Restore();
-        m_form.ShowMessage(
-            QStringLiteral("Please select some characters to use in the generation."));
+        m_form.ShowMessage(tr("Please select some characters to use in the generation."));
         return;
     }
     m_form.m_strText = generator.MakeGroups(m_form.m_nWordCount, m_form.m_nWordSize, selection,

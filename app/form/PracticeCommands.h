@@ -2,6 +2,7 @@
 
 #include "model/PracticeTextGenerator.h"
 
+#include <QCoreApplication>
 #include <string>
 
 class CExerciseBoxes;
@@ -14,6 +15,8 @@ class IFormHost;
 // The practice-text generator and the character selection it draws from: the 58
 // character buttons, the menu's selection commands and the generator's count and size.
 class CPracticeCommands {
+    Q_DECLARE_TR_FUNCTIONS(CPracticeCommands)
+
 public:
     CPracticeCommands(CQuillonView& form, CQuillonDoc& document, IFormHost& host,
                       CExerciseBoxes& boxes, CListening& listening);

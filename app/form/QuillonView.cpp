@@ -130,7 +130,7 @@ void CQuillonView::OnInitialUpdate() {
 void CQuillonView::CheckMidiOutput() {
     const int count = CMidiOutputQuery::CountOutputDevices();
     if (count == 0)
-        ShowMessage(QStringLiteral("There are no MIDI output devices."));
+        ShowMessage(tr("There are no MIDI output devices."));
     for (int device = 0; device < count && device < 8; ++device) {
         if (const auto error = CMidiOutputQuery::QueryCapabilities(device))
             ShowMessage(QString::fromStdString(*error).left(80));

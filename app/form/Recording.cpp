@@ -35,8 +35,8 @@ void CRecording::OnGenerateFile() {
     // is replaced without a question.
     const QString folder = m_document.SoundFileFolder();
     const QString path = m_fileChooser.GetSaveFileName(
-        &m_form, {QString(), folder, defaultName, QStringLiteral("All wave files (*.wav)"),
-                  QStringLiteral("wav")});
+        &m_form,
+        {QString(), folder, defaultName, tr("All wave files (*.wav)"), QStringLiteral("wav")});
     QString fileName;
     if (!path.isEmpty()) {
         const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
@@ -65,8 +65,8 @@ void CRecording::OnRecordSession() {
     else
         m_form.m_btnRecord->SetIcon(QIcon(":/res/icon-183.png"), {32, 32}, CSXButton::kCentred);
     m_form.m_btnRecord->repaint();
-    m_form.m_host.SetMessageText(m_bRecordSession ? QStringLiteral("Session Recording is ON")
-                                                  : QStringLiteral("Session Recording is OFF"));
+    m_form.m_host.SetMessageText(m_bRecordSession ? tr("Session Recording is ON")
+                                                  : tr("Session Recording is OFF"));
 }
 
 void CRecording::StartSessionRecording() {
@@ -83,7 +83,7 @@ void CRecording::StartSessionRecording() {
                              m_pFormatQuery.get());
     m_pWaveIn->SetDevice(device);
     if (!device.IsInputFormat(format)) {
-        m_form.ShowMessage(QStringLiteral("Format not supported"));
+        m_form.ShowMessage(tr("Format not supported"));
         return;
     }
     if (!m_pWaveIn->Open() || !m_pWaveIn->Record(4096)) {

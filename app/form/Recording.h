@@ -5,6 +5,7 @@
 #include "sound/wave/WaveDevice.h"
 #include "sound/wave/WaveIn.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 
@@ -16,6 +17,8 @@ class IFileChooser;
 // The sound of the code kept in files: the recording of a session as it plays, and the
 // code of the text written into a WAV file.
 class CRecording {
+    Q_DECLARE_TR_FUNCTIONS(CRecording)
+
 public:
     CRecording(CQuillonView& form, CQuillonDoc& document, IFileChooser& fileChooser);
 

@@ -15,36 +15,36 @@ CWaveFileDlg::CWaveFileDlg(CQuillonSettings& settings, IFileChooser& fileChooser
     : QDialog(pParent), m_settings(settings), m_fileChooser(fileChooser) {
     LoadQuillonResources();
     setObjectName("WaveFileDlg163");
-    setWindowTitle(QStringLiteral("Save Wave File As:"));
+    setWindowTitle(tr("Save Wave File As:"));
     m_font = font();
     m_font.setPointSize(8);
     setFont(m_font);
-    const auto label = [&](const char* text, QRect units, Qt::Alignment align = Qt::AlignLeft) {
-        auto* pLabel = new QLabel(QString::fromUtf8(text), this);
+    const auto label = [&](const QString& text, QRect units, Qt::Alignment align = Qt::AlignLeft) {
+        auto* pLabel = new QLabel(text, this);
         pLabel->setAlignment(align | Qt::AlignVCenter);
         pLabel->setGeometry(CDialogUnits::ToPixels(units, m_font));
         return pLabel;
     };
-    label("File Name:", {22, 13, 34, 8});
+    label(tr("File Name:"), {22, 13, 34, 8});
     m_editFileName =
         static_cast<QLineEdit*>(Place(new QLineEdit(this), kFileName, {19, 26, 254, 14}));
-    label("Folder Name:", {18, 55, 43, 8});
+    label(tr("Folder Name:"), {18, 55, 43, 8});
     m_editFolder = static_cast<QLineEdit*>(Place(new QLineEdit(this), kFolder, {19, 68, 254, 14}));
     m_btnBrowse = static_cast<CSXButton*>(
-        Place(new CSXButton(QStringLiteral("Browse for Folder Location"), this), kBrowse,
-              {160, 47, 113, 14}));
+        Place(new CSXButton(tr("Browse for Folder Location"), this), kBrowse, {160, 47, 113, 14}));
     m_btnBrowse->setAutoDefault(false);
     connect(m_btnBrowse, &QPushButton::clicked, this, &CWaveFileDlg::OnBrowse);
-    label("Output Audio Format is: PCM 44.100 kHz, 16 Bit, Mono", {91, 94, 182, 8}, Qt::AlignRight);
-    m_checkRemember = static_cast<QCheckBox*>(Place(
-        new QCheckBox(QStringLiteral("Remember these Settings and don't ask again please"), this),
-        kRemember, {7, 120, 183, 10}));
-    auto* pOk = static_cast<QPushButton*>(
-        Place(new QPushButton(QStringLiteral("OK"), this), 1, {193, 116, 50, 14}));
+    label(tr("Output Audio Format is: PCM 44.100 kHz, 16 Bit, Mono"), {91, 94, 182, 8},
+          Qt::AlignRight);
+    m_checkRemember = static_cast<QCheckBox*>(
+        Place(new QCheckBox(tr("Remember these Settings and don't ask again please"), this),
+              kRemember, {7, 120, 183, 10}));
+    auto* pOk =
+        static_cast<QPushButton*>(Place(new QPushButton(tr("OK"), this), 1, {193, 116, 50, 14}));
     pOk->setDefault(true);
     connect(pOk, &QPushButton::clicked, this, &CWaveFileDlg::accept);
     auto* pCancel = static_cast<QPushButton*>(
-        Place(new QPushButton(QStringLiteral("Cancel"), this), 2, {246, 116, 50, 14}));
+        Place(new QPushButton(tr("Cancel"), this), 2, {246, 116, 50, 14}));
     pCancel->setAutoDefault(false);
     connect(pCancel, &QPushButton::clicked, this, &CWaveFileDlg::reject);
     setFixedSize(CDialogUnits::ToPixels({0, 0, kWidthDu, kHeightDu}, m_font).size());
@@ -92,7 +92,7 @@ void CWaveFileDlg::OnBrowse() {
     // What was typed into the boxes so far stays there when the folder comes back.
     UpdateData(true);
     const QString folder = m_fileChooser.GetExistingDirectory(
-        this, QStringLiteral("Select a Folder..."), IFileChooser::StartFolder({m_strFolder}));
+        this, tr("Select a Folder..."), IFileChooser::StartFolder({m_strFolder}));
     if (folder.isEmpty())
         return;
     // Kept at once, whether or not the dialog is confirmed.

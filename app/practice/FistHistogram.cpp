@@ -14,10 +14,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CFistHistogram", text);
-}
-
 QBarSet* Bars(const QString& name, const std::vector<double>& dots, const QColor& colour) {
     auto* pSet = new QBarSet(name);
     pSet->setColor(colour);
@@ -31,9 +27,9 @@ QBarSet* Bars(const QString& name, const std::vector<double>& dots, const QColor
 QChartView* CFistHistogram::MakeView(QWidget* pParent) {
     auto* pView = new QChartView(new QChart, pParent);
     pView->setObjectName("Histogram");
-    pView->setAccessibleName(Tr("Histogram of mark and gap lengths"));
+    pView->setAccessibleName(tr("Histogram of mark and gap lengths"));
     pView->setAccessibleDescription(
-        Tr("How many marks and gaps had each length, in dots: a good fist gathers them at "
+        tr("How many marks and gaps had each length, in dots: a good fist gathers them at "
            "one, three and seven dots"));
     pView->setToolTip(pView->accessibleDescription());
     pView->setRenderHint(QPainter::Antialiasing);
@@ -55,10 +51,10 @@ std::vector<int> CFistHistogram::Count(const std::vector<double>& dots) {
 void CFistHistogram::Show(QChartView* pView, const SFistReport& report) {
     QChart* pOld = pView->chart();
     auto* pChart = new QChart;
-    pChart->setTitle(Tr("Lengths in dots"));
+    pChart->setTitle(tr("Lengths in dots"));
     auto* pSeries = new QBarSeries;
-    pSeries->append(Bars(Tr("Marks"), report.markUnits, QColor(0x15, 0x65, 0xc0)));
-    pSeries->append(Bars(Tr("Gaps"), report.gapUnits, QColor(0xe6, 0x51, 0x00)));
+    pSeries->append(Bars(tr("Marks"), report.markUnits, QColor(0x15, 0x65, 0xc0)));
+    pSeries->append(Bars(tr("Gaps"), report.gapUnits, QColor(0xe6, 0x51, 0x00)));
     pChart->addSeries(pSeries);
 
     QStringList bins;
@@ -66,7 +62,7 @@ void CFistHistogram::Show(QChartView* pView, const SFistReport& report) {
         bins << QString::number(i * kBinDots, 'f', 1);
     auto* pLengths = new QBarCategoryAxis;
     pLengths->append(bins);
-    pLengths->setTitleText(Tr("Dots"));
+    pLengths->setTitleText(tr("Dots"));
     pChart->addAxis(pLengths, Qt::AlignBottom);
     pSeries->attachAxis(pLengths);
     auto* pCounts = new QValueAxis;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <vector>
 
 struct SFistReport;
@@ -11,6 +12,8 @@ class QWidget;
 // clusters: at one dot (dits and the gaps in a character), at three (dahs and letter gaps)
 // and at seven (word gaps).
 class CFistHistogram {
+    Q_DECLARE_TR_FUNCTIONS(CFistHistogram)
+
 public:
     static constexpr double kBinDots = 0.5;
     static constexpr int kBins = 19;

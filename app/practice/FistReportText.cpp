@@ -8,16 +8,12 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CFistReportText", text);
-}
-
 QString Number(double value, int decimals = 1) {
     return QString::number(value, 'f', decimals);
 }
 
-QString Gap(const char* name, double dots, double spread) {
-    return Tr(name).arg(Number(dots)) + Tr(" (spread %1)").arg(Number(spread));
+QString Gap(const QString& name, double dots, double spread) {
+    return name.arg(Number(dots)) + CFistReportText::tr(" (spread %1)").arg(Number(spread));
 }
 
 } // namespace
@@ -25,37 +21,37 @@ QString Gap(const char* name, double dots, double spread) {
 QString CFistReportText::RemarkText(EFistRemark kind) {
     switch (kind) {
     case EFistRemark::LettersRunTogether:
-        return Tr("Letters run together: leave three dots between the letters of a word.");
+        return tr("Letters run together: leave three dots between the letters of a word.");
     case EFistRemark::WordGapsTooShort:
-        return Tr("Word gaps too short: leave seven dots between words.");
+        return tr("Word gaps too short: leave seven dots between words.");
     }
     return {};
 }
 
 QString CFistReportText::Text(const SFistReport& report) {
     if (report.nMarks == 0)
-        return Tr("Too little was sent for a report of your fist.");
+        return tr("Too little was sent for a report of your fist.");
     QStringList lines;
-    lines << Tr("Speed: %1 wpm").arg(Number(report.dWpm));
+    lines << tr("Speed: %1 wpm").arg(Number(report.dWpm));
     if (report.dDahDitRatio > 0)
-        lines << Tr("Dah:dit ratio: %1 (3 is standard)").arg(Number(report.dDahDitRatio));
-    lines << Tr("Weight: %1 % (50 % is even)").arg(Number(report.dWeight, 0));
+        lines << tr("Dah:dit ratio: %1 (3 is standard)").arg(Number(report.dDahDitRatio));
+    lines << tr("Weight: %1 % (50 % is even)").arg(Number(report.dWeight, 0));
     QStringList gaps;
     if (report.nElementGaps > 0)
-        gaps << Gap("within letters %1", report.dElementGapUnits, report.dElementGapSpread);
+        gaps << Gap(tr("within letters %1"), report.dElementGapUnits, report.dElementGapSpread);
     if (report.nLetterGaps > 0)
-        gaps << Gap("between letters %1", report.dLetterGapUnits, report.dLetterGapSpread);
+        gaps << Gap(tr("between letters %1"), report.dLetterGapUnits, report.dLetterGapSpread);
     if (report.nWordGaps > 0)
-        gaps << Gap("between words %1", report.dWordGapUnits, report.dWordGapSpread);
+        gaps << Gap(tr("between words %1"), report.dWordGapUnits, report.dWordGapSpread);
     if (!gaps.isEmpty())
-        lines << Tr("Gaps in dots: %1; 1, 3 and 7 are standard.").arg(gaps.join(Tr(", ")));
+        lines << tr("Gaps in dots: %1; 1, 3 and 7 are standard.").arg(gaps.join(tr(", ")));
     QStringList worst;
     for (const SFistCharacter& character : report.worst)
-        worst << Tr("%1 (%2 dots off)")
+        worst << tr("%1 (%2 dots off)")
                      .arg(QString::fromLatin1(&character.chText, 1))
                      .arg(Number(character.dDeviationUnits));
     if (!worst.isEmpty())
-        lines << Tr("Sent worst: %1").arg(worst.join(Tr(", ")));
+        lines << tr("Sent worst: %1").arg(worst.join(tr(", ")));
     // Each kind once, where it first happens.
     QList<EFistRemark> said;
     for (const SFistRemark& remark : report.remarks) {
@@ -64,7 +60,7 @@ QString CFistReportText::Text(const SFistReport& report) {
         said << remark.kind;
         QString line = RemarkText(remark.kind);
         if (!remark.where.empty())
-            line += Tr(" For one: \"%1\".").arg(QString::fromStdString(remark.where));
+            line += tr(" For one: \"%1\".").arg(QString::fromStdString(remark.where));
         lines << line;
     }
     return lines.join(u'\n');

@@ -2,6 +2,7 @@
 
 #include "sending/FistReport.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 struct SSendingRun;
@@ -10,6 +11,8 @@ struct SSendingRun;
 // ratio, weight, the three gaps with their spread, the characters sent worst and what to
 // mend, one line each; a figure the run did not give is left out.
 class CFistReportText {
+    Q_DECLARE_TR_FUNCTIONS(CFistReportText)
+
 public:
     static QString Text(const SFistReport& report);
     static QString RemarkText(EFistRemark kind);

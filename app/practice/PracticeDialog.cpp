@@ -56,8 +56,12 @@ struct SSourceName {
     const char* pszStored;
 };
 constexpr SSourceName kSourceNames[] = {
-    {"Text box", "text"},        {"Koch lesson", "koch"}, {"Drill", "drill"},
-    {"Random groups", "groups"}, {"Call signs", "calls"}, {"Common words", "words"},
+    {QT_TRANSLATE_NOOP("CPracticeDialog", "Text box"), "text"},
+    {QT_TRANSLATE_NOOP("CPracticeDialog", "Koch lesson"), "koch"},
+    {QT_TRANSLATE_NOOP("CPracticeDialog", "Drill"), "drill"},
+    {QT_TRANSLATE_NOOP("CPracticeDialog", "Random groups"), "groups"},
+    {QT_TRANSLATE_NOOP("CPracticeDialog", "Call signs"), "calls"},
+    {QT_TRANSLATE_NOOP("CPracticeDialog", "Common words"), "words"},
 };
 
 QFont FixedFont() {
@@ -265,6 +269,8 @@ QWidget* CPracticeDialog::MakeRunPage() {
     m_pCopy = new QPlainTextEdit;
     m_pCopy->setObjectName("Copy");
     m_pCopy->setFont(FixedFont());
+    // Tab leads on to Finish, as in every other field; a copy has no tabs.
+    m_pCopy->setTabChangesFocus(true);
     pLayout->addWidget(m_pCopy);
     m_pCountdownLabel = new QLabel;
     m_pCountdownLabel->setObjectName("Countdown");
@@ -302,6 +308,7 @@ QWidget* CPracticeDialog::MakeResultPage() {
     m_pAligned->setReadOnly(true);
     m_pAligned->setLineWrapMode(QTextEdit::NoWrap);
     m_pAligned->setFont(FixedFont());
+    m_pAligned->setTabChangesFocus(true);
     m_pConfusions = new QLabel;
     m_pConfusions->setObjectName("Confusions");
     m_pConfusions->setWordWrap(true);

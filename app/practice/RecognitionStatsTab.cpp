@@ -83,8 +83,8 @@ void CRecognitionStatsTab::ShowEmpty(const QString& text) {
 QString CRecognitionStatsTab::Latest(const SRecognitionRun& run, int count) {
     const QLocale locale;
     const QDateTime start = run.start.toLocalTime();
-    const QString when = locale.toString(start.date(), QStringLiteral("ddd MMM d yyyy")) +
-                         QLatin1Char(' ') + locale.toString(start.time(), QLocale::ShortFormat);
+    const QString when = locale.toString(start.date(), tr("ddd MMM d yyyy")) + QLatin1Char(' ') +
+                         locale.toString(start.time(), QLocale::ShortFormat);
     const QString runs =
         count == 1 ? tr("1 recognition drill") : tr("%1 recognition drills").arg(count);
     std::vector<double> right;

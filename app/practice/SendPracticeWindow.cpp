@@ -5,6 +5,7 @@
 #include "app/common/KeyPictureKeys.h"
 #include "app/common/KeyboardKeys.h"
 #include "app/common/Resources.h"
+#include "app/common/SoundServices.h"
 #include "app/practice/CommonWords.h"
 #include "app/practice/CopyMarkup.h"
 #include "app/practice/FistHistogram.h"
@@ -18,6 +19,7 @@
 #include "model/AnsiCodePage.h"
 #include "model/CopyScorer.h"
 #include "model/PracticeTextGenerator.h"
+#include "receive/SoundKeyEdges.h"
 #include "sending/FistAnalysis.h"
 #include "sending/KeyEventLog.h"
 #include "sending/SteadyMs.h"
@@ -50,6 +52,9 @@ const QString kSendSection = QStringLiteral("SendPractice");
 const QString kSourceValue = QStringLiteral("Source");
 const QString kGroupsValue = QStringLiteral("Groups");
 const QString kLessonValue = QStringLiteral("Lesson");
+const QString kKeyFromValue = QStringLiteral("KeyFrom");
+// A second of sound waits in the ring: far more than the window's timer lets pile up.
+constexpr std::size_t kSoundRingSamples = CSendPracticeWindow::kSoundRate;
 constexpr std::string_view kCallSignSet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 // The source names as the list shows them and as the history keeps them.
@@ -108,7 +113,8 @@ CSendPracticeWindow::CSendPracticeWindow(IPracticeForm& form, CQuillonSettings& 
                                          QWidget* pParent)
     : QDialog(pParent), m_form(form), m_settings(settings), m_store(store),
       m_fileChooser(fileChooser), m_showMessage(std::move(showMessage)),
-      m_strHistoryPath(historyPath), m_clock(SteadyMs) {
+      m_strHistoryPath(historyPath), m_clock(SteadyMs), m_services(services),
+      m_soundRing(kSoundRingSamples), m_soundBuffer(4096) {
     setObjectName("SendPracticeWindow");
     setWindowTitle(tr("Send Practice"));
     setModal(false);
@@ -124,6 +130,8 @@ CSendPracticeWindow::CSendPracticeWindow(IPracticeForm& form, CQuillonSettings& 
 
     m_decodeTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_decodeTimer, &QTimer::timeout, this, &CSendPracticeWindow::Advance);
+    m_soundTimer.setInterval(kSoundPollMs);
+    connect(&m_soundTimer, &QTimer::timeout, this, &CSendPracticeWindow::PollSound);
     // The keys are the window's wherever its focus is; the application sees them first.
     qApp->installEventFilter(this);
 
@@ -143,6 +151,7 @@ CSendPracticeWindow::~CSendPracticeWindow() {
     m_scoring.request_stop();
     if (m_scoring.joinable())
         m_scoring.join();
+    StopSoundKey();
     m_pKeys.reset();
 }
 
@@ -174,6 +183,17 @@ QWidget* CSendPracticeWindow::MakeSetup() {
     pRow->addWidget(BuddyLabel(tr("&Groups:"), m_pGroups));
     pRow->addWidget(m_pGroups);
 
+    m_pKeyFrom = new QComboBox;
+    m_pKeyFrom->setObjectName("KeyFrom");
+    m_pKeyFrom->setAccessibleName(tr("Key from"));
+    m_pKeyFrom->addItem(tr("Keys"));
+    m_pKeyFrom->addItem(tr("Sound input"));
+    m_pKeyFrom->setToolTip(tr("Sound input: key an oscillator into the microphone, and the "
+                              "edges of its tone are your key"));
+    m_pKeyFrom->setAccessibleDescription(m_pKeyFrom->toolTip());
+    pRow->addWidget(BuddyLabel(tr("&Key from:"), m_pKeyFrom));
+    pRow->addWidget(m_pKeyFrom);
+
     m_pNewText = Button(tr("New &text"), "NewText", tr("New text"));
     m_pNewText->setToolTip(tr("Draw a new text to send from the chosen source"));
     m_pNewText->setAccessibleDescription(m_pNewText->toolTip());
@@ -184,6 +204,12 @@ QWidget* CSendPracticeWindow::MakeSetup() {
     connect(m_pLesson, &QSpinBox::valueChanged, this, &CSendPracticeWindow::NewText);
     connect(m_pGroups, &QSpinBox::valueChanged, this, &CSendPracticeWindow::NewText);
     connect(m_pNewText, &QPushButton::clicked, this, &CSendPracticeWindow::NewText);
+    connect(m_pKeyFrom, &QComboBox::currentIndexChanged, this, [this] {
+        if (!isVisible())
+            return;
+        StopSoundKey();
+        StartSoundKey();
+    });
     return pBox;
 }
 
@@ -405,8 +431,14 @@ int CSendPracticeWindow::TickMs() const {
     return std::clamp(static_cast<int>(dotMs / 3), kFastestTickMs, kSlowestTickMs);
 }
 
+double CSendPracticeWindow::DecoderNow() const {
+    // The sound's changes come once the receiver has decided them, a fraction of a dot
+    // late: a letter gap is judged on the sound's own time, not the clock's.
+    return m_pEdges ? m_pEdges->DecidedMs() : m_clock();
+}
+
 void CSendPracticeWindow::Advance() {
-    const double now = m_clock();
+    const double now = DecoderNow();
     m_decoder.Advance(now);
     const QString text = QString::fromStdString(m_decoder.TakeNewText());
     if (!text.isEmpty()) {
@@ -482,6 +514,8 @@ void CSendPracticeWindow::StartRun() {
     m_bScoring = false;
     m_bFinished = false;
     m_decoder = CKeyTimingDecoder(g_nWordRate);
+    if (m_pEdges)
+        NewSoundEdges();
     m_runEvents.clear();
     m_strDecoded.clear();
     m_pDecoded->clear();
@@ -502,6 +536,13 @@ void CSendPracticeWindow::Finish() {
         return;
     // What the learner keyed last is decoded as though the run had gone quiet.
     LetKeysUp();
+    if (m_pEdges) {
+        PollSound();
+        m_soundEvents.clear();
+        m_pEdges->Finish(m_soundEvents);
+        for (const SKeyEvent& event : m_soundEvents)
+            OnKeyed(event);
+    }
     m_decoder.Flush();
     m_strDecoded += QString::fromStdString(m_decoder.TakeNewText());
     // The word gap after the last word is no part of what was sent.
@@ -659,9 +700,11 @@ void CSendPracticeWindow::OpenSound() {
     }
     m_pKeys->StartKeyer(g_nWordRate, m_clock);
     OpenInput();
+    StartSoundKey();
 }
 
 void CSendPracticeWindow::CloseSound() {
+    StopSoundKey();
     LetKeysUp();
     m_pKeys->CloseInput();
     m_pKeys->StopKeyer();
@@ -704,6 +747,8 @@ void CSendPracticeWindow::RestoreSetup() {
         m_pSource->setCurrentIndex(source);
     const int groups = m_store.GetProfileInt(kSendSection, kGroupsValue, kDefaultGroups);
     m_pGroups->setValue(std::clamp(groups, 1, kMaxGroups));
+    const int from = m_store.GetProfileInt(kSendSection, kKeyFromValue, 0);
+    m_pKeyFrom->setCurrentIndex(from == 1 ? 1 : 0);
     const int lesson = m_store.GetProfileInt(kSendSection, kLessonValue, 1);
     m_pLesson->setValue(CKochCourse::IsLesson(lesson) ? lesson : 1);
 }
@@ -712,4 +757,67 @@ void CSendPracticeWindow::KeepSetup() {
     m_store.WriteProfileInt(kSendSection, kSourceValue, m_pSource->currentIndex());
     m_store.WriteProfileInt(kSendSection, kGroupsValue, m_pGroups->value());
     m_store.WriteProfileInt(kSendSection, kLessonValue, m_pLesson->value());
+    m_store.WriteProfileInt(kSendSection, kKeyFromValue, m_pKeyFrom->currentIndex());
+}
+
+CSendPracticeWindow::EKeyFrom CSendPracticeWindow::KeyFrom() const {
+    return m_pKeyFrom->currentIndex() == 1 ? EKeyFrom::SoundInput : EKeyFrom::Keys;
+}
+
+void CSendPracticeWindow::SetKeyFrom(EKeyFrom from) {
+    m_pKeyFrom->setCurrentIndex(from == EKeyFrom::SoundInput ? 1 : 0);
+}
+
+void CSendPracticeWindow::StartSoundKey() {
+    if (KeyFrom() != EKeyFrom::SoundInput || m_pSoundInput)
+        return;
+    std::unique_ptr<ILiveInput> input = m_services.liveInput ? m_services.liveInput() : nullptr;
+    m_soundRing.Clear();
+    if (!input) {
+        AddNotice(tr("There is no sound input to key from; the keyboard still keys."));
+        return;
+    }
+    if (!input->Start(ELiveSource::DefaultInput, {}, kSoundRate, &m_soundRing)) {
+        AddNotice(tr("The sound input cannot be listened to (%1); the keyboard still keys.")
+                      .arg(QString::fromStdString(input->ErrorText())));
+        return;
+    }
+    m_pSoundInput = std::move(input);
+    NewSoundEdges();
+    m_soundTimer.start();
+}
+
+void CSendPracticeWindow::StopSoundKey() {
+    m_soundTimer.stop();
+    if (m_pSoundInput)
+        m_pSoundInput->Stop();
+    m_pSoundInput.reset();
+    m_pEdges.reset();
+}
+
+// The sound's clock starts now: its first sample is heard about now.
+void CSendPracticeWindow::NewSoundEdges() {
+    m_soundRing.Clear();
+    m_pEdges = std::make_unique<CSoundKeyEdges>(kSoundRate, m_clock());
+}
+
+void CSendPracticeWindow::PollSound() {
+    if (!m_pEdges)
+        return;
+    m_soundEvents.clear();
+    bool heard = false;
+    while (const std::size_t got = m_soundRing.Pop(m_soundBuffer.data(), m_soundBuffer.size())) {
+        m_pEdges->Feed(m_soundBuffer.data(), got, m_soundEvents);
+        heard = true;
+    }
+    for (const SKeyEvent& event : m_soundEvents)
+        OnKeyed(event);
+    // The sound's time has moved on: a letter gap may have passed in it.
+    if (heard && !m_runEvents.empty() && !m_bFinished)
+        Advance();
+    if (m_pSoundInput && !m_pSoundInput->IsRunning()) {
+        AddNotice(tr("The sound server stopped the sound input (%1); the keyboard still keys.")
+                      .arg(QString::fromStdString(m_pSoundInput->ErrorText())));
+        StopSoundKey();
+    }
 }

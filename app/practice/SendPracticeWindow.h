@@ -7,6 +7,7 @@
 #include "sending/FistReport.h"
 #include "sending/KeyEvent.h"
 #include "sending/KeyTimingDecoder.h"
+#include "sound/SampleRing.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -24,6 +25,8 @@ class CKeyPictureKeys;
 class CLayeredBitmapCtrl;
 class CQuillonSettings;
 class CSendingKeys;
+class CSoundKeyEdges;
+class ILiveInput;
 class IFileChooser;
 class IPracticeForm;
 class ISettingsStore;
@@ -57,6 +60,12 @@ public:
     static constexpr int kSlowestTickMs = 50;
     // The decoder's timer stops once nothing has been keyed for this long.
     static constexpr double kIdleMs = 10000;
+    // Where the key is read from: the keys (the keyboard, the key picture and the Key
+    // page's input), or the sound input, where a learner keys an oscillator into the
+    // microphone and the key's changes are the edges of its tone.
+    enum class EKeyFrom { Keys, SoundInput };
+    static constexpr int kSoundRate = 8000;
+    static constexpr int kSoundPollMs = 20;
 
     // The form gives the text box, the selected characters, the speed, tone and mute;
     // settings the Sound page's rise time and the Key page's input and keyer; store keeps
@@ -90,6 +99,10 @@ public:
     QTimer& DecodeTimer() { return m_decodeTimer; }
     // What the window says about its sound, inputs and history, empty when all is well.
     QString Notice() const;
+    EKeyFrom KeyFrom() const;
+    void SetKeyFrom(EKeyFrom from);
+    // Whether the sound input is being listened to for the key.
+    bool ListensForKey() const { return m_pSoundInput != nullptr; }
 
 signals:
     // A finished run has been kept in the practice history.
@@ -103,6 +116,8 @@ public slots:
     void NewText();
     void AnotherRun();
     void SaveKeyEvents();
+    // Takes the sound that has come from the sound input and keys what it decides.
+    void PollSound();
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -131,6 +146,11 @@ private:
     void OpenSound();
     void CloseSound();
     void OpenInput();
+    void StartSoundKey();
+    void StopSoundKey();
+    void NewSoundEdges();
+    // The time the key decoder is advanced to: the sound's decided time when it keys.
+    double DecoderNow() const;
     void AddNotice(const QString& text);
     void OnScored(std::uint64_t generation, const SAlignedCopy& alignment);
     void ShowResult(const SAlignedCopy& alignment);
@@ -149,6 +169,13 @@ private:
     CKochCourse m_course;
     std::unique_ptr<CSendingKeys> m_pKeys;
     std::function<double()> m_clock;
+    const SSoundServices& m_services;
+    std::unique_ptr<ILiveInput> m_pSoundInput; // while the sound input keys
+    CSampleRing m_soundRing;
+    std::unique_ptr<CSoundKeyEdges> m_pEdges;
+    std::vector<float> m_soundBuffer;
+    std::vector<SKeyEvent> m_soundEvents;
+    QTimer m_soundTimer;
     std::optional<std::uint32_t> m_seed;
 
     std::string m_strText; // the text to send, in the form's code page
@@ -172,6 +199,7 @@ private:
     bool m_bScoring = false;
 
     QComboBox* m_pSource = nullptr;
+    QComboBox* m_pKeyFrom = nullptr;
     QSpinBox* m_pLesson = nullptr;
     QSpinBox* m_pGroups = nullptr;
     QPushButton* m_pNewText = nullptr;

@@ -60,7 +60,7 @@ CSendingKeys::~CSendingKeys() {
 
 QString CSendingKeys::OpenSidetone() {
     if (!m_pSidetone)
-        return QObject::tr("there is no sound output");
+        return tr("there is no sound output");
     if (m_bSidetoneOpen)
         return {};
     if (m_pSidetone->Open() != 0)
@@ -113,7 +113,7 @@ QString CSendingKeys::OpenInput() {
     case CQuillonSettings::kMidiInput: {
         device = m_settings.GetMidiKeyPort();
         if (device.isEmpty())
-            return QObject::tr("No MIDI port is chosen on the Key page.");
+            return tr("No MIDI port is chosen on the Key page.");
         auto pMidi = std::make_unique<CMidiKeyInput>(*m_pInputSink);
         pMidi->Parser().SetPaddleSwap(swap);
         pInput = std::move(pMidi);
@@ -122,7 +122,7 @@ QString CSendingKeys::OpenInput() {
     case CQuillonSettings::kSerialInput: {
         device = m_settings.GetSerialKeyDevice();
         if (device.isEmpty())
-            return QObject::tr("No serial port is chosen on the Key page.");
+            return tr("No serial port is chosen on the Key page.");
         auto pSerial = std::make_unique<CSerialKeyInput>(*m_pInputSink);
         pSerial->Parser().SetPaddleSwap(swap);
         pSerial->Parser().SetStraightKey(m_options.mode == EKeyerMode::Straight);

@@ -3,6 +3,7 @@
 #include "sending/KeyEvent.h"
 #include "sending/KeyerOptions.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <atomic>
@@ -21,6 +22,8 @@ class QObject;
 // key change at once, on whichever thread it was made; the change itself is handed to the
 // user-interface thread, where keyed is called with it, in order.
 class CSendingKeys {
+    Q_DECLARE_TR_FUNCTIONS(CSendingKeys)
+
 public:
     // keyed is called on context's thread for as long as context lives.
     CSendingKeys(const SSoundServices& services, CQuillonSettings& settings, QObject* pContext,

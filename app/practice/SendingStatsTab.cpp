@@ -191,8 +191,8 @@ QString CSendingStatsTab::Latest(const SSendingRun& run, int count) {
             figures << tr("%1 %2 dot units").arg(gap.name, Figure(gap.value));
     }
     const QDateTime start = run.start.toLocalTime();
-    const QString when = locale.toString(start.date(), QStringLiteral("ddd MMM d yyyy")) +
-                         QLatin1Char(' ') + locale.toString(start.time(), QLocale::ShortFormat);
+    const QString when = locale.toString(start.date(), tr("ddd MMM d yyyy")) + QLatin1Char(' ') +
+                         locale.toString(start.time(), QLocale::ShortFormat);
     const QString runs = count == 1 ? tr("1 sending run") : tr("%1 sending runs").arg(count);
     return tr("%1. The latest, %2: %3.").arg(runs, when, figures.join(QLatin1String(", ")));
 }

@@ -18,6 +18,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTimeAxis>
 #include <QFileInfo>
@@ -123,7 +124,9 @@ double DayStart(const QDate& day) {
 }
 
 QString DayText(const QDate& day) {
-    return QLocale().toString(day, QStringLiteral("ddd MMM d yyyy"));
+    // A day's date as QLocale::toString writes it; the format is the translator's.
+    return QLocale().toString(day,
+                              QCoreApplication::translate("CStatisticsWindow", "ddd MMM d yyyy"));
 }
 
 // A whole step of 1, 2 or 5 times a power of ten that reaches most in at most five steps.
@@ -388,13 +391,15 @@ std::vector<CStatisticsWindow::STimeLabel> CStatisticsWindow::TimeLabels(const Q
                 // span shorter than a year no day repeats, and the labels stay short.
                 const bool named =
                     crossesYear && (labels.empty() || labels.back().date.year() != date.year());
-                text = locale.toString(date, named ? QStringLiteral("MMM d yyyy")
-                                                   : QStringLiteral("MMM d"));
+                text = locale.toString(
+                    date, named ? QCoreApplication::translate("CStatisticsWindow", "MMM d yyyy")
+                                : QCoreApplication::translate("CStatisticsWindow", "MMM d"));
                 break;
             }
             case EUnit::Month:
-                text = locale.toString(date, crossesYear ? QStringLiteral("MMM yyyy")
-                                                         : QStringLiteral("MMM"));
+                text = locale.toString(
+                    date, crossesYear ? QCoreApplication::translate("CStatisticsWindow", "MMM yyyy")
+                                      : QCoreApplication::translate("CStatisticsWindow", "MMM"));
                 break;
             case EUnit::Year:
                 text = QString::number(date.year());

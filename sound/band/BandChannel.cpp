@@ -94,8 +94,31 @@ CBandChannel::CBandChannel(std::string upperText, const SKeyingOptions& options,
     const CKeyedSignal::SFist fist = FistOf(conditions, m_nSeed);
     m_nTotalFrames = CKeyedSignal::CountFrames(upperText, options, fist);
     m_pSignal = std::make_unique<CKeyedSignal>(std::move(upperText), options, fist);
+    SetUp(options, conditions, true);
+}
+
+CBandChannel::CBandChannel(IBandSignals& carried, std::uint64_t totalFrames,
+                           const SKeyingOptions& options, const SBandConditions& conditions)
+    : m_options(options), m_conditions(conditions),
+      m_nSeed(conditions.seed ? *conditions.seed : FreshSeed()), m_nTotalFrames(totalFrames),
+      m_pSignals(&carried), m_noise(CBandRandom::StreamSeed(m_nSeed, kNoise)),
+      m_static(CBandRandom::StreamSeed(m_nSeed, kStatic)),
+      m_crashNoise(CBandRandom::StreamSeed(m_nSeed, kCrashNoise)),
+      m_setup(CBandRandom::StreamSeed(m_nSeed, kSetup)) {
+    if (!conditions.bEnabled) {
+        // Nothing of the air: no noise, filter, other stations, static or drift.
+        m_conditions = SBandConditions();
+        m_conditions.bNoise = false;
+        m_conditions.seed = m_nSeed;
+    }
+    SetUp(options, m_conditions, false);
+}
+
+// What both kinds of band make alike, drawn in the same order.
+void CBandChannel::SetUp(const SKeyingOptions& options, const SBandConditions& conditions,
+                         bool fading) {
     const int rate = options.nSampleRate;
-    if (conditions.qsb != SBandConditions::EQsb::Off) {
+    if (fading && conditions.qsb != SBandConditions::EQsb::Off) {
         const bool slow = conditions.qsb == SBandConditions::EQsb::Slow;
         m_pFading = std::make_unique<CFadingGain>(slow ? kSlowFadingHz : kFastFadingHz,
                                                   slow ? 0.0 : kFastSteadyShare, rate,
@@ -235,7 +258,10 @@ void CBandChannel::RenderBlock(std::int16_t* pSamples, std::size_t count) {
         CBandRandom::SinCos(2 * kPi * seconds / kDriftPeriodSeconds + m_dDriftPhase, sine, cosine);
         drift = m_conditions.dDriftHz * sine;
     }
-    m_pSignal->Add(mix, count, 1.0, drift);
+    if (m_pSignals)
+        m_pSignals->Add(mix, m_nFrame, count);
+    else
+        m_pSignal->Add(mix, count, 1.0, drift);
     if (m_pFading) {
         m_pFading->Fill(m_fade.data(), count);
         for (std::size_t i = 0; i < count; ++i)
@@ -244,8 +270,11 @@ void CBandChannel::RenderBlock(std::int16_t* pSamples, std::size_t count) {
     AddStations(count);
     if (m_conditions.bQrn)
         AddStatic(count);
-    for (std::size_t i = 0; i < count; ++i)
-        mix[i] += m_dNoiseSigma * m_noise.Gaussian();
+    // Without noise its stream is not drawn from: it feeds nothing else.
+    if (m_dNoiseSigma > 0) {
+        for (std::size_t i = 0; i < count; ++i)
+            mix[i] += m_dNoiseSigma * m_noise.Gaussian();
+    }
     if (m_pFilter)
         m_pFilter->Process(mix, count);
     for (std::size_t i = 0; i < count; ++i)

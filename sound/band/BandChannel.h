@@ -5,6 +5,7 @@
 #include "sound/band/BandConditions.h"
 #include "sound/band/BandPassFilter.h"
 #include "sound/band/BandRandom.h"
+#include "sound/band/BandSignals.h"
 #include "sound/band/FadingGain.h"
 #include "sound/band/KeyedSignal.h"
 #include "sound/keying/KeyedToneRenderer.h"
@@ -37,6 +38,11 @@ public:
     // Options and conditions are expected to be valid (their Validate).
     CBandChannel(std::string upperText, const SKeyingOptions& options,
                  const SBandConditions& conditions);
+    // The band around signals of the caller's own, for totalFrames frames; they fade as
+    // they choose, so the conditions' fading is theirs to apply. With the conditions
+    // disabled the signals are heard alone, at the same level.
+    CBandChannel(IBandSignals& carried, std::uint64_t totalFrames, const SKeyingOptions& options,
+                 const SBandConditions& conditions);
     ~CBandChannel() override;
 
     int SampleRate() const override { return m_options.nSampleRate; }
@@ -54,6 +60,7 @@ private:
     struct SStation;
     static constexpr std::size_t kBlock = 256;
 
+    void SetUp(const SKeyingOptions& options, const SBandConditions& conditions, bool fading);
     void RenderBlock(std::int16_t* pSamples, std::size_t count);
     void AddStatic(std::size_t count);
     void DrawNextCrash();
@@ -74,6 +81,7 @@ private:
     std::unique_ptr<CKeyedToneRenderer> m_pClean; // when disabled
 
     std::unique_ptr<CKeyedSignal> m_pSignal;
+    IBandSignals* m_pSignals = nullptr; // in place of m_pSignal
     std::unique_ptr<CFadingGain> m_pFading;
     std::unique_ptr<CBandPassFilter> m_pFilter;
     std::vector<std::unique_ptr<SStation>> m_stations;
