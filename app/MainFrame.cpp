@@ -7,6 +7,7 @@
 #include "app/common/Resources.h"
 #include "app/document/QuillonDoc.h"
 #include "app/form/QuillonView.h"
+#include "app/practice/CallSignTestWindow.h"
 #include "app/practice/PracticeDialog.h"
 #include "app/practice/ReceiveWindow.h"
 #include "app/practice/RecognitionWindow.h"
@@ -422,6 +423,9 @@ bool CMainFrame::OnCommand(int id) {
     case QuillonCommand::kReceive:
         ShowReceive();
         return true;
+    case QuillonCommand::kCallSignTest:
+        ShowCallSignTest();
+        return true;
     default:
         return false;
     }
@@ -441,6 +445,7 @@ bool CMainFrame::OnUpdateCommand(int id, SCommandState& state) {
     case QuillonCommand::kStatistics:
     case QuillonCommand::kInstantRecognition:
     case QuillonCommand::kReceive:
+    case QuillonCommand::kCallSignTest:
         return true;
     default:
         return false;
@@ -511,6 +516,23 @@ void CMainFrame::ShowInstantRecognition() {
     m_pRecognition->show();
     m_pRecognition->raise();
     m_pRecognition->activateWindow();
+}
+
+void CMainFrame::ShowCallSignTest() {
+    if (!m_pCallSignTest) {
+        m_pCallSignTest = new CCallSignTestWindow(
+            *m_pView, m_document.Settings(), m_store, m_services, m_fileChooser,
+            CPracticeHistory::DefaultPath(), [this](const QString& text) { ShowMessage(text); },
+            this);
+        m_pCallSignTest->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_pCallSignTest, &CCallSignTestWindow::RunStored, this, [this] {
+            if (m_pStatistics)
+                m_pStatistics->Reload();
+        });
+    }
+    m_pCallSignTest->show();
+    m_pCallSignTest->raise();
+    m_pCallSignTest->activateWindow();
 }
 
 void CMainFrame::ShowStatistics() {

@@ -18,6 +18,7 @@ class CQuillonView;
 class CReceiveWindow;
 class CSendPracticeWindow;
 class CStatisticsWindow;
+class CCallSignTestWindow;
 class CRecognitionWindow;
 class IFileChooser;
 class ISettingsStore;
@@ -74,6 +75,7 @@ public:
     void ShowStatistics();
     void ShowReceive();
     void ShowInstantRecognition();
+    void ShowCallSignTest();
     // The copy-practice window while it is open, else null.
     CPracticeDialog* PracticeDialog() const;
     // The sending window while it is open, else null.
@@ -122,9 +124,10 @@ private:
     QList<QWidget*> m_panes;
     QHash<int, QAction*> m_actions;
     QTimer* m_pIdleUpdate = nullptr;
-    QPointer<CStatisticsWindow> m_pStatistics;   // while it is open
-    QPointer<CRecognitionWindow> m_pRecognition; // while it is open
-    std::unique_ptr<CLockKeyReader> m_pLockKeys; // null where the lock keys cannot be read
+    QPointer<CStatisticsWindow> m_pStatistics;     // while it is open
+    QPointer<CRecognitionWindow> m_pRecognition;   // while it is open
+    QPointer<CCallSignTestWindow> m_pCallSignTest; // while it is open
+    std::unique_ptr<CLockKeyReader> m_pLockKeys;   // null where the lock keys cannot be read
     QSize m_storedOuterSize;
     bool m_bOuterSizeFixed = false;
     std::function<void(const QString&)> m_showMessage; // none: a message box

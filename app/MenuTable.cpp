@@ -18,7 +18,7 @@ constexpr std::array<const char*, 7> kPopups{
     QT_TRANSLATE_NOOP("CMenuTable", "R&echeck"), QT_TRANSLATE_NOOP("CMenuTable", "&Practice"),
     QT_TRANSLATE_NOOP("CMenuTable", "&Help")};
 
-constexpr std::array<SMenuItem, 36> kItems{{
+constexpr std::array<SMenuItem, 37> kItems{{
     {"&File", kFileNew, QT_TRANSLATE_NOOP("CMenuTable", "&New\tCtrl+N"),
      QT_TRANSLATE_NOOP("CMenuTable", "Create a new document"),
      QT_TRANSLATE_NOOP("CMenuTable", "New"), false, false},
@@ -139,6 +139,10 @@ constexpr std::array<SMenuItem, 36> kItems{{
      QT_TRANSLATE_NOOP("CMenuTable",
                        "Decode Morse code from the sound input, the tutor's own output or a file"),
      QT_TRANSLATE_NOOP("CMenuTable", "Receive"), false, false},
+    {"&Practice", kCallSignTest, QT_TRANSLATE_NOOP("CMenuTable", "Call Sign &Test..."),
+     QT_TRANSLATE_NOOP("CMenuTable",
+                       "Copy call signs one at a time at a speed that climbs with each one right"),
+     QT_TRANSLATE_NOOP("CMenuTable", "Call Sign Test"), false, false},
     {"&Help", kAppAbout, QT_TRANSLATE_NOOP("CMenuTable", "&About Quillon..."),
      QT_TRANSLATE_NOOP("CMenuTable", "Display program information, version number and copyright"),
      QT_TRANSLATE_NOOP("CMenuTable", "About"), false, false},

@@ -4,6 +4,7 @@
 #include "files/FileName.h"
 #include "history/PracticeHistory.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -58,6 +59,32 @@ void PrintSending(std::ostream& out, const SSendingSummary& sending) {
         << "\n";
 }
 
+// How many characters the slowest are told of.
+constexpr int kSlowestCount = 10;
+
+QJsonArray SlowestJson(const std::vector<SCharacterTime>& slowest) {
+    QJsonArray array;
+    for (const SCharacterTime& time : slowest)
+        array.append(QJsonObject{{QStringLiteral("character"), time.character},
+                                 {QStringLiteral("median_ms"), time.medianMs},
+                                 {QStringLiteral("answers"), time.attempts},
+                                 {QStringLiteral("right"), time.correct}});
+    return array;
+}
+
+std::string SlowestText(const std::vector<SCharacterTime>& slowest) {
+    if (slowest.empty())
+        return "none";
+    std::string text;
+    for (const SCharacterTime& time : slowest) {
+        if (!text.empty())
+            text += ", ";
+        text +=
+            time.character.toStdString() + " " + std::to_string(std::lround(time.medianMs)) + " ms";
+    }
+    return text;
+}
+
 } // namespace
 
 CStatsCommand::CStatsCommand(const CCliContext& context) : CCliCommand(context, "stats") {
@@ -65,7 +92,11 @@ CStatsCommand::CStatsCommand(const CCliContext& context) : CCliCommand(context, 
              "first and the last run, the mean accuracy of the last 10 runs and the highest\n"
              "Koch lesson copied at 90 % or better; after them, the same of the sending runs\n"
              "with their mean speed (JSON: under \"sending\"), and the number of instant-\n"
-             "recognition drills (JSON: the runs of each kind under \"runs_by_kind\").\n"
+             "recognition drills (JSON: the runs of each kind under \"runs_by_kind\"), the\n"
+             "characters slowest to recognise with the median time of their right answers\n"
+             "(JSON: \"slowest_characters\", at most 10, the slowest first), the number of\n"
+             "call-sign tests and the best call-sign score (JSON: \"best_callsign_score\",\n"
+             "null before the first test).\n"
              "stats only reads: a history not yet begun has no runs. A damaged history, or\n"
              "one written by a newer Quillon, is renamed beside itself, and the tutor's next\n"
              "run begins a new one; a history that cannot be reached, or that is not a\n"
@@ -107,6 +138,8 @@ int CStatsCommand::Run() {
     if (sending.damagedRuns > 0)
         m_cli.Fail(history.LastMessage().toStdString());
     const SRecognitionSummary recognition = history.RecognitionSummary();
+    const std::vector<SCharacterTime> slowest = history.SlowestCharacters(kSlowestCount);
+    const SCallSignSummary callSign = history.CallSignSummary();
     const int status = summary.damagedRuns > 0 || sending.damagedRuns > 0 ? 1 : 0;
     if (json) {
         QJsonObject object;
@@ -123,7 +156,11 @@ int CStatsCommand::Run() {
         kinds[QStringLiteral("copy")] = summary.runs;
         kinds[QStringLiteral("send")] = sending.runs;
         kinds[QStringLiteral("recognition")] = recognition.runs;
+        kinds[QStringLiteral("callsign")] = callSign.runs;
         object[QStringLiteral("runs_by_kind")] = kinds;
+        object[QStringLiteral("slowest_characters")] = SlowestJson(slowest);
+        object[QStringLiteral("best_callsign_score")] =
+            callSign.runs > 0 ? QJsonValue(callSign.bestScore) : QJsonValue();
         out << QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() << "\n";
         return status;
     }
@@ -143,6 +180,10 @@ int CStatsCommand::Run() {
                                          : std::string("none"))
         << "\n";
     PrintSending(out, sending);
-    out << "Recognition drills: " << recognition.runs << "\n";
+    out << "Recognition drills: " << recognition.runs << "\n"
+        << "Slowest characters: " << SlowestText(slowest) << "\n"
+        << "Call-sign tests: " << callSign.runs << "\n"
+        << "Best call-sign score: "
+        << (callSign.runs > 0 ? std::to_string(callSign.bestScore) : std::string("none")) << "\n";
     return status;
 }

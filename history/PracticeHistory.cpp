@@ -140,6 +140,7 @@ template <class TRun> struct SColumn {
 using SRunColumn = SColumn<SPracticeRun>;
 using SSendingColumn = SColumn<SSendingRun>;
 using SRecognitionColumn = SColumn<SRecognitionRun>;
+using SCallSignColumn = SColumn<SCallSignRun>;
 
 // The runs table besides its id, in the order of the CSV export.
 constexpr SRunColumn kRunColumns[] = {
@@ -297,6 +298,38 @@ constexpr SRecognitionColumn kRecognitionColumns[] = {
 // The version that brought the instant-recognition drills and their answers.
 constexpr int kRecognitionVersion = 3;
 
+// The call-sign tests table besides its id.
+constexpr SCallSignColumn kCallSignColumns[] = {
+    {"start_ms", "start", "INTEGER NOT NULL", 4,
+     [](const SCallSignRun& r) { return QVariant(r.start.toMSecsSinceEpoch()); },
+     [](SCallSignRun& r, const QVariant& v) {
+         r.start = QDateTime::fromMSecsSinceEpoch(v.toLongLong(), Qt::UTC);
+     }},
+    {"source", "source", "TEXT NOT NULL", 4, [](const SCallSignRun& r) { return Text(r.source); },
+     [](SCallSignRun& r, const QVariant& v) { r.source = v.toString(); }},
+    {"start_wpm", "start_wpm", "INTEGER NOT NULL", 4,
+     [](const SCallSignRun& r) { return QVariant(r.startWpm); },
+     [](SCallSignRun& r, const QVariant& v) { r.startWpm = v.toInt(); }},
+    {"top_wpm", "top_wpm", "INTEGER NOT NULL", 4,
+     [](const SCallSignRun& r) { return QVariant(r.topWpm); },
+     [](SCallSignRun& r, const QVariant& v) { r.topWpm = v.toInt(); }},
+    {"calls", "calls", "INTEGER NOT NULL", 4,
+     [](const SCallSignRun& r) { return QVariant(r.calls); },
+     [](SCallSignRun& r, const QVariant& v) { r.calls = v.toInt(); }},
+    {"correct", "correct", "INTEGER NOT NULL", 4,
+     [](const SCallSignRun& r) { return QVariant(r.correct); },
+     [](SCallSignRun& r, const QVariant& v) { r.correct = v.toInt(); }},
+    {"score", "score", "INTEGER NOT NULL", 4,
+     [](const SCallSignRun& r) { return QVariant(r.score); },
+     [](SCallSignRun& r, const QVariant& v) { r.score = v.toInt(); }},
+    {"seconds", "seconds", "REAL NOT NULL", 4,
+     [](const SCallSignRun& r) { return QVariant(r.seconds); },
+     [](SCallSignRun& r, const QVariant& v) { r.seconds = v.toDouble(); }},
+};
+
+// The version that brought the call-sign tests and their calls.
+constexpr int kCallSignVersion = 4;
+
 // The names of the table's columns that a history of the version has, as a list in SQL.
 template <class TColumn, std::size_t N>
 QString ColumnNames(const TColumn (&columns)[N], int version) {
@@ -318,6 +351,10 @@ QString SendingColumns(int version) {
 
 QString RecognitionColumns(int version) {
     return ColumnNames(kRecognitionColumns, version);
+}
+
+QString CallSignColumns(int version) {
+    return ColumnNames(kCallSignColumns, version);
 }
 
 // Each version's statements besides the columns it brings, which the column lists make.
@@ -373,7 +410,20 @@ constexpr const char* kVersion3[] = {
     " response_ms REAL NOT NULL,"
     " PRIMARY KEY (run_id, position)) WITHOUT ROWID",
 };
-constexpr std::span<const char* const> kMigrations[] = {kVersion1, kVersion2, kVersion3};
+// The call-sign tests and each of their calls; the top ten is read off the scores.
+constexpr const char* kVersion4[] = {
+    "CREATE INDEX IF NOT EXISTS callsign_runs_by_score ON callsign_runs (score)",
+    "CREATE TABLE IF NOT EXISTS callsign_answers ("
+    " run_id INTEGER NOT NULL REFERENCES callsign_runs (id) ON DELETE CASCADE,"
+    " position INTEGER NOT NULL,"
+    " sent TEXT NOT NULL,"
+    " typed TEXT NOT NULL,"
+    " wpm INTEGER NOT NULL,"
+    " heard_again INTEGER NOT NULL,"
+    " points INTEGER NOT NULL,"
+    " PRIMARY KEY (run_id, position)) WITHOUT ROWID",
+};
+constexpr std::span<const char* const> kMigrations[] = {kVersion1, kVersion2, kVersion3, kVersion4};
 static_assert(std::size(kMigrations) == CPracticeHistory::kSchemaVersion,
               "the schema's version is that of its last migration");
 
@@ -387,7 +437,8 @@ constexpr bool ColumnsHaveVersions(const TColumn (&columns)[N], int first) {
 }
 static_assert(ColumnsHaveVersions(kRunColumns, 1) &&
                   ColumnsHaveVersions(kSendingColumns, kSendingVersion) &&
-                  ColumnsHaveVersions(kRecognitionColumns, kRecognitionVersion),
+                  ColumnsHaveVersions(kRecognitionColumns, kRecognitionVersion) &&
+                  ColumnsHaveVersions(kCallSignColumns, kCallSignVersion),
               "every column comes with a version of the schema, at or after its table's");
 
 // The statements that make the table's columns of the version: the table itself in the
@@ -426,6 +477,8 @@ QStringList VersionStatements(int version,
                      statements);
     ColumnStatements("recognition_runs", kRecognitionVersion, kRecognitionColumns, version,
                      hasColumn, statements);
+    ColumnStatements("callsign_runs", kCallSignVersion, kCallSignColumns, version, hasColumn,
+                     statements);
     if (version >= 1 && version <= CPracticeHistory::kSchemaVersion) {
         for (const char* statement : kMigrations[version - 1])
             statements << QString::fromLatin1(statement);
@@ -444,10 +497,13 @@ bool IsOurs(const QString& type, const QString& name) {
                                         QStringLiteral("sending_characters"),
                                         QStringLiteral("sending_confusions"),
                                         QStringLiteral("recognition_runs"),
-                                        QStringLiteral("recognition_answers")};
+                                        QStringLiteral("recognition_answers"),
+                                        QStringLiteral("callsign_runs"),
+                                        QStringLiteral("callsign_answers")};
     static const QStringList kIndexes = {
         QStringLiteral("runs_by_start"), QStringLiteral("runs_by_lesson"),
-        QStringLiteral("sending_runs_by_start"), QStringLiteral("recognition_runs_by_start")};
+        QStringLiteral("sending_runs_by_start"), QStringLiteral("recognition_runs_by_start"),
+        QStringLiteral("callsign_runs_by_score")};
     if (type == QLatin1String("table"))
         return kTables.contains(name) || name.startsWith(QLatin1String("sqlite_"));
     if (type == QLatin1String("index"))
@@ -458,7 +514,7 @@ bool IsOurs(const QString& type, const QString& name) {
 // Every column each table of a history of the version must have, those of the sending
 // runs when they are asked for; a file whose tables lack one is not a history of that
 // version.
-QStringList ColumnProbes(int version, bool sending, bool recognition) {
+QStringList ColumnProbes(int version, bool sending, bool recognition, bool callSign) {
     QStringList probes = {
         QStringLiteral("SELECT id, %1 FROM runs LIMIT 0").arg(RunColumns(version)),
         QStringLiteral("SELECT run_id, position, ch, sent, correct FROM run_characters LIMIT 0"),
@@ -476,6 +532,11 @@ QStringList ColumnProbes(int version, bool sending, bool recognition) {
                       .arg(RecognitionColumns(std::max(version, kRecognitionVersion)))
                << QStringLiteral("SELECT run_id, position, item, correct, response_ms FROM "
                                  "recognition_answers LIMIT 0");
+    if (callSign)
+        probes << QStringLiteral("SELECT id, %1 FROM callsign_runs LIMIT 0")
+                      .arg(CallSignColumns(std::max(version, kCallSignVersion)))
+               << QStringLiteral("SELECT run_id, position, sent, typed, wpm, heard_again, points "
+                                 "FROM callsign_answers LIMIT 0");
     return probes;
 }
 
@@ -558,6 +619,21 @@ SRecognitionRun ReadRecognitionRun(const QSqlQuery& query, int column) {
 QVariantList RecognitionValues(const SRecognitionRun& run) {
     QVariantList values;
     for (const SRecognitionColumn& column : kRecognitionColumns)
+        values << column.get(run);
+    return values;
+}
+
+// The test's columns from the query's current row, from the given column on.
+SCallSignRun ReadCallSignRun(const QSqlQuery& query, int column) {
+    SCallSignRun run;
+    for (const SCallSignColumn& field : kCallSignColumns)
+        field.set(run, query.value(column++));
+    return run;
+}
+
+QVariantList CallSignValues(const SCallSignRun& run) {
+    QVariantList values;
+    for (const SCallSignColumn& column : kCallSignColumns)
         values << column.get(run);
     return values;
 }
@@ -734,6 +810,7 @@ bool CPracticeHistory::OpenConnection(const QString& path) {
 void CPracticeHistory::CloseConnection() {
     m_bSending = false;
     m_bRecognition = false;
+    m_bCallSign = false;
     if (m_db.isValid())
         m_db.close();
     m_db = QSqlDatabase();
@@ -947,7 +1024,8 @@ CPracticeHistory::ECheck CPracticeHistory::CheckFile(QString& why) {
             return giveUp(ECheck::Damaged);
         }
         if (!HasColumns(std::max(version, 1), version >= kSendingVersion || m_bSending,
-                        version >= kRecognitionVersion || m_bRecognition, why)) {
+                        version >= kRecognitionVersion || m_bRecognition,
+                        version >= kCallSignVersion || m_bCallSign, why)) {
             why = QStringLiteral("its tables are incomplete: ") + why;
             return giveUp(ECheck::Damaged);
         }
@@ -957,12 +1035,14 @@ CPracticeHistory::ECheck CPracticeHistory::CheckFile(QString& why) {
             return upgraded;
         m_bSending = true;
         m_bRecognition = true;
+        m_bCallSign = true;
     } else {
         // A reader changes nothing: an older file whose tables hold every column it reads
         // is read as it is, and any other waits for the tutor to upgrade it.
         // A file from before the sending runs or the drills has none of them, and is read
         // so.
-        if (version < latest && !empty && !HasColumns(latest, m_bSending, m_bRecognition, why))
+        if (version < latest && !empty &&
+            !HasColumns(latest, m_bSending, m_bRecognition, m_bCallSign, why))
             return giveUp(ECheck::Older);
         if (!query.exec(QStringLiteral("COMMIT")))
             return failed(query, m_bWrite ? ECheck::WriteError : ECheck::ReadError);
@@ -978,10 +1058,11 @@ CPracticeHistory::ECheck CPracticeHistory::CheckFile(QString& why) {
     return ECheck::Sound;
 }
 
-bool CPracticeHistory::HasColumns(int version, bool sending, bool recognition, QString& why) {
+bool CPracticeHistory::HasColumns(int version, bool sending, bool recognition, bool callSign,
+                                  QString& why) {
     QSqlQuery query(m_db);
     for (const QString& probe :
-         ColumnProbes(std::min(version, kSchemaVersion), sending, recognition)) {
+         ColumnProbes(std::min(version, kSchemaVersion), sending, recognition, callSign)) {
         if (!query.exec(probe)) {
             why = Reason(query.lastError());
             return false;
@@ -1094,6 +1175,8 @@ CPracticeHistory::ECheck CPracticeHistory::CheckObjects(QString& why, bool& empt
             m_bSending = true;
         if (type == QLatin1String("table") && name == QLatin1String("recognition_runs"))
             m_bRecognition = true;
+        if (type == QLatin1String("table") && name == QLatin1String("callsign_runs"))
+            m_bCallSign = true;
         if (!IsOurs(type, name)) {
             why = QStringLiteral("it holds the %1 \"%2\"").arg(type, name);
             return ECheck::Foreign;
@@ -1522,6 +1605,26 @@ std::vector<SRecognitionItem> CPracticeHistory::RecognitionItems(double fastMs) 
     return items;
 }
 
+std::vector<SCharacterTime> CPracticeHistory::SlowestCharacters(int count) const {
+    std::vector<SCharacterTime> times;
+    for (SRecognitionItem& item : RecognitionItems(0)) {
+        // A word is not a character; a character beyond the first plane is two units.
+        if (item.rightMs.empty() || item.item.toUcs4().size() != 1)
+            continue;
+        std::vector<double>& ms = item.rightMs;
+        std::sort(ms.begin(), ms.end());
+        const std::size_t middle = ms.size() / 2;
+        const double median = ms.size() % 2 ? ms[middle] : (ms[middle - 1] + ms[middle]) / 2;
+        times.push_back({item.item, median, item.attempts, item.correct});
+    }
+    std::stable_sort(
+        times.begin(), times.end(),
+        [](const SCharacterTime& a, const SCharacterTime& b) { return a.medianMs > b.medianMs; });
+    if (count >= 0 && times.size() > std::size_t(count))
+        times.resize(std::size_t(count));
+    return times;
+}
+
 SRecognitionSummary CPracticeHistory::RecognitionSummary() const {
     SRecognitionSummary summary;
     if (!IsOpen() || !m_bRecognition)
@@ -1540,6 +1643,140 @@ SRecognitionSummary CPracticeHistory::RecognitionSummary() const {
         }
         summary.items = int(query.value(4).toDouble());
         summary.correct = int(query.value(5).toDouble());
+    }
+    return summary;
+}
+
+qint64 CPracticeHistory::AddCallSignRun(const SCallSignRun& run) {
+    if (!CanStore(run.start))
+        return 0;
+    if (!m_bCallSign) {
+        Fail(QStringLiteral("The practice history %1 has no place for call-sign tests.")
+                 .arg(Shown(m_strPath)));
+        return 0;
+    }
+    QSqlQuery query(m_db);
+    const auto stored = [&](const QSqlQuery& failing) {
+        return QStringLiteral("The call-sign test could not be stored in %1: %2")
+            .arg(Shown(m_strPath), WriteFailure(Reason(failing.lastError())));
+    };
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        Fail(stored(query));
+        return 0;
+    }
+    const auto abandon = [&](const QSqlQuery& failing) {
+        Fail(stored(failing));
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return qint64{0};
+    };
+    int number = 0;
+    const QStringList marks(qsizetype(std::size(kCallSignColumns)), QStringLiteral("?"));
+    if (!Exec(query,
+              QStringLiteral("INSERT INTO callsign_runs (%1) VALUES (%2)")
+                  .arg(CallSignColumns(kSchemaVersion), marks.join(QLatin1String(", "))),
+              CallSignValues(run)))
+        return abandon(query);
+    const qint64 id = query.lastInsertId().toLongLong();
+    Statement(number);
+    QSqlQuery answers(m_db);
+    const QString insert =
+        QStringLiteral("INSERT INTO callsign_answers (run_id, position, sent, typed, wpm, "
+                       "heard_again, points) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    for (std::size_t i = 0; i < run.answers.size(); ++i) {
+        const SCallSignAnswer& answer = run.answers[i];
+        if (!Exec(answers, insert,
+                  {id, static_cast<int>(i), Text(answer.sent), Text(answer.typed), answer.wpm,
+                   answer.heardAgain ? 1 : 0, answer.points}))
+            return abandon(answers);
+        Statement(number);
+    }
+    answers.finish();
+    if (!query.exec(QStringLiteral("COMMIT")))
+        return abandon(query);
+    return id;
+}
+
+std::optional<SCallSignRun> CPracticeHistory::CallSignRun(qint64 id) const {
+    if (!IsOpen() || !m_bCallSign)
+        return std::nullopt;
+    QSqlQuery query(m_db);
+    if (!Exec(query,
+              QStringLiteral("SELECT %1 FROM callsign_runs WHERE id = ?")
+                  .arg(CallSignColumns(kSchemaVersion)),
+              {id}) ||
+        !query.next())
+        return std::nullopt;
+    SCallSignRun run = ReadCallSignRun(query, 0);
+    run.id = id;
+    if (Exec(query,
+             QStringLiteral("SELECT sent, typed, wpm, heard_again, points FROM callsign_answers "
+                            "WHERE run_id = ? ORDER BY position"),
+             {id})) {
+        while (query.next())
+            run.answers.push_back({query.value(0).toString(), query.value(1).toString(),
+                                   query.value(2).toInt(), query.value(3).toInt() != 0,
+                                   query.value(4).toInt()});
+    }
+    return run;
+}
+
+std::vector<SCallSignRun> CPracticeHistory::CallSignRuns(const QDateTime& from,
+                                                         const QDateTime& to) const {
+    std::vector<SCallSignRun> runs;
+    if (!IsOpen() || !m_bCallSign)
+        return runs;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!Exec(query,
+              QStringLiteral("SELECT id, %1 FROM callsign_runs WHERE start_ms >= ? AND "
+                             "start_ms < ? ORDER BY start_ms, id")
+                  .arg(CallSignColumns(kSchemaVersion)),
+              {ToMs(from, std::numeric_limits<qint64>::min()),
+               ToMs(to, std::numeric_limits<qint64>::max())}))
+        return runs;
+    while (query.next()) {
+        runs.push_back(ReadCallSignRun(query, 1));
+        runs.back().id = query.value(0).toLongLong();
+    }
+    return runs;
+}
+
+std::vector<SCallSignRun> CPracticeHistory::CallSignTopScores(int count) const {
+    std::vector<SCallSignRun> runs;
+    if (!IsOpen() || !m_bCallSign || count <= 0)
+        return runs;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!Exec(query,
+              QStringLiteral("SELECT id, %1 FROM callsign_runs ORDER BY score DESC, start_ms, id "
+                             "LIMIT ?")
+                  .arg(CallSignColumns(kSchemaVersion)),
+              {count}))
+        return runs;
+    while (query.next()) {
+        runs.push_back(ReadCallSignRun(query, 1));
+        runs.back().id = query.value(0).toLongLong();
+    }
+    return runs;
+}
+
+SCallSignSummary CPracticeHistory::CallSignSummary() const {
+    SCallSignSummary summary;
+    if (!IsOpen() || !m_bCallSign)
+        return summary;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (Exec(query, QStringLiteral("SELECT COUNT(*), TOTAL(seconds), MIN(start_ms), "
+                                   "MAX(start_ms), MAX(score), MAX(top_wpm) FROM callsign_runs")) &&
+        query.next()) {
+        summary.runs = query.value(0).toInt();
+        summary.totalMinutes = query.value(1).toDouble() / 60.0;
+        if (summary.runs > 0) {
+            summary.first = QDateTime::fromMSecsSinceEpoch(query.value(2).toLongLong(), Qt::UTC);
+            summary.last = QDateTime::fromMSecsSinceEpoch(query.value(3).toLongLong(), Qt::UTC);
+            summary.bestScore = query.value(4).toInt();
+            summary.topWpm = query.value(5).toInt();
+        }
     }
     return summary;
 }

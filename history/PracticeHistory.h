@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/CallSignRun.h"
 #include "history/PracticeRun.h"
 #include "history/RecognitionRun.h"
 #include "history/SendingRun.h"
@@ -64,6 +65,25 @@ struct SRecognitionSummary {
     int correct = 0; // of them answered right
 };
 
+// A character's response time over every drill.
+struct SCharacterTime {
+    QString character;
+    double medianMs = 0; // of the right answers
+    int attempts = 0;
+    int correct = 0;
+    bool operator==(const SCharacterTime&) const = default;
+};
+
+// The call-sign tests at a glance.
+struct SCallSignSummary {
+    int runs = 0;
+    double totalMinutes = 0;
+    QDateTime first; // UTC; invalid while there is no test
+    QDateTime last;
+    int bestScore = 0; // the highest score of a test, 0 while there is none
+    int topWpm = 0;    // the fastest a call was copied right at in any test
+};
+
 // An item's answers over every drill: the figures a drill's scheduler starts from.
 struct SRecognitionItem {
     QString item;
@@ -97,7 +117,7 @@ public:
 
     // The version of the schema this program writes: that of the last of its migrations.
     // A file of an older version is upgraded by a writer, one migration at a time.
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
     // A run of at least this accuracy passes its Koch lesson.
     static constexpr double kPassAccuracy = 0.9;
 
@@ -159,6 +179,24 @@ public:
     // answer within fastMs is quick.
     std::vector<SRecognitionItem> RecognitionItems(double fastMs) const;
     SRecognitionSummary RecognitionSummary() const;
+    // The single characters slowest to recognise over every drill, the slowest first, at
+    // most count of them: the median response time of each one's right answers (one never
+    // answered right has none, and is left out).
+    std::vector<SCharacterTime> SlowestCharacters(int count) const;
+
+    // Stores the call-sign test and its calls as one, in the manner of AddRun; the test's
+    // id, or 0 when it could not be stored (LastMessage says why).
+    qint64 AddCallSignRun(const SCallSignRun& run);
+    // One test, with its calls as they were stored.
+    std::optional<SCallSignRun> CallSignRun(qint64 id) const;
+    // The tests that started in [from, to) (every one for invalid times), oldest first,
+    // without their calls.
+    std::vector<SCallSignRun> CallSignRuns(const QDateTime& from = {},
+                                           const QDateTime& to = {}) const;
+    // The tests of the highest scores, the highest first (the earlier of two equal ones
+    // first), at most count of them, without their calls.
+    std::vector<SCallSignRun> CallSignTopScores(int count = 10) const;
+    SCallSignSummary CallSignSummary() const;
 
     // The runs that started in [from, to), oldest first, with the score's counts and
     // accuracy but without characters or confusions.
@@ -176,10 +214,9 @@ public:
     // a header line first; false when the device took not all of it.
     bool ExportCsv(QIODevice& device) const;
 
-    // Called after each statement inside the transaction of AddRun, AddSendingRun or
-    // AddRecognitionRun with
-    // the statement's number from 1, so that a test can end the process in the middle of a
-    // write.
+    // Called after each statement inside the transaction of AddRun, AddSendingRun,
+    // AddRecognitionRun or AddCallSignRun with the statement's number from 1, so that a test can
+    // end the process in the middle of a write.
     void SetStatementHook(std::function<void(int)> hook) { m_statementHook = std::move(hook); }
     // Adds a version after this program's own, made by the statements, for the next Open;
     // so that a test can upgrade a file without a version the program ships.
@@ -211,7 +248,7 @@ private:
     ECheck CheckFile(QString& why);
     // Whether the tables have every column of the version's, the sending runs' tables too
     // when sending is set and the drills' when recognition is; why says what is missing.
-    bool HasColumns(int version, bool sending, bool recognition, QString& why);
+    bool HasColumns(int version, bool sending, bool recognition, bool callSign, QString& why);
     QStringList MigrationStatements(int version);
     // Brings a file of the version up to date, the first migration in the transaction
     // already begun and each further one in its own; Sound, or what failed and why.
@@ -245,6 +282,7 @@ private:
     bool m_bWrite = true;        // opened for writing
     bool m_bSending = false;     // the file has the sending runs' tables
     bool m_bRecognition = false; // the file has the recognition drills' tables
+    bool m_bCallSign = false;    // the file has the call-sign tests' tables
     qint64 m_nDevice = -1;       // the file checked, to know it again before renaming it
     qint64 m_nInode = -1;
     mutable QString m_strMessage;

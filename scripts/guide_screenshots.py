@@ -165,13 +165,15 @@ SHOTS = [
     Shot("copy-practice-result", "Copy Practice...", steps=copy_run),
     Shot("send-practice", "Send Practice..."),
     Shot("instant-recognition", "Instant Recognition..."),
+    Shot("call-sign-test", "Call Sign Test..."),
     Shot("receive", "Receive..."),
     Shot("statistics-accuracy", "Statistics...", tab="Accuracy", keep_open=True),
     Shot("statistics-characters", "Statistics...", tab="Characters", keep_open=True),
     Shot("statistics-confusions", "Statistics...", tab="Confusions", keep_open=True),
     Shot("statistics-minutes", "Statistics...", tab="Minutes", keep_open=True),
     Shot("statistics-sending", "Statistics...", tab="Sending", keep_open=True),
-    Shot("statistics-recognition", "Statistics...", tab="Recognition"),
+    Shot("statistics-recognition", "Statistics...", tab="Recognition", keep_open=True),
+    Shot("statistics-callsigns", "Statistics...", tab="Call Signs"),
 ]
 
 

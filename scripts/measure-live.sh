@@ -8,7 +8,8 @@
 # to the sidetone's first sample, and the window's share of a core, measure-live.sh
 # --sidetone-latency [PRESSES] for the delay from a key press to the sidetone.
 # measure-live.sh --recognition-latency [ANSWERS] for the delay from an answer in Instant
-# Recognition to the next item's first tone.
+# Recognition to the next item's first tone, measure-live.sh --callsign-latency [CALLS] for
+# the delay from Enter in the Call Sign Test to the next call's first tone.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -31,6 +32,9 @@ elif [[ "${1:-}" == "--send-latency" ]]; then
 elif [[ "${1:-}" == "--recognition-latency" ]]; then
     shift
     "$root/build/bench/quillon_recognition_latency" "$@"
+elif [[ "${1:-}" == "--callsign-latency" ]]; then
+    shift
+    "$root/build/bench/quillon_callsign_latency" "$@"
 else
     "$root/build/bench/quillon_live_timing" "$@"
 fi

@@ -257,6 +257,9 @@ const SMenuRow kMenu[] = {
      "Statistics", false},
     {"&Practice", kReceive, "&Receive...",
      "Decode Morse code from the sound input, the tutor's own output or a file", "Receive", false},
+    {"&Practice", kCallSignTest, "Call Sign &Test...",
+     "Copy call signs one at a time at a speed that climbs with each one right", "Call Sign Test",
+     false},
     {"&Help", kAppAbout, "&About Quillon...",
      "Display program information, version number and copyright", "About", false},
 };

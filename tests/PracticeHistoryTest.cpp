@@ -1477,3 +1477,148 @@ TEST(PracticeHistory, AHistoryOfVersion2UpgradesKeepingEveryRun) {
     ASSERT_EQ(drills.size(), 1u);
     ExpectRecognitionRun(drills[0], drill);
 }
+
+namespace {
+
+SCallSignRun MakeCallSignRun(const QDateTime& start, int score,
+                             std::vector<SCallSignAnswer> answers = {}) {
+    SCallSignRun run;
+    run.start = start;
+    run.source = QStringLiteral("world");
+    run.startWpm = 22;
+    run.topWpm = 30;
+    run.score = score;
+    run.seconds = 185.25;
+    run.calls = int(answers.size());
+    run.correct = int(std::count_if(answers.begin(), answers.end(),
+                                    [](const SCallSignAnswer& a) { return a.Right(); }));
+    run.answers = std::move(answers);
+    return run;
+}
+
+void ExpectCallSignRun(const SCallSignRun& back, const SCallSignRun& want, bool withCalls) {
+    EXPECT_EQ(back.start, want.start);
+    EXPECT_EQ(back.source, want.source);
+    EXPECT_EQ(back.startWpm, want.startWpm);
+    EXPECT_EQ(back.topWpm, want.topWpm);
+    EXPECT_EQ(back.calls, want.calls);
+    EXPECT_EQ(back.correct, want.correct);
+    EXPECT_EQ(back.score, want.score);
+    EXPECT_EQ(back.seconds, want.seconds);
+    EXPECT_EQ(back.answers, withCalls ? want.answers : std::vector<SCallSignAnswer>());
+}
+
+} // namespace
+
+// A call-sign test comes back with its calls in order; the top scores are the highest
+// first, the earlier of equal ones first, and the summary has the best of them.
+TEST(PracticeHistory, CallSignTestsAreReadBackAndRankedByScore) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+    const std::vector<SCallSignAnswer> calls = {{"DL1ABC", "DL1ABC", 22, false, 132},
+                                                {"VK2/G4XYZ", "VK2/G4XY", 24, true, 54},
+                                                {"JA1QRZ", "", 22, false, 0}};
+    const std::vector<int> scores = {400, 1200, 90, 1200, 700};
+    std::vector<qint64> ids;
+    {
+        CPracticeHistory history;
+        ASSERT_EQ(history.Open(path), CPracticeHistory::EOpen::Opened);
+        for (std::size_t i = 0; i < scores.size(); ++i) {
+            ids.push_back(history.AddCallSignRun(MakeCallSignRun(
+                Utc(10 + int(i), 9), scores[i], i == 1 ? calls : std::vector<SCallSignAnswer>())));
+            ASSERT_GT(ids.back(), 0) << history.LastMessage().toStdString();
+        }
+        SCallSignRun undated = MakeCallSignRun(QDateTime(), 5000);
+        EXPECT_EQ(history.AddCallSignRun(undated), 0);
+    }
+    CPracticeHistory reader;
+    ASSERT_EQ(reader.Open(path, CPracticeHistory::EAccess::ReadOnly),
+              CPracticeHistory::EOpen::Opened);
+    const std::optional<SCallSignRun> back = reader.CallSignRun(ids[1]);
+    ASSERT_TRUE(back.has_value());
+    ExpectCallSignRun(*back, MakeCallSignRun(Utc(11, 9), 1200, calls), true);
+    EXPECT_EQ(back->correct, 1);
+    EXPECT_FALSE(reader.CallSignRun(ids.back() + 1).has_value());
+
+    const std::vector<SCallSignRun> all = reader.CallSignRuns();
+    ASSERT_EQ(all.size(), scores.size());
+    EXPECT_EQ(all[2].id, ids[2]);
+    ExpectCallSignRun(all[1], MakeCallSignRun(Utc(11, 9), 1200, calls), false);
+    EXPECT_EQ(reader.CallSignRuns(Utc(12, 0), Utc(13, 0)).size(), 1u);
+
+    std::vector<qint64> ranked;
+    for (const SCallSignRun& run : reader.CallSignTopScores(4))
+        ranked.push_back(run.id);
+    EXPECT_EQ(ranked, (std::vector<qint64>{ids[1], ids[3], ids[4], ids[0]}));
+    EXPECT_EQ(reader.CallSignTopScores().size(), scores.size());
+
+    const SCallSignSummary summary = reader.CallSignSummary();
+    EXPECT_EQ(summary.runs, 5);
+    EXPECT_EQ(summary.bestScore, 1200);
+    EXPECT_EQ(summary.topWpm, 30);
+    EXPECT_EQ(summary.first, Utc(10, 9));
+    EXPECT_EQ(summary.last, Utc(14, 9));
+    EXPECT_DOUBLE_EQ(summary.totalMinutes, 5 * 185.25 / 60);
+    EXPECT_TRUE(reader.RecognitionRuns().empty());
+    EXPECT_EQ(reader.Summary().runs, 0);
+}
+
+// The file of version 3 as that version wrote it: the runs of version 2 and one drill.
+QString Version3Copy(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+    WriteFileBytes(path, ReadFileBytes(QString::fromLocal8Bit(QUILLON_HISTORY_VERSION_3)));
+    return path;
+}
+
+void ExpectVersion3Runs(const CPracticeHistory& history) {
+    ExpectVersion2Runs(history);
+    const std::vector<SRecognitionRun> drills = history.RecognitionRuns();
+    ASSERT_EQ(drills.size(), 1u);
+    EXPECT_EQ(drills[0].start, QDateTime(QDate(2026, 12, 18), QTime(21, 50, 5), Qt::UTC));
+    EXPECT_EQ(drills[0].characters, "KMU");
+    EXPECT_EQ(drills[0].correct, 2);
+    EXPECT_EQ(drills[0].answers, (std::vector<SRecognitionAnswer>{
+                                     {"K", true, 420}, {"U", false, 0}, {"M", true, 655.5}}));
+}
+
+// A history of version 3 is read as it is, without call-sign tests, and upgraded with every
+// copy run, sending run and drill kept; call-sign tests are stored in it from then on.
+TEST(PracticeHistory, AHistoryOfVersion3UpgradesKeepingEveryRun) {
+    QTemporaryDir dir;
+    const QString path = Version3Copy(dir);
+    ASSERT_EQ(UserVersion(path), 3);
+    const QByteArray before = ReadFileBytes(path);
+    {
+        CPracticeHistory reader;
+        ASSERT_EQ(reader.Open(path, CPracticeHistory::EAccess::ReadOnly),
+                  CPracticeHistory::EOpen::Opened)
+            << reader.LastMessage().toStdString();
+        ExpectVersion3Runs(reader);
+        EXPECT_TRUE(reader.CallSignRuns().empty());
+        EXPECT_TRUE(reader.CallSignTopScores().empty());
+        EXPECT_EQ(reader.CallSignSummary().runs, 0);
+    }
+    EXPECT_EQ(ReadFileBytes(path), before) << "a reader changes nothing";
+    const SCallSignRun test =
+        MakeCallSignRun(Utc(19, 8), 660, {{"G4XYZ", "G4XYZ", 22, false, 110}});
+    {
+        CPracticeHistory writer;
+        ASSERT_EQ(writer.Open(path), CPracticeHistory::EOpen::Opened)
+            << writer.LastMessage().toStdString();
+        ExpectVersion3Runs(writer);
+        EXPECT_GT(writer.AddCallSignRun(test), 0) << writer.LastMessage().toStdString();
+        EXPECT_GT(writer.AddRecognitionRun(MakeRecognitionRun(Utc(19, 9), {{"R", true, 380}})), 0)
+            << writer.LastMessage().toStdString();
+    }
+    EXPECT_EQ(UserVersion(path), CPracticeHistory::kSchemaVersion);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.sqlite"});
+    CPracticeHistory reader;
+    ASSERT_EQ(reader.Open(path, CPracticeHistory::EAccess::ReadOnly),
+              CPracticeHistory::EOpen::Opened);
+    ExpectVersion2Runs(reader);
+    EXPECT_EQ(reader.RecognitionRuns().size(), 2u);
+    const std::vector<SCallSignRun> tests = reader.CallSignRuns();
+    ASSERT_EQ(tests.size(), 1u);
+    ASSERT_TRUE(reader.CallSignRun(tests[0].id).has_value());
+    ExpectCallSignRun(*reader.CallSignRun(tests[0].id), test, true);
+}

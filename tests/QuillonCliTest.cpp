@@ -1112,6 +1112,9 @@ TEST(QuillonCli, StatsSummarisesTheHistory) {
         ASSERT_GT(history.AddRun(run), 0);
     }
     // The copy runs' lines stand first, as they always have, and the sending runs' after.
+    const std::string kLastLines = "Slowest characters: none\n"
+                                   "Call-sign tests: 0\n"
+                                   "Best call-sign score: none\n";
     const std::string copyLines = "Runs: 2\n"
                                   "Minutes practised: 10.5\n"
                                   "First run: 2026-12-01 19:30\n"
@@ -1120,13 +1123,15 @@ TEST(QuillonCli, StatsSummarisesTheHistory) {
                                   "Koch lesson passed: 4\n";
     const SOutcome text = RunCli({"stats", "--history", path});
     EXPECT_EQ(text.status, 0) << text.err;
-    EXPECT_EQ(text.out, copyLines + "Sending runs: 0\n"
-                                    "Minutes sending: 0.0\n"
-                                    "First sending run: none\n"
-                                    "Last sending run: none\n"
-                                    "Sending accuracy of the last sending runs: none\n"
-                                    "Sending speed of the last sending runs: none\n"
-                                    "Recognition drills: 0\n");
+    EXPECT_EQ(text.out, copyLines +
+                            "Sending runs: 0\n"
+                            "Minutes sending: 0.0\n"
+                            "First sending run: none\n"
+                            "Last sending run: none\n"
+                            "Sending accuracy of the last sending runs: none\n"
+                            "Sending speed of the last sending runs: none\n"
+                            "Recognition drills: 0\n" +
+                            kLastLines);
 
     const SOutcome json = RunCli({"stats", "--json", "--history=" + path});
     EXPECT_EQ(json.status, 0) << json.err;
@@ -1158,13 +1163,15 @@ TEST(QuillonCli, StatsSummarisesTheHistory) {
     }
     const SOutcome both = RunCli({"stats", "--history", path});
     EXPECT_EQ(both.status, 0) << both.err;
-    EXPECT_EQ(both.out, copyLines + "Sending runs: 2\n"
-                                    "Minutes sending: 3.0\n"
-                                    "First sending run: 2026-12-03 08:00\n"
-                                    "Last sending run: 2026-12-03 08:10\n"
-                                    "Sending accuracy of the last 2 sending runs: 85.0 %\n"
-                                    "Sending speed of the last sending runs: 17.4 wpm\n"
-                                    "Recognition drills: 0\n");
+    EXPECT_EQ(both.out, copyLines +
+                            "Sending runs: 2\n"
+                            "Minutes sending: 3.0\n"
+                            "First sending run: 2026-12-03 08:00\n"
+                            "Last sending run: 2026-12-03 08:10\n"
+                            "Sending accuracy of the last 2 sending runs: 85.0 %\n"
+                            "Sending speed of the last sending runs: 17.4 wpm\n"
+                            "Recognition drills: 0\n" +
+                            kLastLines);
     const SOutcome bothJson = RunCli({"stats", "--json", "--history", path});
     EXPECT_EQ(bothJson.status, 0) << bothJson.err;
     QJsonObject withSending =
@@ -1174,7 +1181,11 @@ TEST(QuillonCli, StatsSummarisesTheHistory) {
     QJsonObject copyFields = object;
     copyFields.remove("sending");
     copyFields.remove("runs_by_kind");
-    EXPECT_EQ(kinds, (QJsonObject{{"copy", 2}, {"send", 2}, {"recognition", 0}}));
+    copyFields.remove("best_callsign_score");
+    copyFields.remove("slowest_characters");
+    EXPECT_EQ(kinds, (QJsonObject{{"copy", 2}, {"send", 2}, {"recognition", 0}, {"callsign", 0}}));
+    EXPECT_TRUE(withSending.take("best_callsign_score").isNull());
+    EXPECT_EQ(withSending.take("slowest_characters").toArray(), QJsonArray());
     EXPECT_EQ(withSending, copyFields) << "the copy runs' fields stay as they were";
     EXPECT_EQ(sending["runs"].toInt(), 2);
     EXPECT_DOUBLE_EQ(sending["total_minutes"].toDouble(), 3);
@@ -1184,37 +1195,60 @@ TEST(QuillonCli, StatsSummarisesTheHistory) {
     EXPECT_DOUBLE_EQ(sending["recent_accuracy"].toDouble(), 0.85);
     EXPECT_DOUBLE_EQ(sending["recent_wpm"].toDouble(), 17.4);
 
-    // A recognition drill is counted as one of its kind, on a line after the others.
+    // Recognition drills and call-sign tests are counted each of their kind, on lines after
+    // the others; the slowest characters are those of the highest median of their right
+    // answers (a word, or a character never answered right, has none), and the best score
+    // is the highest of any test.
     {
         CPracticeHistory history;
         ASSERT_EQ(history.Open(QString::fromStdString(path)), CPracticeHistory::EOpen::Opened);
         SRecognitionRun drill;
         drill.start = QDateTime(QDate(2026, 12, 4), QTime(7, 0), Qt::UTC);
         drill.seconds = 300;
-        drill.answers = {{"K", true, 420}};
+        drill.answers = {{"K", true, 420},    {"M", true, 900}, {"K", false, 0}, {"K", true, 500},
+                         {"THE", true, 2000}, {"Q", false, 0},  {"M", true, 700}};
         ASSERT_GT(history.AddRecognitionRun(drill), 0);
+        SCallSignRun test;
+        test.start = QDateTime(QDate(2026, 12, 4), QTime(8, 0), Qt::UTC);
+        test.score = 1450;
+        ASSERT_GT(history.AddCallSignRun(test), 0);
+        test.start = test.start.addDays(1);
+        test.score = 800;
+        ASSERT_GT(history.AddCallSignRun(test), 0);
     }
     const SOutcome drills = RunCli({"stats", "--history", path});
     EXPECT_EQ(drills.status, 0) << drills.err;
-    EXPECT_EQ(drills.out.substr(both.out.size() - std::string("Recognition drills: 0\n").size()),
-              "Recognition drills: 1\n");
+    const std::size_t same =
+        both.out.size() - kLastLines.size() - std::string("Recognition drills: 0\n").size();
+    EXPECT_EQ(drills.out.substr(0, same), both.out.substr(0, same));
+    EXPECT_EQ(drills.out.substr(same), "Recognition drills: 1\n"
+                                       "Slowest characters: M 800 ms, K 460 ms\n"
+                                       "Call-sign tests: 2\n"
+                                       "Best call-sign score: 1450\n");
     const SOutcome drillsJson = RunCli({"stats", "--json", "--history", path});
     EXPECT_EQ(drillsJson.status, 0) << drillsJson.err;
-    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(drillsJson.out))
-                  .object()["runs_by_kind"]
-                  .toObject(),
-              (QJsonObject{{"copy", 2}, {"send", 2}, {"recognition", 1}}));
+    const QJsonObject withDrills =
+        QJsonDocument::fromJson(QByteArray::fromStdString(drillsJson.out)).object();
+    EXPECT_EQ(withDrills["runs_by_kind"].toObject(),
+              (QJsonObject{{"copy", 2}, {"send", 2}, {"recognition", 1}, {"callsign", 2}}));
+    EXPECT_EQ(withDrills["best_callsign_score"].toInt(-1), 1450);
+    EXPECT_EQ(
+        withDrills["slowest_characters"].toArray(),
+        (QJsonArray{
+            QJsonObject{{"character", "M"}, {"median_ms", 800}, {"answers", 2}, {"right", 2}},
+            QJsonObject{{"character", "K"}, {"median_ms", 460}, {"answers", 3}, {"right", 2}}}));
 
     // A history not yet begun has no runs, and asking makes no file.
     const std::string missing = dir.filePath("none.sqlite").toStdString();
     const SOutcome empty = RunCli({"stats", "--json", "--history", missing});
     EXPECT_EQ(empty.status, 0) << empty.err;
-    EXPECT_EQ(empty.out, "{\"first_run\":null,\"koch_lesson_passed\":0,\"last_run\":null,"
-                         "\"recent_accuracy\":null,\"recent_runs\":0,\"runs\":0,"
-                         "\"runs_by_kind\":{\"copy\":0,\"recognition\":0,\"send\":0},"
-                         "\"sending\":{\"first_run\":null,\"last_run\":null,"
-                         "\"recent_accuracy\":null,\"recent_runs\":0,\"recent_wpm\":null,"
-                         "\"runs\":0,\"total_minutes\":0},\"total_minutes\":0}\n");
+    EXPECT_EQ(empty.out,
+              "{\"best_callsign_score\":null,\"first_run\":null,\"koch_lesson_passed\":0,"
+              "\"last_run\":null,\"recent_accuracy\":null,\"recent_runs\":0,\"runs\":0,"
+              "\"runs_by_kind\":{\"callsign\":0,\"copy\":0,\"recognition\":0,\"send\":0},"
+              "\"sending\":{\"first_run\":null,\"last_run\":null,"
+              "\"recent_accuracy\":null,\"recent_runs\":0,\"recent_wpm\":null,"
+              "\"runs\":0,\"total_minutes\":0},\"slowest_characters\":[],\"total_minutes\":0}\n");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missing)));
 
     // A damaged file: said on standard error, kept aside, and a failure.
@@ -1331,12 +1365,13 @@ TEST(QuillonCli, StatsReadsOnlyAndNamesWhatItCannotCount) {
     EXPECT_EQ(json.status, 1);
     EXPECT_NE(json.err.find("damaged"), std::string::npos) << json.err;
     EXPECT_NE(json.err.find("run 2"), std::string::npos) << json.err;
-    EXPECT_EQ(json.out, "{\"first_run\":null,\"koch_lesson_passed\":0,\"last_run\":null,"
-                        "\"recent_accuracy\":0.5,\"recent_runs\":1,\"runs\":1,"
-                        "\"runs_by_kind\":{\"copy\":1,\"recognition\":0,\"send\":0},"
-                        "\"sending\":{\"first_run\":null,\"last_run\":null,"
-                        "\"recent_accuracy\":null,\"recent_runs\":0,\"recent_wpm\":null,"
-                        "\"runs\":0,\"total_minutes\":0},\"total_minutes\":1}\n");
+    EXPECT_EQ(json.out,
+              "{\"best_callsign_score\":null,\"first_run\":null,\"koch_lesson_passed\":0,"
+              "\"last_run\":null,\"recent_accuracy\":0.5,\"recent_runs\":1,\"runs\":1,"
+              "\"runs_by_kind\":{\"callsign\":0,\"copy\":1,\"recognition\":0,\"send\":0},"
+              "\"sending\":{\"first_run\":null,\"last_run\":null,"
+              "\"recent_accuracy\":null,\"recent_runs\":0,\"recent_wpm\":null,"
+              "\"runs\":0,\"total_minutes\":0},\"slowest_characters\":[],\"total_minutes\":1}\n");
     const SOutcome text = RunCli({"stats", "--history", path.toStdString()});
     EXPECT_EQ(text.status, 1);
     EXPECT_EQ(text.out.rfind("Runs: 1\n", 0), 0u) << text.out;

@@ -244,7 +244,7 @@ TEST_F(StatisticsWindowTest, AccuracyOfEachRunInItsDayOverThePeriodUnderADashedP
         return texts;
     }();
     EXPECT_EQ(tabs, QStringList({"Accuracy", "Characters", "Confusions", "Minutes", "Sending",
-                                 "Recognition"}));
+                                 "Recognition", "Call Signs"}));
     EXPECT_EQ(pWindow->Period(), EPeriod::Days90);
 
     const QDate today = QDate::currentDate();
@@ -780,6 +780,38 @@ TEST_F(StatisticsWindowTest, RecognitionTabDrawsEachDaysMedianOfTheItemChosen) {
     ASSERT_EQ(pItem->count(), 3);
     pItem->setCurrentIndex(pItem->findText("M"));
     EXPECT_EQ(points(), (QList<double>{900, 700}));
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
+}
+
+// The call-sign tests alone open the window on their tab: the number of tests and the best
+// score, over the best tests, the highest first.
+TEST_F(StatisticsWindowTest, CallSignTabShowsTheBestScoreAndTheBestTests) {
+    const QDateTime today = QDateTime(QDate::currentDate(), QTime(12, 0)).toUTC();
+    {
+        CPracticeHistory history;
+        ASSERT_EQ(history.Open(m_strPath), CPracticeHistory::EOpen::Opened);
+        for (const int score : {800, 1450, 300}) {
+            SCallSignRun test;
+            test.start = today.addSecs(-score);
+            test.score = score;
+            test.topWpm = score / 50;
+            test.calls = 50;
+            test.correct = score / 40;
+            ASSERT_GT(history.AddCallSignRun(test), 0);
+        }
+    }
+    auto pWindow = Open();
+    auto* pTabs = pWindow->findChild<QTabWidget*>("StatisticsTabs");
+    EXPECT_EQ(pTabs->tabText(pTabs->currentIndex()), "Call Signs");
+    EXPECT_EQ(pWindow->findChild<QLabel*>("CallSignLine")->text(),
+              "3 call-sign tests. Best score 1450; the fastest call copied right was at 29 wpm.");
+    auto* pBest = pWindow->findChild<QTableWidget*>("CallSignBest");
+    ASSERT_EQ(pBest->rowCount(), 3);
+    QStringList scores;
+    for (int row = 0; row < pBest->rowCount(); ++row)
+        scores << pBest->item(row, 1)->text();
+    EXPECT_EQ(scores, (QStringList{"1450", "800", "300"}));
+    EXPECT_EQ(pBest->item(0, 3)->text(), "36 of 50");
     EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
 }
 

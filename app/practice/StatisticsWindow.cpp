@@ -1,6 +1,7 @@
 #include "app/practice/StatisticsWindow.h"
 
 #include "app/common/FileChooser.h"
+#include "app/practice/CallSignStatsTab.h"
 #include "app/practice/ConfusionHeatMap.h"
 #include "app/practice/RecognitionStatsTab.h"
 #include "app/practice/SendingStatsTab.h"
@@ -273,6 +274,9 @@ CStatisticsWindow::CStatisticsWindow(const QString& historyPath, IFileChooser& f
     m_pRecognition = new CRecognitionStatsTab(m_pTabs);
     m_pRecognition->setAccessibleName(tr("Recognition drills"));
     m_pTabs->addTab(m_pRecognition, tr("Recognition"));
+    m_pCallSign = new CCallSignStatsTab(m_pTabs);
+    m_pCallSign->setAccessibleName(tr("Call-sign tests"));
+    m_pTabs->addTab(m_pCallSign, tr("Call Signs"));
 
     auto* pTop = new QHBoxLayout;
     pTop->addWidget(m_pSummary, 1);
@@ -455,7 +459,14 @@ void CStatisticsWindow::Redraw() {
     m_sendingRuns =
         m_pHistory && sending.runs > 0 ? m_pHistory->SendingRuns() : std::vector<SSendingRun>();
     m_recognitionRuns = m_pHistory ? m_pHistory->RecognitionRuns() : std::vector<SRecognitionRun>();
-    if (summary.runs == 0 && m_sendingRuns.empty() && m_recognitionRuns.empty()) {
+    const SCallSignSummary callSign =
+        m_pHistory ? m_pHistory->CallSignSummary() : SCallSignSummary();
+    m_pCallSign->Draw(callSign, m_pHistory && callSign.runs > 0
+                                    ? m_pHistory->CallSignTopScores(kBestCallSignTests)
+                                    : std::vector<SCallSignRun>());
+    m_bCallSignRuns = callSign.runs > 0;
+    if (summary.runs == 0 && m_sendingRuns.empty() && m_recognitionRuns.empty() &&
+        callSign.runs == 0) {
         ShowEmpty(tr("No practice yet"));
         return;
     }
@@ -463,7 +474,8 @@ void CStatisticsWindow::Redraw() {
     m_firstDay = QDate();
     for (const QDateTime& first :
          {summary.first, m_sendingRuns.empty() ? QDateTime() : m_sendingRuns.front().start,
-          m_recognitionRuns.empty() ? QDateTime() : m_recognitionRuns.front().start}) {
+          m_recognitionRuns.empty() ? QDateTime() : m_recognitionRuns.front().start,
+          callSign.first}) {
         if (first.isValid())
             m_firstDay = m_firstDay.isValid() ? std::min(m_firstDay, first.toLocalTime().date())
                                               : first.toLocalTime().date();
@@ -483,14 +495,19 @@ void CStatisticsWindow::Redraw() {
 }
 
 void CStatisticsWindow::DrawNoCopyRuns() {
-    m_pSummary->setText(m_sendingRuns.empty()
-                            ? tr("No copy practice yet; the Recognition tab shows the drills.")
-                            : tr("No copy practice yet; the Sending tab shows the sending runs."));
     FreshChart(m_pCharacters);
     m_pConfusions->SetConfusions({});
-    // The one tab with something to show.
-    m_pTabs->setCurrentWidget(m_sendingRuns.empty() ? static_cast<QWidget*>(m_pRecognition)
-                                                    : m_pSending);
+    // The first tab with something to show.
+    if (!m_sendingRuns.empty()) {
+        m_pSummary->setText(tr("No copy practice yet; the Sending tab shows the sending runs."));
+        m_pTabs->setCurrentWidget(m_pSending);
+    } else if (!m_recognitionRuns.empty() || !m_bCallSignRuns) {
+        m_pSummary->setText(tr("No copy practice yet; the Recognition tab shows the drills."));
+        m_pTabs->setCurrentWidget(m_pRecognition);
+    } else {
+        m_pSummary->setText(tr("No copy practice yet; the Call Signs tab shows the tests."));
+        m_pTabs->setCurrentWidget(m_pCallSign);
+    }
 }
 
 void CStatisticsWindow::DrawPeriod() {

@@ -14,6 +14,7 @@
 class CConfusionHeatMap;
 class CPracticeHistory;
 class CSendingStatsTab;
+class CCallSignStatsTab;
 class CRecognitionStatsTab;
 class IFileChooser;
 class QBarSet;
@@ -38,6 +39,8 @@ public:
     enum class EPeriod { Days30, Days90, Year, All };
     // Character accuracies and confusions are summed over this many of the latest runs.
     static constexpr int kLatestRuns = 50;
+    // The best call-sign tests listed.
+    static constexpr int kBestCallSignTests = 10;
     // No more labels than this stand under a time axis, and no more than their room: the
     // widest label's characters times their count. Each then fits at the window's
     // smallest width.
@@ -112,8 +115,10 @@ private:
     std::vector<SSendingRun> m_sendingRuns; // every one, oldest first
     CRecognitionStatsTab* m_pRecognition = nullptr;
     std::vector<SRecognitionRun> m_recognitionRuns; // every one, oldest first
-    QStringList m_characterTips;                    // per bar, in the order drawn
-    std::vector<STip> m_runTips;                    // in the order drawn, which is by time
+    CCallSignStatsTab* m_pCallSign = nullptr;
+    bool m_bCallSignRuns = false;
+    QStringList m_characterTips; // per bar, in the order drawn
+    std::vector<STip> m_runTips; // in the order drawn, which is by time
     std::vector<STip> m_minutesTips;
     bool m_bMinutesByWeek = false;
     QDate m_firstDay;         // the local day of the first run, the start of all of the history
