@@ -6,7 +6,9 @@
 #include "app/MainFrame.h"
 #include "app/common/CommandIds.h"
 #include "app/document/PropSheet.h"
+#include "app/practice/CallSignTestWindow.h"
 #include "app/practice/PracticeDialog.h"
+#include "app/practice/ReceiveWindow.h"
 #include "app/practice/RecognitionWindow.h"
 #include "app/practice/SendPracticeWindow.h"
 #include "app/practice/StatisticsWindow.h"
@@ -200,13 +202,16 @@ protected:
             EXPECT_TRUE(answered) << pszDialog;
         }
         for (const int command : {QuillonCommand::kCopyPractice, QuillonCommand::kSendPractice,
-                                  QuillonCommand::kInstantRecognition, QuillonCommand::kStatistics})
+                                  QuillonCommand::kInstantRecognition, QuillonCommand::kStatistics,
+                                  QuillonCommand::kReceive, QuillonCommand::kCallSignTest})
             m_pFrame->RouteCommand(command);
         for (QWidget* pWindow :
              {static_cast<QWidget*>(m_pFrame->PracticeDialog()),
               static_cast<QWidget*>(m_pFrame->SendPracticeWindow()),
               static_cast<QWidget*>(m_pFrame->findChild<CRecognitionWindow*>()),
-              static_cast<QWidget*>(m_pFrame->findChild<CStatisticsWindow*>())}) {
+              static_cast<QWidget*>(m_pFrame->findChild<CStatisticsWindow*>()),
+              static_cast<QWidget*>(m_pFrame->findChild<CReceiveWindow*>()),
+              static_cast<QWidget*>(m_pFrame->findChild<CCallSignTestWindow*>())}) {
             EXPECT_NE(pWindow, nullptr);
             if (pWindow) {
                 texts += ShownTexts(*pWindow);
@@ -311,12 +316,15 @@ TEST_F(TranslationsTest, EachAltKeyLeadsToOnePlace) {
         });
         m_pFrame->RouteCommand(QuillonCommand::kExportDrillAudio);
         for (const int command : {QuillonCommand::kCopyPractice, QuillonCommand::kSendPractice,
-                                  QuillonCommand::kInstantRecognition})
+                                  QuillonCommand::kInstantRecognition, QuillonCommand::kReceive,
+                                  QuillonCommand::kCallSignTest})
             m_pFrame->RouteCommand(command);
         for (QWidget* pWindow :
              {static_cast<QWidget*>(m_pFrame->PracticeDialog()),
               static_cast<QWidget*>(m_pFrame->SendPracticeWindow()),
-              static_cast<QWidget*>(m_pFrame->findChild<CRecognitionWindow*>())}) {
+              static_cast<QWidget*>(m_pFrame->findChild<CRecognitionWindow*>()),
+              static_cast<QWidget*>(m_pFrame->findChild<CReceiveWindow*>()),
+              static_cast<QWidget*>(m_pFrame->findChild<CCallSignTestWindow*>())}) {
             ASSERT_NE(pWindow, nullptr);
             check(pWindow->windowTitle(), ShownCaptions(*pWindow));
             pWindow->close();

@@ -64,6 +64,251 @@
     </message>
 </context>
 <context>
+    <name>CCallSignStatsTab</name>
+    <message>
+        <source>The call-sign tests and the best score</source>
+        <translation>Die Rufzeichentests und die beste Punktzahl</translation>
+    </message>
+    <message>
+        <source>Your best call-sign tests</source>
+        <translation>Ihre besten Rufzeichentests</translation>
+    </message>
+    <message>
+        <source>No call-sign tests yet. Each finished Call Sign Test is kept here.</source>
+        <translation>Noch keine Rufzeichentests. Jeder beendete Rufzeichentest wird hier aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>1 call-sign test</source>
+        <translation>1 Rufzeichentest</translation>
+    </message>
+    <message>
+        <source>%1 call-sign tests</source>
+        <translation>%1 Rufzeichentests</translation>
+    </message>
+    <message>
+        <source>%1. Best score %2; the fastest call copied right was at %3 wpm.</source>
+        <translation>%1. Beste Punktzahl %2; das schnellste richtig mitgeschriebene Rufzeichen kam mit %3 WpM.</translation>
+    </message>
+</context>
+<context>
+    <name>CCallSignTestWindow</name>
+    <message>
+        <source>Call Sign Test</source>
+        <translation>Rufzeichentest</translation>
+    </message>
+    <message>
+        <source>Where the calls come from</source>
+        <translation>Woher die Rufzeichen kommen</translation>
+    </message>
+    <message>
+        <source>Call signs of the whole world</source>
+        <translation>Rufzeichen aus aller Welt</translation>
+    </message>
+    <message>
+        <source>A call list of your own</source>
+        <translation>Eine eigene Rufzeichenliste</translation>
+    </message>
+    <message>
+        <source>Call list file</source>
+        <translation>Rufzeichenlisten-Datei</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>&amp;Wählen...</translation>
+    </message>
+    <message>
+        <source>Choose a call list file</source>
+        <translation>Eine Rufzeichenlisten-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Number of calls</source>
+        <translation>Anzahl der Rufzeichen</translation>
+    </message>
+    <message>
+        <source>Starting speed in words per minute</source>
+        <translation>Anfangstempo in Wörtern pro Minute</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>Start the test</source>
+        <translation>Den Test starten</translation>
+    </message>
+    <message>
+        <source>&amp;Calls from:</source>
+        <translation>Rufzeichen &amp;aus:</translation>
+    </message>
+    <message>
+        <source>Call &amp;list:</source>
+        <translation>Rufzeichen&amp;liste:</translation>
+    </message>
+    <message>
+        <source>&amp;Number of calls:</source>
+        <translation>An&amp;zahl der Rufzeichen:</translation>
+    </message>
+    <message>
+        <source>Starting s&amp;peed (wpm):</source>
+        <translation>Anfangs&amp;tempo (WpM):</translation>
+    </message>
+    <message>
+        <source>Each call is played once: type it and press Enter. The speed goes up after each call you copy and down after each you miss. F6 plays the call again, for half its points.</source>
+        <translation>Jedes Rufzeichen wird einmal gegeben: tippen Sie es und drücken Sie Enter. Das Tempo steigt nach jedem richtig mitgeschriebenen Rufzeichen und sinkt nach jedem verpassten. F6 gibt das Rufzeichen noch einmal, für die halbe Punktzahl.</translation>
+    </message>
+    <message>
+        <source>The call you heard</source>
+        <translation>Das gehörte Rufzeichen</translation>
+    </message>
+    <message>
+        <source>&amp;Again (F6)</source>
+        <translation>&amp;Nochmal (F6)</translation>
+    </message>
+    <message>
+        <source>Play the call again, for half its points</source>
+        <translation>Das Rufzeichen noch einmal geben, für die halbe Punktzahl</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Sto&amp;pp</translation>
+    </message>
+    <message>
+        <source>Stop the test</source>
+        <translation>Den Test beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Call:</source>
+        <translation>&amp;Rufzeichen:</translation>
+    </message>
+    <message>
+        <source>Your score</source>
+        <translation>Ihre Punktzahl</translation>
+    </message>
+    <message>
+        <source>The calls missed: sent, typed and the speed</source>
+        <translation>Die verpassten Rufzeichen: gegeben, getippt und das Tempo</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gegeben</translation>
+    </message>
+    <message>
+        <source>You typed</source>
+        <translation>Ihre Eingabe</translation>
+    </message>
+    <message>
+        <source>Speed (wpm)</source>
+        <translation>Tempo (WpM)</translation>
+    </message>
+    <message>
+        <source>Your best call-sign tests</source>
+        <translation>Ihre besten Rufzeichentests</translation>
+    </message>
+    <message>
+        <source>&amp;New test</source>
+        <translation>N&amp;euer Test</translation>
+    </message>
+    <message>
+        <source>Set up a new test</source>
+        <translation>Einen neuen Test einrichten</translation>
+    </message>
+    <message>
+        <source>Calls &amp;missed:</source>
+        <translation>&amp;Verpasste Rufzeichen:</translation>
+    </message>
+    <message>
+        <source>Your &amp;best tests:</source>
+        <translation>Ihre &amp;besten Tests:</translation>
+    </message>
+    <message>
+        <source>Choose a call list file, one call a line.</source>
+        <translation>Wählen Sie eine Rufzeichenlisten-Datei, ein Rufzeichen pro Zeile.</translation>
+    </message>
+    <message>
+        <source>Choose a Call List</source>
+        <translation>Rufzeichenliste wählen</translation>
+    </message>
+    <message>
+        <source>Call lists (*.txt *.lst);;All files (*)</source>
+        <translation>Rufzeichenlisten (*.txt *.lst);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The call list %1 cannot be used: %2</source>
+        <translation>Die Rufzeichenliste %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not a file.</source>
+        <translation>sie ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB.</source>
+        <translation>sie ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>Call %1 of %2 at %3 wpm. Score %4.</source>
+        <translation>Rufzeichen %1 von %2 mit %3 WpM. Punktzahl %4.</translation>
+    </message>
+    <message>
+        <source>%1 right, %2 points.</source>
+        <translation>%1 richtig, %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>%1 was sent; you typed %2. %3 points.</source>
+        <translation>Gegeben wurde %1; Sie tippten %2. %3 Punkte.</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>Score %1. Top speed %2 wpm. %3 of %4 calls right.</source>
+        <translation>Punktzahl %1. Höchsttempo %2 WpM. %3 von %4 Rufzeichen richtig.</translation>
+    </message>
+    <message>
+        <source>A new best: your best before was %1.</source>
+        <translation>Eine neue Bestleistung: Ihre bisher beste war %1.</translation>
+    </message>
+    <message>
+        <source>Your best is %1.</source>
+        <translation>Ihre Bestleistung ist %1.</translation>
+    </message>
+    <message>
+        <source>The test could not be kept in the practice history.</source>
+        <translation>Der Test konnte nicht im Übungsverlauf gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(nichts)</translation>
+    </message>
+</context>
+<context>
+    <name>CCallSignTopTen</name>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Top speed (wpm)</source>
+        <translation>Höchsttempo (WpM)</translation>
+    </message>
+    <message>
+        <source>Calls right</source>
+        <translation>Rufzeichen richtig</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>CConfusionHeatMap</name>
     <message>
         <source>Rows: the character sent. Columns: what was copied for it.</source>
@@ -1141,6 +1386,18 @@
     <message>
         <source>Receive</source>
         <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Call Sign &amp;Test...</source>
+        <translation>&amp;Rufzeichentest...</translation>
+    </message>
+    <message>
+        <source>Copy call signs one at a time at a speed that climbs with each one right</source>
+        <translation>Rufzeichen einzeln mitschreiben, bei einem Tempo, das mit jedem richtigen steigt</translation>
+    </message>
+    <message>
+        <source>Call Sign Test</source>
+        <translation>Rufzeichentest</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +3203,18 @@
     <message>
         <source>MMM</source>
         <translation>MMM</translation>
+    </message>
+    <message>
+        <source>Call-sign tests</source>
+        <translation>Rufzeichentests</translation>
+    </message>
+    <message>
+        <source>Call Signs</source>
+        <translation>Rufzeichen</translation>
+    </message>
+    <message>
+        <source>No copy practice yet; the Call Signs tab shows the tests.</source>
+        <translation>Noch keine Mitschreibübung; der Reiter Rufzeichen zeigt die Tests.</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,251 @@
     </message>
 </context>
 <context>
+    <name>CCallSignStatsTab</name>
+    <message>
+        <source>The call-sign tests and the best score</source>
+        <translation>Las pruebas de indicativos y la mejor puntuación</translation>
+    </message>
+    <message>
+        <source>Your best call-sign tests</source>
+        <translation>Sus mejores pruebas de indicativos</translation>
+    </message>
+    <message>
+        <source>No call-sign tests yet. Each finished Call Sign Test is kept here.</source>
+        <translation>Aún no hay pruebas de indicativos. Cada prueba terminada se guarda aquí.</translation>
+    </message>
+    <message>
+        <source>1 call-sign test</source>
+        <translation>1 prueba de indicativos</translation>
+    </message>
+    <message>
+        <source>%1 call-sign tests</source>
+        <translation>%1 pruebas de indicativos</translation>
+    </message>
+    <message>
+        <source>%1. Best score %2; the fastest call copied right was at %3 wpm.</source>
+        <translation>%1. Mejor puntuación %2; el indicativo más rápido bien copiado iba a %3 ppm.</translation>
+    </message>
+</context>
+<context>
+    <name>CCallSignTestWindow</name>
+    <message>
+        <source>Call Sign Test</source>
+        <translation>Prueba de indicativos</translation>
+    </message>
+    <message>
+        <source>Where the calls come from</source>
+        <translation>De dónde vienen los indicativos</translation>
+    </message>
+    <message>
+        <source>Call signs of the whole world</source>
+        <translation>Indicativos de todo el mundo</translation>
+    </message>
+    <message>
+        <source>A call list of your own</source>
+        <translation>Una lista de indicativos propia</translation>
+    </message>
+    <message>
+        <source>Call list file</source>
+        <translation>Archivo de lista de indicativos</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>&amp;Elegir...</translation>
+    </message>
+    <message>
+        <source>Choose a call list file</source>
+        <translation>Elegir un archivo de lista de indicativos</translation>
+    </message>
+    <message>
+        <source>Number of calls</source>
+        <translation>Número de indicativos</translation>
+    </message>
+    <message>
+        <source>Starting speed in words per minute</source>
+        <translation>Velocidad inicial en palabras por minuto</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>Start the test</source>
+        <translation>Iniciar la prueba</translation>
+    </message>
+    <message>
+        <source>&amp;Calls from:</source>
+        <translation>&amp;Origen de los indicativos:</translation>
+    </message>
+    <message>
+        <source>Call &amp;list:</source>
+        <translation>&amp;Lista de indicativos:</translation>
+    </message>
+    <message>
+        <source>&amp;Number of calls:</source>
+        <translation>&amp;Número de indicativos:</translation>
+    </message>
+    <message>
+        <source>Starting s&amp;peed (wpm):</source>
+        <translation>&amp;Velocidad inicial (ppm):</translation>
+    </message>
+    <message>
+        <source>Each call is played once: type it and press Enter. The speed goes up after each call you copy and down after each you miss. F6 plays the call again, for half its points.</source>
+        <translation>Cada indicativo suena una vez: escríbalo y pulse Intro. La velocidad sube tras cada indicativo copiado y baja tras cada uno fallado. F6 repite el indicativo, por la mitad de sus puntos.</translation>
+    </message>
+    <message>
+        <source>The call you heard</source>
+        <translation>El indicativo oído</translation>
+    </message>
+    <message>
+        <source>&amp;Again (F6)</source>
+        <translation>&amp;Repetir (F6)</translation>
+    </message>
+    <message>
+        <source>Play the call again, for half its points</source>
+        <translation>Repetir el indicativo, por la mitad de sus puntos</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Stop the test</source>
+        <translation>Detener la prueba</translation>
+    </message>
+    <message>
+        <source>&amp;Call:</source>
+        <translation>Indi&amp;cativo:</translation>
+    </message>
+    <message>
+        <source>Your score</source>
+        <translation>Su puntuación</translation>
+    </message>
+    <message>
+        <source>The calls missed: sent, typed and the speed</source>
+        <translation>Los indicativos fallados: enviado, escrito y la velocidad</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>You typed</source>
+        <translation>Usted escribió</translation>
+    </message>
+    <message>
+        <source>Speed (wpm)</source>
+        <translation>Velocidad (ppm)</translation>
+    </message>
+    <message>
+        <source>Your best call-sign tests</source>
+        <translation>Sus mejores pruebas de indicativos</translation>
+    </message>
+    <message>
+        <source>&amp;New test</source>
+        <translation>N&amp;ueva prueba</translation>
+    </message>
+    <message>
+        <source>Set up a new test</source>
+        <translation>Preparar una nueva prueba</translation>
+    </message>
+    <message>
+        <source>Calls &amp;missed:</source>
+        <translation>Indicativos &amp;fallados:</translation>
+    </message>
+    <message>
+        <source>Your &amp;best tests:</source>
+        <translation>Sus &amp;mejores pruebas:</translation>
+    </message>
+    <message>
+        <source>Choose a call list file, one call a line.</source>
+        <translation>Elija un archivo de lista de indicativos, un indicativo por línea.</translation>
+    </message>
+    <message>
+        <source>Choose a Call List</source>
+        <translation>Elegir una lista de indicativos</translation>
+    </message>
+    <message>
+        <source>Call lists (*.txt *.lst);;All files (*)</source>
+        <translation>Listas de indicativos (*.txt *.lst);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The call list %1 cannot be used: %2</source>
+        <translation>No se puede usar la lista de indicativos %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a file.</source>
+        <translation>no es un archivo.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB.</source>
+        <translation>supera los %1 MB.</translation>
+    </message>
+    <message>
+        <source>Call %1 of %2 at %3 wpm. Score %4.</source>
+        <translation>Indicativo %1 de %2 a %3 ppm. Puntuación %4.</translation>
+    </message>
+    <message>
+        <source>%1 right, %2 points.</source>
+        <translation>%1 correcto, %2 puntos.</translation>
+    </message>
+    <message>
+        <source>%1 was sent; you typed %2. %3 points.</source>
+        <translation>Se envió %1; usted escribió %2. %3 puntos.</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>Score %1. Top speed %2 wpm. %3 of %4 calls right.</source>
+        <translation>Puntuación %1. Velocidad máxima %2 ppm. %3 de %4 indicativos correctos.</translation>
+    </message>
+    <message>
+        <source>A new best: your best before was %1.</source>
+        <translation>Una nueva mejor marca: la anterior era %1.</translation>
+    </message>
+    <message>
+        <source>Your best is %1.</source>
+        <translation>Su mejor marca es %1.</translation>
+    </message>
+    <message>
+        <source>The test could not be kept in the practice history.</source>
+        <translation>No se pudo guardar la prueba en el historial de práctica.</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(nada)</translation>
+    </message>
+</context>
+<context>
+    <name>CCallSignTopTen</name>
+    <message>
+        <source>Place</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Top speed (wpm)</source>
+        <translation>Velocidad máxima (ppm)</translation>
+    </message>
+    <message>
+        <source>Calls right</source>
+        <translation>Indicativos correctos</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>CConfusionHeatMap</name>
     <message>
         <source>Rows: the character sent. Columns: what was copied for it.</source>
@@ -1141,6 +1386,18 @@
     <message>
         <source>Receive</source>
         <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>Call Sign &amp;Test...</source>
+        <translation>Prueba de &amp;indicativos...</translation>
+    </message>
+    <message>
+        <source>Copy call signs one at a time at a speed that climbs with each one right</source>
+        <translation>Copiar indicativos uno a uno, a una velocidad que sube con cada acierto</translation>
+    </message>
+    <message>
+        <source>Call Sign Test</source>
+        <translation>Prueba de indicativos</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +3203,18 @@
     <message>
         <source>MMM</source>
         <translation>MMM</translation>
+    </message>
+    <message>
+        <source>Call-sign tests</source>
+        <translation>Pruebas de indicativos</translation>
+    </message>
+    <message>
+        <source>Call Signs</source>
+        <translation>Indicativos</translation>
+    </message>
+    <message>
+        <source>No copy practice yet; the Call Signs tab shows the tests.</source>
+        <translation>Aún no hay práctica de copia; la pestaña Indicativos muestra las pruebas.</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,251 @@
     </message>
 </context>
 <context>
+    <name>CCallSignStatsTab</name>
+    <message>
+        <source>The call-sign tests and the best score</source>
+        <translation>Les tests d'indicatifs et le meilleur score</translation>
+    </message>
+    <message>
+        <source>Your best call-sign tests</source>
+        <translation>Vos meilleurs tests d'indicatifs</translation>
+    </message>
+    <message>
+        <source>No call-sign tests yet. Each finished Call Sign Test is kept here.</source>
+        <translation>Pas encore de test d'indicatifs. Chaque test terminé est conservé ici.</translation>
+    </message>
+    <message>
+        <source>1 call-sign test</source>
+        <translation>1 test d'indicatifs</translation>
+    </message>
+    <message>
+        <source>%1 call-sign tests</source>
+        <translation>%1 tests d'indicatifs</translation>
+    </message>
+    <message>
+        <source>%1. Best score %2; the fastest call copied right was at %3 wpm.</source>
+        <translation>%1. Meilleur score %2 ; l'indicatif le plus rapide bien copié était à %3 mots/min.</translation>
+    </message>
+</context>
+<context>
+    <name>CCallSignTestWindow</name>
+    <message>
+        <source>Call Sign Test</source>
+        <translation>Test d'indicatifs</translation>
+    </message>
+    <message>
+        <source>Where the calls come from</source>
+        <translation>D'où viennent les indicatifs</translation>
+    </message>
+    <message>
+        <source>Call signs of the whole world</source>
+        <translation>Indicatifs du monde entier</translation>
+    </message>
+    <message>
+        <source>A call list of your own</source>
+        <translation>Votre propre liste d'indicatifs</translation>
+    </message>
+    <message>
+        <source>Call list file</source>
+        <translation>Fichier de liste d'indicatifs</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>&amp;Choisir...</translation>
+    </message>
+    <message>
+        <source>Choose a call list file</source>
+        <translation>Choisir un fichier de liste d'indicatifs</translation>
+    </message>
+    <message>
+        <source>Number of calls</source>
+        <translation>Nombre d'indicatifs</translation>
+    </message>
+    <message>
+        <source>Starting speed in words per minute</source>
+        <translation>Vitesse de départ en mots par minute</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>Start the test</source>
+        <translation>Démarrer le test</translation>
+    </message>
+    <message>
+        <source>&amp;Calls from:</source>
+        <translation>&amp;Origine des indicatifs :</translation>
+    </message>
+    <message>
+        <source>Call &amp;list:</source>
+        <translation>&amp;Liste d'indicatifs :</translation>
+    </message>
+    <message>
+        <source>&amp;Number of calls:</source>
+        <translation>&amp;Nombre d'indicatifs :</translation>
+    </message>
+    <message>
+        <source>Starting s&amp;peed (wpm):</source>
+        <translation>&amp;Vitesse de départ (mots/min) :</translation>
+    </message>
+    <message>
+        <source>Each call is played once: type it and press Enter. The speed goes up after each call you copy and down after each you miss. F6 plays the call again, for half its points.</source>
+        <translation>Chaque indicatif est joué une fois : tapez-le et appuyez sur Entrée. La vitesse monte après chaque indicatif copié et descend après chaque indicatif manqué. F6 rejoue l'indicatif, pour la moitié de ses points.</translation>
+    </message>
+    <message>
+        <source>The call you heard</source>
+        <translation>L'indicatif entendu</translation>
+    </message>
+    <message>
+        <source>&amp;Again (F6)</source>
+        <translation>&amp;Rejouer (F6)</translation>
+    </message>
+    <message>
+        <source>Play the call again, for half its points</source>
+        <translation>Rejouer l'indicatif, pour la moitié de ses points</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Stop the test</source>
+        <translation>Arrêter le test</translation>
+    </message>
+    <message>
+        <source>&amp;Call:</source>
+        <translation>&amp;Indicatif :</translation>
+    </message>
+    <message>
+        <source>Your score</source>
+        <translation>Votre score</translation>
+    </message>
+    <message>
+        <source>The calls missed: sent, typed and the speed</source>
+        <translation>Les indicatifs manqués : envoyé, tapé et la vitesse</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>You typed</source>
+        <translation>Vous avez tapé</translation>
+    </message>
+    <message>
+        <source>Speed (wpm)</source>
+        <translation>Vitesse (mots/min)</translation>
+    </message>
+    <message>
+        <source>Your best call-sign tests</source>
+        <translation>Vos meilleurs tests d'indicatifs</translation>
+    </message>
+    <message>
+        <source>&amp;New test</source>
+        <translation>Nouveau t&amp;est</translation>
+    </message>
+    <message>
+        <source>Set up a new test</source>
+        <translation>Préparer un nouveau test</translation>
+    </message>
+    <message>
+        <source>Calls &amp;missed:</source>
+        <translation>Indicatifs &amp;manqués :</translation>
+    </message>
+    <message>
+        <source>Your &amp;best tests:</source>
+        <translation>Vos meilleurs &amp;tests :</translation>
+    </message>
+    <message>
+        <source>Choose a call list file, one call a line.</source>
+        <translation>Choisissez un fichier de liste d'indicatifs, un indicatif par ligne.</translation>
+    </message>
+    <message>
+        <source>Choose a Call List</source>
+        <translation>Choisir une liste d'indicatifs</translation>
+    </message>
+    <message>
+        <source>Call lists (*.txt *.lst);;All files (*)</source>
+        <translation>Listes d'indicatifs (*.txt *.lst);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The call list %1 cannot be used: %2</source>
+        <translation>La liste d'indicatifs %1 ne peut pas être utilisée : %2</translation>
+    </message>
+    <message>
+        <source>it is not a file.</source>
+        <translation>ce n'est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB.</source>
+        <translation>il dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>Call %1 of %2 at %3 wpm. Score %4.</source>
+        <translation>Indicatif %1 sur %2 à %3 mots/min. Score %4.</translation>
+    </message>
+    <message>
+        <source>%1 right, %2 points.</source>
+        <translation>%1 juste, %2 points.</translation>
+    </message>
+    <message>
+        <source>%1 was sent; you typed %2. %3 points.</source>
+        <translation>%1 a été envoyé ; vous avez tapé %2. %3 points.</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>Score %1. Top speed %2 wpm. %3 of %4 calls right.</source>
+        <translation>Score %1. Vitesse maximale %2 mots/min. %3 indicatifs justes sur %4.</translation>
+    </message>
+    <message>
+        <source>A new best: your best before was %1.</source>
+        <translation>Un nouveau record : votre meilleur score était %1.</translation>
+    </message>
+    <message>
+        <source>Your best is %1.</source>
+        <translation>Votre meilleur score est %1.</translation>
+    </message>
+    <message>
+        <source>The test could not be kept in the practice history.</source>
+        <translation>Le test n'a pas pu être conservé dans l'historique d'entraînement.</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(rien)</translation>
+    </message>
+</context>
+<context>
+    <name>CCallSignTopTen</name>
+    <message>
+        <source>Place</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Top speed (wpm)</source>
+        <translation>Vitesse maximale (mots/min)</translation>
+    </message>
+    <message>
+        <source>Calls right</source>
+        <translation>Indicatifs justes</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+</context>
+<context>
     <name>CConfusionHeatMap</name>
     <message>
         <source>Rows: the character sent. Columns: what was copied for it.</source>
@@ -1141,6 +1386,18 @@
     <message>
         <source>Receive</source>
         <translation>Réception</translation>
+    </message>
+    <message>
+        <source>Call Sign &amp;Test...</source>
+        <translation>Test d'&amp;indicatifs...</translation>
+    </message>
+    <message>
+        <source>Copy call signs one at a time at a speed that climbs with each one right</source>
+        <translation>Copier des indicatifs un par un, à une vitesse qui monte à chaque indicatif juste</translation>
+    </message>
+    <message>
+        <source>Call Sign Test</source>
+        <translation>Test d'indicatifs</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +3203,18 @@
     <message>
         <source>MMM</source>
         <translation>MMM</translation>
+    </message>
+    <message>
+        <source>Call-sign tests</source>
+        <translation>Tests d'indicatifs</translation>
+    </message>
+    <message>
+        <source>Call Signs</source>
+        <translation>Indicatifs</translation>
+    </message>
+    <message>
+        <source>No copy practice yet; the Call Signs tab shows the tests.</source>
+        <translation>Pas encore de lecture au son ; l'onglet Indicatifs montre les tests.</translation>
     </message>
 </context>
 <context>
