@@ -129,7 +129,7 @@ private:
     std::vector<SMarkRun> m_keptRuns;
     std::uint64_t m_nDroppedEarly = 0; // samples let go before a tone was found
     std::uint64_t m_nRunTicks = 0;     // ticks in the runs decided
-    int m_nUnsureTicks = 0; // of a new tone, before faint marks are looked for
+    int m_nUnsureTicks = 0;            // of a new tone, before faint marks are looked for
 
     // For the summary.
     std::map<int, std::uint64_t> m_pitchTicks;   // by the hertz
