@@ -53,8 +53,10 @@ CContestCommand::CContestCommand(const CCliContext& context)
              "The script holds one action a line, SECONDS ACTION [TEXT], the times in order:\n"
              "cq, call TEXT (the call field), exchange TEXT (the exchange field), send-exchange\n"
              "(the call field's call and the exchange), tu (TU, and the contact is logged), agn,\n"
-             "qrs, my-call, his-call and send TEXT (any text as code); '#' begins a comment.\n"
-             "Without a script the operator calls CQ once at the start.\n"
+             "qrs, my-call, his-call, send TEXT (any text as code) and keyed BEGIN END TEXT\n"
+             "(TEXT keyed by hand between two times); '#' begins a comment. Without a script\n"
+             "the operator calls CQ once at the start. The Pile-up window saves a run it took\n"
+             "as such a script, its command line at the top.\n"
              "\n"
              "Each logged contact is ok, busted_call, busted_exchange, not_in_log or dup; the\n"
              "exchange is compared as contest loggers compare it (cut numbers read as digits,\n"
@@ -204,7 +206,7 @@ int CContestCommand::Run() {
     settings.dSeconds = m_nMinutes * 60.0;
     settings.nSeed = *m_nSeed;
     if (band)
-        settings.dPassbandHz = band->nFilterHz > 0 ? band->nFilterHz : band->nBandwidthHz;
+        settings.dPassbandHz = SContestSettings::PassbandOf(*band);
     if (!m_strCalls.empty()) {
         std::string bytes;
         if (!CBoundedFile::Read(m_strCalls, kMaxFileBytes,

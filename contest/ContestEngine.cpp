@@ -196,18 +196,26 @@ void CContestEngine::Run(const SAgendaItem& item, double time) {
 // --- the operator -------------------------------------------------------------------
 
 void CContestEngine::Cq() {
+    Record("cq");
     SendOperator(m_format.Cq(m_settings.strMyCall));
 }
 
 void CContestEngine::SetCallField(const std::string& text) {
-    m_strCallField = Upper(text);
+    const std::string upper = Upper(text);
+    if (upper != m_strCallField)
+        Record("call", upper);
+    m_strCallField = upper;
 }
 
 void CContestEngine::SetExchangeField(const std::string& text) {
-    m_strExchangeField = Upper(text);
+    const std::string upper = Upper(text);
+    if (upper != m_strExchangeField)
+        Record("exchange", upper);
+    m_strExchangeField = upper;
 }
 
 void CContestEngine::SendExchange() {
+    Record("send-exchange");
     SendOperator(m_format.Exchange(
         m_strCallField, m_settings.strMyCall, static_cast<int>(m_log.Contacts().size()) + 1,
         m_settings.nMyZone, Upper(m_settings.strMyName), Upper(m_settings.strMyQth)));
@@ -216,6 +224,7 @@ void CContestEngine::SendExchange() {
 void CContestEngine::Tu() {
     if (Finished())
         return;
+    Record("tu");
     if (!m_strCallField.empty()) {
         const int working = Working();
         const std::string trueCall = working >= 0 ? m_callers[working].strCall : "";
@@ -228,29 +237,37 @@ void CContestEngine::Tu() {
 }
 
 void CContestEngine::SendMyCall() {
+    Record("my-call");
     SendOperator(m_settings.strMyCall);
 }
 
 void CContestEngine::SendHisCall() {
+    Record("his-call");
     SendOperator(m_strCallField);
 }
 
 void CContestEngine::Agn() {
+    Record("agn");
     SendOperator("AGN");
 }
 
 void CContestEngine::Qrs() {
+    Record("qrs");
     SendOperator("QRS");
 }
 
 void CContestEngine::Send(const std::string& text) {
-    SendOperator(Upper(text));
+    const std::string upper = Upper(text);
+    if (!upper.empty())
+        Record("send", upper);
+    SendOperator(upper);
 }
 
 void CContestEngine::Keyed(const std::string& text, double begin, double end) {
     const std::string upper = Upper(text);
     if (upper.empty() || Finished())
         return;
+    m_actions.push_back({m_dNow, "keyed", upper, 0, begin, end});
     SContestTransmission sent;
     sent.dBegin = begin;
     sent.dSeconds = std::max(0.0, end - begin);
@@ -261,6 +278,11 @@ void CContestEngine::Keyed(const std::string& text, double begin, double end) {
     m_dOperatorFree = std::max(m_dOperatorFree, end);
     ++m_nGeneration;
     Schedule(std::max(end, m_dNow), {SAgendaItem::EKind::Heard, upper, 0});
+}
+
+void CContestEngine::Record(const char* pszAction, const std::string& text) {
+    if (!Finished())
+        m_actions.push_back({m_dNow, pszAction, text, 0});
 }
 
 void CContestEngine::SendOperator(const std::string& text) {

@@ -3,6 +3,7 @@
 #include "contest/ContestCaller.h"
 #include "contest/ContestFormat.h"
 #include "contest/ContestLog.h"
+#include "contest/ContestScript.h"
 #include "contest/ContestSettings.h"
 #include "contest/ContestTransmission.h"
 #include "model/WorldCallSigns.h"
@@ -55,6 +56,10 @@ public:
     void Keyed(const std::string& text, double begin, double end);
 
     const std::string& CallField() const { return m_strCallField; }
+    // The operator's actions so far, each at the time it was taken, as a script that plays
+    // the same run again on an engine of the same settings; a field is in it only when it
+    // changed.
+    const std::vector<CContestScript::SAction>& Actions() const { return m_actions; }
     const std::string& ExchangeField() const { return m_strExchangeField; }
 
     // Every message sent or due so far, in the order they were decided; each begins no
@@ -73,6 +78,7 @@ private:
         std::uint64_t nGeneration; // Wait: the operator's messages when it was set
     };
 
+    void Record(const char* pszAction, const std::string& text = {});
     void SendOperator(const std::string& text);
     void Schedule(double time, SAgendaItem item);
     void Run(const SAgendaItem& item, double time);
@@ -113,4 +119,5 @@ private:
     std::string m_strCallField;
     std::string m_strExchangeField;
     std::size_t m_nNextListCall = 0;
+    std::vector<CContestScript::SAction> m_actions;
 };

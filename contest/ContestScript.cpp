@@ -1,9 +1,15 @@
 #include "contest/ContestScript.h"
 
 #include "contest/ContestEngine.h"
+#include "contest/ContestSettings.h"
+#include "sound/band/BandConditions.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -24,6 +30,7 @@ constexpr SActionName kActions[] = {
     {"my-call", SActionName::EText::None},
     {"his-call", SActionName::EText::None},
     {"send", SActionName::EText::Needed},
+    {"keyed", SActionName::EText::Needed}, // BEGIN END TEXT
 };
 
 const SActionName* FindAction(const std::string& name) {
@@ -39,6 +46,44 @@ std::string Trimmed(const std::string& text) {
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// A time in seconds, or nothing when the word is none.
+std::optional<double> SecondsOf(const std::string& word) {
+    char* end = nullptr;
+    const double time = std::strtod(word.c_str(), &end);
+    if (word.empty() || *end != '\0' || !std::isfinite(time) || time < 0)
+        return std::nullopt;
+    return time;
+}
+
+// The shortest text that reads back as the same number, so a replay takes each action at
+// the very time it was taken.
+std::string Exact(double seconds) {
+    char text[32];
+    const auto result = std::to_chars(std::begin(text), std::end(text), seconds);
+    return std::string(text, result.ptr);
+}
+
+// Reads "BEGIN END TEXT" of a keyed message into the action; false with the reason.
+bool ParseKeyed(CContestScript::SAction& action, std::string& reason) {
+    std::istringstream words(action.strText);
+    std::string begin;
+    std::string end;
+    words >> begin >> end;
+    const std::optional<double> from = SecondsOf(begin);
+    const std::optional<double> to = SecondsOf(end);
+    std::string text;
+    std::getline(words, text);
+    text = Trimmed(text);
+    if (!from || !to || *to < *from || text.empty()) {
+        reason = "keyed takes the times the keying began and ended and the text keyed";
+        return false;
+    }
+    action.dBegin = *from;
+    action.dEnd = *to;
+    action.strText = text;
+    return true;
 }
 
 } // namespace
@@ -59,12 +104,12 @@ bool CContestScript::Parse(const std::string& text, std::vector<SAction>& action
         std::string seconds;
         std::string name;
         words >> seconds >> name;
-        char* end = nullptr;
-        const double time = std::strtod(seconds.c_str(), &end);
-        if (seconds.empty() || *end != '\0' || !std::isfinite(time) || time < 0) {
+        const std::optional<double> at = SecondsOf(seconds);
+        if (!at) {
             error = where + "'" + seconds + "' is not a time in seconds";
             return false;
         }
+        const double time = *at;
         if (time < last) {
             error = where + "the time " + seconds + " comes before the line above";
             return false;
@@ -74,8 +119,8 @@ bool CContestScript::Parse(const std::string& text, std::vector<SAction>& action
             error = where +
                     (name.empty() ? "an action is needed after the time"
                                   : "unknown action '" + name + "'") +
-                    " (cq, call, exchange, send-exchange, tu, agn, qrs, my-call, his-call or "
-                    "send)";
+                    " (cq, call, exchange, send-exchange, tu, agn, qrs, my-call, his-call, "
+                    "send or keyed)";
             return false;
         }
         std::string rest;
@@ -89,10 +134,35 @@ bool CContestScript::Parse(const std::string& text, std::vector<SAction>& action
             error = where + name + " needs the text to send";
             return false;
         }
+        SAction parsed{time, name, rest, number};
+        std::string reason;
+        if (name == "keyed" && !ParseKeyed(parsed, reason)) {
+            error = where + reason;
+            return false;
+        }
         last = time;
-        actions.push_back({time, name, rest, number});
+        actions.push_back(std::move(parsed));
     }
     return true;
+}
+
+std::string CContestScript::Format(const std::vector<SAction>& actions, const std::string& header) {
+    std::string text;
+    std::istringstream lines(header);
+    for (std::string line; std::getline(lines, line);)
+        text += "# " + line + "\n";
+    for (const SAction& action : actions) {
+        text += Exact(action.dSeconds) + " " + action.strAction;
+        if (action.strAction == "keyed")
+            text += " " + Exact(action.dBegin) + " " + Exact(action.dEnd);
+        std::string words = action.strText;
+        std::replace_if(
+            words.begin(), words.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        if (!words.empty())
+            text += " " + words;
+        text += "\n";
+    }
+    return text;
 }
 
 void CContestScript::Apply(const SAction& action, CContestEngine& engine) {
@@ -117,6 +187,52 @@ void CContestScript::Apply(const SAction& action, CContestEngine& engine) {
         engine.SendHisCall();
     else if (name == "send")
         engine.Send(action.strText);
+    else if (name == "keyed")
+        engine.Keyed(action.strText, action.dBegin, action.dEnd);
+}
+
+std::vector<std::string> CContestScript::CommandLine(const SContestSettings& settings,
+                                                     const SBandConditions& band, int toneHz) {
+    std::vector<std::string> words{"contest",
+                                   "--seed",
+                                   std::to_string(settings.nSeed),
+                                   "--minutes",
+                                   Exact(settings.dSeconds / 60),
+                                   "--mode",
+                                   std::string(CContestFormat(settings.mode).Name()),
+                                   "--activity",
+                                   std::to_string(settings.nActivity),
+                                   "--my-call",
+                                   settings.strMyCall,
+                                   "--wpm",
+                                   std::to_string(settings.nWpm),
+                                   "--tone",
+                                   std::to_string(toneHz)};
+    const auto add = [&words](const char* pszOption, const std::string& value = {}) {
+        words.emplace_back(pszOption);
+        if (!value.empty())
+            words.push_back(value);
+    };
+    if (band.ChangesSound()) {
+        if (band.bNoise) {
+            add("--snr", Exact(band.dSnrDb));
+            add("--bandwidth", std::to_string(band.nBandwidthHz));
+        }
+        if (band.nFilterHz > 0)
+            add("--filter", std::to_string(band.nFilterHz));
+        if (band.qsb != SBandConditions::EQsb::Off)
+            add("--qsb", band.qsb == SBandConditions::EQsb::Slow ? "slow" : "fast");
+        if (band.nQrmStations > 0)
+            add("--qrm", std::to_string(band.nQrmStations));
+        if (band.bQrn)
+            add("--qrn");
+        if (band.dDriftHz > 0)
+            add("--drift", Exact(band.dDriftHz));
+        if (band.dFistPercent > 0)
+            add("--fist", Exact(band.dFistPercent));
+    }
+    add("--script");
+    return words;
 }
 
 void CContestScript::Play(const std::vector<SAction>& actions, CContestEngine& engine) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contest/ContestFormat.h"
+#include "sound/band/BandConditions.h"
 
 #include <cstdint>
 #include <string>
@@ -25,4 +26,12 @@ struct SContestSettings {
     std::vector<std::string> calls;
     // The receiver's passband, which the callers' pitches lie within.
     double dPassbandHz = 500;
+
+    // The passband of a run heard through these conditions: the filter's width, or else
+    // the bandwidth the noise is counted in; the default when they leave the sound as it is.
+    static double PassbandOf(const SBandConditions& band) {
+        if (!band.ChangesSound())
+            return SContestSettings{}.dPassbandHz;
+        return band.nFilterHz > 0 ? band.nFilterHz : band.nBandwidthHz;
+    }
 };

@@ -1,4 +1,8 @@
 #include "cli/QuillonCli.h"
+#include "contest/ContestAudio.h"
+#include "contest/ContestEngine.h"
+#include "contest/ContestScript.h"
+#include "contest/ContestSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,6 +182,80 @@ TEST_F(ContestCli, JsonHoldsTheScoreTheLogAndTheEvents) {
     }
     EXPECT_TRUE(stations.count("DL1ABC")) << outcome.out;
     EXPECT_TRUE(stations.count("K7XYZ") || stations.size() == 2) << outcome.out;
+}
+
+// A run taken by hand in the window is saved as its script with the command line at the
+// top; that command line, with the script, runs the very same run: every message at its
+// time, through a band of every kind of effect.
+TEST_F(ContestCli, ASavedRunsCommandLinePlaysItAgain) {
+    SBandConditions band;
+    band.bEnabled = true;
+    band.dSnrDb = -3.5;
+    band.nBandwidthHz = 2400;
+    band.nFilterHz = 400;
+    band.qsb = SBandConditions::EQsb::Fast;
+    band.nQrmStations = 2;
+    band.bQrn = true;
+    band.dDriftHz = 7.5;
+    band.dFistPercent = 12;
+    SContestSettings settings;
+    settings.mode = EContestMode::CqWw;
+    settings.nActivity = 8;
+    settings.strMyCall = "DL0QQ";
+    settings.nWpm = 31;
+    settings.dSeconds = 120;
+    settings.nSeed = 18446744073709551557u;
+    settings.dPassbandHz = SContestSettings::PassbandOf(band);
+    CContestEngine taken(settings);
+    for (int block = 0; block * 0.05 <= 60; ++block) {
+        taken.AdvanceTo(block * 0.05);
+        if (block == 0 || block == 600)
+            taken.Cq();
+        if (block == 200) {
+            taken.SetCallField("K?");
+            taken.SendHisCall();
+        }
+        if (block == 301)
+            taken.Keyed("agn", 14.1, 15.02);
+    }
+    WriteFile(m_folder.filePath("run.txt"),
+              QByteArray::fromStdString(CContestScript::Format(taken.Actions(), "a test run")));
+    std::vector<std::string> args = CContestScript::CommandLine(settings, band, 650);
+    ASSERT_EQ(args.back(), "--script");
+    args.push_back(Path("run.txt"));
+    for (const char* word : {"--json", "--rate", "8000", "-o"})
+        args.push_back(word);
+    args.push_back(Path("run.wav"));
+    const SOutcome outcome = RunCli(args);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const QJsonArray events =
+        QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out))["events"].toArray();
+    taken.AdvanceTo(taken.EndSeconds());
+    const std::vector<SContestTransmission> sent = taken.TransmissionsByTime();
+    ASSERT_EQ(events.size(), qsizetype(sent.size())) << outcome.out;
+    ASSERT_GT(sent.size(), 6u);
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(events[qsizetype(i)]["station"].toString().toStdString(), sent[i].strStation);
+        EXPECT_EQ(events[qsizetype(i)]["sends"].toString().toStdString(), sent[i].strText);
+        EXPECT_NEAR(events[qsizetype(i)]["time"].toDouble(), sent[i].dBegin, 0.01);
+    }
+    // And it sounds the same: the band of the command line is the one the run was heard in.
+    SKeyingOptions options;
+    options.timing = ETiming::Standard;
+    options.nToneHz = 650;
+    options.nSampleRate = 8000;
+    CContestAudio audio(taken, options, band);
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(audio.TotalFrames()));
+    std::size_t done = 0;
+    while (std::size_t got = audio.Render(samples.data() + done, samples.size() - done))
+        done += got;
+    const QByteArray file = ReadFile(m_folder.filePath("run.wav"));
+    const auto bytes = qsizetype(samples.size() * sizeof(std::int16_t));
+    ASSERT_GT(file.size(), bytes);
+    EXPECT_TRUE(file.right(bytes) ==
+                QByteArray(reinterpret_cast<const char*>(samples.data()), bytes))
+        << "the replayed run's sound differs from the run's own";
 }
 
 // The same seed and script sound the same, in a file and on standard output; the text

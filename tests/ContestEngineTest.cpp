@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -467,6 +468,73 @@ TEST(ContestEngine, TheSameSeedAndScriptGiveTheSameRun) {
     EXPECT_GE(sound.size(), 45u * 8000u);
 }
 
+// A run taken by hand, stepped as a window steps it (by the sound's clock, a block at a
+// time), is kept as its actions; written out and read back, they play the same run again on
+// an engine of the same settings, message for message and time for time.
+TEST(ContestScript, ARunTakenByHandPlaysAgainFromItsActions) {
+    SContestSettings settings;
+    settings.nSeed = 21;
+    settings.nActivity = 7;
+    settings.dSeconds = 40;
+    CContestEngine live(settings);
+    std::string heard;
+    for (int block = 0; block <= 800; ++block) {
+        live.AdvanceTo(block * 400 / 8000.0); // 50 ms blocks of an 8000 Hz sound
+        switch (block) {
+        case 0:
+            live.Cq();
+            break;
+        case 81:
+            for (const SContestTransmission& sent : live.TransmissionsByTime()) {
+                if (sent.strStation != settings.strMyCall && heard.empty())
+                    heard = sent.strStation;
+            }
+            live.SetCallField(heard.empty() ? "W1AW" : heard);
+            live.SetCallField(heard.empty() ? "W1AW" : heard); // unchanged: not kept
+            live.SendExchange();
+            break;
+        case 149:
+            live.Keyed("agn", 6.4, 7.43);
+            break;
+        case 230:
+            live.SetExchangeField("5nn 12");
+            live.Tu();
+            live.Cq();
+            break;
+        case 401:
+            live.Send("qrs");
+            live.SendHisCall();
+            break;
+        default:
+            break;
+        }
+    }
+    std::vector<std::string> names;
+    for (const CContestScript::SAction& action : live.Actions())
+        names.push_back(action.strAction);
+    EXPECT_EQ(names, (std::vector<std::string>{"cq", "call", "send-exchange", "keyed", "exchange",
+                                               "tu", "cq", "send", "his-call"}));
+
+    const std::string script = CContestScript::Format(live.Actions(), "a run\nof the tests");
+    EXPECT_EQ(script.rfind("# a run\n# of the tests\n", 0), 0u) << script;
+    std::vector<CContestScript::SAction> actions;
+    std::string error;
+    ASSERT_TRUE(CContestScript::Parse(script, actions, error)) << error << "\n" << script;
+    CContestEngine replay(settings);
+    CContestScript::Play(actions, replay);
+    const auto messages = [](const CContestEngine& engine) {
+        std::vector<std::tuple<double, double, std::string, std::string>> all;
+        for (const SContestTransmission& sent : engine.TransmissionsByTime())
+            all.emplace_back(sent.dBegin, sent.dSeconds, sent.strStation, sent.strText);
+        return all;
+    };
+    EXPECT_GT(messages(live).size(), 6u);
+    EXPECT_EQ(messages(replay), messages(live));
+    ASSERT_EQ(replay.Log().Contacts().size(), 1u);
+    EXPECT_EQ(replay.Log().Contacts()[0].strExchange, "5NN 12");
+    EXPECT_EQ(CContestScript::Format(replay.Actions(), "a run\nof the tests"), script);
+}
+
 TEST(ContestScript, ABadLineIsNamed) {
     const struct {
         const char* text;
@@ -479,6 +547,10 @@ TEST(ContestScript, ABadLineIsNamed) {
         {"5 cq\n4 tu\n", "line 2: the time 4 comes before the line above"},
         {"-1 cq\n", "line 1: '-1' is not a time in seconds"},
         {"2\n", "line 1: an action is needed after the time"},
+        {"3 keyed 2 CQ\n", "line 1: keyed takes the times the keying began and ended"},
+        {"3 keyed 2.5 2 CQ\n", "line 1: keyed takes the times the keying began and ended"},
+        {"3 keyed 1 2\n", "line 1: keyed takes the times the keying began and ended"},
+        {"3 keyed\n", "line 1: keyed needs the text to send"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.text);
