@@ -14,7 +14,7 @@ constexpr std::uint64_t kBandStream = 7;
 
 CContestAudio::CContestAudio(const CContestEngine& engine, const SKeyingOptions& options,
                              SBandConditions conditions)
-    : m_options(options) {
+    : m_options(options), m_sidetone(options) {
     std::vector<SContestTransmission> callers;
     double end = engine.EndSeconds();
     for (SContestTransmission& sent : engine.TransmissionsByTime()) {
@@ -44,34 +44,10 @@ std::size_t CContestAudio::Render(std::int16_t* pSamples, std::size_t maxFrames)
 }
 
 void CContestAudio::AddSidetone(std::int16_t* pSamples, std::size_t count) {
-    const std::uint64_t first = m_nFrame;
-    const std::uint64_t end = first + count;
+    const std::uint64_t end = m_nFrame + count;
     const int rate = m_options.nSampleRate;
     while (m_nNextOperator < m_operator.size() &&
-           CContestSignals::FrameOf(m_operator[m_nNextOperator].dBegin, rate) < end) {
-        const SContestTransmission& sent = m_operator[m_nNextOperator];
-        SContestTransmission atPitch = sent;
-        atPitch.dPitchOffsetHz = 0;
-        const std::uint64_t start = CContestSignals::FrameOf(sent.dBegin, rate);
-        m_sidetone.push_back(
-            {std::make_unique<CKeyedSignal>(
-                 sent.strText, CContestSignals::OptionsOf(atPitch, m_options), sent.fist),
-             start, start + CContestSignals::FrameOf(sent.dSeconds, rate)});
-        ++m_nNextOperator;
-    }
-    if (m_sidetone.empty())
-        return;
-    m_mix.assign(count, 0.0);
-    for (SSidetone& tone : m_sidetone) {
-        const std::uint64_t from = std::max(tone.nFirst, first);
-        const std::uint64_t to = std::min(tone.nEnd, end);
-        if (from < to)
-            tone.pSignal->Add(m_mix.data() + (from - first), static_cast<std::size_t>(to - from),
-                              kSidetoneLevel, 0);
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        const long sum = pSamples[i] + std::lround(32767.0 * m_mix[i]);
-        pSamples[i] = static_cast<std::int16_t>(std::clamp(sum, -32768L, 32767L));
-    }
-    std::erase_if(m_sidetone, [end](const SSidetone& tone) { return tone.nEnd <= end; });
+           CContestSignals::FrameOf(m_operator[m_nNextOperator].dBegin, rate) < end)
+        m_sidetone.Add(m_operator[m_nNextOperator++]);
+    m_sidetone.MixInto(pSamples, count, m_nFrame);
 }

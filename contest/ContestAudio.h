@@ -2,6 +2,7 @@
 
 #include "contest/ContestSignals.h"
 #include "contest/ContestTransmission.h"
+#include "contest/OperatorSidetone.h"
 #include "sound/SampleSource.h"
 #include "sound/band/BandChannel.h"
 #include "sound/band/BandConditions.h"
@@ -20,8 +21,6 @@ class CContestEngine;
 // every render. The sound lasts the run, or to the end of the last message begun in it.
 class CContestAudio : public ISampleSource {
 public:
-    static constexpr double kSidetoneLevel = 0.2; // of full scale
-
     // options: the receiver's pitch and the rate; conditions expected valid.
     CContestAudio(const CContestEngine& engine, const SKeyingOptions& options,
                   SBandConditions conditions);
@@ -32,12 +31,6 @@ public:
     std::size_t Render(std::int16_t* pSamples, std::size_t maxFrames) override;
 
 private:
-    struct SSidetone {
-        std::unique_ptr<CKeyedSignal> pSignal;
-        std::uint64_t nFirst;
-        std::uint64_t nEnd;
-    };
-
     void AddSidetone(std::int16_t* pSamples, std::size_t count);
 
     SKeyingOptions m_options;
@@ -47,6 +40,5 @@ private:
     std::unique_ptr<CBandChannel> m_pBand;
     std::vector<SContestTransmission> m_operator; // in the order they begin
     std::size_t m_nNextOperator = 0;
-    std::vector<SSidetone> m_sidetone;
-    std::vector<double> m_mix;
+    COperatorSidetone m_sidetone;
 };
