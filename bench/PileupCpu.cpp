@@ -55,8 +55,18 @@ void Operate(CPileupWindow& window, std::size_t& seen, Clock::time_point& lastAc
     const CContestEngine& engine = *window.Engine();
     auto* pCall = window.findChild<QLineEdit*>("Call");
     auto* pExchange = window.findChild<QLineEdit*>("Exchange");
+    const auto heardOut = [&engine](const SContestCaller& caller) {
+        // The caller's exchange has been heard to its end.
+        for (const SContestTransmission& message : engine.Transmissions()) {
+            if (message.strStation == caller.strCall && message.strText != caller.strCall &&
+                !message.strText.starts_with(caller.strCall + " ") && message.End() <= engine.Now())
+                return true;
+        }
+        return false;
+    };
     for (const SContestCaller& caller : engine.Callers()) {
-        if (caller.state == SContestCaller::EState::Answered && pCall->text().size() > 0) {
+        if (caller.state == SContestCaller::EState::Answered && pCall->text().size() > 0 &&
+            heardOut(caller)) {
             QTest::keyClicks(pExchange, QString::fromStdString(caller.strExchange));
             QTest::keyClick(pExchange, Qt::Key_Plus);
             QTest::keyClick(pCall, Qt::Key_F1);
