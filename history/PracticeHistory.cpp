@@ -578,64 +578,30 @@ char32_t FromCode(const QVariant& value) {
                                                         : static_cast<char32_t>(code);
 }
 
-// The run's columns from the query's current row, from the given column on.
-SPracticeRun ReadRun(const QSqlQuery& query, int column) {
-    SPracticeRun run;
-    for (const SRunColumn& field : kRunColumns)
+// A run's columns from the query's current row, from the given column on.
+template <class TRun, std::size_t N>
+TRun ReadColumns(const SColumn<TRun> (&columns)[N], const QSqlQuery& query, int column) {
+    TRun run;
+    for (const SColumn<TRun>& field : columns)
         field.set(run, query.value(column++));
     return run;
 }
 
-QVariantList RunValues(const SPracticeRun& run) {
+template <class TRun, std::size_t N>
+QVariantList ColumnValues(const SColumn<TRun> (&columns)[N], const TRun& run) {
     QVariantList values;
-    for (const SRunColumn& column : kRunColumns)
+    for (const SColumn<TRun>& column : columns)
         values << column.get(run);
     return values;
 }
 
-SSendingRun ReadSendingRun(const QSqlQuery& query) {
-    SSendingRun run;
-    int column = 0;
-    for (const SSendingColumn& field : kSendingColumns)
-        field.set(run, query.value(column++));
-    return run;
-}
-
-QVariantList SendingValues(const SSendingRun& run) {
-    QVariantList values;
-    for (const SSendingColumn& column : kSendingColumns)
-        values << column.get(run);
-    return values;
-}
-
-// The drill's columns from the query's current row, from the given column on.
-SRecognitionRun ReadRecognitionRun(const QSqlQuery& query, int column) {
-    SRecognitionRun run;
-    for (const SRecognitionColumn& field : kRecognitionColumns)
-        field.set(run, query.value(column++));
-    return run;
-}
-
-QVariantList RecognitionValues(const SRecognitionRun& run) {
-    QVariantList values;
-    for (const SRecognitionColumn& column : kRecognitionColumns)
-        values << column.get(run);
-    return values;
-}
-
-// The test's columns from the query's current row, from the given column on.
-SCallSignRun ReadCallSignRun(const QSqlQuery& query, int column) {
-    SCallSignRun run;
-    for (const SCallSignColumn& field : kCallSignColumns)
-        field.set(run, query.value(column++));
-    return run;
-}
-
-QVariantList CallSignValues(const SCallSignRun& run) {
-    QVariantList values;
-    for (const SCallSignColumn& column : kCallSignColumns)
-        values << column.get(run);
-    return values;
+// The statement that stores a run's row, every column of this version bound in order.
+template <class TRun, std::size_t N>
+QString InsertStatement(const char* table, const SColumn<TRun> (&columns)[N]) {
+    const QStringList marks(static_cast<qsizetype>(N), QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(QLatin1String(table), ColumnNames(columns, CPracticeHistory::kSchemaVersion),
+             marks.join(QLatin1String(", ")));
 }
 
 // A response time that cannot be right (none, or not finite) is kept as 0, so that one bad
@@ -1268,11 +1234,10 @@ void CPracticeHistory::Statement(int& number) const {
 qint64 CPracticeHistory::AddRun(const SPracticeRun& run) {
     if (!CanStore(run.start))
         return 0;
-    const QStringList marks(qsizetype(std::size(kRunColumns)), QStringLiteral("?"));
-    return Store(kCopyTables,
-                 QStringLiteral("INSERT INTO runs (%1) VALUES (%2)")
-                     .arg(RunColumns(kSchemaVersion), marks.join(QLatin1String(", "))),
-                 RunValues(run), run.score);
+    return StoreRun(QLatin1String(kCopyTables.what), InsertStatement("runs", kRunColumns),
+                    ColumnValues(kRunColumns, run), [&](qint64 id, const FRowWriter& row) {
+                        return WriteScore(kCopyTables, id, run.score, row);
+                    });
 }
 
 qint64 CPracticeHistory::AddSendingRun(const SSendingRun& run) {
@@ -1283,11 +1248,11 @@ qint64 CPracticeHistory::AddSendingRun(const SSendingRun& run) {
                  .arg(Shown(m_strPath)));
         return 0;
     }
-    const QStringList marks(qsizetype(std::size(kSendingColumns)), QStringLiteral("?"));
-    return Store(kSendingTables,
-                 QStringLiteral("INSERT INTO sending_runs (%1) VALUES (%2)")
-                     .arg(SendingColumns(kSchemaVersion), marks.join(QLatin1String(", "))),
-                 SendingValues(run), run.score);
+    return StoreRun(QLatin1String(kSendingTables.what),
+                    InsertStatement("sending_runs", kSendingColumns),
+                    ColumnValues(kSendingColumns, run), [&](qint64 id, const FRowWriter& row) {
+                        return WriteScore(kSendingTables, id, run.score, row);
+                    });
 }
 
 bool CPracticeHistory::CanStore(const QDateTime& start) {
@@ -1301,58 +1266,70 @@ bool CPracticeHistory::CanStore(const QDateTime& start) {
     return true;
 }
 
-qint64 CPracticeHistory::Store(const SRunTables& tables, const QString& insert,
-                               const QVariantList& values, const SCopyScore& score) {
+qint64 CPracticeHistory::StoreRun(const QString& what, const QString& insert,
+                                  const QVariantList& values, const FDetailWriter& details) {
     QSqlQuery query(m_db);
-    const auto stored = [&](const QSqlQuery& failing) {
+    const auto stored = [&](const QSqlError& error) {
         return QStringLiteral("The %1 could not be stored in %2: %3")
-            .arg(QLatin1String(tables.what), Shown(m_strPath),
-                 WriteFailure(Reason(failing.lastError())));
+            .arg(what, Shown(m_strPath), WriteFailure(Reason(error)));
     };
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        Fail(stored(query));
+        Fail(stored(query.lastError()));
         return 0;
     }
-    const auto abandon = [&](const QSqlQuery& failing) {
-        Fail(stored(failing));
+    const auto abandon = [&](const QSqlError& error) {
+        Fail(stored(error));
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
         return qint64{0};
     };
     int number = 0;
     if (!Exec(query, insert, values))
-        return abandon(query);
+        return abandon(query.lastError());
     const qint64 id = query.lastInsertId().toLongLong();
     Statement(number);
+    QSqlError failure;
+    const FRowWriter row = [&](QSqlQuery& rows, const QString& statement,
+                               const QVariantList& rowValues) {
+        if (!Exec(rows, statement, rowValues)) {
+            failure = rows.lastError();
+            return false;
+        }
+        Statement(number);
+        return true;
+    };
+    // The writer's queries are done with by the time it returns, so the commit finds no
+    // statement of this connection still reading.
+    if (!details(id, row))
+        return abandon(failure);
+    if (!query.exec(QStringLiteral("COMMIT")))
+        return abandon(query.lastError());
+    return id;
+}
 
+bool CPracticeHistory::WriteScore(const SRunTables& tables, qint64 id, const SCopyScore& score,
+                                  const FRowWriter& row) {
     QSqlQuery characters(m_db);
     const QString characterInsert = QStringLiteral("INSERT INTO %1 (run_id, position, ch, sent, "
                                                    "correct) VALUES (?, ?, ?, ?, ?)")
                                         .arg(QLatin1String(tables.characters));
     for (std::size_t i = 0; i < score.characters.size(); ++i) {
         const SCharacterResult& result = score.characters[i];
-        if (!Exec(characters, characterInsert,
-                  {id, static_cast<int>(i), ToCode(result.ch), result.nSent, result.nCorrect}))
-            return abandon(characters);
-        Statement(number);
+        if (!row(characters, characterInsert,
+                 {id, static_cast<int>(i), ToCode(result.ch), result.nSent, result.nCorrect}))
+            return false;
     }
-
     QSqlQuery confusions(m_db);
     const QString confusionInsert = QStringLiteral("INSERT INTO %1 (run_id, position, sent_ch, "
                                                    "copied_ch, count) VALUES (?, ?, ?, ?, ?)")
                                         .arg(QLatin1String(tables.confusions));
     for (std::size_t i = 0; i < score.confusions.size(); ++i) {
         const SConfusion& confusion = score.confusions[i];
-        if (!Exec(confusions, confusionInsert,
-                  {id, static_cast<int>(i), ToCode(confusion.chSent), ToCode(confusion.chCopied),
-                   confusion.nCount}))
-            return abandon(confusions);
-        Statement(number);
+        if (!row(confusions, confusionInsert,
+                 {id, static_cast<int>(i), ToCode(confusion.chSent), ToCode(confusion.chCopied),
+                  confusion.nCount}))
+            return false;
     }
-    characters.finish();
-    confusions.finish();
-    if (!query.exec(QStringLiteral("COMMIT")))
-        return abandon(query);
-    return id;
+    return true;
 }
 
 void CPracticeHistory::ReadDetails(const SRunTables& tables, qint64 id, SCopyScore& score) const {
@@ -1385,7 +1362,7 @@ std::optional<SPracticeRun> CPracticeHistory::Run(qint64 id) const {
               {id}) ||
         !query.next())
         return std::nullopt;
-    SPracticeRun run = ReadRun(query, 0);
+    SPracticeRun run = ReadColumns(kRunColumns, query, 0);
     ReadDetails(kCopyTables, id, run.score);
     return run;
 }
@@ -1400,7 +1377,7 @@ std::optional<SSendingRun> CPracticeHistory::SendingRun(qint64 id) const {
               {id}) ||
         !query.next())
         return std::nullopt;
-    SSendingRun run = ReadSendingRun(query);
+    SSendingRun run = ReadColumns(kSendingColumns, query, 0);
     ReadDetails(kSendingTables, id, run.score);
     return run;
 }
@@ -1420,7 +1397,7 @@ std::vector<SSendingRun> CPracticeHistory::SendingRuns(const QDateTime& from,
                ToMs(to, std::numeric_limits<qint64>::max())}))
         return runs;
     while (query.next())
-        runs.push_back(ReadSendingRun(query));
+        runs.push_back(ReadColumns(kSendingColumns, query, 0));
     return runs;
 }
 
@@ -1478,44 +1455,22 @@ qint64 CPracticeHistory::AddRecognitionRun(const SRecognitionRun& run) {
                  .arg(Shown(m_strPath)));
         return 0;
     }
-    QSqlQuery query(m_db);
-    const auto stored = [&](const QSqlQuery& failing) {
-        return QStringLiteral("The recognition drill could not be stored in %1: %2")
-            .arg(Shown(m_strPath), WriteFailure(Reason(failing.lastError())));
-    };
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        Fail(stored(query));
-        return 0;
-    }
-    const auto abandon = [&](const QSqlQuery& failing) {
-        Fail(stored(failing));
-        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        return qint64{0};
-    };
-    int number = 0;
-    const QStringList marks(qsizetype(std::size(kRecognitionColumns)), QStringLiteral("?"));
-    if (!Exec(query,
-              QStringLiteral("INSERT INTO recognition_runs (%1) VALUES (%2)")
-                  .arg(RecognitionColumns(kSchemaVersion), marks.join(QLatin1String(", "))),
-              RecognitionValues(run)))
-        return abandon(query);
-    const qint64 id = query.lastInsertId().toLongLong();
-    Statement(number);
-    QSqlQuery answers(m_db);
-    const QString insert = QStringLiteral("INSERT INTO recognition_answers (run_id, position, "
-                                          "item, correct, response_ms) VALUES (?, ?, ?, ?, ?)");
-    for (std::size_t i = 0; i < run.answers.size(); ++i) {
-        const SRecognitionAnswer& answer = run.answers[i];
-        if (!Exec(answers, insert,
-                  {id, static_cast<int>(i), Text(answer.item), answer.right ? 1 : 0,
-                   ResponseOf(answer.responseMs)}))
-            return abandon(answers);
-        Statement(number);
-    }
-    answers.finish();
-    if (!query.exec(QStringLiteral("COMMIT")))
-        return abandon(query);
-    return id;
+    return StoreRun(QStringLiteral("recognition drill"),
+                    InsertStatement("recognition_runs", kRecognitionColumns),
+                    ColumnValues(kRecognitionColumns, run), [&](qint64 id, const FRowWriter& row) {
+                        QSqlQuery answers(m_db);
+                        const QString insert =
+                            QStringLiteral("INSERT INTO recognition_answers (run_id, position, "
+                                           "item, correct, response_ms) VALUES (?, ?, ?, ?, ?)");
+                        for (std::size_t i = 0; i < run.answers.size(); ++i) {
+                            const SRecognitionAnswer& answer = run.answers[i];
+                            if (!row(answers, insert,
+                                     {id, static_cast<int>(i), Text(answer.item),
+                                      answer.right ? 1 : 0, ResponseOf(answer.responseMs)}))
+                                return false;
+                        }
+                        return true;
+                    });
 }
 
 std::optional<SRecognitionRun> CPracticeHistory::RecognitionRun(qint64 id) const {
@@ -1528,7 +1483,7 @@ std::optional<SRecognitionRun> CPracticeHistory::RecognitionRun(qint64 id) const
               {id}) ||
         !query.next())
         return std::nullopt;
-    SRecognitionRun run = ReadRecognitionRun(query, 0);
+    SRecognitionRun run = ReadColumns(kRecognitionColumns, query, 0);
     if (Exec(query,
              QStringLiteral("SELECT item, correct, response_ms FROM recognition_answers WHERE "
                             "run_id = ? ORDER BY position"),
@@ -1557,7 +1512,7 @@ std::vector<SRecognitionRun> CPracticeHistory::RecognitionRuns(const QDateTime& 
     std::vector<qint64> ids;
     while (query.next()) {
         ids.push_back(query.value(0).toLongLong());
-        runs.push_back(ReadRecognitionRun(query, 1));
+        runs.push_back(ReadColumns(kRecognitionColumns, query, 1));
     }
     // One pass over the answers of every drill in the range, in the drills' order.
     if (runs.empty() ||
@@ -1655,45 +1610,22 @@ qint64 CPracticeHistory::AddCallSignRun(const SCallSignRun& run) {
                  .arg(Shown(m_strPath)));
         return 0;
     }
-    QSqlQuery query(m_db);
-    const auto stored = [&](const QSqlQuery& failing) {
-        return QStringLiteral("The call-sign test could not be stored in %1: %2")
-            .arg(Shown(m_strPath), WriteFailure(Reason(failing.lastError())));
-    };
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        Fail(stored(query));
-        return 0;
-    }
-    const auto abandon = [&](const QSqlQuery& failing) {
-        Fail(stored(failing));
-        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        return qint64{0};
-    };
-    int number = 0;
-    const QStringList marks(qsizetype(std::size(kCallSignColumns)), QStringLiteral("?"));
-    if (!Exec(query,
-              QStringLiteral("INSERT INTO callsign_runs (%1) VALUES (%2)")
-                  .arg(CallSignColumns(kSchemaVersion), marks.join(QLatin1String(", "))),
-              CallSignValues(run)))
-        return abandon(query);
-    const qint64 id = query.lastInsertId().toLongLong();
-    Statement(number);
-    QSqlQuery answers(m_db);
-    const QString insert =
-        QStringLiteral("INSERT INTO callsign_answers (run_id, position, sent, typed, wpm, "
-                       "heard_again, points) VALUES (?, ?, ?, ?, ?, ?, ?)");
-    for (std::size_t i = 0; i < run.answers.size(); ++i) {
-        const SCallSignAnswer& answer = run.answers[i];
-        if (!Exec(answers, insert,
-                  {id, static_cast<int>(i), Text(answer.sent), Text(answer.typed), answer.wpm,
-                   answer.heardAgain ? 1 : 0, answer.points}))
-            return abandon(answers);
-        Statement(number);
-    }
-    answers.finish();
-    if (!query.exec(QStringLiteral("COMMIT")))
-        return abandon(query);
-    return id;
+    return StoreRun(
+        QStringLiteral("call-sign test"), InsertStatement("callsign_runs", kCallSignColumns),
+        ColumnValues(kCallSignColumns, run), [&](qint64 id, const FRowWriter& row) {
+            QSqlQuery answers(m_db);
+            const QString insert =
+                QStringLiteral("INSERT INTO callsign_answers (run_id, position, sent, typed, wpm, "
+                               "heard_again, points) VALUES (?, ?, ?, ?, ?, ?, ?)");
+            for (std::size_t i = 0; i < run.answers.size(); ++i) {
+                const SCallSignAnswer& answer = run.answers[i];
+                if (!row(answers, insert,
+                         {id, static_cast<int>(i), Text(answer.sent), Text(answer.typed),
+                          answer.wpm, answer.heardAgain ? 1 : 0, answer.points}))
+                    return false;
+            }
+            return true;
+        });
 }
 
 std::optional<SCallSignRun> CPracticeHistory::CallSignRun(qint64 id) const {
@@ -1706,7 +1638,7 @@ std::optional<SCallSignRun> CPracticeHistory::CallSignRun(qint64 id) const {
               {id}) ||
         !query.next())
         return std::nullopt;
-    SCallSignRun run = ReadCallSignRun(query, 0);
+    SCallSignRun run = ReadColumns(kCallSignColumns, query, 0);
     run.id = id;
     if (Exec(query,
              QStringLiteral("SELECT sent, typed, wpm, heard_again, points FROM callsign_answers "
@@ -1735,7 +1667,7 @@ std::vector<SCallSignRun> CPracticeHistory::CallSignRuns(const QDateTime& from,
                ToMs(to, std::numeric_limits<qint64>::max())}))
         return runs;
     while (query.next()) {
-        runs.push_back(ReadCallSignRun(query, 1));
+        runs.push_back(ReadColumns(kCallSignColumns, query, 1));
         runs.back().id = query.value(0).toLongLong();
     }
     return runs;
@@ -1754,7 +1686,7 @@ std::vector<SCallSignRun> CPracticeHistory::CallSignTopScores(int count) const {
               {count}))
         return runs;
     while (query.next()) {
-        runs.push_back(ReadCallSignRun(query, 1));
+        runs.push_back(ReadColumns(kCallSignColumns, query, 1));
         runs.back().id = query.value(0).toLongLong();
     }
     return runs;
@@ -1795,7 +1727,7 @@ std::vector<SPracticeRun> CPracticeHistory::Runs(const QDateTime& from, const QD
                ToMs(to, std::numeric_limits<qint64>::max())}))
         return runs;
     while (query.next())
-        runs.push_back(ReadRun(query, 0));
+        runs.push_back(ReadColumns(kRunColumns, query, 0));
     return runs;
 }
 
@@ -1934,7 +1866,7 @@ bool CPracticeHistory::ExportCsv(QIODevice& device) const {
                          .arg(RunColumns(kSchemaVersion))))
         return false;
     while (query.next()) {
-        const SPracticeRun run = ReadRun(query, 0);
+        const SPracticeRun run = ReadColumns(kRunColumns, query, 0);
         const SCopyScore& score = run.score;
         const QStringList fields = {run.start.toString(Qt::ISODate),
                                     CsvField(run.source),

@@ -264,10 +264,19 @@ private:
     QString WriteFailure(const QString& reason) const;
     // Whether a run that started then can be stored now; false with the reason otherwise.
     bool CanStore(const QDateTime& start);
-    // Stores a run's row by the insert and its score's characters and confusions, in one
-    // transaction; the run's id, or 0.
-    qint64 Store(const SRunTables& tables, const QString& insert, const QVariantList& values,
-                 const SCopyScore& score);
+    // Runs a statement of a run's detail rows on the query with the values; false when it
+    // failed.
+    using FRowWriter = std::function<bool(QSqlQuery&, const QString&, const QVariantList&)>;
+    // Writes the detail rows of the run of the id through the row writer; false as soon as
+    // one failed.
+    using FDetailWriter = std::function<bool(qint64, const FRowWriter&)>;
+    // Stores a run in one transaction: its row by the insert, then its detail rows; the
+    // run's id, or 0 with nothing of it kept and a message that names what it is.
+    qint64 StoreRun(const QString& what, const QString& insert, const QVariantList& values,
+                    const FDetailWriter& details);
+    // The score's characters and confusions as a run's detail rows.
+    bool WriteScore(const SRunTables& tables, qint64 id, const SCopyScore& score,
+                    const FRowWriter& row);
     // Reads a run's characters and confusions into its score.
     void ReadDetails(const SRunTables& tables, qint64 id, SCopyScore& score) const;
     bool Fail(const QString& message) const;
