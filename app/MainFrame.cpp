@@ -542,8 +542,14 @@ void CMainFrame::ShowCallSignTest() {
 
 void CMainFrame::ShowPileup() {
     if (!m_pPileup) {
-        m_pPileup = new CPileupWindow(m_document.Settings(), m_services, this);
+        m_pPileup = new CPileupWindow(
+            m_document.Settings(), m_services, CPracticeHistory::DefaultPath(),
+            [this](const QString& text) { ShowMessage(text); }, this);
         m_pPileup->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_pPileup, &CPileupWindow::RunStored, this, [this] {
+            if (m_pStatistics)
+                m_pStatistics->Reload();
+        });
     }
     m_pPileup->show();
     m_pPileup->raise();

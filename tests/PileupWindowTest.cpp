@@ -1,14 +1,20 @@
 #include "app/practice/PileupWindow.h"
 #include "app/common/SoundServices.h"
+#include "app/practice/PileupTopTen.h"
 #include "fakes/FakeAudioOutput.h"
+#include "history/PracticeHistory.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/QuillonSettings.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -36,7 +42,9 @@ protected:
     void Open() {
         m_pWindow.reset();
         m_pOutput = nullptr;
-        m_pWindow = std::make_unique<CPileupWindow>(m_settings, m_services);
+        m_pWindow =
+            std::make_unique<CPileupWindow>(m_settings, m_services, m_strHistory,
+                                            [this](const QString& text) { m_messages << text; });
         m_pWindow->SetSeed(11);
         m_pWindow->SetClock([this] { return m_dNow; });
         Find<QSpinBox>("Activity")->setValue(1);
@@ -144,6 +152,8 @@ protected:
     double m_dNow = 0;
     std::size_t m_nSeen = 0;
     std::vector<QString> m_calls;
+    QString m_strHistory; // none unless a test keeps its runs
+    QStringList m_messages;
 };
 
 TEST_F(PileupWindowTest, OpensWithFocusInTheCallFieldAndEveryControlNamed) {
@@ -246,6 +256,108 @@ TEST_F(PileupWindowTest, ARunEndsByItselfWithTheRatePlotted) {
     EXPECT_TRUE(Find<QLabel>("Clock")->text().startsWith("Ended at 5:00"))
         << Find<QLabel>("Clock")->text().toStdString();
     EXPECT_TRUE(Find<QWidget>("Start")->isEnabled());
+}
+
+// A learner's history: the runs kept before, the window's runs stored beside them.
+class PileupHistoryTest : public PileupWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_strHistory = m_dir.filePath(QStringLiteral("history.sqlite"));
+        CPracticeHistory history;
+        ASSERT_EQ(history.Open(m_strHistory), CPracticeHistory::EOpen::Opened);
+        SPileupRun best;
+        best.start = QDateTime(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC);
+        best.mode = QStringLiteral("cqww");
+        best.points = 1000;
+        best.claimed = 1000;
+        best.verified = 1000;
+        ASSERT_GT(history.AddPileupRun(best), 0) << history.LastMessage().toStdString();
+        PileupWindowTest::SetUp();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(PileupHistoryTest, AnEndedRunIsKeptWithItsContactsAndMarkedAmongTheBest) {
+    QSignalSpy stored(m_pWindow.get(), &CPileupWindow::RunStored);
+    WorkThree();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(stored.count(), 1);
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
+    const qint64 id = m_pWindow->StoredId();
+    ASSERT_GT(id, 0);
+
+    CPracticeHistory history;
+    ASSERT_EQ(history.Open(m_strHistory, CPracticeHistory::EAccess::ReadOnly),
+              CPracticeHistory::EOpen::Opened);
+    const std::optional<SPileupRun> run = history.PileupRun(id);
+    ASSERT_TRUE(run.has_value());
+    const SContestScore& score = m_pWindow->Score();
+    EXPECT_EQ(run->mode, "wpx");
+    EXPECT_EQ(run->activity, 1);
+    EXPECT_EQ(run->seed, 11u);
+    EXPECT_EQ(run->minutes, 5);
+    EXPECT_EQ(run->myCall, "N0CALL");
+    EXPECT_EQ(run->claimed, 3);
+    EXPECT_EQ(run->verified, 1);
+    EXPECT_EQ(run->points, score.nPoints);
+    EXPECT_EQ(run->bustedCalls, 1);
+    EXPECT_EQ(run->bustedExchanges, 1);
+    EXPECT_DOUBLE_EQ(run->ratePerHour, score.dRatePerHour);
+    EXPECT_TRUE(run->start.isValid());
+    ASSERT_EQ(run->contacts.size(), 3u);
+    EXPECT_EQ(run->contacts[0].status, "ok");
+    EXPECT_EQ(run->contacts[1].status, "busted_exchange");
+    EXPECT_EQ(run->contacts[2].status, "busted_call");
+    EXPECT_EQ(run->contacts[2].trueCall, m_calls[2]);
+    EXPECT_NE(run->contacts[2].call, m_calls[2]);
+    const std::vector<SContestContact>& logged = m_pWindow->Engine()->Log().Contacts();
+    for (std::size_t i = 0; i < logged.size(); ++i)
+        EXPECT_DOUBLE_EQ(run->contacts[i].time, logged[i].dTime) << i;
+
+    // The run stands below the better one kept before, marked.
+    auto* pTopTen = Find<CPileupTopTen>("TopTen");
+    ASSERT_EQ(pTopTen->rowCount(), 2);
+    EXPECT_EQ(pTopTen->item(0, 1)->text(), "1000");
+    EXPECT_EQ(pTopTen->currentRow(), 1);
+    EXPECT_TRUE(pTopTen->item(1, 0)->isSelected());
+    const QString row = pTopTen->RowText(1);
+    EXPECT_TRUE(row.startsWith(QStringLiteral("2, %1, 1 of 3, ").arg(score.nPoints)))
+        << row.toStdString();
+    EXPECT_TRUE(row.contains(", WPX, 1, ")) << row.toStdString();
+}
+
+TEST_F(PileupHistoryTest, ARunThatCannotBeKeptIsSaidAndLeavesNothingOfItself) {
+    {
+        // Another program takes the contacts' table away once the window has the file open.
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+        other.setDatabaseName(m_strHistory);
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("DROP TABLE pileup_contacts")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    WorkThree();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(m_pWindow->StoredId(), 0);
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].startsWith("The pile-up run could not be stored in"))
+        << m_messages[0].toStdString();
+    const QString score = Find<QLabel>("Score")->text();
+    EXPECT_TRUE(score.contains("could not be kept in the practice history")) << score.toStdString();
+    EXPECT_EQ(Find<CPileupTopTen>("TopTen")->rowCount(), 1) << "only the run kept before";
+}
+
+TEST_F(PileupHistoryTest, AHistoryThatCannotBeOpenedIsSaidAndTheRunsGoOn) {
+    m_strHistory = m_dir.path(); // a folder
+    Open();
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].contains("not a regular file")) << m_messages[0].toStdString();
+    QTest::keyClick(Call(), Qt::Key_F1);
+    EXPECT_TRUE(m_pWindow->IsRunning());
+    m_pWindow->Stop();
+    EXPECT_TRUE(Find<QLabel>("Score")->text().contains("could not be kept"));
 }
 
 } // namespace

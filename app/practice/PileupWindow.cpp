@@ -3,6 +3,7 @@
 #include "app/common/FormGlobals.h"
 #include "app/common/SoundServices.h"
 #include "app/practice/PileupPlayer.h"
+#include "app/practice/PileupTopTen.h"
 #include "settings/QuillonSettings.h"
 #include "sound/AudioOutput.h"
 
@@ -84,8 +85,10 @@ QString Minutes(double seconds) {
 } // namespace
 
 CPileupWindow::CPileupWindow(CQuillonSettings& settings, const SSoundServices& services,
-                             QWidget* pParent)
-    : QDialog(pParent), m_settings(settings), m_services(services) {
+                             const QString& historyPath,
+                             std::function<void(const QString&)> showMessage, QWidget* pParent)
+    : QDialog(pParent), m_settings(settings), m_services(services), m_strHistoryPath(historyPath),
+      m_showMessage(std::move(showMessage)) {
     setWindowTitle(tr("Pile-up"));
     setAccessibleName(tr("Pile-up"));
     m_pTimer = new QTimer(this);
@@ -98,6 +101,10 @@ CPileupWindow::CPileupWindow(CQuillonSettings& settings, const SSoundServices& s
     pLayout->addWidget(MakeResult(), 1);
     ShowRunning();
     m_pCall->setFocus();
+    // The runs go on without a history; the learner is told why.
+    if (!m_strHistoryPath.isEmpty() &&
+        m_history.Open(m_strHistoryPath) != CPracticeHistory::EOpen::Opened && m_showMessage)
+        m_showMessage(m_history.LastMessage());
 }
 
 CPileupWindow::~CPileupWindow() {
@@ -300,6 +307,14 @@ QWidget* CPileupWindow::MakeResult() {
     m_pRate->setMinimumSize(320, 200);
     m_pRate->chart()->legend()->hide();
     pRight->addWidget(m_pRate, 1);
+    m_pTopTen = new CPileupTopTen(pBox);
+    m_pTopTen->setObjectName(QStringLiteral("TopTen"));
+    m_pTopTen->setAccessibleName(tr("Your best pile-up runs"));
+    m_pTopTen->setMinimumHeight(120);
+    auto* pTopLabel = new QLabel(tr("Your &best runs:"), pBox);
+    pTopLabel->setBuddy(m_pTopTen);
+    pRight->addWidget(pTopLabel);
+    pRight->addWidget(m_pTopTen, 1);
     pLayout->addLayout(pRight, 1);
     return pBox;
 }
@@ -331,6 +346,8 @@ void CPileupWindow::Start() {
     m_pEngine = std::make_unique<CContestEngine>(run);
     m_nSounded = 0;
     m_score = {};
+    m_start = QDateTime::currentDateTimeUtc();
+    m_nStoredId = 0;
     m_nLogged = 0;
     m_pLog->setRowCount(0);
     m_pScore->clear();
@@ -437,6 +454,7 @@ void CPileupWindow::Finish() {
     const double runSeconds = std::max(1.0, m_pEngine->Now());
     m_score = m_pEngine->Log().Score(runSeconds);
     ShowStatuses();
+    StoreRun();
     ShowScore();
     ShowRate(runSeconds);
     ShowRunning();
@@ -485,7 +503,45 @@ void CPileupWindow::ShowScore() {
     for (const auto& [count, name] : errors)
         if (count > 0)
             lines << tr("%1: %2").arg(name).arg(count);
+    if (m_nStoredId == 0 && !m_strHistoryPath.isEmpty())
+        lines << tr("The run could not be kept in the practice history.");
     m_pScore->setText(lines.join(QLatin1Char('\n')));
+    m_pTopTen->Show(m_history.PileupTopRuns(kTopCount), m_nStoredId);
+}
+
+void CPileupWindow::StoreRun() {
+    if (m_strHistoryPath.isEmpty() || !m_history.IsOpen())
+        return;
+    const SContestSettings& settings = m_pEngine->Settings();
+    SPileupRun run;
+    run.start = m_start;
+    run.minutes = settings.dSeconds / 60.0;
+    run.seconds = m_pEngine->Now();
+    run.mode = QString::fromUtf8(m_pEngine->Format().Name());
+    run.activity = settings.nActivity;
+    run.seed = settings.nSeed;
+    run.myCall = Shown(settings.strMyCall);
+    run.wpm = settings.nWpm;
+    run.band = m_pBand->currentData().toString();
+    run.claimed = m_score.nClaimed;
+    run.verified = m_score.nVerified;
+    run.points = m_score.nPoints;
+    run.ratePerHour = m_score.dRatePerHour;
+    run.bustedCalls = m_score.nBustedCalls;
+    run.bustedExchanges = m_score.nBustedExchanges;
+    run.notInLog = m_score.nNotInLog;
+    run.dups = m_score.nDups;
+    for (const SContestContact& contact : m_pEngine->Log().Contacts())
+        run.contacts.push_back({contact.dTime, Shown(contact.strCall), Shown(contact.strTrueCall),
+                                Shown(contact.strExchange), Shown(contact.strTrueExchange),
+                                QString::fromUtf8(CContestLog::StatusName(contact.status))});
+    m_nStoredId = m_history.AddPileupRun(run);
+    if (m_nStoredId == 0) {
+        if (m_showMessage)
+            m_showMessage(m_history.LastMessage());
+        return;
+    }
+    emit RunStored();
 }
 
 void CPileupWindow::ShowRate(double runSeconds) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "contest/ContestEngine.h"
+#include "history/PracticeHistory.h"
 #include "sound/band/BandConditions.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QString>
@@ -12,6 +14,7 @@
 #include <optional>
 
 class CPileupPlayer;
+class CPileupTopTen;
 class CQuillonSettings;
 struct SSoundServices;
 class QChartView;
@@ -29,7 +32,8 @@ class QTimer;
 // log, F4 my call, F5 his call, F8 AGN), typing each call and exchange in their fields. A
 // timer moves the run on; each contact goes into the log as it is made, and at the end of
 // the run each is judged against the callers' own logs and the score, its errors named, and
-// the rate over the run are shown.
+// the rate over the run are shown; the run is kept in the practice history and shown among
+// the learner's best.
 class CPileupWindow : public QDialog {
     Q_OBJECT
 public:
@@ -38,13 +42,16 @@ public:
     static constexpr int kMaxMinutes = 60;
     static constexpr int kMinWpm = 10;
     static constexpr int kMaxWpm = 50;
+    static constexpr int kTopCount = 10;
     // The log's columns.
     enum EColumn { kTimeColumn, kCallColumn, kExchangeColumn, kStatusColumn, kColumnCount };
 
     // settings give the Band page's conditions; the run is heard on an output made by
-    // services. Both outlive the window.
+    // services. Each run is kept in the history at historyPath (none when empty); a message
+    // about it goes to showMessage. All of them outlive the window.
     CPileupWindow(CQuillonSettings& settings, const SSoundServices& services,
-                  QWidget* pParent = nullptr);
+                  const QString& historyPath = {},
+                  std::function<void(const QString&)> showMessage = {}, QWidget* pParent = nullptr);
     ~CPileupWindow() override;
 
     // The seed of the next run; without one each run draws its own.
@@ -62,10 +69,14 @@ public:
     const SContestScore& Score() const { return m_score; }
     // The conditions the run is heard in: the Band page's or a preset's.
     SBandConditions Band() const;
+    // The id of the run last kept in the history, 0 when none was.
+    qint64 StoredId() const { return m_nStoredId; }
 
 signals:
     // A run has ended and its score is shown.
     void RunFinished();
+    // An ended run has been kept in the practice history.
+    void RunStored();
 
 public slots:
     void Start();
@@ -96,6 +107,7 @@ private:
     void Finish();
     void ShowStatuses();
     void ShowScore();
+    void StoreRun();
     void ShowRate(double runSeconds);
     void ShowRunning();
     QString StatusText(EContactStatus status) const;
@@ -112,6 +124,11 @@ private:
     bool m_bRunning = false;
     std::size_t m_nLogged = 0; // rows in the log table
     SContestScore m_score;
+    QDateTime m_start; // of the run going on or last ended, UTC
+    QString m_strHistoryPath;
+    std::function<void(const QString&)> m_showMessage;
+    CPracticeHistory m_history;
+    qint64 m_nStoredId = 0;
 
     QLineEdit* m_pMyCall = nullptr;
     QSpinBox* m_pWpm = nullptr;
@@ -128,4 +145,5 @@ private:
     QTableWidget* m_pLog = nullptr;
     QLabel* m_pScore = nullptr;
     QChartView* m_pRate = nullptr;
+    CPileupTopTen* m_pTopTen = nullptr;
 };
