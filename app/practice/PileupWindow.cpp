@@ -91,6 +91,10 @@ CPileupWindow::CPileupWindow(CQuillonSettings& settings, const SSoundServices& s
       m_showMessage(std::move(showMessage)) {
     setWindowTitle(tr("Pile-up"));
     setAccessibleName(tr("Pile-up"));
+    // The runs go on without a history; the learner is told why.
+    if (!m_strHistoryPath.isEmpty() &&
+        m_history.Open(m_strHistoryPath) != CPracticeHistory::EOpen::Opened && m_showMessage)
+        m_showMessage(m_history.LastMessage());
     m_pTimer = new QTimer(this);
     m_pTimer->setInterval(kTickMs);
     connect(m_pTimer, &QTimer::timeout, this, &CPileupWindow::Tick);
@@ -101,10 +105,6 @@ CPileupWindow::CPileupWindow(CQuillonSettings& settings, const SSoundServices& s
     pLayout->addWidget(MakeResult(), 1);
     ShowRunning();
     m_pCall->setFocus();
-    // The runs go on without a history; the learner is told why.
-    if (!m_strHistoryPath.isEmpty() &&
-        m_history.Open(m_strHistoryPath) != CPracticeHistory::EOpen::Opened && m_showMessage)
-        m_showMessage(m_history.LastMessage());
 }
 
 CPileupWindow::~CPileupWindow() {

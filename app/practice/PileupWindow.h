@@ -144,6 +144,6 @@ private:
     QLineEdit* m_pExchange = nullptr;
     QTableWidget* m_pLog = nullptr;
     QLabel* m_pScore = nullptr;
-    QChartView* m_pRate = nullptr;
     CPileupTopTen* m_pTopTen = nullptr;
+    QChartView* m_pRate = nullptr;
 };
