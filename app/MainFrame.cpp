@@ -8,6 +8,7 @@
 #include "app/document/QuillonDoc.h"
 #include "app/form/QuillonView.h"
 #include "app/practice/CallSignTestWindow.h"
+#include "app/practice/PileupWindow.h"
 #include "app/practice/PracticeDialog.h"
 #include "app/practice/ReceiveWindow.h"
 #include "app/practice/RecognitionWindow.h"
@@ -426,6 +427,9 @@ bool CMainFrame::OnCommand(int id) {
     case QuillonCommand::kCallSignTest:
         ShowCallSignTest();
         return true;
+    case QuillonCommand::kPileup:
+        ShowPileup();
+        return true;
     default:
         return false;
     }
@@ -446,6 +450,7 @@ bool CMainFrame::OnUpdateCommand(int id, SCommandState& state) {
     case QuillonCommand::kInstantRecognition:
     case QuillonCommand::kReceive:
     case QuillonCommand::kCallSignTest:
+    case QuillonCommand::kPileup:
         return true;
     default:
         return false;
@@ -533,6 +538,22 @@ void CMainFrame::ShowCallSignTest() {
     m_pCallSignTest->show();
     m_pCallSignTest->raise();
     m_pCallSignTest->activateWindow();
+}
+
+void CMainFrame::ShowPileup() {
+    if (!m_pPileup) {
+        m_pPileup = new CPileupWindow(
+            m_document.Settings(), m_services, CPracticeHistory::DefaultPath(),
+            [this](const QString& text) { ShowMessage(text); }, this);
+        m_pPileup->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_pPileup, &CPileupWindow::RunStored, this, [this] {
+            if (m_pStatistics)
+                m_pStatistics->Reload();
+        });
+    }
+    m_pPileup->show();
+    m_pPileup->raise();
+    m_pPileup->activateWindow();
 }
 
 void CMainFrame::ShowStatistics() {

@@ -19,6 +19,7 @@ class CReceiveWindow;
 class CSendPracticeWindow;
 class CStatisticsWindow;
 class CCallSignTestWindow;
+class CPileupWindow;
 class CRecognitionWindow;
 class IFileChooser;
 class ISettingsStore;
@@ -76,6 +77,7 @@ public:
     void ShowReceive();
     void ShowInstantRecognition();
     void ShowCallSignTest();
+    void ShowPileup();
     // The copy-practice window while it is open, else null.
     CPracticeDialog* PracticeDialog() const;
     // The sending window while it is open, else null.
@@ -127,6 +129,7 @@ private:
     QPointer<CStatisticsWindow> m_pStatistics;     // while it is open
     QPointer<CRecognitionWindow> m_pRecognition;   // while it is open
     QPointer<CCallSignTestWindow> m_pCallSignTest; // while it is open
+    QPointer<CPileupWindow> m_pPileup;             // while it is open
     std::unique_ptr<CLockKeyReader> m_pLockKeys;   // null where the lock keys cannot be read
     QSize m_storedOuterSize;
     bool m_bOuterSizeFixed = false;

@@ -18,7 +18,7 @@ constexpr std::array<const char*, 7> kPopups{
     QT_TRANSLATE_NOOP("CMenuTable", "R&echeck"), QT_TRANSLATE_NOOP("CMenuTable", "&Practice"),
     QT_TRANSLATE_NOOP("CMenuTable", "&Help")};
 
-constexpr std::array<SMenuItem, 37> kItems{{
+constexpr std::array<SMenuItem, 38> kItems{{
     {"&File", kFileNew, QT_TRANSLATE_NOOP("CMenuTable", "&New\tCtrl+N"),
      QT_TRANSLATE_NOOP("CMenuTable", "Create a new document"),
      QT_TRANSLATE_NOOP("CMenuTable", "New"), false, false},
@@ -143,6 +143,11 @@ constexpr std::array<SMenuItem, 37> kItems{{
      QT_TRANSLATE_NOOP("CMenuTable",
                        "Copy call signs one at a time at a speed that climbs with each one right"),
      QT_TRANSLATE_NOOP("CMenuTable", "Call Sign Test"), false, false},
+    {"&Practice", kPileup, QT_TRANSLATE_NOOP("CMenuTable", "Pile-&up..."),
+     QT_TRANSLATE_NOOP(
+         "CMenuTable",
+         "Work a pile-up of callers in a contest or a first contact, and see your score"),
+     QT_TRANSLATE_NOOP("CMenuTable", "Pile-up"), false, false},
     {"&Help", kAppAbout, QT_TRANSLATE_NOOP("CMenuTable", "&About Quillon..."),
      QT_TRANSLATE_NOOP("CMenuTable", "Display program information, version number and copyright"),
      QT_TRANSLATE_NOOP("CMenuTable", "About"), false, false},

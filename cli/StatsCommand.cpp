@@ -96,7 +96,8 @@ CStatsCommand::CStatsCommand(const CCliContext& context) : CCliCommand(context, 
              "characters slowest to recognise with the median time of their right answers\n"
              "(JSON: \"slowest_characters\", at most 10, the slowest first), the number of\n"
              "call-sign tests and the best call-sign score (JSON: \"best_callsign_score\",\n"
-             "null before the first test).\n"
+             "null before the first test), and the number of pile-up runs with the most\n"
+             "points of one (JSON: \"best_pileup_points\", null before the first run).\n"
              "stats only reads: a history not yet begun has no runs. A damaged history, or\n"
              "one written by a newer Quillon, is renamed beside itself, and the tutor's next\n"
              "run begins a new one; a history that cannot be reached, or that is not a\n"
@@ -140,6 +141,7 @@ int CStatsCommand::Run() {
     const SRecognitionSummary recognition = history.RecognitionSummary();
     const std::vector<SCharacterTime> slowest = history.SlowestCharacters(kSlowestCount);
     const SCallSignSummary callSign = history.CallSignSummary();
+    const SPileupSummary pileup = history.PileupSummary();
     const int status = summary.damagedRuns > 0 || sending.damagedRuns > 0 ? 1 : 0;
     if (json) {
         QJsonObject object;
@@ -157,10 +159,13 @@ int CStatsCommand::Run() {
         kinds[QStringLiteral("send")] = sending.runs;
         kinds[QStringLiteral("recognition")] = recognition.runs;
         kinds[QStringLiteral("callsign")] = callSign.runs;
+        kinds[QStringLiteral("pileup")] = pileup.runs;
         object[QStringLiteral("runs_by_kind")] = kinds;
         object[QStringLiteral("slowest_characters")] = SlowestJson(slowest);
         object[QStringLiteral("best_callsign_score")] =
             callSign.runs > 0 ? QJsonValue(callSign.bestScore) : QJsonValue();
+        object[QStringLiteral("best_pileup_points")] =
+            pileup.runs > 0 ? QJsonValue(pileup.bestPoints) : QJsonValue();
         out << QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() << "\n";
         return status;
     }
@@ -184,6 +189,8 @@ int CStatsCommand::Run() {
         << "Slowest characters: " << SlowestText(slowest) << "\n"
         << "Call-sign tests: " << callSign.runs << "\n"
         << "Best call-sign score: "
-        << (callSign.runs > 0 ? std::to_string(callSign.bestScore) : std::string("none")) << "\n";
+        << (callSign.runs > 0 ? std::to_string(callSign.bestScore) : std::string("none")) << "\n"
+        << "Pile-up runs: " << pileup.runs << ", best points: "
+        << (pileup.runs > 0 ? std::to_string(pileup.bestPoints) : std::string("none")) << "\n";
     return status;
 }

@@ -49,6 +49,14 @@ CFadingGain* CContestSignals::FadingOf(const SContestTransmission& sent) {
     return gain.get();
 }
 
+void CContestSignals::Append(SContestTransmission sent) {
+    const auto later = std::upper_bound(
+        m_transmissions.begin() + static_cast<std::ptrdiff_t>(m_nNext), m_transmissions.end(),
+        sent.dBegin,
+        [](double begin, const SContestTransmission& other) { return begin < other.dBegin; });
+    m_transmissions.insert(later, std::move(sent));
+}
+
 void CContestSignals::Add(double* pMix, std::uint64_t first, std::size_t count) {
     const std::uint64_t blockEnd = first + count;
     const int rate = m_options.nSampleRate;

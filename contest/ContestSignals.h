@@ -22,6 +22,9 @@ public:
     ~CContestSignals() override;
 
     void Add(double* pMix, std::uint64_t first, std::size_t count) override;
+    // One more message, for a run heard as it goes: it takes its place among those not yet
+    // begun. One begun before the frames already given is heard from the next of them.
+    void Append(SContestTransmission sent);
 
     // Where a time falls at a rate, as every message is placed.
     static std::uint64_t FrameOf(double seconds, int sampleRate);

@@ -141,6 +141,7 @@ using SRunColumn = SColumn<SPracticeRun>;
 using SSendingColumn = SColumn<SSendingRun>;
 using SRecognitionColumn = SColumn<SRecognitionRun>;
 using SCallSignColumn = SColumn<SCallSignRun>;
+using SPileupColumn = SColumn<SPileupRun>;
 
 // The runs table besides its id, in the order of the CSV export.
 constexpr SRunColumn kRunColumns[] = {
@@ -330,6 +331,52 @@ constexpr SCallSignColumn kCallSignColumns[] = {
 // The version that brought the call-sign tests and their calls.
 constexpr int kCallSignVersion = 4;
 
+// A pile-up's figure as a column of the pile-up runs.
+#define QUILLON_PILEUP(column, type, field, convert)                                               \
+    {                                                                                              \
+        column, column, type " NOT NULL", 5,                                                       \
+            [](const SPileupRun& r) { return QVariant(r.field); },                                 \
+            [](SPileupRun& r, const QVariant& v) { r.field = v.convert(); }                        \
+    }
+#define QUILLON_PILEUP_TEXT(column, field)                                                         \
+    {                                                                                              \
+        column, column, "TEXT NOT NULL", 5, [](const SPileupRun& r) { return Text(r.field); },     \
+            [](SPileupRun& r, const QVariant& v) { r.field = v.toString(); }                       \
+    }
+
+// The pile-up runs table besides its id.
+constexpr SPileupColumn kPileupColumns[] = {
+    {"start_ms", "start", "INTEGER NOT NULL", 5,
+     [](const SPileupRun& r) { return QVariant(r.start.toMSecsSinceEpoch()); },
+     [](SPileupRun& r, const QVariant& v) {
+         r.start = QDateTime::fromMSecsSinceEpoch(v.toLongLong(), Qt::UTC);
+     }},
+    QUILLON_PILEUP("minutes", "REAL", minutes, toDouble),
+    QUILLON_PILEUP("seconds", "REAL", seconds, toDouble),
+    QUILLON_PILEUP_TEXT("mode", mode),
+    QUILLON_PILEUP("activity", "INTEGER", activity, toInt),
+    // SQLite's integers are signed: a seed of the upper half is kept as its negative twin.
+    {"seed", "seed", "INTEGER NOT NULL", 5,
+     [](const SPileupRun& r) { return QVariant(static_cast<qint64>(r.seed)); },
+     [](SPileupRun& r, const QVariant& v) { r.seed = static_cast<quint64>(v.toLongLong()); }},
+    QUILLON_PILEUP_TEXT("my_call", myCall),
+    QUILLON_PILEUP("wpm", "INTEGER", wpm, toInt),
+    QUILLON_PILEUP_TEXT("band", band),
+    QUILLON_PILEUP("claimed", "INTEGER", claimed, toInt),
+    QUILLON_PILEUP("verified", "INTEGER", verified, toInt),
+    QUILLON_PILEUP("points", "INTEGER", points, toInt),
+    QUILLON_PILEUP("rate_per_hour", "REAL", ratePerHour, toDouble),
+    QUILLON_PILEUP("busted_calls", "INTEGER", bustedCalls, toInt),
+    QUILLON_PILEUP("busted_exchanges", "INTEGER", bustedExchanges, toInt),
+    QUILLON_PILEUP("not_in_log", "INTEGER", notInLog, toInt),
+    QUILLON_PILEUP("dups", "INTEGER", dups, toInt),
+};
+#undef QUILLON_PILEUP
+#undef QUILLON_PILEUP_TEXT
+
+// The version that brought the pile-up runs and their contacts.
+constexpr int kPileupVersion = 5;
+
 // The names of the table's columns that a history of the version has, as a list in SQL.
 template <class TColumn, std::size_t N>
 QString ColumnNames(const TColumn (&columns)[N], int version) {
@@ -355,6 +402,10 @@ QString RecognitionColumns(int version) {
 
 QString CallSignColumns(int version) {
     return ColumnNames(kCallSignColumns, version);
+}
+
+QString PileupColumns(int version) {
+    return ColumnNames(kPileupColumns, version);
 }
 
 // Each version's statements besides the columns it brings, which the column lists make.
@@ -423,7 +474,23 @@ constexpr const char* kVersion4[] = {
     " points INTEGER NOT NULL,"
     " PRIMARY KEY (run_id, position)) WITHOUT ROWID",
 };
-constexpr std::span<const char* const> kMigrations[] = {kVersion1, kVersion2, kVersion3, kVersion4};
+// The pile-up runs and each of their contacts; the top list is read off the points, the
+// earlier of equal runs first.
+constexpr const char* kVersion5[] = {
+    "CREATE INDEX IF NOT EXISTS pileup_runs_by_points ON pileup_runs (points DESC, start_ms)",
+    "CREATE TABLE IF NOT EXISTS pileup_contacts ("
+    " run_id INTEGER NOT NULL REFERENCES pileup_runs (id) ON DELETE CASCADE,"
+    " position INTEGER NOT NULL,"
+    " time REAL NOT NULL,"
+    " call TEXT NOT NULL,"
+    " true_call TEXT NOT NULL,"
+    " exchange TEXT NOT NULL,"
+    " true_exchange TEXT NOT NULL,"
+    " status TEXT NOT NULL,"
+    " PRIMARY KEY (run_id, position)) WITHOUT ROWID",
+};
+constexpr std::span<const char* const> kMigrations[] = {kVersion1, kVersion2, kVersion3, kVersion4,
+                                                        kVersion5};
 static_assert(std::size(kMigrations) == CPracticeHistory::kSchemaVersion,
               "the schema's version is that of its last migration");
 
@@ -438,7 +505,8 @@ constexpr bool ColumnsHaveVersions(const TColumn (&columns)[N], int first) {
 static_assert(ColumnsHaveVersions(kRunColumns, 1) &&
                   ColumnsHaveVersions(kSendingColumns, kSendingVersion) &&
                   ColumnsHaveVersions(kRecognitionColumns, kRecognitionVersion) &&
-                  ColumnsHaveVersions(kCallSignColumns, kCallSignVersion),
+                  ColumnsHaveVersions(kCallSignColumns, kCallSignVersion) &&
+                  ColumnsHaveVersions(kPileupColumns, kPileupVersion),
               "every column comes with a version of the schema, at or after its table's");
 
 // The statements that make the table's columns of the version: the table itself in the
@@ -479,6 +547,7 @@ QStringList VersionStatements(int version,
                      hasColumn, statements);
     ColumnStatements("callsign_runs", kCallSignVersion, kCallSignColumns, version, hasColumn,
                      statements);
+    ColumnStatements("pileup_runs", kPileupVersion, kPileupColumns, version, hasColumn, statements);
     if (version >= 1 && version <= CPracticeHistory::kSchemaVersion) {
         for (const char* statement : kMigrations[version - 1])
             statements << QString::fromLatin1(statement);
@@ -499,11 +568,13 @@ bool IsOurs(const QString& type, const QString& name) {
                                         QStringLiteral("recognition_runs"),
                                         QStringLiteral("recognition_answers"),
                                         QStringLiteral("callsign_runs"),
-                                        QStringLiteral("callsign_answers")};
+                                        QStringLiteral("callsign_answers"),
+                                        QStringLiteral("pileup_runs"),
+                                        QStringLiteral("pileup_contacts")};
     static const QStringList kIndexes = {
-        QStringLiteral("runs_by_start"), QStringLiteral("runs_by_lesson"),
-        QStringLiteral("sending_runs_by_start"), QStringLiteral("recognition_runs_by_start"),
-        QStringLiteral("callsign_runs_by_score")};
+        QStringLiteral("runs_by_start"),          QStringLiteral("runs_by_lesson"),
+        QStringLiteral("sending_runs_by_start"),  QStringLiteral("recognition_runs_by_start"),
+        QStringLiteral("callsign_runs_by_score"), QStringLiteral("pileup_runs_by_points")};
     if (type == QLatin1String("table"))
         return kTables.contains(name) || name.startsWith(QLatin1String("sqlite_"));
     if (type == QLatin1String("index"))
@@ -514,7 +585,7 @@ bool IsOurs(const QString& type, const QString& name) {
 // Every column each table of a history of the version must have, those of the sending
 // runs when they are asked for; a file whose tables lack one is not a history of that
 // version.
-QStringList ColumnProbes(int version, bool sending, bool recognition, bool callSign) {
+QStringList ColumnProbes(int version, bool sending, bool recognition, bool callSign, bool pileup) {
     QStringList probes = {
         QStringLiteral("SELECT id, %1 FROM runs LIMIT 0").arg(RunColumns(version)),
         QStringLiteral("SELECT run_id, position, ch, sent, correct FROM run_characters LIMIT 0"),
@@ -537,6 +608,11 @@ QStringList ColumnProbes(int version, bool sending, bool recognition, bool callS
                       .arg(CallSignColumns(std::max(version, kCallSignVersion)))
                << QStringLiteral("SELECT run_id, position, sent, typed, wpm, heard_again, points "
                                  "FROM callsign_answers LIMIT 0");
+    if (pileup)
+        probes << QStringLiteral("SELECT id, %1 FROM pileup_runs LIMIT 0")
+                      .arg(PileupColumns(std::max(version, kPileupVersion)))
+               << QStringLiteral("SELECT run_id, position, time, call, true_call, exchange, "
+                                 "true_exchange, status FROM pileup_contacts LIMIT 0");
     return probes;
 }
 
@@ -578,64 +654,30 @@ char32_t FromCode(const QVariant& value) {
                                                         : static_cast<char32_t>(code);
 }
 
-// The run's columns from the query's current row, from the given column on.
-SPracticeRun ReadRun(const QSqlQuery& query, int column) {
-    SPracticeRun run;
-    for (const SRunColumn& field : kRunColumns)
+// A run's columns from the query's current row, from the given column on.
+template <class TRun, std::size_t N>
+TRun ReadColumns(const SColumn<TRun> (&columns)[N], const QSqlQuery& query, int column) {
+    TRun run;
+    for (const SColumn<TRun>& field : columns)
         field.set(run, query.value(column++));
     return run;
 }
 
-QVariantList RunValues(const SPracticeRun& run) {
+template <class TRun, std::size_t N>
+QVariantList ColumnValues(const SColumn<TRun> (&columns)[N], const TRun& run) {
     QVariantList values;
-    for (const SRunColumn& column : kRunColumns)
+    for (const SColumn<TRun>& column : columns)
         values << column.get(run);
     return values;
 }
 
-SSendingRun ReadSendingRun(const QSqlQuery& query) {
-    SSendingRun run;
-    int column = 0;
-    for (const SSendingColumn& field : kSendingColumns)
-        field.set(run, query.value(column++));
-    return run;
-}
-
-QVariantList SendingValues(const SSendingRun& run) {
-    QVariantList values;
-    for (const SSendingColumn& column : kSendingColumns)
-        values << column.get(run);
-    return values;
-}
-
-// The drill's columns from the query's current row, from the given column on.
-SRecognitionRun ReadRecognitionRun(const QSqlQuery& query, int column) {
-    SRecognitionRun run;
-    for (const SRecognitionColumn& field : kRecognitionColumns)
-        field.set(run, query.value(column++));
-    return run;
-}
-
-QVariantList RecognitionValues(const SRecognitionRun& run) {
-    QVariantList values;
-    for (const SRecognitionColumn& column : kRecognitionColumns)
-        values << column.get(run);
-    return values;
-}
-
-// The test's columns from the query's current row, from the given column on.
-SCallSignRun ReadCallSignRun(const QSqlQuery& query, int column) {
-    SCallSignRun run;
-    for (const SCallSignColumn& field : kCallSignColumns)
-        field.set(run, query.value(column++));
-    return run;
-}
-
-QVariantList CallSignValues(const SCallSignRun& run) {
-    QVariantList values;
-    for (const SCallSignColumn& column : kCallSignColumns)
-        values << column.get(run);
-    return values;
+// The statement that stores a run's row, every column of this version bound in order.
+template <class TRun, std::size_t N>
+QString InsertStatement(const char* table, const SColumn<TRun> (&columns)[N]) {
+    const QStringList marks(static_cast<qsizetype>(N), QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(QLatin1String(table), ColumnNames(columns, CPracticeHistory::kSchemaVersion),
+             marks.join(QLatin1String(", ")));
 }
 
 // A response time that cannot be right (none, or not finite) is kept as 0, so that one bad
@@ -811,6 +853,7 @@ void CPracticeHistory::CloseConnection() {
     m_bSending = false;
     m_bRecognition = false;
     m_bCallSign = false;
+    m_bPileup = false;
     if (m_db.isValid())
         m_db.close();
     m_db = QSqlDatabase();
@@ -1025,7 +1068,8 @@ CPracticeHistory::ECheck CPracticeHistory::CheckFile(QString& why) {
         }
         if (!HasColumns(std::max(version, 1), version >= kSendingVersion || m_bSending,
                         version >= kRecognitionVersion || m_bRecognition,
-                        version >= kCallSignVersion || m_bCallSign, why)) {
+                        version >= kCallSignVersion || m_bCallSign,
+                        version >= kPileupVersion || m_bPileup, why)) {
             why = QStringLiteral("its tables are incomplete: ") + why;
             return giveUp(ECheck::Damaged);
         }
@@ -1036,13 +1080,14 @@ CPracticeHistory::ECheck CPracticeHistory::CheckFile(QString& why) {
         m_bSending = true;
         m_bRecognition = true;
         m_bCallSign = true;
+        m_bPileup = true;
     } else {
         // A reader changes nothing: an older file whose tables hold every column it reads
         // is read as it is, and any other waits for the tutor to upgrade it.
         // A file from before the sending runs or the drills has none of them, and is read
         // so.
         if (version < latest && !empty &&
-            !HasColumns(latest, m_bSending, m_bRecognition, m_bCallSign, why))
+            !HasColumns(latest, m_bSending, m_bRecognition, m_bCallSign, m_bPileup, why))
             return giveUp(ECheck::Older);
         if (!query.exec(QStringLiteral("COMMIT")))
             return failed(query, m_bWrite ? ECheck::WriteError : ECheck::ReadError);
@@ -1059,10 +1104,10 @@ CPracticeHistory::ECheck CPracticeHistory::CheckFile(QString& why) {
 }
 
 bool CPracticeHistory::HasColumns(int version, bool sending, bool recognition, bool callSign,
-                                  QString& why) {
+                                  bool pileup, QString& why) {
     QSqlQuery query(m_db);
     for (const QString& probe :
-         ColumnProbes(std::min(version, kSchemaVersion), sending, recognition, callSign)) {
+         ColumnProbes(std::min(version, kSchemaVersion), sending, recognition, callSign, pileup)) {
         if (!query.exec(probe)) {
             why = Reason(query.lastError());
             return false;
@@ -1177,6 +1222,8 @@ CPracticeHistory::ECheck CPracticeHistory::CheckObjects(QString& why, bool& empt
             m_bRecognition = true;
         if (type == QLatin1String("table") && name == QLatin1String("callsign_runs"))
             m_bCallSign = true;
+        if (type == QLatin1String("table") && name == QLatin1String("pileup_runs"))
+            m_bPileup = true;
         if (!IsOurs(type, name)) {
             why = QStringLiteral("it holds the %1 \"%2\"").arg(type, name);
             return ECheck::Foreign;
@@ -1268,11 +1315,10 @@ void CPracticeHistory::Statement(int& number) const {
 qint64 CPracticeHistory::AddRun(const SPracticeRun& run) {
     if (!CanStore(run.start))
         return 0;
-    const QStringList marks(qsizetype(std::size(kRunColumns)), QStringLiteral("?"));
-    return Store(kCopyTables,
-                 QStringLiteral("INSERT INTO runs (%1) VALUES (%2)")
-                     .arg(RunColumns(kSchemaVersion), marks.join(QLatin1String(", "))),
-                 RunValues(run), run.score);
+    return StoreRun(QLatin1String(kCopyTables.what), InsertStatement("runs", kRunColumns),
+                    ColumnValues(kRunColumns, run), [&](qint64 id, const FRowWriter& row) {
+                        return WriteScore(kCopyTables, id, run.score, row);
+                    });
 }
 
 qint64 CPracticeHistory::AddSendingRun(const SSendingRun& run) {
@@ -1283,11 +1329,11 @@ qint64 CPracticeHistory::AddSendingRun(const SSendingRun& run) {
                  .arg(Shown(m_strPath)));
         return 0;
     }
-    const QStringList marks(qsizetype(std::size(kSendingColumns)), QStringLiteral("?"));
-    return Store(kSendingTables,
-                 QStringLiteral("INSERT INTO sending_runs (%1) VALUES (%2)")
-                     .arg(SendingColumns(kSchemaVersion), marks.join(QLatin1String(", "))),
-                 SendingValues(run), run.score);
+    return StoreRun(QLatin1String(kSendingTables.what),
+                    InsertStatement("sending_runs", kSendingColumns),
+                    ColumnValues(kSendingColumns, run), [&](qint64 id, const FRowWriter& row) {
+                        return WriteScore(kSendingTables, id, run.score, row);
+                    });
 }
 
 bool CPracticeHistory::CanStore(const QDateTime& start) {
@@ -1301,58 +1347,70 @@ bool CPracticeHistory::CanStore(const QDateTime& start) {
     return true;
 }
 
-qint64 CPracticeHistory::Store(const SRunTables& tables, const QString& insert,
-                               const QVariantList& values, const SCopyScore& score) {
+qint64 CPracticeHistory::StoreRun(const QString& what, const QString& insert,
+                                  const QVariantList& values, const FDetailWriter& details) {
     QSqlQuery query(m_db);
-    const auto stored = [&](const QSqlQuery& failing) {
+    const auto stored = [&](const QSqlError& error) {
         return QStringLiteral("The %1 could not be stored in %2: %3")
-            .arg(QLatin1String(tables.what), Shown(m_strPath),
-                 WriteFailure(Reason(failing.lastError())));
+            .arg(what, Shown(m_strPath), WriteFailure(Reason(error)));
     };
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        Fail(stored(query));
+        Fail(stored(query.lastError()));
         return 0;
     }
-    const auto abandon = [&](const QSqlQuery& failing) {
-        Fail(stored(failing));
+    const auto abandon = [&](const QSqlError& error) {
+        Fail(stored(error));
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
         return qint64{0};
     };
     int number = 0;
     if (!Exec(query, insert, values))
-        return abandon(query);
+        return abandon(query.lastError());
     const qint64 id = query.lastInsertId().toLongLong();
     Statement(number);
+    QSqlError failure;
+    const FRowWriter row = [&](QSqlQuery& rows, const QString& statement,
+                               const QVariantList& rowValues) {
+        if (!Exec(rows, statement, rowValues)) {
+            failure = rows.lastError();
+            return false;
+        }
+        Statement(number);
+        return true;
+    };
+    // The writer's queries are done with by the time it returns, so the commit finds no
+    // statement of this connection still reading.
+    if (!details(id, row))
+        return abandon(failure);
+    if (!query.exec(QStringLiteral("COMMIT")))
+        return abandon(query.lastError());
+    return id;
+}
 
+bool CPracticeHistory::WriteScore(const SRunTables& tables, qint64 id, const SCopyScore& score,
+                                  const FRowWriter& row) {
     QSqlQuery characters(m_db);
     const QString characterInsert = QStringLiteral("INSERT INTO %1 (run_id, position, ch, sent, "
                                                    "correct) VALUES (?, ?, ?, ?, ?)")
                                         .arg(QLatin1String(tables.characters));
     for (std::size_t i = 0; i < score.characters.size(); ++i) {
         const SCharacterResult& result = score.characters[i];
-        if (!Exec(characters, characterInsert,
-                  {id, static_cast<int>(i), ToCode(result.ch), result.nSent, result.nCorrect}))
-            return abandon(characters);
-        Statement(number);
+        if (!row(characters, characterInsert,
+                 {id, static_cast<int>(i), ToCode(result.ch), result.nSent, result.nCorrect}))
+            return false;
     }
-
     QSqlQuery confusions(m_db);
     const QString confusionInsert = QStringLiteral("INSERT INTO %1 (run_id, position, sent_ch, "
                                                    "copied_ch, count) VALUES (?, ?, ?, ?, ?)")
                                         .arg(QLatin1String(tables.confusions));
     for (std::size_t i = 0; i < score.confusions.size(); ++i) {
         const SConfusion& confusion = score.confusions[i];
-        if (!Exec(confusions, confusionInsert,
-                  {id, static_cast<int>(i), ToCode(confusion.chSent), ToCode(confusion.chCopied),
-                   confusion.nCount}))
-            return abandon(confusions);
-        Statement(number);
+        if (!row(confusions, confusionInsert,
+                 {id, static_cast<int>(i), ToCode(confusion.chSent), ToCode(confusion.chCopied),
+                  confusion.nCount}))
+            return false;
     }
-    characters.finish();
-    confusions.finish();
-    if (!query.exec(QStringLiteral("COMMIT")))
-        return abandon(query);
-    return id;
+    return true;
 }
 
 void CPracticeHistory::ReadDetails(const SRunTables& tables, qint64 id, SCopyScore& score) const {
@@ -1385,7 +1443,7 @@ std::optional<SPracticeRun> CPracticeHistory::Run(qint64 id) const {
               {id}) ||
         !query.next())
         return std::nullopt;
-    SPracticeRun run = ReadRun(query, 0);
+    SPracticeRun run = ReadColumns(kRunColumns, query, 0);
     ReadDetails(kCopyTables, id, run.score);
     return run;
 }
@@ -1400,7 +1458,7 @@ std::optional<SSendingRun> CPracticeHistory::SendingRun(qint64 id) const {
               {id}) ||
         !query.next())
         return std::nullopt;
-    SSendingRun run = ReadSendingRun(query);
+    SSendingRun run = ReadColumns(kSendingColumns, query, 0);
     ReadDetails(kSendingTables, id, run.score);
     return run;
 }
@@ -1420,7 +1478,7 @@ std::vector<SSendingRun> CPracticeHistory::SendingRuns(const QDateTime& from,
                ToMs(to, std::numeric_limits<qint64>::max())}))
         return runs;
     while (query.next())
-        runs.push_back(ReadSendingRun(query));
+        runs.push_back(ReadColumns(kSendingColumns, query, 0));
     return runs;
 }
 
@@ -1478,44 +1536,22 @@ qint64 CPracticeHistory::AddRecognitionRun(const SRecognitionRun& run) {
                  .arg(Shown(m_strPath)));
         return 0;
     }
-    QSqlQuery query(m_db);
-    const auto stored = [&](const QSqlQuery& failing) {
-        return QStringLiteral("The recognition drill could not be stored in %1: %2")
-            .arg(Shown(m_strPath), WriteFailure(Reason(failing.lastError())));
-    };
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        Fail(stored(query));
-        return 0;
-    }
-    const auto abandon = [&](const QSqlQuery& failing) {
-        Fail(stored(failing));
-        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        return qint64{0};
-    };
-    int number = 0;
-    const QStringList marks(qsizetype(std::size(kRecognitionColumns)), QStringLiteral("?"));
-    if (!Exec(query,
-              QStringLiteral("INSERT INTO recognition_runs (%1) VALUES (%2)")
-                  .arg(RecognitionColumns(kSchemaVersion), marks.join(QLatin1String(", "))),
-              RecognitionValues(run)))
-        return abandon(query);
-    const qint64 id = query.lastInsertId().toLongLong();
-    Statement(number);
-    QSqlQuery answers(m_db);
-    const QString insert = QStringLiteral("INSERT INTO recognition_answers (run_id, position, "
-                                          "item, correct, response_ms) VALUES (?, ?, ?, ?, ?)");
-    for (std::size_t i = 0; i < run.answers.size(); ++i) {
-        const SRecognitionAnswer& answer = run.answers[i];
-        if (!Exec(answers, insert,
-                  {id, static_cast<int>(i), Text(answer.item), answer.right ? 1 : 0,
-                   ResponseOf(answer.responseMs)}))
-            return abandon(answers);
-        Statement(number);
-    }
-    answers.finish();
-    if (!query.exec(QStringLiteral("COMMIT")))
-        return abandon(query);
-    return id;
+    return StoreRun(QStringLiteral("recognition drill"),
+                    InsertStatement("recognition_runs", kRecognitionColumns),
+                    ColumnValues(kRecognitionColumns, run), [&](qint64 id, const FRowWriter& row) {
+                        QSqlQuery answers(m_db);
+                        const QString insert =
+                            QStringLiteral("INSERT INTO recognition_answers (run_id, position, "
+                                           "item, correct, response_ms) VALUES (?, ?, ?, ?, ?)");
+                        for (std::size_t i = 0; i < run.answers.size(); ++i) {
+                            const SRecognitionAnswer& answer = run.answers[i];
+                            if (!row(answers, insert,
+                                     {id, static_cast<int>(i), Text(answer.item),
+                                      answer.right ? 1 : 0, ResponseOf(answer.responseMs)}))
+                                return false;
+                        }
+                        return true;
+                    });
 }
 
 std::optional<SRecognitionRun> CPracticeHistory::RecognitionRun(qint64 id) const {
@@ -1528,7 +1564,7 @@ std::optional<SRecognitionRun> CPracticeHistory::RecognitionRun(qint64 id) const
               {id}) ||
         !query.next())
         return std::nullopt;
-    SRecognitionRun run = ReadRecognitionRun(query, 0);
+    SRecognitionRun run = ReadColumns(kRecognitionColumns, query, 0);
     if (Exec(query,
              QStringLiteral("SELECT item, correct, response_ms FROM recognition_answers WHERE "
                             "run_id = ? ORDER BY position"),
@@ -1557,7 +1593,7 @@ std::vector<SRecognitionRun> CPracticeHistory::RecognitionRuns(const QDateTime& 
     std::vector<qint64> ids;
     while (query.next()) {
         ids.push_back(query.value(0).toLongLong());
-        runs.push_back(ReadRecognitionRun(query, 1));
+        runs.push_back(ReadColumns(kRecognitionColumns, query, 1));
     }
     // One pass over the answers of every drill in the range, in the drills' order.
     if (runs.empty() ||
@@ -1655,45 +1691,22 @@ qint64 CPracticeHistory::AddCallSignRun(const SCallSignRun& run) {
                  .arg(Shown(m_strPath)));
         return 0;
     }
-    QSqlQuery query(m_db);
-    const auto stored = [&](const QSqlQuery& failing) {
-        return QStringLiteral("The call-sign test could not be stored in %1: %2")
-            .arg(Shown(m_strPath), WriteFailure(Reason(failing.lastError())));
-    };
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        Fail(stored(query));
-        return 0;
-    }
-    const auto abandon = [&](const QSqlQuery& failing) {
-        Fail(stored(failing));
-        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        return qint64{0};
-    };
-    int number = 0;
-    const QStringList marks(qsizetype(std::size(kCallSignColumns)), QStringLiteral("?"));
-    if (!Exec(query,
-              QStringLiteral("INSERT INTO callsign_runs (%1) VALUES (%2)")
-                  .arg(CallSignColumns(kSchemaVersion), marks.join(QLatin1String(", "))),
-              CallSignValues(run)))
-        return abandon(query);
-    const qint64 id = query.lastInsertId().toLongLong();
-    Statement(number);
-    QSqlQuery answers(m_db);
-    const QString insert =
-        QStringLiteral("INSERT INTO callsign_answers (run_id, position, sent, typed, wpm, "
-                       "heard_again, points) VALUES (?, ?, ?, ?, ?, ?, ?)");
-    for (std::size_t i = 0; i < run.answers.size(); ++i) {
-        const SCallSignAnswer& answer = run.answers[i];
-        if (!Exec(answers, insert,
-                  {id, static_cast<int>(i), Text(answer.sent), Text(answer.typed), answer.wpm,
-                   answer.heardAgain ? 1 : 0, answer.points}))
-            return abandon(answers);
-        Statement(number);
-    }
-    answers.finish();
-    if (!query.exec(QStringLiteral("COMMIT")))
-        return abandon(query);
-    return id;
+    return StoreRun(
+        QStringLiteral("call-sign test"), InsertStatement("callsign_runs", kCallSignColumns),
+        ColumnValues(kCallSignColumns, run), [&](qint64 id, const FRowWriter& row) {
+            QSqlQuery answers(m_db);
+            const QString insert =
+                QStringLiteral("INSERT INTO callsign_answers (run_id, position, sent, typed, wpm, "
+                               "heard_again, points) VALUES (?, ?, ?, ?, ?, ?, ?)");
+            for (std::size_t i = 0; i < run.answers.size(); ++i) {
+                const SCallSignAnswer& answer = run.answers[i];
+                if (!row(answers, insert,
+                         {id, static_cast<int>(i), Text(answer.sent), Text(answer.typed),
+                          answer.wpm, answer.heardAgain ? 1 : 0, answer.points}))
+                    return false;
+            }
+            return true;
+        });
 }
 
 std::optional<SCallSignRun> CPracticeHistory::CallSignRun(qint64 id) const {
@@ -1706,7 +1719,7 @@ std::optional<SCallSignRun> CPracticeHistory::CallSignRun(qint64 id) const {
               {id}) ||
         !query.next())
         return std::nullopt;
-    SCallSignRun run = ReadCallSignRun(query, 0);
+    SCallSignRun run = ReadColumns(kCallSignColumns, query, 0);
     run.id = id;
     if (Exec(query,
              QStringLiteral("SELECT sent, typed, wpm, heard_again, points FROM callsign_answers "
@@ -1735,7 +1748,7 @@ std::vector<SCallSignRun> CPracticeHistory::CallSignRuns(const QDateTime& from,
                ToMs(to, std::numeric_limits<qint64>::max())}))
         return runs;
     while (query.next()) {
-        runs.push_back(ReadCallSignRun(query, 1));
+        runs.push_back(ReadColumns(kCallSignColumns, query, 1));
         runs.back().id = query.value(0).toLongLong();
     }
     return runs;
@@ -1754,7 +1767,7 @@ std::vector<SCallSignRun> CPracticeHistory::CallSignTopScores(int count) const {
               {count}))
         return runs;
     while (query.next()) {
-        runs.push_back(ReadCallSignRun(query, 1));
+        runs.push_back(ReadColumns(kCallSignColumns, query, 1));
         runs.back().id = query.value(0).toLongLong();
     }
     return runs;
@@ -1781,6 +1794,106 @@ SCallSignSummary CPracticeHistory::CallSignSummary() const {
     return summary;
 }
 
+qint64 CPracticeHistory::AddPileupRun(const SPileupRun& run) {
+    if (!CanStore(run.start))
+        return 0;
+    if (!m_bPileup) {
+        Fail(QStringLiteral("The practice history %1 has no place for pile-up runs.")
+                 .arg(Shown(m_strPath)));
+        return 0;
+    }
+    return StoreRun(QStringLiteral("pile-up run"), InsertStatement("pileup_runs", kPileupColumns),
+                    ColumnValues(kPileupColumns, run), [&](qint64 id, const FRowWriter& row) {
+                        QSqlQuery contacts(m_db);
+                        const QString insert = QStringLiteral(
+                            "INSERT INTO pileup_contacts (run_id, position, time, call, "
+                            "true_call, exchange, true_exchange, status) VALUES (?, ?, ?, ?, ?, "
+                            "?, ?, ?)");
+                        for (std::size_t i = 0; i < run.contacts.size(); ++i) {
+                            const SPileupContact& contact = run.contacts[i];
+                            if (!row(contacts, insert,
+                                     {id, static_cast<int>(i), contact.time, Text(contact.call),
+                                      Text(contact.trueCall), Text(contact.exchange),
+                                      Text(contact.trueExchange), Text(contact.status)}))
+                                return false;
+                        }
+                        return true;
+                    });
+}
+
+std::optional<SPileupRun> CPracticeHistory::PileupRun(qint64 id) const {
+    if (!IsOpen() || !m_bPileup)
+        return std::nullopt;
+    std::vector<SPileupRun> runs = PileupRunsWhere(QStringLiteral("WHERE id = ?"), {id});
+    if (runs.empty())
+        return std::nullopt;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (Exec(query,
+             QStringLiteral("SELECT time, call, true_call, exchange, true_exchange, status FROM "
+                            "pileup_contacts WHERE run_id = ? ORDER BY position"),
+             {id})) {
+        while (query.next())
+            runs[0].contacts.push_back({query.value(0).toDouble(), query.value(1).toString(),
+                                        query.value(2).toString(), query.value(3).toString(),
+                                        query.value(4).toString(), query.value(5).toString()});
+    }
+    return runs[0];
+}
+
+std::vector<SPileupRun> CPracticeHistory::PileupRuns(const QDateTime& from,
+                                                     const QDateTime& to) const {
+    return PileupRunsWhere(QStringLiteral("WHERE start_ms >= ? AND start_ms < ? ORDER BY "
+                                          "start_ms, id"),
+                           {ToMs(from, std::numeric_limits<qint64>::min()),
+                            ToMs(to, std::numeric_limits<qint64>::max())});
+}
+
+std::vector<SPileupRun> CPracticeHistory::PileupTopRuns(int count) const {
+    if (count <= 0)
+        return {};
+    return PileupRunsWhere(QStringLiteral("ORDER BY points DESC, start_ms, id LIMIT ?"), {count});
+}
+
+std::vector<SPileupRun> CPracticeHistory::PileupRunsWhere(const QString& rest,
+                                                          const QVariantList& values) const {
+    std::vector<SPileupRun> runs;
+    if (!IsOpen() || !m_bPileup)
+        return runs;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!Exec(query,
+              QStringLiteral("SELECT id, %1 FROM pileup_runs %2")
+                  .arg(PileupColumns(kSchemaVersion), rest),
+              values))
+        return runs;
+    while (query.next()) {
+        runs.push_back(ReadColumns(kPileupColumns, query, 1));
+        runs.back().id = query.value(0).toLongLong();
+    }
+    return runs;
+}
+
+SPileupSummary CPracticeHistory::PileupSummary() const {
+    SPileupSummary summary;
+    if (!IsOpen() || !m_bPileup)
+        return summary;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (Exec(query, QStringLiteral("SELECT COUNT(*), TOTAL(seconds), MIN(start_ms), "
+                                   "MAX(start_ms), MAX(points) FROM pileup_runs")) &&
+        query.next()) {
+        summary.runs = query.value(0).toInt();
+        summary.totalMinutes = query.value(1).toDouble() / 60.0;
+        if (summary.runs > 0) {
+            summary.first = QDateTime::fromMSecsSinceEpoch(query.value(2).toLongLong(), Qt::UTC);
+            summary.last = QDateTime::fromMSecsSinceEpoch(query.value(3).toLongLong(), Qt::UTC);
+            summary.bestPoints = query.value(4).toInt();
+        }
+    }
+    return summary;
+}
+
 std::vector<SPracticeRun> CPracticeHistory::Runs(const QDateTime& from, const QDateTime& to) const {
     std::vector<SPracticeRun> runs;
     if (!IsOpen())
@@ -1795,7 +1908,7 @@ std::vector<SPracticeRun> CPracticeHistory::Runs(const QDateTime& from, const QD
                ToMs(to, std::numeric_limits<qint64>::max())}))
         return runs;
     while (query.next())
-        runs.push_back(ReadRun(query, 0));
+        runs.push_back(ReadColumns(kRunColumns, query, 0));
     return runs;
 }
 
@@ -1934,7 +2047,7 @@ bool CPracticeHistory::ExportCsv(QIODevice& device) const {
                          .arg(RunColumns(kSchemaVersion))))
         return false;
     while (query.next()) {
-        const SPracticeRun run = ReadRun(query, 0);
+        const SPracticeRun run = ReadColumns(kRunColumns, query, 0);
         const SCopyScore& score = run.score;
         const QStringList fields = {run.start.toString(Qt::ISODate),
                                     CsvField(run.source),

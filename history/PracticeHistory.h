@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/CallSignRun.h"
+#include "history/PileupRun.h"
 #include "history/PracticeRun.h"
 #include "history/RecognitionRun.h"
 #include "history/SendingRun.h"
@@ -84,6 +85,15 @@ struct SCallSignSummary {
     int topWpm = 0;    // the fastest a call was copied right at in any test
 };
 
+// The pile-up runs at a glance.
+struct SPileupSummary {
+    int runs = 0;
+    double totalMinutes = 0;
+    QDateTime first; // UTC; invalid while there is no run
+    QDateTime last;
+    int bestPoints = 0; // the most points of a run, 0 while there is none
+};
+
 // An item's answers over every drill: the figures a drill's scheduler starts from.
 struct SRecognitionItem {
     QString item;
@@ -117,7 +127,7 @@ public:
 
     // The version of the schema this program writes: that of the last of its migrations.
     // A file of an older version is upgraded by a writer, one migration at a time.
-    static constexpr int kSchemaVersion = 4;
+    static constexpr int kSchemaVersion = 5;
     // A run of at least this accuracy passes its Koch lesson.
     static constexpr double kPassAccuracy = 0.9;
 
@@ -198,6 +208,19 @@ public:
     std::vector<SCallSignRun> CallSignTopScores(int count = 10) const;
     SCallSignSummary CallSignSummary() const;
 
+    // Stores the pile-up run and its contacts as one, in the manner of AddRun; the run's id,
+    // or 0 when it could not be stored (LastMessage says why).
+    qint64 AddPileupRun(const SPileupRun& run);
+    // One pile-up run, with its contacts as they were stored.
+    std::optional<SPileupRun> PileupRun(qint64 id) const;
+    // The pile-up runs that started in [from, to) (every one for invalid times), oldest
+    // first, without their contacts.
+    std::vector<SPileupRun> PileupRuns(const QDateTime& from = {}, const QDateTime& to = {}) const;
+    // The pile-up runs of the most points, the most first (the earlier of two equal ones
+    // first), at most count of them, without their contacts.
+    std::vector<SPileupRun> PileupTopRuns(int count = 10) const;
+    SPileupSummary PileupSummary() const;
+
     // The runs that started in [from, to), oldest first, with the score's counts and
     // accuracy but without characters or confusions.
     std::vector<SPracticeRun> Runs(const QDateTime& from, const QDateTime& to) const;
@@ -215,8 +238,8 @@ public:
     bool ExportCsv(QIODevice& device) const;
 
     // Called after each statement inside the transaction of AddRun, AddSendingRun,
-    // AddRecognitionRun or AddCallSignRun with the statement's number from 1, so that a test can
-    // end the process in the middle of a write.
+    // AddRecognitionRun, AddCallSignRun or AddPileupRun with the statement's number from 1, so that
+    // a test can end the process in the middle of a write.
     void SetStatementHook(std::function<void(int)> hook) { m_statementHook = std::move(hook); }
     // Adds a version after this program's own, made by the statements, for the next Open;
     // so that a test can upgrade a file without a version the program ships.
@@ -248,7 +271,8 @@ private:
     ECheck CheckFile(QString& why);
     // Whether the tables have every column of the version's, the sending runs' tables too
     // when sending is set and the drills' when recognition is; why says what is missing.
-    bool HasColumns(int version, bool sending, bool recognition, bool callSign, QString& why);
+    bool HasColumns(int version, bool sending, bool recognition, bool callSign, bool pileup,
+                    QString& why);
     QStringList MigrationStatements(int version);
     // Brings a file of the version up to date, the first migration in the transaction
     // already begun and each further one in its own; Sound, or what failed and why.
@@ -264,10 +288,22 @@ private:
     QString WriteFailure(const QString& reason) const;
     // Whether a run that started then can be stored now; false with the reason otherwise.
     bool CanStore(const QDateTime& start);
-    // Stores a run's row by the insert and its score's characters and confusions, in one
-    // transaction; the run's id, or 0.
-    qint64 Store(const SRunTables& tables, const QString& insert, const QVariantList& values,
-                 const SCopyScore& score);
+    // Runs a statement of a run's detail rows on the query with the values; false when it
+    // failed.
+    using FRowWriter = std::function<bool(QSqlQuery&, const QString&, const QVariantList&)>;
+    // Writes the detail rows of the run of the id through the row writer; false as soon as
+    // one failed.
+    using FDetailWriter = std::function<bool(qint64, const FRowWriter&)>;
+    // Stores a run in one transaction: its row by the insert, then its detail rows; the
+    // run's id, or 0 with nothing of it kept and a message that names what it is.
+    qint64 StoreRun(const QString& what, const QString& insert, const QVariantList& values,
+                    const FDetailWriter& details);
+    // The score's characters and confusions as a run's detail rows.
+    bool WriteScore(const SRunTables& tables, qint64 id, const SCopyScore& score,
+                    const FRowWriter& row);
+    // The pile-up runs of the statement's end (a condition, an order, a limit) with its
+    // values, without their contacts.
+    std::vector<SPileupRun> PileupRunsWhere(const QString& rest, const QVariantList& values) const;
     // Reads a run's characters and confusions into its score.
     void ReadDetails(const SRunTables& tables, qint64 id, SCopyScore& score) const;
     bool Fail(const QString& message) const;
@@ -283,6 +319,7 @@ private:
     bool m_bSending = false;     // the file has the sending runs' tables
     bool m_bRecognition = false; // the file has the recognition drills' tables
     bool m_bCallSign = false;    // the file has the call-sign tests' tables
+    bool m_bPileup = false;      // the file has the pile-up runs' tables
     qint64 m_nDevice = -1;       // the file checked, to know it again before renaming it
     qint64 m_nInode = -1;
     mutable QString m_strMessage;

@@ -260,6 +260,9 @@ const SMenuRow kMenu[] = {
     {"&Practice", kCallSignTest, "Call Sign &Test...",
      "Copy call signs one at a time at a speed that climbs with each one right", "Call Sign Test",
      false},
+    {"&Practice", kPileup, "Pile-&up...",
+     "Work a pile-up of callers in a contest or a first contact, and see your score", "Pile-up",
+     false},
     {"&Help", kAppAbout, "&About Quillon...",
      "Display program information, version number and copyright", "About", false},
 };

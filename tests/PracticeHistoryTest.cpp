@@ -1622,3 +1622,182 @@ TEST(PracticeHistory, AHistoryOfVersion3UpgradesKeepingEveryRun) {
     ASSERT_TRUE(reader.CallSignRun(tests[0].id).has_value());
     ExpectCallSignRun(*reader.CallSignRun(tests[0].id), test, true);
 }
+
+namespace {
+
+SPileupRun MakePileupRun(const QDateTime& start, int points,
+                         std::vector<SPileupContact> contacts = {}) {
+    SPileupRun run;
+    run.start = start;
+    run.minutes = 10;
+    run.seconds = 412.5;
+    run.mode = QStringLiteral("wpx");
+    run.activity = 5;
+    // A seed of the upper half, which SQLite's signed integers hold only as its twin.
+    run.seed = 0xFEDCBA9876543210ULL;
+    run.myCall = QStringLiteral("DL2ABC");
+    run.wpm = 28;
+    run.band = QStringLiteral("noisy");
+    run.claimed = int(contacts.size());
+    run.verified = int(std::count_if(contacts.begin(), contacts.end(),
+                                     [](const SPileupContact& c) { return c.status == "ok"; }));
+    run.points = points;
+    run.ratePerHour = 17.45;
+    run.bustedCalls = 1;
+    run.notInLog = 2;
+    run.dups = 3;
+    run.bustedExchanges = 4;
+    run.contacts = std::move(contacts);
+    return run;
+}
+
+void ExpectPileupRun(const SPileupRun& back, const SPileupRun& want, bool withContacts) {
+    EXPECT_EQ(back.start, want.start);
+    EXPECT_EQ(back.minutes, want.minutes);
+    EXPECT_EQ(back.seconds, want.seconds);
+    EXPECT_EQ(back.mode, want.mode);
+    EXPECT_EQ(back.activity, want.activity);
+    EXPECT_EQ(back.seed, want.seed);
+    EXPECT_EQ(back.myCall, want.myCall);
+    EXPECT_EQ(back.wpm, want.wpm);
+    EXPECT_EQ(back.band, want.band);
+    EXPECT_EQ(back.claimed, want.claimed);
+    EXPECT_EQ(back.verified, want.verified);
+    EXPECT_EQ(back.points, want.points);
+    EXPECT_EQ(back.ratePerHour, want.ratePerHour);
+    EXPECT_EQ(back.bustedCalls, want.bustedCalls);
+    EXPECT_EQ(back.bustedExchanges, want.bustedExchanges);
+    EXPECT_EQ(back.notInLog, want.notInLog);
+    EXPECT_EQ(back.dups, want.dups);
+    EXPECT_EQ(back.contacts, withContacts ? want.contacts : std::vector<SPileupContact>());
+}
+
+} // namespace
+
+// A pile-up run comes back with every figure and its contacts in order; the top runs are
+// the most points first, the earlier of equal ones first, and the summary has the best.
+TEST(PracticeHistory, PileupRunsAreReadBackAndRankedByPoints) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+    const std::vector<SPileupContact> contacts = {
+        {12.25, "DL1ABC", "DL1ABC", "599 001", "5NN 1", "ok"},
+        {40.5, "JA7QRX", "JA7QRZ", "599 14", "599 14", "busted_call"},
+        {77, "K9ZZZ", "", "599 3", "", "not_in_log"}};
+    const std::vector<int> points = {12, 30, 7, 30, 18};
+    std::vector<qint64> ids;
+    {
+        CPracticeHistory history;
+        ASSERT_EQ(history.Open(path), CPracticeHistory::EOpen::Opened);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            ids.push_back(history.AddPileupRun(
+                MakePileupRun(Utc(10 + int(i), 9), points[i],
+                              i == 1 ? contacts : std::vector<SPileupContact>())));
+            ASSERT_GT(ids.back(), 0) << history.LastMessage().toStdString();
+        }
+        EXPECT_EQ(history.AddPileupRun(MakePileupRun(QDateTime(), 99)), 0);
+        EXPECT_FALSE(history.LastMessage().isEmpty());
+    }
+    CPracticeHistory reader;
+    ASSERT_EQ(reader.Open(path, CPracticeHistory::EAccess::ReadOnly),
+              CPracticeHistory::EOpen::Opened);
+    const std::optional<SPileupRun> back = reader.PileupRun(ids[1]);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->id, ids[1]);
+    ExpectPileupRun(*back, MakePileupRun(Utc(11, 9), 30, contacts), true);
+    EXPECT_FALSE(reader.PileupRun(ids.back() + 1).has_value());
+    EXPECT_EQ(reader.AddPileupRun(MakePileupRun(Utc(20, 9), 5)), 0) << "a reader stores nothing";
+
+    const std::vector<SPileupRun> all = reader.PileupRuns();
+    ASSERT_EQ(all.size(), points.size());
+    EXPECT_EQ(all[2].id, ids[2]);
+    ExpectPileupRun(all[1], MakePileupRun(Utc(11, 9), 30, contacts), false);
+    EXPECT_EQ(reader.PileupRuns(Utc(12, 0), Utc(13, 0)).size(), 1u);
+
+    const struct {
+        int count;
+        std::vector<qint64> want;
+    } tops[] = {{4, {ids[1], ids[3], ids[4], ids[0]}},
+                {10, {ids[1], ids[3], ids[4], ids[0], ids[2]}},
+                {1, {ids[1]}},
+                {0, {}}};
+    for (const auto& top : tops) {
+        std::vector<qint64> ranked;
+        for (const SPileupRun& run : reader.PileupTopRuns(top.count))
+            ranked.push_back(run.id);
+        EXPECT_EQ(ranked, top.want) << "the top " << top.count;
+    }
+
+    const SPileupSummary summary = reader.PileupSummary();
+    EXPECT_EQ(summary.runs, 5);
+    EXPECT_EQ(summary.bestPoints, 30);
+    EXPECT_EQ(summary.first, Utc(10, 9));
+    EXPECT_EQ(summary.last, Utc(14, 9));
+    EXPECT_DOUBLE_EQ(summary.totalMinutes, 5 * 412.5 / 60);
+    EXPECT_TRUE(reader.CallSignRuns().empty());
+    EXPECT_EQ(reader.Summary().runs, 0);
+}
+
+// The file of version 4 as that version wrote it: the file of version 3 opened by the tutor
+// of version 4, which upgraded it, and one call-sign test of three calls stored in it by
+// AddCallSignRun (started 2026-12-19 09:40:12 UTC, score 318).
+QString Version4Copy(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+    WriteFileBytes(path, ReadFileBytes(QString::fromLocal8Bit(QUILLON_HISTORY_VERSION_4)));
+    return path;
+}
+
+void ExpectVersion4Runs(const CPracticeHistory& history) {
+    ExpectVersion3Runs(history);
+    const std::vector<SCallSignRun> tests = history.CallSignRuns();
+    ASSERT_EQ(tests.size(), 1u);
+    const std::optional<SCallSignRun> test = history.CallSignRun(tests[0].id);
+    ASSERT_TRUE(test.has_value());
+    EXPECT_EQ(test->start, QDateTime(QDate(2026, 12, 19), QTime(9, 40, 12), Qt::UTC));
+    EXPECT_EQ(test->score, 318);
+    EXPECT_EQ(test->answers,
+              (std::vector<SCallSignAnswer>{{"DL1ABC", "DL1ABC", 20, false, 120},
+                                            {"JA7QRZ", "JA7QR", 22, true, 0},
+                                            {"VK2/G4XYZ", "VK2/G4XYZ", 22, false, 198}}));
+}
+
+// A history of version 4 is read as it is, without pile-up runs, and upgraded with every run
+// of every kind kept; pile-up runs are stored in it from then on.
+TEST(PracticeHistory, AHistoryOfVersion4UpgradesKeepingEveryRun) {
+    QTemporaryDir dir;
+    const QString path = Version4Copy(dir);
+    ASSERT_EQ(UserVersion(path), 4);
+    const QByteArray before = ReadFileBytes(path);
+    {
+        CPracticeHistory reader;
+        ASSERT_EQ(reader.Open(path, CPracticeHistory::EAccess::ReadOnly),
+                  CPracticeHistory::EOpen::Opened)
+            << reader.LastMessage().toStdString();
+        ExpectVersion4Runs(reader);
+        EXPECT_TRUE(reader.PileupRuns().empty());
+        EXPECT_TRUE(reader.PileupTopRuns().empty());
+        EXPECT_EQ(reader.PileupSummary().runs, 0);
+    }
+    EXPECT_EQ(ReadFileBytes(path), before) << "a reader changes nothing";
+    const SPileupRun run =
+        MakePileupRun(Utc(19, 11), 9, {{3, "G4XYZ", "G4XYZ", "599 1", "599 1", "ok"}});
+    {
+        CPracticeHistory writer;
+        ASSERT_EQ(writer.Open(path), CPracticeHistory::EOpen::Opened)
+            << writer.LastMessage().toStdString();
+        ExpectVersion4Runs(writer);
+        EXPECT_GT(writer.AddPileupRun(run), 0) << writer.LastMessage().toStdString();
+        EXPECT_GT(writer.AddCallSignRun(MakeCallSignRun(Utc(19, 12), 40)), 0)
+            << writer.LastMessage().toStdString();
+    }
+    EXPECT_EQ(UserVersion(path), CPracticeHistory::kSchemaVersion);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"history.sqlite"});
+    CPracticeHistory reader;
+    ASSERT_EQ(reader.Open(path, CPracticeHistory::EAccess::ReadOnly),
+              CPracticeHistory::EOpen::Opened);
+    ExpectVersion3Runs(reader);
+    EXPECT_EQ(reader.CallSignRuns().size(), 2u);
+    const std::vector<SPileupRun> runs = reader.PileupRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    ASSERT_TRUE(reader.PileupRun(runs[0].id).has_value());
+    ExpectPileupRun(*reader.PileupRun(runs[0].id), run, true);
+}

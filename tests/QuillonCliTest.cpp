@@ -1114,7 +1114,8 @@ TEST(QuillonCli, StatsSummarisesTheHistory) {
     // The copy runs' lines stand first, as they always have, and the sending runs' after.
     const std::string kLastLines = "Slowest characters: none\n"
                                    "Call-sign tests: 0\n"
-                                   "Best call-sign score: none\n";
+                                   "Best call-sign score: none\n"
+                                   "Pile-up runs: 0, best points: none\n";
     const std::string copyLines = "Runs: 2\n"
                                   "Minutes practised: 10.5\n"
                                   "First run: 2026-12-01 19:30\n"
@@ -1182,9 +1183,13 @@ TEST(QuillonCli, StatsSummarisesTheHistory) {
     copyFields.remove("sending");
     copyFields.remove("runs_by_kind");
     copyFields.remove("best_callsign_score");
+    copyFields.remove("best_pileup_points");
     copyFields.remove("slowest_characters");
-    EXPECT_EQ(kinds, (QJsonObject{{"copy", 2}, {"send", 2}, {"recognition", 0}, {"callsign", 0}}));
+    EXPECT_EQ(kinds,
+              (QJsonObject{
+                  {"copy", 2}, {"send", 2}, {"recognition", 0}, {"callsign", 0}, {"pileup", 0}}));
     EXPECT_TRUE(withSending.take("best_callsign_score").isNull());
+    EXPECT_TRUE(withSending.take("best_pileup_points").isNull());
     EXPECT_EQ(withSending.take("slowest_characters").toArray(), QJsonArray());
     EXPECT_EQ(withSending, copyFields) << "the copy runs' fields stay as they were";
     EXPECT_EQ(sending["runs"].toInt(), 2);
@@ -1224,13 +1229,15 @@ TEST(QuillonCli, StatsSummarisesTheHistory) {
     EXPECT_EQ(drills.out.substr(same), "Recognition drills: 1\n"
                                        "Slowest characters: M 800 ms, K 460 ms\n"
                                        "Call-sign tests: 2\n"
-                                       "Best call-sign score: 1450\n");
+                                       "Best call-sign score: 1450\n"
+                                       "Pile-up runs: 0, best points: none\n");
     const SOutcome drillsJson = RunCli({"stats", "--json", "--history", path});
     EXPECT_EQ(drillsJson.status, 0) << drillsJson.err;
     const QJsonObject withDrills =
         QJsonDocument::fromJson(QByteArray::fromStdString(drillsJson.out)).object();
     EXPECT_EQ(withDrills["runs_by_kind"].toObject(),
-              (QJsonObject{{"copy", 2}, {"send", 2}, {"recognition", 1}, {"callsign", 2}}));
+              (QJsonObject{
+                  {"copy", 2}, {"send", 2}, {"recognition", 1}, {"callsign", 2}, {"pileup", 0}}));
     EXPECT_EQ(withDrills["best_callsign_score"].toInt(-1), 1450);
     EXPECT_EQ(
         withDrills["slowest_characters"].toArray(),
@@ -1238,17 +1245,49 @@ TEST(QuillonCli, StatsSummarisesTheHistory) {
             QJsonObject{{"character", "M"}, {"median_ms", 800}, {"answers", 2}, {"right", 2}},
             QJsonObject{{"character", "K"}, {"median_ms", 460}, {"answers", 3}, {"right", 2}}}));
 
+    // Pile-up runs are counted on the last line, with the most points of any run; a run of
+    // none is still a run, and its 0 is a number.
+    const struct {
+        int points;
+        std::string line;
+        int best;
+    } pileups[] = {{0, "Pile-up runs: 1, best points: 0\n", 0},
+                   {37, "Pile-up runs: 2, best points: 37\n", 37},
+                   {12, "Pile-up runs: 3, best points: 37\n", 37}};
+    for (const auto& pileup : pileups) {
+        {
+            CPracticeHistory history;
+            ASSERT_EQ(history.Open(QString::fromStdString(path)), CPracticeHistory::EOpen::Opened);
+            SPileupRun run;
+            run.start = QDateTime(QDate(2026, 12, 6), QTime(9, pileup.points), Qt::UTC);
+            run.mode = "wpx";
+            run.points = pileup.points;
+            ASSERT_GT(history.AddPileupRun(run), 0) << history.LastMessage().toStdString();
+        }
+        const SOutcome withPileup = RunCli({"stats", "--history", path});
+        EXPECT_EQ(withPileup.status, 0) << withPileup.err;
+        EXPECT_EQ(withPileup.out, drills.out.substr(0, drills.out.rfind("Pile-up")) + pileup.line);
+        const SOutcome pileupJson = RunCli({"stats", "--json", "--history", path});
+        const QJsonObject withRuns =
+            QJsonDocument::fromJson(QByteArray::fromStdString(pileupJson.out)).object();
+        EXPECT_EQ(withRuns["runs_by_kind"].toObject()["pileup"].toInt(),
+                  int(&pileup - pileups) + 1);
+        EXPECT_EQ(withRuns["best_pileup_points"].toInt(-1), pileup.best) << pileup.line;
+    }
+
     // A history not yet begun has no runs, and asking makes no file.
     const std::string missing = dir.filePath("none.sqlite").toStdString();
     const SOutcome empty = RunCli({"stats", "--json", "--history", missing});
     EXPECT_EQ(empty.status, 0) << empty.err;
-    EXPECT_EQ(empty.out,
-              "{\"best_callsign_score\":null,\"first_run\":null,\"koch_lesson_passed\":0,"
-              "\"last_run\":null,\"recent_accuracy\":null,\"recent_runs\":0,\"runs\":0,"
-              "\"runs_by_kind\":{\"callsign\":0,\"copy\":0,\"recognition\":0,\"send\":0},"
-              "\"sending\":{\"first_run\":null,\"last_run\":null,"
-              "\"recent_accuracy\":null,\"recent_runs\":0,\"recent_wpm\":null,"
-              "\"runs\":0,\"total_minutes\":0},\"slowest_characters\":[],\"total_minutes\":0}\n");
+    EXPECT_EQ(
+        empty.out,
+        "{\"best_callsign_score\":null,\"best_pileup_points\":null,\"first_run\":null,\"koch_"
+        "lesson_passed\":0,"
+        "\"last_run\":null,\"recent_accuracy\":null,\"recent_runs\":0,\"runs\":0,"
+        "\"runs_by_kind\":{\"callsign\":0,\"copy\":0,\"pileup\":0,\"recognition\":0,\"send\":0},"
+        "\"sending\":{\"first_run\":null,\"last_run\":null,"
+        "\"recent_accuracy\":null,\"recent_runs\":0,\"recent_wpm\":null,"
+        "\"runs\":0,\"total_minutes\":0},\"slowest_characters\":[],\"total_minutes\":0}\n");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missing)));
 
     // A damaged file: said on standard error, kept aside, and a failure.
@@ -1365,13 +1404,15 @@ TEST(QuillonCli, StatsReadsOnlyAndNamesWhatItCannotCount) {
     EXPECT_EQ(json.status, 1);
     EXPECT_NE(json.err.find("damaged"), std::string::npos) << json.err;
     EXPECT_NE(json.err.find("run 2"), std::string::npos) << json.err;
-    EXPECT_EQ(json.out,
-              "{\"best_callsign_score\":null,\"first_run\":null,\"koch_lesson_passed\":0,"
-              "\"last_run\":null,\"recent_accuracy\":0.5,\"recent_runs\":1,\"runs\":1,"
-              "\"runs_by_kind\":{\"callsign\":0,\"copy\":1,\"recognition\":0,\"send\":0},"
-              "\"sending\":{\"first_run\":null,\"last_run\":null,"
-              "\"recent_accuracy\":null,\"recent_runs\":0,\"recent_wpm\":null,"
-              "\"runs\":0,\"total_minutes\":0},\"slowest_characters\":[],\"total_minutes\":1}\n");
+    EXPECT_EQ(
+        json.out,
+        "{\"best_callsign_score\":null,\"best_pileup_points\":null,\"first_run\":null,\"koch_"
+        "lesson_passed\":0,"
+        "\"last_run\":null,\"recent_accuracy\":0.5,\"recent_runs\":1,\"runs\":1,"
+        "\"runs_by_kind\":{\"callsign\":0,\"copy\":1,\"pileup\":0,\"recognition\":0,\"send\":0},"
+        "\"sending\":{\"first_run\":null,\"last_run\":null,"
+        "\"recent_accuracy\":null,\"recent_runs\":0,\"recent_wpm\":null,"
+        "\"runs\":0,\"total_minutes\":0},\"slowest_characters\":[],\"total_minutes\":1}\n");
     const SOutcome text = RunCli({"stats", "--history", path.toStdString()});
     EXPECT_EQ(text.status, 1);
     EXPECT_EQ(text.out.rfind("Runs: 1\n", 0), 0u) << text.out;

@@ -244,7 +244,7 @@ TEST_F(StatisticsWindowTest, AccuracyOfEachRunInItsDayOverThePeriodUnderADashedP
         return texts;
     }();
     EXPECT_EQ(tabs, QStringList({"Accuracy", "Characters", "Confusions", "Minutes", "Sending",
-                                 "Recognition", "Call Signs"}));
+                                 "Recognition", "Call Signs", "Pile-ups"}));
     EXPECT_EQ(pWindow->Period(), EPeriod::Days90);
 
     const QDate today = QDate::currentDate();
@@ -812,6 +812,40 @@ TEST_F(StatisticsWindowTest, CallSignTabShowsTheBestScoreAndTheBestTests) {
         scores << pBest->item(row, 1)->text();
     EXPECT_EQ(scores, (QStringList{"1450", "800", "300"}));
     EXPECT_EQ(pBest->item(0, 3)->text(), "36 of 50");
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
+}
+
+// The pile-up runs alone open the window on their tab: the number of runs, their minutes
+// and the most points, over the best runs, the most points first.
+TEST_F(StatisticsWindowTest, PileupTabShowsTheMostPointsAndTheBestRuns) {
+    const QDateTime today = QDateTime(QDate::currentDate(), QTime(12, 0)).toUTC();
+    {
+        CPracticeHistory history;
+        ASSERT_EQ(history.Open(m_strPath), CPracticeHistory::EOpen::Opened);
+        for (const int points : {12, 40, 3}) {
+            SPileupRun run;
+            run.start = today.addSecs(-points);
+            run.mode = QStringLiteral("cqww");
+            run.seconds = 600;
+            run.points = points;
+            run.claimed = points + 2;
+            run.verified = points;
+            ASSERT_GT(history.AddPileupRun(run), 0) << history.LastMessage().toStdString();
+        }
+    }
+    auto pWindow = Open();
+    auto* pTabs = pWindow->findChild<QTabWidget*>("StatisticsTabs");
+    EXPECT_EQ(pTabs->tabText(pTabs->currentIndex()), "Pile-ups");
+    EXPECT_EQ(pWindow->findChild<QLabel*>("PileupLine")->text(),
+              "3 pile-up runs, 30 minutes on the air. Most points in a run: 40.");
+    auto* pBest = pWindow->findChild<QTableWidget*>("PileupBest");
+    ASSERT_EQ(pBest->rowCount(), 3);
+    QStringList points;
+    for (int row = 0; row < pBest->rowCount(); ++row)
+        points << pBest->item(row, 1)->text();
+    EXPECT_EQ(points, (QStringList{"40", "12", "3"}));
+    EXPECT_EQ(pBest->item(0, 2)->text(), "40 of 42");
+    EXPECT_EQ(pBest->item(0, 4)->text(), "CQ WW");
     EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
 }
 

@@ -16,6 +16,7 @@ constexpr int kSendPractice = 32799;
 constexpr int kInstantRecognition = 32802;
 constexpr int kReceive = 32815;
 constexpr int kCallSignTest = 32817;
+constexpr int kPileup = 32819;
 constexpr int kAppExit = 57665;
 constexpr int kEditUndo = 57643;
 constexpr int kEditCut = 57635;

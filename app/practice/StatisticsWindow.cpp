@@ -3,6 +3,7 @@
 #include "app/common/FileChooser.h"
 #include "app/practice/CallSignStatsTab.h"
 #include "app/practice/ConfusionHeatMap.h"
+#include "app/practice/PileupStatsTab.h"
 #include "app/practice/RecognitionStatsTab.h"
 #include "app/practice/SendingStatsTab.h"
 #include "files/FileName.h"
@@ -277,6 +278,9 @@ CStatisticsWindow::CStatisticsWindow(const QString& historyPath, IFileChooser& f
     m_pCallSign = new CCallSignStatsTab(m_pTabs);
     m_pCallSign->setAccessibleName(tr("Call-sign tests"));
     m_pTabs->addTab(m_pCallSign, tr("Call Signs"));
+    m_pPileup = new CPileupStatsTab(m_pTabs);
+    m_pPileup->setAccessibleName(tr("Pile-up runs"));
+    m_pTabs->addTab(m_pPileup, tr("Pile-ups"));
 
     auto* pTop = new QHBoxLayout;
     pTop->addWidget(m_pSummary, 1);
@@ -465,8 +469,13 @@ void CStatisticsWindow::Redraw() {
                                     ? m_pHistory->CallSignTopScores(kBestCallSignTests)
                                     : std::vector<SCallSignRun>());
     m_bCallSignRuns = callSign.runs > 0;
+    const SPileupSummary pileup = m_pHistory ? m_pHistory->PileupSummary() : SPileupSummary();
+    m_pPileup->Draw(pileup, m_pHistory && pileup.runs > 0
+                                ? m_pHistory->PileupTopRuns(kBestPileupRuns)
+                                : std::vector<SPileupRun>());
+    m_bPileupRuns = pileup.runs > 0;
     if (summary.runs == 0 && m_sendingRuns.empty() && m_recognitionRuns.empty() &&
-        callSign.runs == 0) {
+        callSign.runs == 0 && pileup.runs == 0) {
         ShowEmpty(tr("No practice yet"));
         return;
     }
@@ -474,8 +483,8 @@ void CStatisticsWindow::Redraw() {
     m_firstDay = QDate();
     for (const QDateTime& first :
          {summary.first, m_sendingRuns.empty() ? QDateTime() : m_sendingRuns.front().start,
-          m_recognitionRuns.empty() ? QDateTime() : m_recognitionRuns.front().start,
-          callSign.first}) {
+          m_recognitionRuns.empty() ? QDateTime() : m_recognitionRuns.front().start, callSign.first,
+          pileup.first}) {
         if (first.isValid())
             m_firstDay = m_firstDay.isValid() ? std::min(m_firstDay, first.toLocalTime().date())
                                               : first.toLocalTime().date();
@@ -501,12 +510,15 @@ void CStatisticsWindow::DrawNoCopyRuns() {
     if (!m_sendingRuns.empty()) {
         m_pSummary->setText(tr("No copy practice yet; the Sending tab shows the sending runs."));
         m_pTabs->setCurrentWidget(m_pSending);
-    } else if (!m_recognitionRuns.empty() || !m_bCallSignRuns) {
+    } else if (!m_recognitionRuns.empty() || (!m_bCallSignRuns && !m_bPileupRuns)) {
         m_pSummary->setText(tr("No copy practice yet; the Recognition tab shows the drills."));
         m_pTabs->setCurrentWidget(m_pRecognition);
-    } else {
+    } else if (m_bCallSignRuns) {
         m_pSummary->setText(tr("No copy practice yet; the Call Signs tab shows the tests."));
         m_pTabs->setCurrentWidget(m_pCallSign);
+    } else {
+        m_pSummary->setText(tr("No copy practice yet; the Pile-ups tab shows the runs."));
+        m_pTabs->setCurrentWidget(m_pPileup);
     }
 }
 

@@ -15,6 +15,7 @@ class CConfusionHeatMap;
 class CPracticeHistory;
 class CSendingStatsTab;
 class CCallSignStatsTab;
+class CPileupStatsTab;
 class CRecognitionStatsTab;
 class IFileChooser;
 class QBarSet;
@@ -41,6 +42,7 @@ public:
     static constexpr int kLatestRuns = 50;
     // The best call-sign tests listed.
     static constexpr int kBestCallSignTests = 10;
+    static constexpr int kBestPileupRuns = 10;
     // No more labels than this stand under a time axis, and no more than their room: the
     // widest label's characters times their count. Each then fits at the window's
     // smallest width.
@@ -117,6 +119,8 @@ private:
     std::vector<SRecognitionRun> m_recognitionRuns; // every one, oldest first
     CCallSignStatsTab* m_pCallSign = nullptr;
     bool m_bCallSignRuns = false;
+    CPileupStatsTab* m_pPileup = nullptr;
+    bool m_bPileupRuns = false;
     QStringList m_characterTips; // per bar, in the order drawn
     std::vector<STip> m_runTips; // in the order drawn, which is by time
     std::vector<STip> m_minutesTips;

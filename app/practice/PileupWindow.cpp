@@ -1,0 +1,616 @@
+#include "app/practice/PileupWindow.h"
+
+#include "app/common/FormGlobals.h"
+#include "app/common/SoundServices.h"
+#include "app/practice/PileupPlayer.h"
+#include "app/practice/PileupTopTen.h"
+#include "settings/QuillonSettings.h"
+#include "sound/AudioOutput.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kDefaultWpm = 25;
+constexpr int kDefaultActivity = 5;
+// The rate is plotted as contacts an hour over the last this many seconds, every step.
+constexpr double kRateWindowSeconds = 300;
+constexpr double kRateStepSeconds = 30;
+
+struct SFunctionKey {
+    int nKey;
+    const char* pszLabel;
+    const char* pszName;
+};
+
+// The function keys as buttons, in the order they stand.
+constexpr std::array<SFunctionKey, 8> kFunctionKeys{{
+    {Qt::Key_F1, QT_TRANSLATE_NOOP("CPileupWindow", "F1 CQ"),
+     QT_TRANSLATE_NOOP("CPileupWindow", "Call CQ")},
+    {Qt::Key_F2, QT_TRANSLATE_NOOP("CPileupWindow", "F2 Exch"),
+     QT_TRANSLATE_NOOP("CPileupWindow", "Send his call and the exchange")},
+    {Qt::Key_F3, QT_TRANSLATE_NOOP("CPileupWindow", "F3 TU"),
+     QT_TRANSLATE_NOOP("CPileupWindow", "Send TU and log the contact")},
+    {Qt::Key_F4, QT_TRANSLATE_NOOP("CPileupWindow", "F4 My call"),
+     QT_TRANSLATE_NOOP("CPileupWindow", "Send my call")},
+    {Qt::Key_F5, QT_TRANSLATE_NOOP("CPileupWindow", "F5 His call"),
+     QT_TRANSLATE_NOOP("CPileupWindow", "Send his call")},
+    {Qt::Key_F8, QT_TRANSLATE_NOOP("CPileupWindow", "F8 AGN"),
+     QT_TRANSLATE_NOOP("CPileupWindow", "Ask for a repeat")},
+    {Qt::Key_Insert, QT_TRANSLATE_NOOP("CPileupWindow", "Ins Call+Exch"),
+     QT_TRANSLATE_NOOP("CPileupWindow", "Send his call and the exchange")},
+    {Qt::Key_Plus, QT_TRANSLATE_NOOP("CPileupWindow", "+ TU and log"),
+     QT_TRANSLATE_NOOP("CPileupWindow", "Send TU and log the contact")},
+}};
+
+bool IsFunctionKey(int key) {
+    return std::any_of(kFunctionKeys.begin(), kFunctionKeys.end(),
+                       [key](const SFunctionKey& function) { return function.nKey == key; });
+}
+
+std::string Latin(const QString& text) {
+    return text.trimmed().toUpper().toStdString();
+}
+
+QString Shown(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString Minutes(double seconds) {
+    const int whole = std::max(0, static_cast<int>(seconds));
+    return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+CPileupWindow::CPileupWindow(CQuillonSettings& settings, const SSoundServices& services,
+                             const QString& historyPath,
+                             std::function<void(const QString&)> showMessage, QWidget* pParent)
+    : QDialog(pParent), m_settings(settings), m_services(services), m_strHistoryPath(historyPath),
+      m_showMessage(std::move(showMessage)) {
+    setWindowTitle(tr("Pile-up"));
+    setAccessibleName(tr("Pile-up"));
+    // The runs go on without a history; the learner is told why.
+    if (!m_strHistoryPath.isEmpty() &&
+        m_history.Open(m_strHistoryPath) != CPracticeHistory::EOpen::Opened && m_showMessage)
+        m_showMessage(m_history.LastMessage());
+    m_pTimer = new QTimer(this);
+    m_pTimer->setInterval(kTickMs);
+    connect(m_pTimer, &QTimer::timeout, this, &CPileupWindow::Tick);
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(MakeSetup());
+    pLayout->addWidget(MakeOperating());
+    pLayout->addWidget(MakeResult(), 1);
+    ShowRunning();
+    m_pCall->setFocus();
+}
+
+CPileupWindow::~CPileupWindow() {
+    StopSound();
+}
+
+bool CPileupWindow::IsSounding() const {
+    return m_pPlayer != nullptr;
+}
+
+double CPileupWindow::Clock() const {
+    if (m_clock)
+        return m_clock();
+    if (m_pPlayer)
+        return m_pPlayer->Sound().RenderedSeconds();
+    return m_elapsed.isValid() ? m_elapsed.elapsed() / 1000.0 : 0.0;
+}
+
+void CPileupWindow::StartSound(const SContestSettings& run) {
+    m_pSoundProblem->hide();
+    if (!m_services.audioOutput)
+        return;
+    SKeyingOptions options;
+    options.timing = ETiming::Standard;
+    options.nWpm = run.nWpm;
+    options.nToneHz =
+        std::clamp(g_nToneHz, SKeyingOptions::kToneRange.nMin, SKeyingOptions::kToneRange.nMax);
+    options.nSampleRate = IAudioOutput::kSampleRate;
+    SBandConditions band = Band();
+    if (!SBandConditions::Validate(band).empty())
+        band = SBandConditions{};
+    auto pPlayer = std::make_unique<CPileupPlayer>(
+        m_services.audioOutput(),
+        std::make_unique<CContestLiveAudio>(run.dSeconds, run.nSeed, options, band));
+    if (!pPlayer->Start()) {
+        // The run goes on by the wall clock, unheard, rather than not at all.
+        m_pSoundProblem->setText(tr("The sound output cannot be opened: %1")
+                                     .arg(QString::fromStdString(pPlayer->ErrorText())));
+        m_pSoundProblem->show();
+        return;
+    }
+    m_pPlayer = std::move(pPlayer);
+}
+
+void CPileupWindow::StopSound() {
+    if (m_pPlayer)
+        m_pPlayer->Stop();
+    m_pPlayer.reset();
+}
+
+void CPileupWindow::Sound() {
+    const std::vector<SContestTransmission>& sent = m_pEngine->Transmissions();
+    if (m_pPlayer) {
+        for (std::size_t i = m_nSounded; i < sent.size(); ++i)
+            m_pPlayer->Sound().Add(sent[i]);
+    }
+    m_nSounded = sent.size();
+}
+
+QWidget* CPileupWindow::MakeSetup() {
+    auto* pBox = new QGroupBox(tr("Station and band"), this);
+    auto* pForm = new QFormLayout(pBox);
+
+    m_pMyCall = new QLineEdit(QStringLiteral("N0CALL"), pBox);
+    m_pMyCall->setObjectName(QStringLiteral("MyCall"));
+    m_pMyCall->setAccessibleName(tr("My call sign"));
+    m_pMyCall->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[A-Za-z0-9/]{1,12}")), m_pMyCall));
+    pForm->addRow(tr("My &call:"), m_pMyCall);
+
+    m_pWpm = new QSpinBox(pBox);
+    m_pWpm->setRange(kMinWpm, kMaxWpm);
+    m_pWpm->setValue(kDefaultWpm);
+    m_pWpm->setSuffix(tr(" wpm"));
+    m_pWpm->setObjectName(QStringLiteral("Wpm"));
+    m_pWpm->setAccessibleName(tr("My speed"));
+    pForm->addRow(tr("&Speed:"), m_pWpm);
+
+    m_pMode = new QComboBox(pBox);
+    m_pMode->addItem(tr("WPX (report and serial number)"), int(EContestMode::Wpx));
+    m_pMode->addItem(tr("CQ WW (report and zone)"), int(EContestMode::CqWw));
+    m_pMode->addItem(tr("Sprint (serial number and name)"), int(EContestMode::Sprint));
+    m_pMode->addItem(tr("Single caller, slow"), int(EContestMode::Single));
+    m_pMode->addItem(tr("Plain contact"), int(EContestMode::Qso));
+    m_pMode->setObjectName(QStringLiteral("Mode"));
+    m_pMode->setAccessibleName(tr("Mode"));
+    pForm->addRow(tr("&Mode:"), m_pMode);
+
+    m_pActivity = new QSpinBox(pBox);
+    m_pActivity->setRange(SContestSettings::kMinActivity, SContestSettings::kMaxActivity);
+    m_pActivity->setValue(kDefaultActivity);
+    m_pActivity->setObjectName(QStringLiteral("Activity"));
+    m_pActivity->setAccessibleName(tr("Activity"));
+    pForm->addRow(tr("&Activity:"), m_pActivity);
+
+    m_pMinutes = new QSpinBox(pBox);
+    m_pMinutes->setRange(1, kMaxMinutes);
+    m_pMinutes->setValue(kDefaultMinutes);
+    m_pMinutes->setSuffix(tr(" min"));
+    m_pMinutes->setObjectName(QStringLiteral("Minutes"));
+    m_pMinutes->setAccessibleName(tr("Length of the run"));
+    pForm->addRow(tr("&Length:"), m_pMinutes);
+
+    m_pBand = new QComboBox(pBox);
+    m_pBand->addItem(tr("As on the Band page"));
+    for (std::string_view name : SBandConditions::kPresetNames)
+        m_pBand->addItem(tr(std::string(name).c_str()),
+                         QString::fromLatin1(name.data(), qsizetype(name.size())));
+    m_pBand->setObjectName(QStringLiteral("Band"));
+    m_pBand->setAccessibleName(tr("Band conditions"));
+    pForm->addRow(tr("&Band:"), m_pBand);
+
+    auto* pButtons = new QHBoxLayout;
+    m_pStart = new QPushButton(tr("S&tart"), pBox);
+    m_pStart->setObjectName(QStringLiteral("Start"));
+    m_pStart->setAccessibleName(tr("Start the run"));
+    m_pStop = new QPushButton(tr("St&op"), pBox);
+    m_pStop->setObjectName(QStringLiteral("Stop"));
+    m_pStop->setAccessibleName(tr("Stop the run"));
+    m_pClock = new QLabel(pBox);
+    m_pClock->setObjectName(QStringLiteral("Clock"));
+    m_pClock->setAccessibleName(tr("Time of the run"));
+    pButtons->addWidget(m_pStart);
+    pButtons->addWidget(m_pStop);
+    pButtons->addWidget(m_pClock, 1);
+    pForm->addRow(pButtons);
+    m_pSoundProblem = new QLabel(pBox);
+    m_pSoundProblem->setObjectName(QStringLiteral("SoundProblem"));
+    m_pSoundProblem->setAccessibleName(tr("Sound problem"));
+    m_pSoundProblem->setWordWrap(true);
+    m_pSoundProblem->hide();
+    pForm->addRow(m_pSoundProblem);
+    connect(m_pStart, &QPushButton::clicked, this, &CPileupWindow::Start);
+    connect(m_pStop, &QPushButton::clicked, this, &CPileupWindow::Stop);
+    return pBox;
+}
+
+QWidget* CPileupWindow::MakeOperating() {
+    auto* pBox = new QGroupBox(tr("Operating"), this);
+    auto* pLayout = new QVBoxLayout(pBox);
+    auto* pFields = new QFormLayout;
+    m_pCall = new QLineEdit(pBox);
+    m_pCall->setObjectName(QStringLiteral("Call"));
+    m_pCall->setAccessibleName(tr("His call"));
+    m_pExchange = new QLineEdit(pBox);
+    m_pExchange->setObjectName(QStringLiteral("Exchange"));
+    m_pExchange->setAccessibleName(tr("His exchange"));
+    pFields->addRow(tr("Ca&ll:"), m_pCall);
+    pFields->addRow(tr("E&xchange:"), m_pExchange);
+    pLayout->addLayout(pFields);
+    for (QLineEdit* pField : {m_pCall, m_pExchange})
+        pField->installEventFilter(this);
+    connect(m_pCall, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (m_bRunning)
+            m_pEngine->SetCallField(Latin(text));
+    });
+    connect(m_pExchange, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (m_bRunning)
+            m_pEngine->SetExchangeField(Latin(text));
+    });
+
+    auto* pKeys = new QHBoxLayout;
+    for (const SFunctionKey& key : kFunctionKeys) {
+        auto* pButton = new QPushButton(tr(key.pszLabel), pBox);
+        pButton->setAccessibleName(tr(key.pszName));
+        pButton->setObjectName(QStringLiteral("Key%1").arg(QKeySequence(key.nKey).toString()));
+        pButton->setFocusPolicy(Qt::NoFocus); // the typing stays in the fields
+        pButton->setAutoDefault(false);
+        const int code = key.nKey;
+        connect(pButton, &QPushButton::clicked, this, [this, code] { PressKey(code); });
+        pKeys->addWidget(pButton);
+    }
+    pLayout->addLayout(pKeys);
+    return pBox;
+}
+
+QWidget* CPileupWindow::MakeResult() {
+    auto* pBox = new QGroupBox(tr("Log and score"), this);
+    auto* pLayout = new QHBoxLayout(pBox);
+    m_pLog = new QTableWidget(0, kColumnCount, pBox);
+    m_pLog->setHorizontalHeaderLabels({tr("Time"), tr("Call"), tr("Exchange"), tr("Status")});
+    m_pLog->setObjectName(QStringLiteral("Log"));
+    m_pLog->setAccessibleName(tr("Log of the contacts"));
+    m_pLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pLog->setFocusPolicy(Qt::NoFocus);
+    m_pLog->verticalHeader()->hide();
+    m_pLog->horizontalHeader()->setStretchLastSection(true);
+    pLayout->addWidget(m_pLog, 1);
+
+    auto* pRight = new QVBoxLayout;
+    m_pScore = new QLabel(pBox);
+    m_pScore->setObjectName(QStringLiteral("Score"));
+    m_pScore->setAccessibleName(tr("Score"));
+    m_pScore->setWordWrap(true);
+    m_pScore->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    pRight->addWidget(m_pScore);
+    m_pRate = new QChartView(new QChart, pBox);
+    m_pRate->setObjectName(QStringLiteral("Rate"));
+    m_pRate->setAccessibleName(tr("Rate over the run"));
+    m_pRate->setMinimumSize(320, 200);
+    m_pRate->chart()->legend()->hide();
+    pRight->addWidget(m_pRate, 1);
+    m_pTopTen = new CPileupTopTen(pBox);
+    m_pTopTen->setObjectName(QStringLiteral("TopTen"));
+    m_pTopTen->setAccessibleName(tr("Your best pile-up runs"));
+    m_pTopTen->setMinimumHeight(120);
+    auto* pTopLabel = new QLabel(tr("Your &best runs:"), pBox);
+    pTopLabel->setBuddy(m_pTopTen);
+    pRight->addWidget(pTopLabel);
+    pRight->addWidget(m_pTopTen, 1);
+    pLayout->addLayout(pRight, 1);
+    return pBox;
+}
+
+SBandConditions CPileupWindow::Band() const {
+    const QString preset = m_pBand->currentData().toString();
+    if (preset.isEmpty())
+        return m_settings.GetBand();
+    return SBandConditions::Preset(preset.toStdString()).value_or(SBandConditions{});
+}
+
+SContestSettings CPileupWindow::RunSettings() const {
+    SContestSettings run;
+    run.mode = static_cast<EContestMode>(m_pMode->currentData().toInt());
+    run.nActivity = m_pActivity->value();
+    const std::string call = Latin(m_pMyCall->text());
+    if (!call.empty())
+        run.strMyCall = call;
+    run.nWpm = m_pWpm->value();
+    run.dSeconds = m_pMinutes->value() * 60.0;
+    run.nSeed = m_seed ? *m_seed : QRandomGenerator::global()->generate64();
+    return run;
+}
+
+void CPileupWindow::Start() {
+    if (m_bRunning)
+        return;
+    const SContestSettings run = RunSettings();
+    m_pEngine = std::make_unique<CContestEngine>(run);
+    m_nSounded = 0;
+    m_score = {};
+    m_start = QDateTime::currentDateTimeUtc();
+    m_nStoredId = 0;
+    m_nLogged = 0;
+    m_pLog->setRowCount(0);
+    m_pScore->clear();
+    m_pRate->chart()->removeAllSeries();
+    m_pCall->clear();
+    m_pExchange->clear();
+    m_bRunning = true;
+    StartSound(run);
+    m_elapsed.start();
+    m_pTimer->start();
+    ShowRunning();
+    m_pCall->setFocus();
+}
+
+void CPileupWindow::Stop() {
+    if (m_bRunning)
+        Finish();
+}
+
+void CPileupWindow::Tick() {
+    if (!m_bRunning)
+        return;
+    CatchUp();
+    m_pClock->setText(
+        tr("%1 of %2").arg(Minutes(m_pEngine->Now())).arg(Minutes(m_pEngine->EndSeconds())));
+    if (m_pEngine->Finished())
+        Finish();
+}
+
+void CPileupWindow::CatchUp() {
+    m_pEngine->AdvanceTo(std::max(m_pEngine->Now(), Clock()));
+    Sound();
+}
+
+bool CPileupWindow::PressKey(int key) {
+    if (!IsFunctionKey(key))
+        return false;
+    if (!m_bRunning) {
+        // F1 before a run starts it with a CQ, as a contest begins.
+        if (key != Qt::Key_F1)
+            return true;
+        Start();
+    }
+    CatchUp();
+    m_pEngine->SetCallField(Latin(m_pCall->text()));
+    m_pEngine->SetExchangeField(Latin(m_pExchange->text()));
+    switch (key) {
+    case Qt::Key_F1:
+        m_pEngine->Cq();
+        break;
+    case Qt::Key_F2:
+    case Qt::Key_Insert:
+        m_pEngine->SendExchange();
+        m_pExchange->setFocus();
+        break;
+    case Qt::Key_F3:
+    case Qt::Key_Plus:
+        m_pEngine->Tu();
+        break;
+    case Qt::Key_F4:
+        m_pEngine->SendMyCall();
+        break;
+    case Qt::Key_F5:
+        m_pEngine->SendHisCall();
+        break;
+    case Qt::Key_F8:
+        m_pEngine->Agn();
+        break;
+    default:
+        return false;
+    }
+    AfterAction();
+    return true;
+}
+
+void CPileupWindow::AfterAction() {
+    Sound();
+    const std::vector<SContestContact>& contacts = m_pEngine->Log().Contacts();
+    if (contacts.size() == m_nLogged)
+        return;
+    while (m_nLogged < contacts.size())
+        AddLogRow(contacts[m_nLogged++]);
+    // A contact logged: the fields are ready for the next caller.
+    m_pCall->clear();
+    m_pExchange->clear();
+    m_pCall->setFocus();
+}
+
+void CPileupWindow::AddLogRow(const SContestContact& contact) {
+    const int row = m_pLog->rowCount();
+    m_pLog->insertRow(row);
+    m_pLog->setItem(row, kTimeColumn, new QTableWidgetItem(Minutes(contact.dTime)));
+    m_pLog->setItem(row, kCallColumn, new QTableWidgetItem(Shown(contact.strCall)));
+    m_pLog->setItem(row, kExchangeColumn, new QTableWidgetItem(Shown(contact.strExchange)));
+    // Judged when the run ends, as the checkers do after a contest.
+    m_pLog->setItem(row, kStatusColumn, new QTableWidgetItem(tr("logged")));
+    m_pLog->scrollToBottom();
+}
+
+void CPileupWindow::Finish() {
+    m_pTimer->stop();
+    m_bRunning = false;
+    StopSound();
+    const double runSeconds = std::max(1.0, m_pEngine->Now());
+    m_score = m_pEngine->Log().Score(runSeconds);
+    ShowStatuses();
+    StoreRun();
+    ShowScore();
+    ShowRate(runSeconds);
+    ShowRunning();
+    emit RunFinished();
+}
+
+QString CPileupWindow::StatusText(EContactStatus status) const {
+    switch (status) {
+    case EContactStatus::Ok:
+        return tr("ok");
+    case EContactStatus::BustedCall:
+        return tr("wrong call");
+    case EContactStatus::BustedExchange:
+        return tr("wrong exchange");
+    case EContactStatus::NotInLog:
+        return tr("not in the caller's log");
+    case EContactStatus::Dup:
+        return tr("duplicate");
+    }
+    return {};
+}
+
+void CPileupWindow::ShowStatuses() {
+    const std::vector<SContestContact>& contacts = m_pEngine->Log().Contacts();
+    for (std::size_t i = 0; i < contacts.size() && int(i) < m_pLog->rowCount(); ++i) {
+        const SContestContact& contact = contacts[i];
+        QString text = StatusText(contact.status);
+        if (contact.status == EContactStatus::BustedCall)
+            text = tr("wrong call: %1").arg(Shown(contact.strTrueCall));
+        else if (contact.status == EContactStatus::BustedExchange)
+            text = tr("wrong exchange: %1").arg(Shown(contact.strTrueExchange));
+        m_pLog->item(int(i), kStatusColumn)->setText(text);
+    }
+}
+
+void CPileupWindow::ShowScore() {
+    QStringList lines;
+    lines << tr("Claimed: %1").arg(m_score.nClaimed) << tr("Verified: %1").arg(m_score.nVerified)
+          << tr("Points: %1").arg(m_score.nPoints)
+          << tr("Rate: %1 an hour").arg(qRound(m_score.dRatePerHour));
+    const std::pair<int, QString> errors[] = {
+        {m_score.nBustedCalls, StatusText(EContactStatus::BustedCall)},
+        {m_score.nBustedExchanges, StatusText(EContactStatus::BustedExchange)},
+        {m_score.nNotInLog, StatusText(EContactStatus::NotInLog)},
+        {m_score.nDups, StatusText(EContactStatus::Dup)}};
+    for (const auto& [count, name] : errors)
+        if (count > 0)
+            lines << tr("%1: %2").arg(name).arg(count);
+    if (m_nStoredId == 0 && !m_strHistoryPath.isEmpty())
+        lines << tr("The run could not be kept in the practice history.");
+    m_pScore->setText(lines.join(QLatin1Char('\n')));
+    m_pTopTen->Show(m_history.PileupTopRuns(kTopCount), m_nStoredId);
+}
+
+void CPileupWindow::StoreRun() {
+    if (m_strHistoryPath.isEmpty() || !m_history.IsOpen())
+        return;
+    const SContestSettings& settings = m_pEngine->Settings();
+    SPileupRun run;
+    run.start = m_start;
+    run.minutes = settings.dSeconds / 60.0;
+    run.seconds = m_pEngine->Now();
+    run.mode = QString::fromUtf8(m_pEngine->Format().Name());
+    run.activity = settings.nActivity;
+    run.seed = settings.nSeed;
+    run.myCall = Shown(settings.strMyCall);
+    run.wpm = settings.nWpm;
+    run.band = m_pBand->currentData().toString();
+    run.claimed = m_score.nClaimed;
+    run.verified = m_score.nVerified;
+    run.points = m_score.nPoints;
+    run.ratePerHour = m_score.dRatePerHour;
+    run.bustedCalls = m_score.nBustedCalls;
+    run.bustedExchanges = m_score.nBustedExchanges;
+    run.notInLog = m_score.nNotInLog;
+    run.dups = m_score.nDups;
+    for (const SContestContact& contact : m_pEngine->Log().Contacts())
+        run.contacts.push_back({contact.dTime, Shown(contact.strCall), Shown(contact.strTrueCall),
+                                Shown(contact.strExchange), Shown(contact.strTrueExchange),
+                                QString::fromUtf8(CContestLog::StatusName(contact.status))});
+    m_nStoredId = m_history.AddPileupRun(run);
+    if (m_nStoredId == 0) {
+        if (m_showMessage)
+            m_showMessage(m_history.LastMessage());
+        return;
+    }
+    emit RunStored();
+}
+
+void CPileupWindow::ShowRate(double runSeconds) {
+    QChart* pChart = m_pRate->chart();
+    pChart->removeAllSeries();
+    for (QAbstractAxis* pAxis : pChart->axes())
+        pChart->removeAxis(pAxis);
+    auto* pSeries = new QLineSeries(pChart);
+    double top = 10;
+    const CContestLog& log = m_pEngine->Log();
+    for (double t = 0; t < runSeconds + kRateStepSeconds; t += kRateStepSeconds) {
+        const double at = std::min(t, runSeconds);
+        const double window = std::min(kRateWindowSeconds, std::max(at, kRateStepSeconds));
+        const double rate = log.RatePerHourAt(at, window);
+        pSeries->append(at / 60.0, rate);
+        top = std::max(top, rate);
+        if (at >= runSeconds)
+            break;
+    }
+    pChart->addSeries(pSeries);
+    auto* pX = new QValueAxis(pChart);
+    pX->setRange(0, runSeconds / 60.0);
+    pX->setTitleText(tr("Minutes"));
+    pX->setLabelFormat(QStringLiteral("%.0f"));
+    auto* pY = new QValueAxis(pChart);
+    pY->setRange(0, top * 1.1);
+    pY->setTitleText(tr("Contacts an hour"));
+    pY->setLabelFormat(QStringLiteral("%.0f"));
+    pChart->addAxis(pX, Qt::AlignBottom);
+    pChart->addAxis(pY, Qt::AlignLeft);
+    pSeries->attachAxis(pX);
+    pSeries->attachAxis(pY);
+    pChart->setTitle(tr("Rate"));
+}
+
+void CPileupWindow::ShowRunning() {
+    m_pStart->setEnabled(!m_bRunning);
+    m_pStop->setEnabled(m_bRunning);
+    for (QWidget* pSetup : std::initializer_list<QWidget*>{m_pMyCall, m_pWpm, m_pMode, m_pActivity,
+                                                           m_pMinutes, m_pBand})
+        pSetup->setEnabled(!m_bRunning);
+    if (!m_bRunning && !m_pEngine)
+        m_pClock->setText(tr("Not started"));
+    else if (!m_bRunning)
+        m_pClock->setText(tr("Ended at %1").arg(Minutes(m_pEngine->Now())));
+}
+
+bool CPileupWindow::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if ((pWatched == m_pCall || pWatched == m_pExchange) &&
+        (pEvent->type() == QEvent::KeyPress || pEvent->type() == QEvent::ShortcutOverride)) {
+        auto* pKey = static_cast<QKeyEvent*>(pEvent);
+        const int key = pKey->key();
+        if (IsFunctionKey(key)) {
+            // Taken here before a shortcut or the field sees it, so "+" is never typed.
+            if (pEvent->type() == QEvent::KeyPress)
+                PressKey(key);
+            pEvent->accept();
+            return true;
+        }
+        if (pEvent->type() == QEvent::KeyPress && key == Qt::Key_Space && pWatched == m_pCall) {
+            // Space moves on to the exchange, as loggers do.
+            m_pExchange->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(pWatched, pEvent);
+}
+
+void CPileupWindow::reject() {
+    Stop();
+    QDialog::reject();
+}
