@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -411,6 +412,23 @@ TEST_F(PileupWindowTest, AgnKeyedOnTheStraightKeyGetsTheExchangeAgain) {
     ASSERT_TRUE(again) << "no repeat came";
     EXPECT_EQ(m_pWindow->Engine()->Callers()[again->nStation].strCall, caller.strCall);
     EXPECT_EQ(again->strText, caller.strExchangeSent);
+}
+
+// A word keyed in a run is heard in the sidetone as it is keyed; the run's own sound, on a
+// quiet band with no one calling, stays silent rather than sending it again.
+TEST_F(PileupWindowTest, AKeyedWordIsHeardInTheSidetoneAndNotAgainInTheRunsSound) {
+    Find<QPushButton>("Start")->click();
+    ASSERT_TRUE(m_pWindow->IsSounding());
+    const std::vector<SKeyEvent> keyed = KeyStraight("TEST");
+    ASSERT_TRUE(KeyedMessage("TEST")) << "decoded: " << m_pWindow->SentText().toStdString();
+    EXPECT_EQ(m_pSidetone->KeyChanges().size(), keyed.size());
+    // The word would have begun at once and lasted about a second.
+    const std::size_t handed = m_pOutput->Samples().size();
+    ASSERT_TRUE(m_pOutput->WaitForSamples(handed + IAudioOutput::kSampleRate * 2,
+                                          std::chrono::seconds(20)));
+    const std::vector<std::uint8_t> samples = m_pOutput->Samples();
+    const auto [low, high] = std::minmax_element(samples.begin(), samples.end());
+    EXPECT_LE(*high - *low, 1) << "the keyed word was sounded in the run's sound too";
 }
 
 // The keyboard's keying keys in the fields without typing in them, and leaves the fields'
