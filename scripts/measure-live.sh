@@ -9,7 +9,9 @@
 # --sidetone-latency [PRESSES] for the delay from a key press to the sidetone.
 # measure-live.sh --recognition-latency [ANSWERS] for the delay from an answer in Instant
 # Recognition to the next item's first tone, measure-live.sh --callsign-latency [CALLS] for
-# the delay from Enter in the Call Sign Test to the next call's first tone.
+# the delay from Enter in the Call Sign Test to the next call's first tone, measure-live.sh
+# --pileup-latency [PRESSES] for the delay from the Pile-up window's key to its sidetone while
+# a run plays, and the share of a core while keying in a run.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -32,6 +34,9 @@ elif [[ "${1:-}" == "--send-latency" ]]; then
 elif [[ "${1:-}" == "--recognition-latency" ]]; then
     shift
     "$root/build/bench/quillon_recognition_latency" "$@"
+elif [[ "${1:-}" == "--pileup-latency" ]]; then
+    shift
+    "$root/build/bench/quillon_pileup_key_latency" "$@"
 elif [[ "${1:-}" == "--callsign-latency" ]]; then
     shift
     "$root/build/bench/quillon_callsign_latency" "$@"

@@ -1,15 +1,22 @@
 #include "app/practice/PileupWindow.h"
+#include "GuiSupport.h"
+#include "app/common/KeyboardKeys.h"
 #include "app/common/SoundServices.h"
 #include "app/practice/PileupTopTen.h"
 #include "fakes/FakeAudioOutput.h"
 #include "history/PracticeHistory.h"
+#include "fakes/FakeSidetone.h"
+#include "model/CodeTable.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/QuillonSettings.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -18,16 +25,41 @@
 #include <QTest>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-// The window on its own settings and a fake output that plays in real time, its clock
-// stepped by the test, so that a seed gives the same run at every test.
+constexpr double kDotMs = 48; // 25 wpm, the window's speed
+
+// The key changes of a text keyed with the standard spacing at a dot of dotMs, from
+// startMs on: each element's down and up, then 1, 3 or 7 dots of silence.
+std::vector<SKeyEvent> KeyedText(std::string_view text, double dotMs, double startMs) {
+    std::vector<SKeyEvent> events;
+    double now = startMs;
+    for (const char ch : text) {
+        if (ch == ' ') {
+            now += 4 * dotMs; // a word gap is 7, of which the letter gap gave 3
+            continue;
+        }
+        for (const char element : CCodeTable::CodeOf(ch)) {
+            events.push_back({now, EKeyLine::Straight, true});
+            now += (element == '-' ? 3 : 1) * dotMs;
+            events.push_back({now, EKeyLine::Straight, false});
+            now += dotMs;
+        }
+        now += 2 * dotMs;
+    }
+    return events;
+}
+
+// The window on its own settings, a fake output that plays in real time and the fake
+// sidetone, its clocks stepped by the test, so that a seed gives the same run at every test.
 class PileupWindowTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -35,6 +67,11 @@ protected:
             auto pOutput = std::make_unique<CFakeAudioOutput>(1);
             m_pOutput = pOutput.get();
             return pOutput;
+        };
+        m_services.sidetone = [this] {
+            auto pSidetone = std::make_unique<CFakeSidetone>(true);
+            m_pSidetone = pSidetone.get();
+            return pSidetone;
         };
         Open();
     }
@@ -47,6 +84,9 @@ protected:
                                             [this](const QString& text) { m_messages << text; });
         m_pWindow->SetSeed(11);
         m_pWindow->SetClock([this] { return m_dNow; });
+        // The key's clock is the run's, in whole microseconds, so that the keyer's
+        // elements end at the times the test runs the clock to.
+        m_pWindow->SetKeyClock([this] { return std::round(m_dNow * 1e6) / 1000; });
         Find<QSpinBox>("Activity")->setValue(1);
         Find<QSpinBox>("Minutes")->setValue(5);
         m_pWindow->show();
@@ -68,6 +108,84 @@ protected:
         m_pWindow->Tick();
     }
 
+    // Runs the clocks on to the time in small steps, as the window's timer would.
+    void RunTo(double seconds) {
+        while (m_dNow < seconds) {
+            m_dNow = std::min(seconds, m_dNow + 0.01);
+            m_pWindow->Tick();
+        }
+    }
+
+    // A press or release sent to the widget, as the keyboard gives it.
+    void Key(QWidget* pTarget, int key, bool press, quint32 native = 0) {
+        QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, 0,
+                        native, 0, QString());
+        QApplication::sendEvent(pTarget, &event);
+    }
+
+    // Keys the text on the key picture's Space, a straight key, from now on.
+    std::vector<SKeyEvent> KeyStraight(std::string_view text) {
+        QWidget* pPicture = Find<QWidget>("KeyPicture");
+        pPicture->setFocus();
+        const std::vector<SKeyEvent> events = KeyedText(text, kDotMs, m_dNow * 1000 + 100);
+        for (const SKeyEvent& event : events) {
+            RunTo(event.dTimeMs / 1000);
+            Key(pPicture, Qt::Key_Space, event.bDown);
+        }
+        return events;
+    }
+
+    // Keys the text on the brackets as paddles in the call field, a tap of the paddle for
+    // each element where a hand key would go down, the keyer timing it.
+    std::vector<SKeyEvent> KeyPaddles(std::string_view text) {
+        const std::vector<SKeyEvent> elements = KeyedText(text, kDotMs, m_dNow * 1000 + 100);
+        for (std::size_t i = 0; i < elements.size(); i += 2) {
+            const bool dah = elements[i + 1].dTimeMs - elements[i].dTimeMs > 2 * kDotMs;
+            const int paddle = dah ? Qt::Key_BracketRight : Qt::Key_BracketLeft;
+            const std::size_t before = m_pWindow->KeyChangeCount();
+            RunTo(elements[i].dTimeMs / 1000);
+            Key(Call(), paddle, true);
+            m_dNow += 0.001;
+            Key(Call(), paddle, false);
+            testing::AssertionResult down =
+                WaitUntil([&] { return m_pWindow->KeyChangeCount() == before + 1; },
+                          "the keyer to key the element down");
+            if (!down) {
+                ADD_FAILURE() << down.message();
+                return {};
+            }
+            RunTo(elements[i + 1].dTimeMs / 1000);
+            testing::AssertionResult up =
+                WaitUntil([&] { return m_pWindow->KeyChangeCount() == before + 2; },
+                          "the keyer to let the element up");
+            if (!up) {
+                ADD_FAILURE() << up.message();
+                return {};
+            }
+        }
+        return elements;
+    }
+
+    // The operator's message the text was keyed as, the clock run on until the word's gap
+    // has passed and it went out; its place among the messages.
+    std::optional<std::size_t> KeyedMessage(const std::string& text) {
+        const double until = m_dNow + 2;
+        for (;;) {
+            const auto& sent = m_pWindow->Engine()->Transmissions();
+            for (std::size_t i = 0; i < sent.size(); ++i)
+                if (sent[i].nStation == SContestTransmission::kOperator && sent[i].strText == text)
+                    return i;
+            if (m_dNow >= until)
+                return std::nullopt;
+            RunTo(m_dNow + 0.01);
+        }
+    }
+
+    // The first caller's message after the one given.
+    std::optional<SContestTransmission> ListenAfter(std::size_t message) {
+        m_nSeen = message + 1;
+        return Listen();
+    }
     // The next message a caller sends within the seconds given, the clock moved past its end.
     std::optional<SContestTransmission> Listen(double seconds = 20) {
         const double until = m_dNow + seconds;
@@ -148,6 +266,7 @@ protected:
     CQuillonSettings m_settings{m_store};
     SSoundServices m_services;
     CFakeAudioOutput* m_pOutput = nullptr; // the run's, while the window has it
+    CFakeSidetone* m_pSidetone = nullptr;  // the window's
     std::unique_ptr<CPileupWindow> m_pWindow;
     double m_dNow = 0;
     std::size_t m_nSeen = 0;
@@ -358,6 +477,110 @@ TEST_F(PileupHistoryTest, AHistoryThatCannotBeOpenedIsSaidAndTheRunsGoOn) {
     EXPECT_TRUE(m_pWindow->IsRunning());
     m_pWindow->Stop();
     EXPECT_TRUE(Find<QLabel>("Score")->text().contains("could not be kept"));
+}
+
+// A call keyed on the paddles while the focus is in the call field goes on the air when its
+// word gap has passed, at the times it was keyed, and the caller answers it with its
+// exchange; the brackets type nothing, and the sidetone followed every element.
+TEST_F(PileupWindowTest, ACallKeyedOnThePaddlesIsAnsweredWithTheExchange) {
+    const SContestCaller caller = CqUntilCalled();
+    ASSERT_TRUE(m_pWindow->IsRunning());
+    QTest::keyClicks(Call(), "AB");
+    const std::vector<SKeyEvent> keyed = KeyPaddles(caller.strCall);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(Call()->text(), "AB") << "the paddles type nothing";
+    EXPECT_EQ(m_pSidetone->KeyChanges().size(), keyed.size());
+
+    const std::optional<std::size_t> message = KeyedMessage(caller.strCall);
+    ASSERT_TRUE(message) << "the keyed call never went out; decoded: "
+                         << m_pWindow->SentText().toStdString();
+    const SContestTransmission sent = m_pWindow->Engine()->Transmissions()[*message];
+    EXPECT_NEAR(sent.dBegin, keyed.front().dTimeMs / 1000, 1e-6);
+    EXPECT_NEAR(sent.End(), keyed.back().dTimeMs / 1000, 1e-6);
+    EXPECT_EQ(Find<QLabel>("Sent")->text(), QString::fromStdString("Sent: " + caller.strCall));
+
+    const std::optional<SContestTransmission> answer = ListenAfter(*message);
+    ASSERT_TRUE(answer) << "the caller did not answer its call";
+    EXPECT_EQ(m_pWindow->Engine()->Callers()[answer->nStation].strCall, caller.strCall);
+    EXPECT_EQ(answer->strText, caller.strExchangeSent);
+}
+
+// AGN keyed on the key picture's straight key, once a caller has sent its exchange: the
+// caller sends it again. What is keyed before a run is shown and goes nowhere.
+TEST_F(PileupWindowTest, AgnKeyedOnTheStraightKeyGetsTheExchangeAgain) {
+    KeyStraight("TEST");
+    m_dNow += 1; // the word gap, which the window's own timer sees before a run
+    EXPECT_TRUE(WaitUntil([&] { return m_pWindow->SentText() == "TEST "; }, "TEST decoded"));
+    EXPECT_EQ(Find<QLabel>("Sent")->text(), "Sent: TEST");
+    EXPECT_FALSE(m_pWindow->IsRunning());
+
+    const SContestCaller caller = CqUntilCalled();
+    EXPECT_EQ(Find<QLabel>("Sent")->text(), "Sent: ") << "a run begins with nothing keyed";
+    ASSERT_TRUE(SendCall(QString::fromStdString(caller.strCall), Qt::Key_Insert));
+    KeyStraight("AGN");
+    const std::optional<std::size_t> message = KeyedMessage("AGN");
+    ASSERT_TRUE(message) << "AGN never went out; decoded: " << m_pWindow->SentText().toStdString();
+    const std::optional<SContestTransmission> again = ListenAfter(*message);
+    ASSERT_TRUE(again) << "no repeat came";
+    EXPECT_EQ(m_pWindow->Engine()->Callers()[again->nStation].strCall, caller.strCall);
+    EXPECT_EQ(again->strText, caller.strExchangeSent);
+}
+
+// A word keyed in a run is heard in the sidetone as it is keyed; the run's own sound, on a
+// quiet band with no one calling, stays silent rather than sending it again.
+TEST_F(PileupWindowTest, AKeyedWordIsHeardInTheSidetoneAndNotAgainInTheRunsSound) {
+    Find<QPushButton>("Start")->click();
+    ASSERT_TRUE(m_pWindow->IsSounding());
+    const std::vector<SKeyEvent> keyed = KeyStraight("TEST");
+    ASSERT_TRUE(KeyedMessage("TEST")) << "decoded: " << m_pWindow->SentText().toStdString();
+    EXPECT_EQ(m_pSidetone->KeyChanges().size(), keyed.size());
+    // The word would have begun at once and lasted about a second.
+    const std::size_t handed = m_pOutput->Samples().size();
+    ASSERT_TRUE(m_pOutput->WaitForSamples(handed + IAudioOutput::kSampleRate * 2,
+                                          std::chrono::seconds(20)));
+    const std::vector<std::uint8_t> samples = m_pOutput->Samples();
+    const auto [low, high] = std::minmax_element(samples.begin(), samples.end());
+    EXPECT_LE(*high - *low, 1) << "the keyed word was sounded in the run's sound too";
+}
+
+// The keyboard's keying keys in the fields without typing in them, and leaves the fields'
+// own keys alone: Space moves on to the exchange. With the function keys alone, no
+// sidetone is opened and the paddles key nothing.
+TEST_F(PileupWindowTest, ThePaddleKeysKeyWithoutTypingAndFunctionKeysOnlyKeysNothing) {
+    ASSERT_TRUE(m_pSidetone->IsOpen());
+    Call()->setFocus();
+    QTest::keyClicks(Call(), "K1");
+    const struct {
+        int key;
+        quint32 native;
+    } kPaddles[] = {{Qt::Key_BracketLeft, 0},
+                    {Qt::Key_BracketRight, 0},
+                    {Qt::Key_Control, CKeyboardKeys::kLeftControlKeysym},
+                    {Qt::Key_Control, CKeyboardKeys::kRightControlKeysym}};
+    for (const auto& paddle : kPaddles) {
+        SCOPED_TRACE(paddle.key);
+        const std::size_t before = m_pWindow->KeyChangeCount();
+        Key(Call(), paddle.key, true, paddle.native);
+        EXPECT_TRUE(
+            WaitUntil([&] { return m_pWindow->KeyChangeCount() > before; }, "the paddle to key"));
+        Key(Call(), paddle.key, false, paddle.native);
+        RunTo(m_dNow + 0.5); // the element and its gap
+        EXPECT_TRUE(WaitUntil([&] { return m_pWindow->KeyChangeCount() == before + 2; },
+                              "the element to end"));
+        EXPECT_EQ(Call()->text(), "K1");
+    }
+    const std::size_t keyed = m_pWindow->KeyChangeCount();
+    QTest::keyClick(Call(), Qt::Key_Space);
+    EXPECT_EQ(m_pWindow->focusWidget(), Exchange());
+    EXPECT_EQ(m_pWindow->KeyChangeCount(), keyed) << "Space in a field is no key";
+
+    Find<QComboBox>("KeyFrom")->setCurrentIndex(int(CPileupWindow::EKeyFrom::FunctionKeys));
+    EXPECT_FALSE(m_pSidetone->IsOpen());
+    EXPECT_FALSE(Find<QWidget>("KeyPicture")->isEnabled());
+    Key(Exchange(), Qt::Key_Control, true, CKeyboardKeys::kLeftControlKeysym);
+    Key(Exchange(), Qt::Key_Control, false, CKeyboardKeys::kLeftControlKeysym);
+    QApplication::processEvents();
+    EXPECT_EQ(m_pWindow->KeyChangeCount(), keyed);
 }
 
 } // namespace

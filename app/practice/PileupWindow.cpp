@@ -1,12 +1,20 @@
 #include "app/practice/PileupWindow.h"
 
 #include "app/common/FormGlobals.h"
+#include "app/common/KeyPictureKeys.h"
+#include "app/common/KeyboardKeys.h"
+#include "app/common/Resources.h"
 #include "app/common/SoundServices.h"
 #include "app/practice/PileupPlayer.h"
 #include "app/practice/PileupTopTen.h"
+#include "app/practice/SendingKeys.h"
+#include "controls/LayerInfo.h"
+#include "controls/LayeredBitmapCtrl.h"
+#include "sending/SteadyMs.h"
 #include "settings/QuillonSettings.h"
 #include "sound/AudioOutput.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -37,6 +45,8 @@ constexpr int kDefaultActivity = 5;
 // The rate is plotted as contacts an hour over the last this many seconds, every step.
 constexpr double kRateWindowSeconds = 300;
 constexpr double kRateStepSeconds = 30;
+// The "Sent" line shows the end of what was keyed.
+constexpr qsizetype kSentShown = 60;
 
 struct SFunctionKey {
     int nKey;
@@ -98,16 +108,33 @@ CPileupWindow::CPileupWindow(CQuillonSettings& settings, const SSoundServices& s
     m_pTimer = new QTimer(this);
     m_pTimer->setInterval(kTickMs);
     connect(m_pTimer, &QTimer::timeout, this, &CPileupWindow::Tick);
+    m_keyClock = SteadyMs;
+    m_pKeyTimer = new QTimer(this);
+    m_pKeyTimer->setInterval(kKeyTickMs);
+    m_pKeyTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_pKeyTimer, &QTimer::timeout, this, &CPileupWindow::AdvanceKeying);
+    m_pKeys = std::make_unique<CSendingKeys>(services, settings, this,
+                                             [this](const SKeyEvent& event) { OnKeyed(event); });
+    m_pKeys->SetInputFailureHandler([this](const QString& error) {
+        m_pKeyNotice->setText(tr("%1 The keyboard still keys.").arg(error));
+        m_pKeyNotice->show();
+    });
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(MakeSetup());
     pLayout->addWidget(MakeOperating());
     pLayout->addWidget(MakeResult(), 1);
     ShowRunning();
+    NewKeying(m_pWpm->value());
     m_pCall->setFocus();
+    // The paddles key wherever the focus is in the window; the application sees them first.
+    qApp->installEventFilter(this);
 }
 
 CPileupWindow::~CPileupWindow() {
+    qApp->removeEventFilter(this);
+    // The key inputs and the keyer stop before the window they hand their changes to goes.
+    m_pKeys.reset();
     StopSound();
 }
 
@@ -217,6 +244,27 @@ QWidget* CPileupWindow::MakeSetup() {
     m_pBand->setAccessibleName(tr("Band conditions"));
     pForm->addRow(tr("&Band:"), m_pBand);
 
+    m_pKeyFrom = new QComboBox(pBox);
+    m_pKeyFrom->addItem(tr("Keys and function keys"));
+    m_pKeyFrom->addItem(tr("Function keys only"));
+    m_pKeyFrom->setObjectName(QStringLiteral("KeyFrom"));
+    m_pKeyFrom->setAccessibleName(tr("Key from"));
+    m_pKeyFrom->setToolTip(tr("Keys: the paddles on the Ctrl keys or [ and ], the key picture "
+                              "as a straight key, and the Key page's MIDI or serial input"));
+    m_pKeyFrom->setAccessibleDescription(m_pKeyFrom->toolTip());
+    pForm->addRow(tr("&Key from:"), m_pKeyFrom);
+    connect(m_pKeyFrom, &QComboBox::currentIndexChanged, this, [this] {
+        if (!isVisible())
+            return;
+        CloseKeys();
+        OpenKeys();
+    });
+    connect(m_pWpm, &QSpinBox::valueChanged, this, [this](int wpm) {
+        if (m_bKeysOpen)
+            m_pKeys->StartKeyer(wpm, m_keyClock);
+        NewKeying(wpm);
+    });
+
     auto* pButtons = new QHBoxLayout;
     m_pStart = new QPushButton(tr("S&tart"), pBox);
     m_pStart->setObjectName(QStringLiteral("Start"));
@@ -278,7 +326,59 @@ QWidget* CPileupWindow::MakeOperating() {
         pKeys->addWidget(pButton);
     }
     pLayout->addLayout(pKeys);
+    pLayout->addWidget(MakeKeying());
     return pBox;
+}
+
+QWidget* CPileupWindow::MakeKeying() {
+    auto* pArea = new QWidget(this);
+    auto* pRow = new QHBoxLayout(pArea);
+    pRow->setContentsMargins(0, 0, 0, 0);
+    auto* pText = new QVBoxLayout;
+    m_pSent = new QLabel(pArea);
+    m_pSent->setObjectName(QStringLiteral("Sent"));
+    m_pSent->setAccessibleName(tr("What you keyed"));
+    m_pSent->setTextFormat(Qt::PlainText);
+    m_pKeyNotice = new QLabel(pArea);
+    m_pKeyNotice->setObjectName(QStringLiteral("KeyNotice"));
+    m_pKeyNotice->setAccessibleName(tr("Key problem"));
+    m_pKeyNotice->setWordWrap(true);
+    m_pKeyNotice->hide();
+    pText->addWidget(m_pSent);
+    pText->addWidget(m_pKeyNotice);
+    pText->addStretch();
+    pRow->addLayout(pText, 1);
+
+    m_pKeyPicture = new CLayeredBitmapCtrl(pArea);
+    m_pKeyPicture->setObjectName(QStringLiteral("KeyPicture"));
+    m_pKeyPicture->setAccessibleName(tr("Key"));
+    m_pKeyPicture->setAccessibleDescription(
+        tr("Press the mouse button on the key, or Space while it has the focus, to key"));
+    m_pKeyPicture->setToolTip(m_pKeyPicture->accessibleDescription());
+    LoadQuillonResources();
+    const QImage up(BitmapPath(QuillonBitmap::kKeyUp));
+    m_pKeyPicture->setFixedSize(up.size() + QSize(2, 2) * m_pKeyPicture->frameWidth());
+    const std::pair<unsigned, int> kLayers[] = {{QuillonLayer::kKeyUp, QuillonBitmap::kKeyUp},
+                                                {QuillonLayer::kKeyDown, QuillonBitmap::kKeyDown}};
+    for (const auto& [id, bitmap] : kLayers) {
+        CLayerInfo layer;
+        layer.m_nId = id;
+        layer.m_bitmap = QImage(BitmapPath(bitmap));
+        m_pKeyPicture->AddLayer(layer);
+    }
+    m_pKeyPicture->ShowLayer(QuillonLayer::kKeyDown, false);
+    m_pKeyPicture->RefreshLayers();
+    m_pPictureKeys = new CKeyPictureKeys(m_pKeyPicture, [this](bool down) {
+        if (!m_bKeysOpen)
+            return;
+        SetKeySound();
+        m_pKeys->Straight({m_keyClock(), EKeyLine::Straight, down});
+    });
+    // Tab reaches it as well as a click, so that the keyboard alone can key on it.
+    m_pKeyPicture->setFocusPolicy(Qt::StrongFocus);
+    pRow->addWidget(m_pKeyPicture, 0, Qt::AlignBottom);
+    ShowSent();
+    return pArea;
 }
 
 QWidget* CPileupWindow::MakeResult() {
@@ -354,6 +454,7 @@ void CPileupWindow::Start() {
     m_pRate->chart()->removeAllSeries();
     m_pCall->clear();
     m_pExchange->clear();
+    NewKeying(run.nWpm);
     m_bRunning = true;
     StartSound(run);
     m_elapsed.start();
@@ -371,6 +472,7 @@ void CPileupWindow::Tick() {
     if (!m_bRunning)
         return;
     CatchUp();
+    AdvanceKeying();
     m_pClock->setText(
         tr("%1 of %2").arg(Minutes(m_pEngine->Now())).arg(Minutes(m_pEngine->EndSeconds())));
     if (m_pEngine->Finished())
@@ -590,6 +692,13 @@ void CPileupWindow::ShowRunning() {
 }
 
 bool CPileupWindow::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    const QEvent::Type type = pEvent->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        auto* pWidget = qobject_cast<QWidget*>(pWatched);
+        if (pWidget && pWidget->window() == this &&
+            OnPaddleKey(static_cast<QKeyEvent*>(pEvent), type == QEvent::KeyPress))
+            return true;
+    }
     if ((pWatched == m_pCall || pWatched == m_pExchange) &&
         (pEvent->type() == QEvent::KeyPress || pEvent->type() == QEvent::ShortcutOverride)) {
         auto* pKey = static_cast<QKeyEvent*>(pEvent);
@@ -613,4 +722,182 @@ bool CPileupWindow::eventFilter(QObject* pWatched, QEvent* pEvent) {
 void CPileupWindow::reject() {
     Stop();
     QDialog::reject();
+}
+
+void CPileupWindow::showEvent(QShowEvent* pEvent) {
+    OpenKeys();
+    QDialog::showEvent(pEvent);
+}
+
+// A hidden window holds no sidetone stream or key device.
+void CPileupWindow::hideEvent(QHideEvent* pEvent) {
+    CloseKeys();
+    QDialog::hideEvent(pEvent);
+}
+
+void CPileupWindow::changeEvent(QEvent* pEvent) {
+    if (pEvent->type() == QEvent::ActivationChange && !isActiveWindow())
+        LetKeysUp();
+    QDialog::changeEvent(pEvent);
+}
+
+// --- the learner's key ---------------------------------------------------------------
+
+void CPileupWindow::SetKeyClock(std::function<double()> nowMs) {
+    m_keyClock = nowMs ? std::move(nowMs) : std::function<double()>(SteadyMs);
+    if (m_bKeysOpen)
+        m_pKeys->StartKeyer(m_pWpm->value(), m_keyClock);
+}
+
+CPileupWindow::EKeyFrom CPileupWindow::KeyFrom() const {
+    return m_pKeyFrom->currentIndex() == 1 ? EKeyFrom::FunctionKeys : EKeyFrom::Keys;
+}
+
+void CPileupWindow::OpenKeys() {
+    m_pKeyPicture->setEnabled(KeyFrom() == EKeyFrom::Keys);
+    if (m_bKeysOpen || KeyFrom() != EKeyFrom::Keys)
+        return;
+    QStringList problems;
+    SetKeySound();
+    const QString sidetone = m_pKeys->OpenSidetone();
+    if (!sidetone.isEmpty())
+        problems
+            << tr("The sidetone cannot be heard (%1); keying goes on without it.").arg(sidetone);
+    m_pKeys->StartKeyer(m_pWpm->value(), m_keyClock);
+    const QString input = m_pKeys->OpenInput();
+    if (!input.isEmpty())
+        problems << tr("%1 The keyboard still keys.").arg(input);
+    m_bKeysOpen = true;
+    m_pKeyNotice->setText(problems.join(QLatin1Char('\n')));
+    m_pKeyNotice->setVisible(!problems.isEmpty());
+}
+
+void CPileupWindow::CloseKeys() {
+    if (!m_pKeys)
+        return;
+    LetKeysUp();
+    m_pKeys->CloseInput();
+    m_pKeys->StopKeyer();
+    m_pKeys->CloseSidetone();
+    m_bKeysOpen = false;
+    m_pKeyNotice->hide();
+}
+
+// The form's tone, the Sound page's edges and the form's mute, as Send Practice keys with.
+void CPileupWindow::SetKeySound() {
+    m_pKeys->SetSound(g_nToneHz, m_settings.GetRiseTime(), !g_bSoundOn);
+}
+
+// A paddle on the keyboard: taken before the field with the focus sees it, so a bracket is
+// never typed. Space and Enter are left to the fields and to the key picture.
+bool CPileupWindow::OnPaddleKey(QKeyEvent* pEvent, bool press) {
+    if (!m_bKeysOpen)
+        return false;
+    const std::optional<EKeyLine> line =
+        CKeyboardKeys::LineOf(pEvent->key(), pEvent->nativeVirtualKey());
+    if (!line || *line == EKeyLine::Straight)
+        return false;
+    // A held paddle's repeats are the paddle held, not pressed again.
+    if (pEvent->isAutoRepeat())
+        return true;
+    bool& held = m_paddlesHeld[static_cast<std::size_t>(*line)];
+    if (held == press)
+        return true;
+    held = press;
+    SetKeySound();
+    m_pKeys->Paddle({m_keyClock(), *line, press});
+    return true;
+}
+
+// Paddles the window loses sight of are let up, so that none sticks down.
+void CPileupWindow::LetKeysUp() {
+    if (!m_pKeys)
+        return;
+    const double now = m_keyClock();
+    for (const EKeyLine line : {EKeyLine::Dit, EKeyLine::Dah}) {
+        bool& held = m_paddlesHeld[static_cast<std::size_t>(line)];
+        if (held)
+            m_pKeys->Paddle({now, line, false});
+        held = false;
+    }
+}
+
+// A change of the key, on the window's thread, from whichever input. Its time is moved onto
+// the run's clock as it comes: the two clocks run side by side.
+void CPileupWindow::OnKeyed(const SKeyEvent& event) {
+    m_pKeyPicture->ShowLayer(QuillonLayer::kKeyUp, !event.bDown);
+    m_pKeyPicture->ShowLayer(QuillonLayer::kKeyDown, event.bDown);
+    m_pKeyPicture->RefreshLayers();
+    ++m_nKeyChanges;
+    if (event.bDown) {
+        // A word whose gap has passed is sent before the next one begins.
+        m_decoder.Advance(event.dTimeMs);
+        TakeDecoded(m_decoder.TakeNewText());
+        if (!m_bWordOpen) {
+            m_bWordOpen = true;
+            m_bWordInRun = m_bRunning;
+            m_dWordBegin = RunSecondsOf(event.dTimeMs);
+        }
+    } else {
+        m_dWordEnd = RunSecondsOf(event.dTimeMs);
+    }
+    m_decoder.OnKeyEvent(event);
+    m_dLastKeyMs = event.dTimeMs;
+    if (!m_pKeyTimer->isActive())
+        m_pKeyTimer->start();
+}
+
+void CPileupWindow::AdvanceKeying() {
+    const double now = m_keyClock();
+    m_decoder.Advance(now);
+    TakeDecoded(m_decoder.TakeNewText());
+    if (now - m_dLastKeyMs > kKeyIdleMs)
+        m_pKeyTimer->stop();
+}
+
+void CPileupWindow::TakeDecoded(const std::string& text) {
+    if (text.empty())
+        return;
+    for (const char ch : text) {
+        if (ch == ' ')
+            SendWord();
+        else
+            m_strWord += ch;
+    }
+    m_strSent += QString::fromStdString(text);
+    if (m_strSent.size() > 4 * kSentShown)
+        m_strSent.remove(0, m_strSent.size() - kSentShown);
+    ShowSent();
+}
+
+// A word keyed in the run goes on the air as it was keyed: heard already in the sidetone,
+// it is not sounded again.
+void CPileupWindow::SendWord() {
+    const std::string word = std::move(m_strWord);
+    m_strWord.clear();
+    const bool inRun = m_bWordOpen && m_bWordInRun;
+    m_bWordOpen = false;
+    if (word.empty() || !inRun || !m_bRunning)
+        return;
+    CatchUp();
+    m_pEngine->Keyed(word, m_dWordBegin, std::max(m_dWordBegin, m_dWordEnd));
+    m_nSounded = m_pEngine->Transmissions().size();
+    AfterAction();
+}
+
+// A new run's keying, or a new speed: nothing keyed yet, the decoder expecting the speed.
+void CPileupWindow::NewKeying(int wpm) {
+    m_decoder = CKeyTimingDecoder(wpm);
+    m_strWord.clear();
+    m_bWordOpen = false;
+    m_strSent.clear();
+    ShowSent();
+}
+
+double CPileupWindow::RunSecondsOf(double keyMs) const {
+    return std::max(0.0, Clock() - (m_keyClock() - keyMs) / 1000.0);
+}
+
+void CPileupWindow::ShowSent() {
+    m_pSent->setText(tr("Sent: %1").arg(m_strSent.right(kSentShown).trimmed()));
 }

@@ -2,23 +2,30 @@
 
 #include "contest/ContestEngine.h"
 #include "history/PracticeHistory.h"
+#include "sending/KeyEvent.h"
+#include "sending/KeyTimingDecoder.h"
 #include "sound/band/BandConditions.h"
 
 #include <QDateTime>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 
+class CKeyPictureKeys;
+class CLayeredBitmapCtrl;
 class CPileupPlayer;
 class CPileupTopTen;
 class CQuillonSettings;
+class CSendingKeys;
 struct SSoundServices;
 class QChartView;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +52,13 @@ public:
     static constexpr int kTopCount = 10;
     // The log's columns.
     enum EColumn { kTimeColumn, kCallColumn, kExchangeColumn, kStatusColumn, kColumnCount };
+    // Where the learner's sending comes from: the keys as well as the function keys, or
+    // the function keys alone; the order of the "Key from" list.
+    enum class EKeyFrom { Keys, FunctionKeys };
+    // Keying is decoded at least this often, well within a letter gap at the fastest speed.
+    static constexpr int kKeyTickMs = 20;
+    // The decoder's timer stops once nothing has been keyed for this long.
+    static constexpr double kKeyIdleMs = 10000;
 
     // settings give the Band page's conditions; the run is heard on an output made by
     // services. Each run is kept in the history at historyPath (none when empty); a message
@@ -59,6 +73,14 @@ public:
     // Seconds since the run began; a test steps it by hand. By default the sound's own
     // clock, or the wall clock while there is no sound.
     void SetClock(std::function<double()> clock) { m_clock = std::move(clock); }
+    // The clock the key's changes are stamped with, in milliseconds; the program's steady
+    // clock unless a test sets its own. Set it before the window is shown.
+    void SetKeyClock(std::function<double()> nowMs);
+    EKeyFrom KeyFrom() const;
+    // What the learner has keyed in this run (or before one), as decoded.
+    QString SentText() const { return m_strSent; }
+    // The key's changes the window has been handed so far.
+    std::size_t KeyChangeCount() const { return m_nKeyChanges; }
 
     bool IsRunning() const { return m_bRunning; }
     // Whether the run is being heard.
@@ -88,6 +110,9 @@ public slots:
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void reject() override;
+    void showEvent(QShowEvent* pEvent) override;
+    void hideEvent(QHideEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
 
 private:
     QWidget* MakeSetup();
@@ -111,6 +136,20 @@ private:
     void ShowRate(double runSeconds);
     void ShowRunning();
     QString StatusText(EContactStatus status) const;
+    // The learner's key.
+    QWidget* MakeKeying();
+    void OpenKeys();
+    void CloseKeys();
+    void SetKeySound();
+    bool OnPaddleKey(QKeyEvent* pEvent, bool press);
+    void LetKeysUp();
+    void OnKeyed(const SKeyEvent& event);
+    void AdvanceKeying();
+    void TakeDecoded(const std::string& text);
+    void SendWord();
+    void NewKeying(int wpm);
+    double RunSecondsOf(double keyMs) const;
+    void ShowSent();
 
     CQuillonSettings& m_settings;
     const SSoundServices& m_services;
@@ -146,4 +185,24 @@ private:
     QLabel* m_pScore = nullptr;
     CPileupTopTen* m_pTopTen = nullptr;
     QChartView* m_pRate = nullptr;
+
+    std::unique_ptr<CSendingKeys> m_pKeys;
+    std::function<double()> m_keyClock;
+    bool m_bKeysOpen = false;
+    std::array<bool, 3> m_paddlesHeld{}; // by line: the keyboard's paddles held down
+    QTimer* m_pKeyTimer = nullptr;
+    CKeyTimingDecoder m_decoder;
+    double m_dLastKeyMs = 0;
+    std::size_t m_nKeyChanges = 0;
+    std::string m_strWord;     // the word being keyed, as decoded so far
+    bool m_bWordOpen = false;  // a word has been begun and not yet sent
+    bool m_bWordInRun = false; // and it began while the run went on
+    double m_dWordBegin = 0;   // in the run's seconds
+    double m_dWordEnd = 0;
+    QString m_strSent;
+    QComboBox* m_pKeyFrom = nullptr;
+    CLayeredBitmapCtrl* m_pKeyPicture = nullptr;
+    CKeyPictureKeys* m_pPictureKeys = nullptr;
+    QLabel* m_pSent = nullptr;
+    QLabel* m_pKeyNotice = nullptr;
 };
