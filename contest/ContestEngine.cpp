@@ -22,6 +22,7 @@ enum EStream : std::uint64_t {
 
 constexpr double kRiseMs = 4;
 constexpr double kWaitSeconds = 2.5;      // the callers call again after this much silence
+constexpr double kHoldSeconds = 15;       // the callers hold for a keying operator this long
 constexpr int kMostUnanswered = 2;        // a caller who answered repeats this often, then leaves
 constexpr double kCorrectionShare = 0.75; // of nearly right calls that get a correction
 constexpr int kMostArrivals = 12;
@@ -261,6 +262,16 @@ void CContestEngine::Send(const std::string& text) {
     if (!upper.empty())
         Record("send", upper);
     SendOperator(upper);
+}
+
+void CContestEngine::Keying() {
+    if (Finished())
+        return;
+    Record("keying");
+    // The callers hear the operator on the air and hold: whatever they waited for is
+    // void, and they wait anew, for an over that may never come, only once it is long past.
+    ++m_nGeneration;
+    Schedule(m_dNow + kHoldSeconds, {SAgendaItem::EKind::Wait, {}, m_nGeneration});
 }
 
 void CContestEngine::Keyed(const std::string& text, double begin, double end) {

@@ -52,6 +52,8 @@ public:
     void Agn();                                     // F8
     void Qrs();
     void Send(const std::string& text); // any text, as code
+    // The learner has begun keying by hand: the callers hear it and hold for what comes.
+    void Keying();
     // A message the learner keyed by hand, read from the key, between two times.
     void Keyed(const std::string& text, double begin, double end);
 

@@ -30,6 +30,7 @@ constexpr SActionName kActions[] = {
     {"my-call", SActionName::EText::None},
     {"his-call", SActionName::EText::None},
     {"send", SActionName::EText::Needed},
+    {"keying", SActionName::EText::None},
     {"keyed", SActionName::EText::Needed}, // BEGIN END TEXT
 };
 
@@ -120,7 +121,7 @@ bool CContestScript::Parse(const std::string& text, std::vector<SAction>& action
                     (name.empty() ? "an action is needed after the time"
                                   : "unknown action '" + name + "'") +
                     " (cq, call, exchange, send-exchange, tu, agn, qrs, my-call, his-call, "
-                    "send or keyed)";
+                    "send, keying or keyed)";
             return false;
         }
         std::string rest;
@@ -187,6 +188,8 @@ void CContestScript::Apply(const SAction& action, CContestEngine& engine) {
         engine.SendHisCall();
     else if (name == "send")
         engine.Send(action.strText);
+    else if (name == "keying")
+        engine.Keying();
     else if (name == "keyed")
         engine.Keyed(action.strText, action.dBegin, action.dEnd);
 }

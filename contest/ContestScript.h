@@ -9,9 +9,9 @@ struct SContestSettings;
 
 // The operator's actions for a run without a window, one a line: "SECONDS ACTION [TEXT]",
 // where ACTION is cq, call TEXT, exchange TEXT, send-exchange, tu, agn, qrs, my-call,
-// his-call, send TEXT or keyed BEGIN END TEXT (a message keyed by hand between two times,
-// taken when it was read from the key). Blank lines and lines beginning with '#' are
-// skipped; the times never go back.
+// his-call, send TEXT, keying (the operator has begun keying by hand) or keyed BEGIN END
+// TEXT (a message keyed by hand between two times, taken when it was read from the key). Blank
+// lines and lines beginning with '#' are skipped; the times never go back.
 class CContestScript {
 public:
     struct SAction {

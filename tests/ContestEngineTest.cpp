@@ -493,6 +493,9 @@ TEST(ContestScript, ARunTakenByHandPlaysAgainFromItsActions) {
             live.SetCallField(heard.empty() ? "W1AW" : heard); // unchanged: not kept
             live.SendExchange();
             break;
+        case 128:
+            live.Keying();
+            break;
         case 149:
             live.Keyed("agn", 6.4, 7.43);
             break;
@@ -512,8 +515,8 @@ TEST(ContestScript, ARunTakenByHandPlaysAgainFromItsActions) {
     std::vector<std::string> names;
     for (const CContestScript::SAction& action : live.Actions())
         names.push_back(action.strAction);
-    EXPECT_EQ(names, (std::vector<std::string>{"cq", "call", "send-exchange", "keyed", "exchange",
-                                               "tu", "cq", "send", "his-call"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"cq", "call", "send-exchange", "keying", "keyed",
+                                               "exchange", "tu", "cq", "send", "his-call"}));
 
     const std::string script = CContestScript::Format(live.Actions(), "a run\nof the tests");
     EXPECT_EQ(script.rfind("# a run\n# of the tests\n", 0), 0u) << script;

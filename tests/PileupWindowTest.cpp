@@ -4,8 +4,8 @@
 #include "app/common/SoundServices.h"
 #include "app/practice/PileupTopTen.h"
 #include "fakes/FakeAudioOutput.h"
-#include "history/PracticeHistory.h"
 #include "fakes/FakeSidetone.h"
+#include "history/PracticeHistory.h"
 #include "model/CodeTable.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/QuillonSettings.h"
@@ -15,8 +15,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -503,6 +503,33 @@ TEST_F(PileupWindowTest, ACallKeyedOnThePaddlesIsAnsweredWithTheExchange) {
     ASSERT_TRUE(answer) << "the caller did not answer its call";
     EXPECT_EQ(m_pWindow->Engine()->Callers()[answer->nStation].strCall, caller.strCall);
     EXPECT_EQ(answer->strText, caller.strExchangeSent);
+}
+
+// Words keyed one after another, a word space apart, are one over: the callers wait for its
+// end, as they wait for an operator to finish, and answer the whole of it.
+TEST_F(PileupWindowTest, WordsKeyedBackToBackGoOutAsOneOver) {
+    const SContestCaller caller = CqUntilCalled();
+    ASSERT_TRUE(m_pWindow->IsRunning());
+    const std::string over = caller.strCall + " 5NN";
+    const std::vector<SKeyEvent> keyed = KeyPaddles(over);
+    ASSERT_FALSE(HasFailure());
+    const std::optional<std::size_t> message = KeyedMessage(over);
+    ASSERT_TRUE(message) << "the over never went out whole; decoded: "
+                         << m_pWindow->SentText().toStdString();
+    const SContestTransmission sent = m_pWindow->Engine()->Transmissions()[*message];
+    EXPECT_NEAR(sent.dBegin, keyed.front().dTimeMs / 1000, 1e-6);
+    EXPECT_NEAR(sent.End(), keyed.back().dTimeMs / 1000, 1e-6);
+    // Others in the pile-up may call on; the one called waits for the over to end.
+    for (const SContestTransmission& other : m_pWindow->Engine()->Transmissions()) {
+        if (other.strStation == caller.strCall) {
+            EXPECT_FALSE(other.dBegin > sent.dBegin && other.dBegin < sent.End())
+                << other.strText << " at " << other.dBegin << " while the operator keyed from "
+                << sent.dBegin << " to " << sent.End();
+        }
+    }
+    const std::optional<SContestTransmission> answer = ListenAfter(*message);
+    ASSERT_TRUE(answer) << "the caller did not answer the over";
+    EXPECT_EQ(m_pWindow->Engine()->Callers()[answer->nStation].strCall, caller.strCall);
 }
 
 // AGN keyed on the key picture's straight key, once a caller has sent its exchange: the

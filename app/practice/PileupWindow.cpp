@@ -493,6 +493,7 @@ bool CPileupWindow::PressKey(int key) {
             return true;
         Start();
     }
+    SendOver(); // what was keyed went first
     CatchUp();
     m_pEngine->SetCallField(Latin(m_pCall->text()));
     m_pEngine->SetExchangeField(Latin(m_pExchange->text()));
@@ -837,6 +838,11 @@ void CPileupWindow::OnKeyed(const SKeyEvent& event) {
             m_bWordOpen = true;
             m_bWordInRun = m_bRunning;
             m_dWordBegin = RunSecondsOf(event.dTimeMs);
+            if (m_bRunning && m_strOver.empty()) {
+                // An over begins: the callers hear the operator and hold.
+                CatchUp();
+                m_pEngine->Keying();
+            }
         }
     } else {
         m_dWordEnd = RunSecondsOf(event.dTimeMs);
@@ -851,6 +857,9 @@ void CPileupWindow::AdvanceKeying() {
     const double now = m_keyClock();
     m_decoder.Advance(now);
     TakeDecoded(m_decoder.TakeNewText());
+    if (!m_strOver.empty() && !m_bWordOpen &&
+        now - m_dLastKeyMs >= kOverGapDots * 1200.0 / m_pWpm->value())
+        SendOver();
     if (now - m_dLastKeyMs > kKeyIdleMs)
         m_pKeyTimer->stop();
 }
@@ -860,7 +869,7 @@ void CPileupWindow::TakeDecoded(const std::string& text) {
         return;
     for (const char ch : text) {
         if (ch == ' ')
-            SendWord();
+            EndWord();
         else
             m_strWord += ch;
     }
@@ -870,17 +879,31 @@ void CPileupWindow::TakeDecoded(const std::string& text) {
     ShowSent();
 }
 
-// A word keyed in the run goes on the air as it was keyed: heard already in the sidetone,
-// it is not sounded again.
-void CPileupWindow::SendWord() {
+// A word keyed in the run joins the over being keyed.
+void CPileupWindow::EndWord() {
     const std::string word = std::move(m_strWord);
     m_strWord.clear();
     const bool inRun = m_bWordOpen && m_bWordInRun;
     m_bWordOpen = false;
     if (word.empty() || !inRun || !m_bRunning)
         return;
+    if (m_strOver.empty())
+        m_dOverBegin = m_dWordBegin;
+    else
+        m_strOver += ' ';
+    m_strOver += word;
+    m_dOverEnd = std::max(m_dWordBegin, m_dWordEnd);
+}
+
+// The over keyed goes on the air as it was keyed: heard already in the sidetone, it is not
+// sounded again.
+void CPileupWindow::SendOver() {
+    const std::string over = std::move(m_strOver);
+    m_strOver.clear();
+    if (over.empty() || !m_bRunning)
+        return;
     CatchUp();
-    m_pEngine->Keyed(word, m_dWordBegin, std::max(m_dWordBegin, m_dWordEnd));
+    m_pEngine->Keyed(over, m_dOverBegin, m_dOverEnd);
     m_nSounded = m_pEngine->Transmissions().size();
     AfterAction();
 }
@@ -890,6 +913,7 @@ void CPileupWindow::NewKeying(int wpm) {
     m_decoder = CKeyTimingDecoder(wpm);
     m_strWord.clear();
     m_bWordOpen = false;
+    m_strOver.clear();
     m_strSent.clear();
     ShowSent();
 }

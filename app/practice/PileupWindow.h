@@ -57,6 +57,10 @@ public:
     enum class EKeyFrom { Keys, FunctionKeys };
     // Keying is decoded at least this often, well within a letter gap at the fastest speed.
     static constexpr int kKeyTickMs = 20;
+    // A pause of this many dots at the keyer's speed, twice a word space, ends an over: the
+    // words keyed go out as one message, which the callers answer when it ends, as they
+    // wait for an operator to finish.
+    static constexpr int kOverGapDots = 14;
     // The decoder's timer stops once nothing has been keyed for this long.
     static constexpr double kKeyIdleMs = 10000;
 
@@ -146,7 +150,8 @@ private:
     void OnKeyed(const SKeyEvent& event);
     void AdvanceKeying();
     void TakeDecoded(const std::string& text);
-    void SendWord();
+    void EndWord();
+    void SendOver();
     void NewKeying(int wpm);
     double RunSecondsOf(double keyMs) const;
     void ShowSent();
@@ -199,6 +204,9 @@ private:
     bool m_bWordInRun = false; // and it began while the run went on
     double m_dWordBegin = 0;   // in the run's seconds
     double m_dWordEnd = 0;
+    std::string m_strOver; // the words keyed in the run since the last over went out
+    double m_dOverBegin = 0;
+    double m_dOverEnd = 0;
     QString m_strSent;
     QComboBox* m_pKeyFrom = nullptr;
     CLayeredBitmapCtrl* m_pKeyPicture = nullptr;
