@@ -3,6 +3,7 @@
 #include "app/common/FormGlobals.h"
 #include "app/common/PlayerValues.h"
 #include "app/common/SoundServices.h"
+#include "app/practice/BuddyLabel.h"
 #include "app/practice/CommonWords.h"
 #include "app/practice/CopyMarkup.h"
 #include "app/practice/PracticeForm.h"
@@ -74,13 +75,6 @@ QString Percent(double share) {
 
 QString Character(char32_t ch) {
     return QString::fromUcs4(&ch, 1);
-}
-
-// A label whose mnemonic moves the focus to its field.
-QLabel* BuddyLabel(const QString& text, QWidget* pBuddy) {
-    auto* pLabel = new QLabel(text);
-    pLabel->setBuddy(pBuddy);
-    return pLabel;
 }
 
 // The characters of a text other than blanks, in capitals, each once in the order they

@@ -2,6 +2,7 @@
 
 #include "app/common/FileChooser.h"
 #include "app/common/SoundServices.h"
+#include "app/practice/BuddyLabel.h"
 #include "app/practice/Waterfall.h"
 #include "export/SoundFileReader.h"
 #include "files/FileName.h"
@@ -40,12 +41,6 @@ const char* const kSourceNames[] = {
     QT_TRANSLATE_NOOP("CReceiveWindow", "The tutor's own output"),
     QT_TRANSLATE_NOOP("CReceiveWindow", "A sound file"),
 };
-
-QLabel* BuddyLabel(const QString& text, QWidget* pBuddy) {
-    auto* pLabel = new QLabel(text);
-    pLabel->setBuddy(pBuddy);
-    return pLabel;
-}
 
 QLabel* Reading(const char* name, const QString& accessibleName) {
     auto* pLabel = new QLabel;

@@ -6,6 +6,7 @@
 #include "app/common/KeyboardKeys.h"
 #include "app/common/Resources.h"
 #include "app/common/SoundServices.h"
+#include "app/practice/BuddyLabel.h"
 #include "app/practice/CommonWords.h"
 #include "app/practice/CopyMarkup.h"
 #include "app/practice/FistHistogram.h"
@@ -76,12 +77,6 @@ QFont FixedFont() {
 
 QString Percent(double share) {
     return QString::number(share * 100, 'f', 1) + QStringLiteral(" %");
-}
-
-QLabel* BuddyLabel(const QString& text, QWidget* pBuddy) {
-    auto* pLabel = new QLabel(text);
-    pLabel->setBuddy(pBuddy);
-    return pLabel;
 }
 
 // A read-only box of text that a screen reader reads, and that takes the focus from Tab.

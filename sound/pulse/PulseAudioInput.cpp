@@ -122,15 +122,7 @@ int CPulseAudioInput::Stop() {
 }
 
 void CPulseAudioInput::ReleaseStream() {
-    if (!m_pStream)
-        return;
-    pa_stream_set_read_callback(m_pStream, nullptr, nullptr);
-    pa_stream_set_state_callback(m_pStream, nullptr, nullptr);
-    if (pa_stream_get_state(m_pStream) == PA_STREAM_READY ||
-        pa_stream_get_state(m_pStream) == PA_STREAM_CREATING)
-        pa_stream_disconnect(m_pStream);
-    pa_stream_unref(m_pStream);
-    m_pStream = nullptr;
+    CPulseConnection::ReleaseRecordStream(m_pStream);
 }
 
 void CPulseAudioInput::Close() {

@@ -121,3 +121,15 @@ void CPulseConnection::Disconnect() {
     pa_threaded_mainloop_free(m_pMainloop);
     m_pMainloop = nullptr;
 }
+
+void CPulseConnection::ReleaseRecordStream(pa_stream*& pStream) {
+    if (!pStream)
+        return;
+    pa_stream_set_read_callback(pStream, nullptr, nullptr);
+    pa_stream_set_state_callback(pStream, nullptr, nullptr);
+    if (pa_stream_get_state(pStream) == PA_STREAM_READY ||
+        pa_stream_get_state(pStream) == PA_STREAM_CREATING)
+        pa_stream_disconnect(pStream);
+    pa_stream_unref(pStream);
+    pStream = nullptr;
+}

@@ -4,6 +4,7 @@
 
 struct pa_context;
 struct pa_operation;
+struct pa_stream;
 struct pa_threaded_mainloop;
 
 // A connection to the PulseAudio server on a main loop thread of its own. Its owner makes
@@ -43,6 +44,9 @@ public:
     // With the lock held: waits for an operation and lets it go; false when it did not
     // finish in time (it is then cancelled) or could not be started.
     bool WaitOperation(pa_operation* pOperation);
+    // With the lock held: lets a record stream go, its callbacks first, and empties the
+    // pointer; nothing for an empty one.
+    static void ReleaseRecordStream(pa_stream*& pStream);
 
     pa_context* Context() const { return m_pContext; }
     pa_threaded_mainloop* Mainloop() const { return m_pMainloop; }
