@@ -22,7 +22,7 @@ constexpr double kFloor = -4;
 
 // How much a length's odds count against the readings' ratios, which the detector's window
 // makes far from independent from tick to tick.
-constexpr double kWeight = 0.3;
+constexpr double kWeight = 0.5;
 
 // The log of a mixture of lengths about some means, each with its share, by the tick.
 double Odds(double ticks, const double* means, const double* shares, int count) {

@@ -7,6 +7,10 @@ namespace {
 
 constexpr double kNoiseQuantile = 0.10;
 constexpr double kToneQuantile = 0.97;
+// In noise the high percentile takes in the noise's peaks on the marks as well, and sets
+// the tone louder than it is (in a fade, louder than it is now): the ratio takes the tone
+// a little under it, so that weak elements are not lost below a threshold set too high.
+constexpr double kToneShare = 0.85;
 // -ln(1 - q): the q-quantile of an exponential power over its mean.
 const double kNoiseQuantileOverMean = -std::log(1 - kNoiseQuantile);
 constexpr double kMostPerReading = 40;
@@ -96,7 +100,8 @@ bool CLevelTracker::HearsFades() const {
 double CLevelTracker::LogLikelihoodRatio(float power) const {
     // Before any tone was measured a loud reading speaks for itself.
     const double tone =
-        m_dLongTone > 0 ? m_dTone : std::max(m_dTone, 0.5 * (double(power) - m_dNoise));
+        kToneShare *
+        (m_dLongTone > 0 ? m_dTone : std::max(m_dTone, 0.5 * (double(power) - m_dNoise)));
     if (tone <= 0)
         return -1.0 / std::max(1, m_nWindowTicks);
     // A clean sound has no noise in its gaps; a floor keeps the ratio finite.

@@ -34,8 +34,9 @@ constexpr int kUnsureTicks = 2500;
 // (in ticks) before it is let go.
 constexpr double kHeld = 1.12;
 constexpr int kMostDisagreeingTicks = 4000;
-// How far the tracker may stray from the bank's measurement.
-constexpr double kFromBank = 1.3;
+// How far the tracker may stray from the bank's measurement: in deep noise the tracker
+// hears pieces of the elements and runs fast.
+constexpr double kFromBank = 1.15;
 
 // The value held for the most ticks; 0 for none.
 int Mode(const std::map<int, std::uint64_t>& ticks) {

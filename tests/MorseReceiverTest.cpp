@@ -170,7 +170,7 @@ TEST_P(NoisyBand, ErrorsStayUnderTheBound) {
 INSTANTIATE_TEST_SUITE_P(Ratios, NoisyBand,
                          testing::Values(SNoiseCase{10, 20, 0.0}, SNoiseCase{0, 20, 0.02},
                                          SNoiseCase{-6, 25, 0.02}, SNoiseCase{-6, 15, 0.02},
-                                         SNoiseCase{-10, 20, 0.15}));
+                                         SNoiseCase{-10, 20, 0.13}));
 
 TEST(MorseReceiver, FollowsSlowFading) {
     const std::string text = Repeat("THE FADING BAND TESTS 599", 4);
@@ -179,7 +179,7 @@ TEST(MorseReceiver, FollowsSlowFading) {
     // A deep fade takes a letter or two; a level that did not follow would lose far more.
     const SHeard heard =
         ReadTwice(OnBand(text, Options(ETiming::Standard, 22, 650, 5), conditions));
-    EXPECT_LE(ErrorRate(text, heard.text), 0.08) << heard.text;
+    EXPECT_LE(ErrorRate(text, heard.text), 0.04) << heard.text;
 }
 
 // A split that heard a loud mark from far down its edges: the mark is measured at half its
