@@ -7,9 +7,15 @@ namespace {
 
 constexpr double kNoiseQuantile = 0.10;
 constexpr double kToneQuantile = 0.97;
+// In noise the high percentile takes in the noise's peaks on the marks as well, and sets
+// the tone louder than it is (in a fade, louder than it is now): the ratio takes the tone
+// a little under it, so that weak elements are not lost below a threshold set too high.
+constexpr double kToneShare = 0.85;
 // -ln(1 - q): the q-quantile of an exponential power over its mean.
 const double kNoiseQuantileOverMean = -std::log(1 - kNoiseQuantile);
 constexpr double kMostPerReading = 40;
+// The tone's power over the noise's in a reading above which the tone is clear of it.
+constexpr double kClearOverNoise = 30;
 constexpr std::size_t kFewest = 50;
 // In a long word gap the short stretch holds no tone; the tone is then taken to have
 // faded to no less than this share of the long stretch's.
@@ -78,7 +84,13 @@ void CLevelTracker::Estimate(bool noise) {
         m_dNoise = Quantile(have, kNoiseQuantile) / kNoiseQuantileOverMean;
         m_dLongTone = tone(Quantile(have, kToneQuantile));
     }
-    const double recent = tone(Quantile(std::min(have, m_nToneSpan), kToneQuantile));
+    double recent = tone(Quantile(std::min(have, m_nToneSpan), kToneQuantile));
+    // A tone that stands clear of the noise is measured as well on a shorter stretch, which
+    // follows a fade sooner; in noise the longer one keeps the level steady.
+    if (recent > kClearOverNoise * m_dNoise) {
+        const std::size_t shorter = std::max(kFewest, m_nToneSpan * 5 / 8);
+        recent = tone(Quantile(std::min(have, shorter), kToneQuantile));
+    }
     m_dTone = std::max(recent, kDeepestFade * m_dLongTone);
     m_bReady = true;
 }
@@ -96,7 +108,8 @@ bool CLevelTracker::HearsFades() const {
 double CLevelTracker::LogLikelihoodRatio(float power) const {
     // Before any tone was measured a loud reading speaks for itself.
     const double tone =
-        m_dLongTone > 0 ? m_dTone : std::max(m_dTone, 0.5 * (double(power) - m_dNoise));
+        kToneShare *
+        (m_dLongTone > 0 ? m_dTone : std::max(m_dTone, 0.5 * (double(power) - m_dNoise)));
     if (tone <= 0)
         return -1.0 / std::max(1, m_nWindowTicks);
     // A clean sound has no noise in its gaps; a floor keeps the ratio finite.

@@ -15,8 +15,6 @@ constexpr double kRetuneHz = 3;
 constexpr double kNewToneHz = 10;
 // The tone is measured over this many dots: a couple of letters, to follow a fade.
 constexpr double kToneDots = 16;
-// The shortest mark or space, in dots: a dot or a gap in a letter sent short by a hand.
-constexpr double kShortest = 0.4;
 // The detector's window, in dots: long enough to hear a weak dot, short enough to leave a
 // gap of one dot between two elements clear in its middle.
 constexpr double kWindow = 0.7;
@@ -36,8 +34,9 @@ constexpr int kUnsureTicks = 2500;
 // (in ticks) before it is let go.
 constexpr double kHeld = 1.12;
 constexpr int kMostDisagreeingTicks = 4000;
-// How far the tracker may stray from the bank's measurement.
-constexpr double kFromBank = 1.3;
+// How far the tracker may stray from the bank's measurement: in deep noise the tracker
+// hears pieces of the elements and runs fast.
+constexpr double kFromBank = 1.15;
 
 // The value held for the most ticks; 0 for none.
 int Mode(const std::map<int, std::uint64_t>& ticks) {
@@ -257,6 +256,7 @@ void CMorseReceiver::FollowSpeed() {
 
 void CMorseReceiver::FollowDot() {
     const double dot = m_dDot;
+    m_segmenter.SetLengths(dot, m_decider.Spacing());
     if (m_dFollowedDot > 0 && std::abs(dot / m_dFollowedDot - 1) < 0.05)
         return;
     m_dFollowedDot = dot;
@@ -266,7 +266,6 @@ void CMorseReceiver::FollowDot() {
     m_level.SetWindowTicks(window);
     m_level.SetSpans(std::size_t(std::clamp(50 * dot, 500.0, 6000.0)),
                      std::size_t(std::clamp(kToneDots * dot, 100.0, 6000.0)));
-    m_segmenter.SetShortestTicks(std::max(1, int(std::lround(kShortest * dot))));
     m_segmenter.SetLagTicks(std::max(2, int(std::lround(kLag * dot))));
 }
 

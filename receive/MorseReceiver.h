@@ -1,8 +1,8 @@
 #pragma once
 
+#include "receive/DurationSegmenter.h"
 #include "receive/ElementDecider.h"
 #include "receive/LevelTracker.h"
-#include "receive/MarkSpaceSegmenter.h"
 #include "receive/MarkTimer.h"
 #include "receive/MatchedWindow.h"
 #include "receive/PitchFinder.h"
@@ -34,7 +34,8 @@ struct SReceiveHints {
 // Morse code read from sound, in a single pass with bounded memory, from samples to text:
 // CPitchFinder finds the tone, CToneDetector mixes it down, CMatchedWindow listens to it
 // through a filter matched to the speed, CLevelTracker follows its level and the noise
-// floor, CMarkSpaceSegmenter splits the readings into marks and spaces, CMarkTimer
+// floor, CDurationSegmenter splits the readings into marks and spaces by their readings
+// and how likely their lengths are at the speed, CMarkTimer
 // measures each mark at half its own amplitude, CSpeedTracker
 // follows the speed from their lengths and CElementDecider turns them into letters.
 // CSpeedBank finds the speed to begin with and keeps the tracker from running away in
@@ -103,7 +104,7 @@ private:
     CSpeedBank m_bank;
     CMatchedWindow m_window;
     CLevelTracker m_level;
-    CMarkSpaceSegmenter m_segmenter;
+    CDurationSegmenter m_segmenter;
     CMarkTimer m_timer;
     CSpeedTracker m_speed;
     CElementDecider m_decider;

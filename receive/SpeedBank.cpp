@@ -19,6 +19,10 @@ constexpr int kChecksToMove = 40;
 
 // How far a measurement may be from the listener's own speed for it to count.
 const double kMostMismatch = std::log(1.3);
+// How near a neighbour's measurement must be to bear a listener's out.
+constexpr double kSupport = 1.2;
+// A measurement this close to an end of a listener's range is held there, not measured.
+constexpr double kPinned = 1.03;
 
 } // namespace
 
@@ -87,6 +91,8 @@ int CSpeedBank::Tuned() const {
         if (listener.speed.MarksTaken() < kFewestMarks ||
             std::abs(std::log(listener.speed.Dot() / listener.dDot)) >= kMostMismatch)
             continue;
+        if (!Supported(i))
+            continue;
         if (agreeing.empty() || listener.speed.Fit() < bestFit)
             bestFit = listener.speed.Fit();
         agreeing.push_back(int(i));
@@ -96,6 +102,32 @@ int CSpeedBank::Tuned() const {
             return *i;
     }
     return -1;
+}
+
+// Whether a neighbour hears the speed a listener measures. In deep noise a listener set
+// much too slow merges the elements of a letter and may agree with itself on them; the
+// faster one beside it then hears the elements and is held at the fast end of its range.
+// One set too fast measures the pieces noise breaks the code into, which its neighbours
+// do not hear alike. A listener tuned to the code has a neighbour that measures it too.
+bool CSpeedBank::Supported(std::size_t i) const {
+    const auto pinnedFast = [this](std::size_t j) {
+        const SListener& listener = *m_listeners[j];
+        return listener.speed.Dot() <= listener.dDot / kRange * kPinned;
+    };
+    const auto pinnedSlow = [this](std::size_t j) {
+        const SListener& listener = *m_listeners[j];
+        return listener.speed.Dot() >= listener.dDot * kRange / kPinned;
+    };
+    if (i > 0 && pinnedFast(i - 1))
+        return false;
+    const double dot = m_listeners[i]->speed.Dot();
+    for (std::size_t j : {i - 1, i + 1}) {
+        if (j >= m_listeners.size() || pinnedFast(j) || pinnedSlow(j))
+            continue;
+        if (std::abs(std::log(m_listeners[j]->speed.Dot() / dot)) < std::log(kSupport))
+            return true;
+    }
+    return false;
 }
 
 // Noise now and then makes another listener look tuned for a moment: the choice moves

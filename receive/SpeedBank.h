@@ -31,6 +31,7 @@ public:
 private:
     struct SListener;
     int Tuned() const;
+    bool Supported(std::size_t listener) const;
     void Choose();
 
     std::vector<std::unique_ptr<SListener>> m_listeners;

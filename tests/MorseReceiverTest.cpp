@@ -1,5 +1,6 @@
 #include "receive/MorseReceiver.h"
 #include "model/CopyScorer.h"
+#include "receive/DurationSegmenter.h"
 #include "receive/MarkTimer.h"
 #include "sound/band/BandChannel.h"
 #include "sound/band/BandConditions.h"
@@ -169,7 +170,7 @@ TEST_P(NoisyBand, ErrorsStayUnderTheBound) {
 INSTANTIATE_TEST_SUITE_P(Ratios, NoisyBand,
                          testing::Values(SNoiseCase{10, 20, 0.0}, SNoiseCase{0, 20, 0.02},
                                          SNoiseCase{-6, 25, 0.02}, SNoiseCase{-6, 15, 0.02},
-                                         SNoiseCase{-10, 20, 0.18}));
+                                         SNoiseCase{-10, 20, 0.13}));
 
 TEST(MorseReceiver, FollowsSlowFading) {
     const std::string text = Repeat("THE FADING BAND TESTS 599", 4);
@@ -178,7 +179,7 @@ TEST(MorseReceiver, FollowsSlowFading) {
     // A deep fade takes a letter or two; a level that did not follow would lose far more.
     const SHeard heard =
         ReadTwice(OnBand(text, Options(ETiming::Standard, 22, 650, 5), conditions));
-    EXPECT_LE(ErrorRate(text, heard.text), 0.10) << heard.text;
+    EXPECT_LE(ErrorRate(text, heard.text), 0.04) << heard.text;
 }
 
 // A split that heard a loud mark from far down its edges: the mark is measured at half its
@@ -206,6 +207,56 @@ TEST(MarkTimer, MeasuresAMarkAtHalfItsPeak) {
         EXPECT_EQ(measured[1].nTicks, faint ? 41 : 54); // from 0.5 up to 0.5 down
         EXPECT_EQ(measured[0].nTicks + measured[1].nTicks + measured[2].nTicks, 100);
         EXPECT_EQ(measured[0].nTicks, faint ? 24 : 18);
+    }
+}
+
+std::vector<SMarkRun> Segment(const std::vector<SMarkRun>& sent,
+                              const std::function<double(bool mark, int tick)>& ratio) {
+    CDurationSegmenter segmenter;
+    segmenter.SetLengths(20, 20);
+    segmenter.SetLagTicks(20);
+    std::vector<SMarkRun> runs;
+    for (const SMarkRun& run : sent) {
+        for (int i = 0; i < run.nTicks; ++i)
+            segmenter.Take(ratio(run.bMark, i), runs);
+    }
+    segmenter.Finish(runs);
+    return runs;
+}
+
+bool SameRuns(const std::vector<SMarkRun>& a, const std::vector<SMarkRun>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](SMarkRun x, SMarkRun y) {
+        return x.bMark == y.bMark && x.nTicks == y.nTicks;
+    });
+}
+
+// Clear readings are split where they change, a pause far longer than any gap included.
+TEST(DurationSegmenter, SplitsClearReadingsWhereTheyChange) {
+    const std::vector<SMarkRun> sent = {{false, 50},  {true, 20}, {false, 20},  {true, 60},
+                                        {false, 60},  {true, 20}, {false, 900}, {true, 60},
+                                        {false, 140}, {true, 12}, {false, 30}};
+    const std::vector<SMarkRun> runs =
+        Segment(sent, [](bool mark, int) { return mark ? 1.0 : -1.0; });
+    EXPECT_TRUE(SameRuns(runs, sent)) << runs.size();
+}
+
+// A dash whose middle only leans towards silence for a moment stays a dash, as two marks
+// around so short a gap are unlikely lengths; a clear gap there is heard as one.
+TEST(DurationSegmenter, WeighsAShortDropoutByTheLengthsItWouldMake) {
+    struct SCase {
+        double dDropout;
+        bool bSplits;
+    };
+    for (const SCase c : {SCase{-0.05, false}, SCase{-3.0, true}}) {
+        const std::vector<SMarkRun> sent = {{false, 60}, {true, 60}, {false, 60}};
+        const std::vector<SMarkRun> runs = Segment(sent, [&](bool mark, int tick) {
+            if (!mark)
+                return -1.0;
+            return tick >= 26 && tick < 34 ? c.dDropout : 1.0;
+        });
+        const std::vector<SMarkRun> split = {
+            {false, 60}, {true, 26}, {false, 8}, {true, 26}, {false, 60}};
+        EXPECT_TRUE(SameRuns(runs, c.bSplits ? split : sent)) << c.dDropout << " " << runs.size();
     }
 }
 
