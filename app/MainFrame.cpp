@@ -546,6 +546,8 @@ void CMainFrame::ShowPileup() {
             m_document.Settings(), m_services, CPracticeHistory::DefaultPath(),
             [this](const QString& text) { ShowMessage(text); }, this);
         m_pPileup->setAttribute(Qt::WA_DeleteOnClose);
+        m_pPileup->SetSettingsStore(m_store);
+        m_pPileup->SetFileChooser(m_fileChooser);
         connect(m_pPileup, &CPileupWindow::RunStored, this, [this] {
             if (m_pStatistics)
                 m_pStatistics->Reload();

@@ -5,13 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// The band's stream of the run's seed, apart from every stream the engine draws from.
-constexpr std::uint64_t kBandStream = 7;
-
-} // namespace
-
 CContestAudio::CContestAudio(const CContestEngine& engine, const SKeyingOptions& options,
                              SBandConditions conditions)
     : m_options(options), m_sidetone(options) {

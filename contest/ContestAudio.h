@@ -21,6 +21,9 @@ class CContestEngine;
 // every render. The sound lasts the run, or to the end of the last message begun in it.
 class CContestAudio : public ISampleSource {
 public:
+    // The band's stream of the run's seed, apart from every stream the engine draws from.
+    static constexpr std::uint64_t kBandStream = 7;
+
     // options: the receiver's pitch and the rate; conditions expected valid.
     CContestAudio(const CContestEngine& engine, const SKeyingOptions& options,
                   SBandConditions conditions);

@@ -1,5 +1,7 @@
 #include "contest/ContestLiveAudio.h"
 
+#include "contest/ContestAudio.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,10 +16,10 @@ constexpr std::uint64_t kBandBlockFrames = 256;
 
 CContestLiveAudio::CContestLiveAudio(double seconds, std::uint64_t seed,
                                      const SKeyingOptions& options, SBandConditions conditions)
-    : m_options(options) {
+    : m_options(options), m_sidetone(options) {
     m_nTotalFrames = CContestSignals::FrameOf(seconds + kTailSeconds, options.nSampleRate);
-    if (!conditions.seed)
-        conditions.seed = seed;
+    if (!conditions.seed) // the band of the run's render
+        conditions.seed = CBandRandom::StreamSeed(seed, CContestAudio::kBandStream);
     m_pSignals = std::make_unique<CContestSignals>(
         std::vector<SContestTransmission>{}, options,
         conditions.bEnabled && conditions.qsb != SBandConditions::EQsb::Off);
@@ -39,37 +41,13 @@ void CContestLiveAudio::Add(SContestTransmission sent) {
         m_pSignals->Append(std::move(sent));
         return;
     }
-    sent.dPitchOffsetHz = 0; // the sidetone is at the receiver's pitch
-    const std::uint64_t start = CContestSignals::FrameOf(sent.dBegin, rate);
-    m_sidetone.push_back({std::make_unique<CKeyedSignal>(
-                              sent.strText, CContestSignals::OptionsOf(sent, m_options), sent.fist),
-                          start, start + CContestSignals::FrameOf(sent.dSeconds, rate)});
+    m_sidetone.Add(sent);
 }
 
 std::size_t CContestLiveAudio::Render(std::int16_t* pSamples, std::size_t maxFrames) {
     std::lock_guard lock(m_mutex);
     const std::size_t count = m_pBand->Render(pSamples, maxFrames);
-    AddSidetone(pSamples, count);
+    m_sidetone.MixInto(pSamples, count, m_nFrame.load());
     m_nFrame += count;
     return count;
-}
-
-void CContestLiveAudio::AddSidetone(std::int16_t* pSamples, std::size_t count) {
-    if (m_sidetone.empty())
-        return;
-    const std::uint64_t first = m_nFrame.load();
-    const std::uint64_t end = first + count;
-    m_mix.assign(count, 0.0);
-    for (SSidetone& tone : m_sidetone) {
-        const std::uint64_t from = std::max(tone.nFirst, first);
-        const std::uint64_t to = std::min(tone.nEnd, end);
-        if (from < to)
-            tone.pSignal->Add(m_mix.data() + (from - first), static_cast<std::size_t>(to - from),
-                              kSidetoneLevel, 0);
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        const long sum = pSamples[i] + std::lround(32767.0 * m_mix[i]);
-        pSamples[i] = static_cast<std::int16_t>(std::clamp(sum, -32768L, 32767L));
-    }
-    std::erase_if(m_sidetone, [end](const SSidetone& tone) { return tone.nEnd <= end; });
 }

@@ -2,6 +2,7 @@
 
 #include "contest/ContestSignals.h"
 #include "contest/ContestTransmission.h"
+#include "contest/OperatorSidetone.h"
 #include "sound/SampleSource.h"
 #include "sound/band/BandChannel.h"
 #include "sound/band/BandConditions.h"
@@ -20,8 +21,6 @@
 // on its thread while the player renders on its own.
 class CContestLiveAudio : public ISampleSource {
 public:
-    static constexpr double kSidetoneLevel = 0.2; // of full scale
-
     // seconds: how long the run lasts, at most; conditions expected valid.
     CContestLiveAudio(double seconds, std::uint64_t seed, const SKeyingOptions& options,
                       SBandConditions conditions);
@@ -36,20 +35,11 @@ public:
     std::size_t Render(std::int16_t* pSamples, std::size_t maxFrames) override;
 
 private:
-    struct SSidetone {
-        std::unique_ptr<CKeyedSignal> pSignal;
-        std::uint64_t nFirst;
-        std::uint64_t nEnd;
-    };
-
-    void AddSidetone(std::int16_t* pSamples, std::size_t count);
-
     SKeyingOptions m_options;
     std::uint64_t m_nTotalFrames = 0;
     std::atomic<std::uint64_t> m_nFrame{0};
     mutable std::mutex m_mutex; // over the signals, the band and the sidetone
     std::unique_ptr<CContestSignals> m_pSignals;
     std::unique_ptr<CBandChannel> m_pBand;
-    std::vector<SSidetone> m_sidetone;
-    std::vector<double> m_mix;
+    COperatorSidetone m_sidetone;
 };

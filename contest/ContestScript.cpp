@@ -216,7 +216,7 @@ std::vector<std::string> CContestScript::CommandLine(const SContestSettings& set
         if (!value.empty())
             words.push_back(value);
     };
-    if (band.ChangesSound()) {
+    if (band.bEnabled && band.ChangesSound()) {
         if (band.bNoise) {
             add("--snr", Exact(band.dSnrDb));
             add("--bandwidth", std::to_string(band.nBandwidthHz));

@@ -30,7 +30,7 @@ struct SContestSettings {
     // The passband of a run heard through these conditions: the filter's width, or else
     // the bandwidth the noise is counted in; the default when they leave the sound as it is.
     static double PassbandOf(const SBandConditions& band) {
-        if (!band.ChangesSound())
+        if (!band.bEnabled || !band.ChangesSound())
             return SContestSettings{}.dPassbandHz;
         return band.nFilterHz > 0 ? band.nFilterHz : band.nBandwidthHz;
     }

@@ -3,6 +3,7 @@
 #include "app/common/KeyboardKeys.h"
 #include "app/common/SoundServices.h"
 #include "app/practice/PileupTopTen.h"
+#include "contest/ContestScript.h"
 #include "fakes/FakeAudioOutput.h"
 #include "fakes/FakeSidetone.h"
 #include "history/PracticeHistory.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +33,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -340,6 +343,76 @@ TEST_F(PileupWindowTest, TheSameSeedAndKeysGiveTheSameLogAndMessages) {
         EXPECT_DOUBLE_EQ(second[i].dTime, first[i].dTime);
     }
     EXPECT_EQ(m_pWindow->Engine()->Transmissions().size(), firstMessages);
+}
+
+// A run saved as its script, with the command line at its top, plays again as it was: the
+// same messages at the same times and the same log. A script that cannot be written says so.
+TEST_F(PileupWindowTest, ARunSavedAsAScriptPlaysAgainAsItWas) {
+    WorkThree();
+    ASSERT_FALSE(HasFatalFailure());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("my run.txt"));
+    ASSERT_TRUE(m_pWindow->SaveScript(path)) << m_messages.join('\n').toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string script = file.readAll().toStdString();
+    EXPECT_EQ(script.rfind("# A pile-up run of ", 0), 0u) << script;
+    EXPECT_NE(script.find("# quillon-cli contest --seed 11 --minutes 5 --mode wpx --activity 1 "),
+              std::string::npos)
+        << script;
+    EXPECT_NE(script.find("--script 'my run.txt' -o run.mp3\n"), std::string::npos) << script;
+
+    std::vector<CContestScript::SAction> actions;
+    std::string error;
+    ASSERT_TRUE(CContestScript::Parse(script, actions, error)) << error;
+    const CContestEngine& live = *m_pWindow->Engine();
+    CContestEngine replay(live.Settings());
+    CContestScript::Play(actions, replay);
+    const auto heardBy = [&live](const CContestEngine& engine) {
+        std::vector<std::tuple<double, std::string, std::string>> heard;
+        for (const SContestTransmission& sent : engine.TransmissionsByTime())
+            if (sent.dBegin < live.Now())
+                heard.emplace_back(sent.dBegin, sent.strStation, sent.strText);
+        return heard;
+    };
+    EXPECT_GT(heardBy(live).size(), 6u);
+    EXPECT_EQ(heardBy(replay), heardBy(live));
+    ASSERT_EQ(replay.Log().Contacts().size(), live.Log().Contacts().size());
+    for (std::size_t i = 0; i < live.Log().Contacts().size(); ++i) {
+        EXPECT_EQ(replay.Log().Contacts()[i].strCall, live.Log().Contacts()[i].strCall);
+        EXPECT_EQ(replay.Log().Contacts()[i].strExchange, live.Log().Contacts()[i].strExchange);
+    }
+
+    EXPECT_FALSE(m_pWindow->SaveScript(dir.path()));
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].contains("could not be saved")) << m_messages[0].toStdString();
+}
+
+// The setup is kept between sessions, and a stored value out of its range is not taken.
+TEST_F(PileupWindowTest, TheSetupIsRememberedAndABadStoredValueIgnored) {
+    m_pWindow->SetSettingsStore(m_store);
+    Find<QLineEdit>("MyCall")->setText("DL0QQ");
+    Find<QSpinBox>("Wpm")->setValue(31);
+    Find<QComboBox>("Mode")->setCurrentIndex(2);
+    Find<QComboBox>("Band")->setCurrentIndex(3);
+    QTest::keyClick(Call(), Qt::Key_F1);
+    m_pWindow->Stop();
+    Open();
+    m_pWindow->SetSettingsStore(m_store);
+    EXPECT_EQ(Find<QLineEdit>("MyCall")->text(), "DL0QQ");
+    EXPECT_EQ(Find<QSpinBox>("Wpm")->value(), 31);
+    EXPECT_EQ(Find<QComboBox>("Mode")->currentIndex(), 2);
+    EXPECT_EQ(Find<QComboBox>("Band")->currentIndex(), 3);
+
+    m_store.WriteProfileInt("Pileup", "Mode", 99);
+    m_store.WriteProfileInt("Pileup", "Wpm", 500);
+    m_store.WriteProfileString("Pileup", "MyCall", "no call at all");
+    Open();
+    m_pWindow->SetSettingsStore(m_store);
+    EXPECT_EQ(Find<QComboBox>("Mode")->currentIndex(), 0);
+    EXPECT_EQ(Find<QSpinBox>("Wpm")->value(), CPileupWindow::kMaxWpm);
+    EXPECT_EQ(Find<QLineEdit>("MyCall")->text(), "N0CALL");
 }
 
 TEST_F(PileupWindowTest, TheCqIsHeardInTheSidetoneOnTheOutput) {

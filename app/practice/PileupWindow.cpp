@@ -1,5 +1,6 @@
 #include "app/practice/PileupWindow.h"
 
+#include "app/common/FileChooser.h"
 #include "app/common/FormGlobals.h"
 #include "app/common/KeyPictureKeys.h"
 #include "app/common/KeyboardKeys.h"
@@ -8,16 +9,21 @@
 #include "app/practice/PileupPlayer.h"
 #include "app/practice/PileupTopTen.h"
 #include "app/practice/SendingKeys.h"
+#include "contest/ContestScript.h"
 #include "controls/LayerInfo.h"
 #include "controls/LayeredBitmapCtrl.h"
+#include "files/FileName.h"
+#include "files/OutputFile.h"
 #include "sending/SteadyMs.h"
 #include "settings/QuillonSettings.h"
+#include "settings/SettingsStore.h"
 #include "sound/AudioOutput.h"
 
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,6 +37,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -40,6 +47,8 @@
 
 namespace {
 
+// Where the setup is kept between sessions.
+const QString kSetupSection = QStringLiteral("Pileup");
 constexpr int kDefaultWpm = 25;
 constexpr int kDefaultActivity = 5;
 // The rate is plotted as contacts an hour over the last this many seconds, every step.
@@ -157,12 +166,9 @@ void CPileupWindow::StartSound(const SContestSettings& run) {
     SKeyingOptions options;
     options.timing = ETiming::Standard;
     options.nWpm = run.nWpm;
-    options.nToneHz =
-        std::clamp(g_nToneHz, SKeyingOptions::kToneRange.nMin, SKeyingOptions::kToneRange.nMax);
+    options.nToneHz = ToneHz();
     options.nSampleRate = IAudioOutput::kSampleRate;
-    SBandConditions band = Band();
-    if (!SBandConditions::Validate(band).empty())
-        band = SBandConditions{};
+    const SBandConditions band = HeardBand();
     auto pPlayer = std::make_unique<CPileupPlayer>(
         m_services.audioOutput(),
         std::make_unique<CContestLiveAudio>(run.dSeconds, run.nSeed, options, band));
@@ -233,7 +239,7 @@ QWidget* CPileupWindow::MakeSetup() {
     m_pMinutes->setSuffix(tr(" min"));
     m_pMinutes->setObjectName(QStringLiteral("Minutes"));
     m_pMinutes->setAccessibleName(tr("Length of the run"));
-    pForm->addRow(tr("&Length:"), m_pMinutes);
+    pForm->addRow(tr("Le&ngth:"), m_pMinutes);
 
     m_pBand = new QComboBox(pBox);
     m_pBand->addItem(tr("As on the Band page"));
@@ -411,12 +417,109 @@ QWidget* CPileupWindow::MakeResult() {
     m_pTopTen->setObjectName(QStringLiteral("TopTen"));
     m_pTopTen->setAccessibleName(tr("Your best pile-up runs"));
     m_pTopTen->setMinimumHeight(120);
-    auto* pTopLabel = new QLabel(tr("Your &best runs:"), pBox);
+    auto* pTopLabel = new QLabel(tr("Your best r&uns:"), pBox);
     pTopLabel->setBuddy(m_pTopTen);
     pRight->addWidget(pTopLabel);
     pRight->addWidget(m_pTopTen, 1);
+    m_pSaveScript = new QPushButton(tr("Save Scr&ipt..."), pBox);
+    m_pSaveScript->setObjectName(QStringLiteral("SaveScript"));
+    m_pSaveScript->setAccessibleName(tr("Save the run as a script that plays it again"));
+    m_pSaveScript->setAutoDefault(false);
+    m_pSaveScript->setEnabled(false);
+    m_pSaveScript->hide();
+    connect(m_pSaveScript, &QPushButton::clicked, this, &CPileupWindow::ChooseScript);
+    pRight->addWidget(m_pSaveScript, 0, Qt::AlignRight);
     pLayout->addLayout(pRight, 1);
     return pBox;
+}
+
+void CPileupWindow::SetFileChooser(IFileChooser& chooser) {
+    m_pFileChooser = &chooser;
+    m_pSaveScript->show();
+}
+
+void CPileupWindow::ChooseScript() {
+    if (!m_pFileChooser || !m_pEngine)
+        return;
+    const QString folder = IFileChooser::StartFolder(
+        {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)});
+    const QString name =
+        QStringLiteral("pileup-%1.txt").arg(m_start.toString(QStringLiteral("yyyyMMdd-HHmm")));
+    const QString path = m_pFileChooser->GetSaveFileName(
+        this, {tr("Save the Run's Script"), folder, name,
+               tr("Pile-up scripts (*.txt);;All files (*)"), QStringLiteral("txt")});
+    if (!path.isEmpty())
+        SaveScript(path);
+}
+
+bool CPileupWindow::SaveScript(const QString& path) {
+    if (!m_pEngine)
+        return false;
+    const SContestSettings& run = m_pEngine->Settings();
+    std::string command = "quillon-cli";
+    for (const std::string& word : CContestScript::CommandLine(run, HeardBand(), ToneHz()))
+        command += " " + word;
+    // The name as a shell takes it, quoted when it needs to be.
+    QString name = QFileInfo(path).fileName();
+    if (name.contains(QRegularExpression(QStringLiteral("[^A-Za-z0-9._/-]"))))
+        name = QLatin1Char('\'') + name.replace(QLatin1Char('\''), QStringLiteral("'\\''")) +
+               QLatin1Char('\'');
+    command += " " + name.toStdString() + " -o run.mp3";
+    const std::string header = "A pile-up run of " + m_start.toString(Qt::ISODate).toStdString() +
+                               ", the operator's actions. Played again, with its sound:\n" +
+                               command;
+    const QByteArray text =
+        QByteArray::fromStdString(CContestScript::Format(m_pEngine->Actions(), header));
+    COutputFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.Commit()) {
+        if (m_showMessage)
+            m_showMessage(tr("The script %1 could not be saved: %2")
+                              .arg(CFileName::Display(path), file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void CPileupWindow::SetSettingsStore(ISettingsStore& store) {
+    m_pStore = &store;
+    LoadSetup();
+}
+
+void CPileupWindow::LoadSetup() {
+    ISettingsStore& store = *m_pStore;
+    const QString call = store.GetProfileString(kSetupSection, QStringLiteral("MyCall"), {});
+    if (!call.isEmpty()) {
+        int at = 0;
+        QString candidate = call;
+        if (m_pMyCall->validator()->validate(candidate, at) == QValidator::Acceptable)
+            m_pMyCall->setText(call);
+    }
+    const auto value = [&store](const char* pszName, int nDefault) {
+        return store.GetProfileInt(kSetupSection, QLatin1String(pszName), nDefault);
+    };
+    // Out of range, a spin box takes its nearest bound; a list keeps what it has.
+    m_pWpm->setValue(value("Wpm", m_pWpm->value()));
+    m_pActivity->setValue(value("Activity", m_pActivity->value()));
+    m_pMinutes->setValue(value("Minutes", m_pMinutes->value()));
+    for (QComboBox* pList : {m_pMode, m_pBand, m_pKeyFrom}) {
+        const int index = value(pList->objectName().toLatin1().constData(), pList->currentIndex());
+        if (index >= 0 && index < pList->count())
+            pList->setCurrentIndex(index);
+    }
+}
+
+void CPileupWindow::StoreSetup() {
+    if (!m_pStore)
+        return;
+    ISettingsStore& store = *m_pStore;
+    store.BeginBatch();
+    store.WriteProfileString(kSetupSection, QStringLiteral("MyCall"), m_pMyCall->text().trimmed());
+    store.WriteProfileInt(kSetupSection, QStringLiteral("Wpm"), m_pWpm->value());
+    store.WriteProfileInt(kSetupSection, QStringLiteral("Activity"), m_pActivity->value());
+    store.WriteProfileInt(kSetupSection, QStringLiteral("Minutes"), m_pMinutes->value());
+    for (QComboBox* pList : {m_pMode, m_pBand, m_pKeyFrom})
+        store.WriteProfileInt(kSetupSection, pList->objectName(), pList->currentIndex());
+    store.EndBatch();
 }
 
 SBandConditions CPileupWindow::Band() const {
@@ -436,12 +539,26 @@ SContestSettings CPileupWindow::RunSettings() const {
     run.nWpm = m_pWpm->value();
     run.dSeconds = m_pMinutes->value() * 60.0;
     run.nSeed = m_seed ? *m_seed : QRandomGenerator::global()->generate64();
+    // The callers stand within the receiver's filter, where they can be heard.
+    run.dPassbandHz = SContestSettings::PassbandOf(HeardBand());
     return run;
+}
+
+SBandConditions CPileupWindow::HeardBand() const {
+    SBandConditions band = Band();
+    if (!SBandConditions::Validate(band).empty())
+        band = SBandConditions{};
+    return band;
+}
+
+int CPileupWindow::ToneHz() const {
+    return std::clamp(g_nToneHz, SKeyingOptions::kToneRange.nMin, SKeyingOptions::kToneRange.nMax);
 }
 
 void CPileupWindow::Start() {
     if (m_bRunning)
         return;
+    StoreSetup();
     const SContestSettings run = RunSettings();
     m_pEngine = std::make_unique<CContestEngine>(run);
     m_nSounded = 0;
@@ -683,6 +800,7 @@ void CPileupWindow::ShowRate(double runSeconds) {
 void CPileupWindow::ShowRunning() {
     m_pStart->setEnabled(!m_bRunning);
     m_pStop->setEnabled(m_bRunning);
+    m_pSaveScript->setEnabled(m_pEngine != nullptr);
     for (QWidget* pSetup : std::initializer_list<QWidget*>{m_pMyCall, m_pWpm, m_pMode, m_pActivity,
                                                            m_pMinutes, m_pBand})
         pSetup->setEnabled(!m_bRunning);

@@ -19,6 +19,8 @@
 class CKeyPictureKeys;
 class CLayeredBitmapCtrl;
 class CPileupPlayer;
+class IFileChooser;
+class ISettingsStore;
 class CPileupTopTen;
 class CQuillonSettings;
 class CSendingKeys;
@@ -72,6 +74,14 @@ public:
                   std::function<void(const QString&)> showMessage = {}, QWidget* pParent = nullptr);
     ~CPileupWindow() override;
 
+    // Where the setup is kept between sessions: read now, written at each start.
+    void SetSettingsStore(ISettingsStore& store);
+    // How Save Script asks for its file; without one the button is hidden.
+    void SetFileChooser(IFileChooser& chooser);
+    // Writes the actions of the run going on or last ended as a script that plays it again,
+    // its command line at the top; false, the reason shown, when it cannot be written.
+    bool SaveScript(const QString& path);
+
     // The seed of the next run; without one each run draws its own.
     void SetSeed(std::uint64_t seed) { m_seed = seed; }
     // Seconds since the run began; a test steps it by hand. By default the sound's own
@@ -123,6 +133,12 @@ private:
     QWidget* MakeOperating();
     QWidget* MakeResult();
     SContestSettings RunSettings() const;
+    // The conditions the run is heard in, as they can be played.
+    SBandConditions HeardBand() const;
+    int ToneHz() const;
+    void LoadSetup();
+    void StoreSetup();
+    void ChooseScript();
     // Does what a function key does; false for a key that is none.
     bool PressKey(int key);
     double Clock() const;
@@ -157,6 +173,9 @@ private:
     void ShowSent();
 
     CQuillonSettings& m_settings;
+    ISettingsStore* m_pStore = nullptr;
+    IFileChooser* m_pFileChooser = nullptr;
+    QPushButton* m_pSaveScript = nullptr;
     const SSoundServices& m_services;
     std::unique_ptr<CPileupPlayer> m_pPlayer;
     std::size_t m_nSounded = 0; // messages handed to the sound
