@@ -7,6 +7,7 @@
 #include "app/common/CommandIds.h"
 #include "app/document/PropSheet.h"
 #include "app/practice/CallSignTestWindow.h"
+#include "app/practice/PileupWindow.h"
 #include "app/practice/PracticeDialog.h"
 #include "app/practice/ReceiveWindow.h"
 #include "app/practice/RecognitionWindow.h"
@@ -62,19 +63,10 @@ QString Where(const QObject* pObject) {
 }
 
 // Texts that are the same in German and in English.
-const QSet<QString> kSameInGerman{"Koch",     "Text",      "Standard",  "Contest",
-                                  "Bug",      "Ultimatic", "Band",      "Iambic A",
-                                  "Iambic B", "&Pause:",   "Lancashire"};
-// The Pile-up window's menu row and the Statistics window's Pile-ups tab, new and not yet
-// translated; to go when their translations come.
-const QSet<QString> kAwaitingTranslation{
-    "Pile-&up...",
-    "Pile-up",
-    "Work a pile-up of callers in a contest or a first contact, and see your score",
-    "Pile-up runs",
-    "The pile-up runs and the most points",
-    "No pile-up runs yet. Each ended Pile-up run is kept here.",
-    "Your best pile-up runs"};
+const QSet<QString> kSameInGerman{
+    "Koch",     "Text",     "Standard", "Contest",     "Bug",     "Ultimatic", "Band",
+    "Iambic A", "Iambic B", "&Pause:",  "Lancashire",  "Pile-up", "Pile-ups",  "Status",
+    "Sprint",   "WPX",      "CQ WW",    "Pile-&up...", "F1 CQ",   "F3 TU",     "F8 AGN"};
 
 // Whether a text is a caption at all: figures, characters, code and groups of capitals
 // (a lesson's letters, a call sign) are the same in every language.
@@ -211,17 +203,18 @@ protected:
             m_pFrame->RouteCommand(command);
             EXPECT_TRUE(answered) << pszDialog;
         }
-        for (const int command : {QuillonCommand::kCopyPractice, QuillonCommand::kSendPractice,
-                                  QuillonCommand::kInstantRecognition, QuillonCommand::kStatistics,
-                                  QuillonCommand::kReceive, QuillonCommand::kCallSignTest})
+        for (const int command :
+             {QuillonCommand::kCopyPractice, QuillonCommand::kSendPractice,
+              QuillonCommand::kInstantRecognition, QuillonCommand::kStatistics,
+              QuillonCommand::kReceive, QuillonCommand::kCallSignTest, QuillonCommand::kPileup})
             m_pFrame->RouteCommand(command);
-        for (QWidget* pWindow :
-             {static_cast<QWidget*>(m_pFrame->PracticeDialog()),
-              static_cast<QWidget*>(m_pFrame->SendPracticeWindow()),
-              static_cast<QWidget*>(m_pFrame->findChild<CRecognitionWindow*>()),
-              static_cast<QWidget*>(m_pFrame->findChild<CStatisticsWindow*>()),
-              static_cast<QWidget*>(m_pFrame->findChild<CReceiveWindow*>()),
-              static_cast<QWidget*>(m_pFrame->findChild<CCallSignTestWindow*>())}) {
+        for (QWidget* pWindow : {static_cast<QWidget*>(m_pFrame->PracticeDialog()),
+                                 static_cast<QWidget*>(m_pFrame->SendPracticeWindow()),
+                                 static_cast<QWidget*>(m_pFrame->findChild<CRecognitionWindow*>()),
+                                 static_cast<QWidget*>(m_pFrame->findChild<CStatisticsWindow*>()),
+                                 static_cast<QWidget*>(m_pFrame->findChild<CReceiveWindow*>()),
+                                 static_cast<QWidget*>(m_pFrame->findChild<CCallSignTestWindow*>()),
+                                 static_cast<QWidget*>(m_pFrame->findChild<CPileupWindow*>())}) {
             EXPECT_NE(pWindow, nullptr);
             if (pWindow) {
                 texts += ShownTexts(*pWindow);
@@ -274,8 +267,7 @@ TEST_F(TranslationsTest, NoTextOfAnyWindowStaysEnglishInGerman) {
     QStringList untranslated;
     const QList<SShownText> german = EveryWindowsTexts();
     for (const SShownText& shown : german) {
-        if (english.contains(shown.text) && !kSameInGerman.contains(shown.text) &&
-            !kAwaitingTranslation.contains(shown.text))
+        if (english.contains(shown.text) && !kSameInGerman.contains(shown.text))
             untranslated << shown.where + QStringLiteral(": \"") + shown.text + u'"';
     }
     untranslated.removeDuplicates();
@@ -328,14 +320,14 @@ TEST_F(TranslationsTest, EachAltKeyLeadsToOnePlace) {
         m_pFrame->RouteCommand(QuillonCommand::kExportDrillAudio);
         for (const int command : {QuillonCommand::kCopyPractice, QuillonCommand::kSendPractice,
                                   QuillonCommand::kInstantRecognition, QuillonCommand::kReceive,
-                                  QuillonCommand::kCallSignTest})
+                                  QuillonCommand::kCallSignTest, QuillonCommand::kPileup})
             m_pFrame->RouteCommand(command);
-        for (QWidget* pWindow :
-             {static_cast<QWidget*>(m_pFrame->PracticeDialog()),
-              static_cast<QWidget*>(m_pFrame->SendPracticeWindow()),
-              static_cast<QWidget*>(m_pFrame->findChild<CRecognitionWindow*>()),
-              static_cast<QWidget*>(m_pFrame->findChild<CReceiveWindow*>()),
-              static_cast<QWidget*>(m_pFrame->findChild<CCallSignTestWindow*>())}) {
+        for (QWidget* pWindow : {static_cast<QWidget*>(m_pFrame->PracticeDialog()),
+                                 static_cast<QWidget*>(m_pFrame->SendPracticeWindow()),
+                                 static_cast<QWidget*>(m_pFrame->findChild<CRecognitionWindow*>()),
+                                 static_cast<QWidget*>(m_pFrame->findChild<CReceiveWindow*>()),
+                                 static_cast<QWidget*>(m_pFrame->findChild<CCallSignTestWindow*>()),
+                                 static_cast<QWidget*>(m_pFrame->findChild<CPileupWindow*>())}) {
             ASSERT_NE(pWindow, nullptr);
             check(pWindow->windowTitle(), ShownCaptions(*pWindow));
             pWindow->close();

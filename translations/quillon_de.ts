@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
@@ -43,7 +43,7 @@
         <translation>Drill-Audio exportieren</translation>
     </message>
     <message>
-        <source>Exporting "%1"...</source>
+        <source>Exporting &quot;%1&quot;...</source>
         <translation>„%1“ wird exportiert...</translation>
     </message>
     <message>
@@ -542,7 +542,7 @@
         <translation>Am schlechtesten gegeben: %1</translation>
     </message>
     <message>
-        <source> For one: "%1".</source>
+        <source> For one: &quot;%1&quot;.</source>
         <translation> Zum Beispiel: „%1“.</translation>
     </message>
 </context>
@@ -717,7 +717,7 @@
         <translation>Tonhöhe</translation>
     </message>
     <message>
-        <source>The tone's pitch in hertz</source>
+        <source>The tone&apos;s pitch in hertz</source>
         <translation>Die Tonhöhe in Hertz</translation>
     </message>
     <message>
@@ -785,7 +785,7 @@
         <translation>&lt;center&gt;&lt;h2&gt;Zufallstext erzeugen&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Erzeugt zufällige Folgen&lt;br&gt;von Zeichen und fasst sie&lt;br&gt;zu Wörtern zusammen&lt;/h4&gt;</translation>
     </message>
     <message>
-        <source>&lt;center&gt;&lt;h2&gt;Record Session&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Toggles Session Recording&lt;br&gt;Press to record next session&lt;br&gt;At the end of the session&lt;br&gt;You'll be prompted for a file name&lt;br&gt;To save the recorded session to&lt;/h4&gt;</source>
+        <source>&lt;center&gt;&lt;h2&gt;Record Session&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Toggles Session Recording&lt;br&gt;Press to record next session&lt;br&gt;At the end of the session&lt;br&gt;You&apos;ll be prompted for a file name&lt;br&gt;To save the recorded session to&lt;/h4&gt;</source>
         <translation>&lt;center&gt;&lt;h2&gt;Sitzung aufnehmen&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Schaltet die Aufnahme ein oder aus&lt;br&gt;Drücken, um die nächste Sitzung aufzunehmen&lt;br&gt;Am Ende der Sitzung&lt;br&gt;werden Sie nach einem Dateinamen gefragt,&lt;br&gt;unter dem die Aufnahme gespeichert wird&lt;/h4&gt;</translation>
     </message>
     <message>
@@ -1352,7 +1352,7 @@
         <translation>&amp;Drill-Audio exportieren...</translation>
     </message>
     <message>
-        <source>Write each item's code, its spoken answer and its code again to a sound file</source>
+        <source>Write each item&apos;s code, its spoken answer and its code again to a sound file</source>
         <translation>Zu jedem Eintrag den Code, die gesprochene Antwort und den Code noch einmal in eine Klangdatei schreiben</translation>
     </message>
     <message>
@@ -1380,7 +1380,7 @@
         <translation>&amp;Empfangen...</translation>
     </message>
     <message>
-        <source>Decode Morse code from the sound input, the tutor's own output or a file</source>
+        <source>Decode Morse code from the sound input, the tutor&apos;s own output or a file</source>
         <translation>Morsezeichen vom Toneingang, von der eigenen Ausgabe des Trainers oder aus einer Datei dekodieren</translation>
     </message>
     <message>
@@ -1398,6 +1398,483 @@
     <message>
         <source>Call Sign Test</source>
         <translation>Rufzeichentest</translation>
+    </message>
+    <message>
+        <source>Pile-&amp;up...</source>
+        <translation>Pile-&amp;up...</translation>
+    </message>
+    <message>
+        <source>Work a pile-up of callers in a contest or a first contact, and see your score</source>
+        <translation>Ein Pile-up von Anrufern in einem Contest oder eine erste Verbindung arbeiten und die Punktzahl sehen</translation>
+    </message>
+    <message>
+        <source>Pile-up</source>
+        <translation>Pile-up</translation>
+    </message>
+</context>
+<context>
+    <name>CPileupStatsTab</name>
+    <message>
+        <source>The pile-up runs and the most points</source>
+        <translation>Die Pile-up-Durchgänge und die meisten Punkte</translation>
+    </message>
+    <message>
+        <source>Your best pile-up runs</source>
+        <translation>Ihre besten Pile-up-Durchgänge</translation>
+    </message>
+    <message>
+        <source>No pile-up runs yet. Each ended Pile-up run is kept here.</source>
+        <translation>Noch keine Pile-up-Durchgänge. Jeder beendete Durchgang wird hier aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>1 pile-up run</source>
+        <translation>1 Pile-up-Durchgang</translation>
+    </message>
+    <message>
+        <source>%1 pile-up runs</source>
+        <translation>%1 Pile-up-Durchgänge</translation>
+    </message>
+    <message>
+        <source>%1, %2 minutes on the air. Most points in a run: %3.</source>
+        <translation>%1, %2 Minuten in der Luft. Die meisten Punkte in einem Durchgang: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CPileupTopTen</name>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Verified of claimed</source>
+        <translation>Bestätigt von gemeldet</translation>
+    </message>
+    <message>
+        <source>Rate an hour</source>
+        <translation>Rate pro Stunde</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>WPX</source>
+        <translation>WPX</translation>
+    </message>
+    <message>
+        <source>CQ WW</source>
+        <translation>CQ WW</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Single caller</source>
+        <translation>Ein Anrufer</translation>
+    </message>
+    <message>
+        <source>Plain contact</source>
+        <translation>Einfache Verbindung</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>CPileupWindow</name>
+    <message>
+        <source>F1 CQ</source>
+        <translation>F1 CQ</translation>
+    </message>
+    <message>
+        <source>Call CQ</source>
+        <translation>CQ rufen</translation>
+    </message>
+    <message>
+        <source>F2 Exch</source>
+        <translation>F2 Austausch</translation>
+    </message>
+    <message>
+        <source>Send his call and the exchange</source>
+        <translation>Sein Rufzeichen und den Austausch senden</translation>
+    </message>
+    <message>
+        <source>F3 TU</source>
+        <translation>F3 TU</translation>
+    </message>
+    <message>
+        <source>Send TU and log the contact</source>
+        <translation>TU senden und die Verbindung loggen</translation>
+    </message>
+    <message>
+        <source>F4 My call</source>
+        <translation>F4 Mein Ruf</translation>
+    </message>
+    <message>
+        <source>Send my call</source>
+        <translation>Mein Rufzeichen senden</translation>
+    </message>
+    <message>
+        <source>F5 His call</source>
+        <translation>F5 Sein Ruf</translation>
+    </message>
+    <message>
+        <source>Send his call</source>
+        <translation>Sein Rufzeichen senden</translation>
+    </message>
+    <message>
+        <source>F8 AGN</source>
+        <translation>F8 AGN</translation>
+    </message>
+    <message>
+        <source>Ask for a repeat</source>
+        <translation>Um Wiederholung bitten</translation>
+    </message>
+    <message>
+        <source>Ins Call+Exch</source>
+        <translation>Einfg Ruf+Austausch</translation>
+    </message>
+    <message>
+        <source>+ TU and log</source>
+        <translation>+ TU und loggen</translation>
+    </message>
+    <message>
+        <source>Pile-up</source>
+        <translation>Pile-up</translation>
+    </message>
+    <message>
+        <source>%1 The keyboard still keys.</source>
+        <translation>%1 Die Tastatur tastet weiterhin.</translation>
+    </message>
+    <message>
+        <source>The sound output cannot be opened: %1</source>
+        <translation>Die Tonausgabe lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>Station and band</source>
+        <translation>Station und Band</translation>
+    </message>
+    <message>
+        <source>My call sign</source>
+        <translation>Mein Rufzeichen</translation>
+    </message>
+    <message>
+        <source>My &amp;call:</source>
+        <translation>Mein &amp;Rufzeichen:</translation>
+    </message>
+    <message>
+        <source> wpm</source>
+        <translation> WpM</translation>
+    </message>
+    <message>
+        <source>My speed</source>
+        <translation>Mein Tempo</translation>
+    </message>
+    <message>
+        <source>&amp;Speed:</source>
+        <translation>T&amp;empo:</translation>
+    </message>
+    <message>
+        <source>WPX (report and serial number)</source>
+        <translation>WPX (Rapport und laufende Nummer)</translation>
+    </message>
+    <message>
+        <source>CQ WW (report and zone)</source>
+        <translation>CQ WW (Rapport und Zone)</translation>
+    </message>
+    <message>
+        <source>Sprint (serial number and name)</source>
+        <translation>Sprint (laufende Nummer und Name)</translation>
+    </message>
+    <message>
+        <source>Single caller, slow</source>
+        <translation>Ein Anrufer, langsam</translation>
+    </message>
+    <message>
+        <source>Plain contact</source>
+        <translation>Einfache Verbindung</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>&amp;Activity:</source>
+        <translation>&amp;Aktivität:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Length of the run</source>
+        <translation>Dauer des Durchgangs</translation>
+    </message>
+    <message>
+        <source>Le&amp;ngth:</source>
+        <translation>&amp;Dauer:</translation>
+    </message>
+    <message>
+        <source>As on the Band page</source>
+        <translation>Wie auf der Seite Band</translation>
+    </message>
+    <message>
+        <source>Band conditions</source>
+        <translation>Bandbedingungen</translation>
+    </message>
+    <message>
+        <source>&amp;Band:</source>
+        <translation>Ba&amp;nd:</translation>
+    </message>
+    <message>
+        <source>Keys and function keys</source>
+        <translation>Tasten und Funktionstasten</translation>
+    </message>
+    <message>
+        <source>Function keys only</source>
+        <translation>Nur Funktionstasten</translation>
+    </message>
+    <message>
+        <source>Key from</source>
+        <translation>Tasten mit</translation>
+    </message>
+    <message>
+        <source>Keys: the paddles on the Ctrl keys or [ and ], the key picture as a straight key, and the Key page&apos;s MIDI or serial input</source>
+        <translation>Tasten: die Paddles auf den Strg-Tasten oder [ und ], das Tastenbild als Handtaste und der MIDI- oder serielle Eingang der Seite Taste</translation>
+    </message>
+    <message>
+        <source>&amp;Key from:</source>
+        <translation>Tasten &amp;mit:</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>S&amp;tarten</translation>
+    </message>
+    <message>
+        <source>Start the run</source>
+        <translation>Den Durchgang starten</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>Sto&amp;pp</translation>
+    </message>
+    <message>
+        <source>Stop the run</source>
+        <translation>Den Durchgang beenden</translation>
+    </message>
+    <message>
+        <source>Time of the run</source>
+        <translation>Zeit des Durchgangs</translation>
+    </message>
+    <message>
+        <source>Sound problem</source>
+        <translation>Tonproblem</translation>
+    </message>
+    <message>
+        <source>Operating</source>
+        <translation>Betrieb</translation>
+    </message>
+    <message>
+        <source>His call</source>
+        <translation>Sein Rufzeichen</translation>
+    </message>
+    <message>
+        <source>His exchange</source>
+        <translation>Sein Austausch</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ll:</source>
+        <translation>Rufzeic&amp;hen:</translation>
+    </message>
+    <message>
+        <source>E&amp;xchange:</source>
+        <translation>A&amp;ustausch:</translation>
+    </message>
+    <message>
+        <source>What you keyed</source>
+        <translation>Was Sie getastet haben</translation>
+    </message>
+    <message>
+        <source>Key problem</source>
+        <translation>Tastenproblem</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Press the mouse button on the key, or Space while it has the focus, to key</source>
+        <translation>Drücken Sie die Maustaste auf der Taste oder die Leertaste, solange sie den Fokus hat, um zu tasten</translation>
+    </message>
+    <message>
+        <source>Log and score</source>
+        <translation>Log und Punktzahl</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Rufzeichen</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Austausch</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Log of the contacts</source>
+        <translation>Log der Verbindungen</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Rate over the run</source>
+        <translation>Rate über den Durchgang</translation>
+    </message>
+    <message>
+        <source>Your best pile-up runs</source>
+        <translation>Ihre besten Pile-up-Durchgänge</translation>
+    </message>
+    <message>
+        <source>Your best r&amp;uns:</source>
+        <translation>Ihre &amp;besten Durchgänge:</translation>
+    </message>
+    <message>
+        <source>Save Scr&amp;ipt...</source>
+        <translation>Skr&amp;ipt speichern...</translation>
+    </message>
+    <message>
+        <source>Save the run as a script that plays it again</source>
+        <translation>Den Durchgang als Skript speichern, das ihn wieder abspielt</translation>
+    </message>
+    <message>
+        <source>Save the Run&apos;s Script</source>
+        <translation>Das Skript des Durchgangs speichern</translation>
+    </message>
+    <message>
+        <source>Pile-up scripts (*.txt);;All files (*)</source>
+        <translation>Pile-up-Skripte (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The script %1 could not be saved: %2</source>
+        <translation>Das Skript %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>logged</source>
+        <translation>geloggt</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong call</source>
+        <translation>falsches Rufzeichen</translation>
+    </message>
+    <message>
+        <source>wrong exchange</source>
+        <translation>falscher Austausch</translation>
+    </message>
+    <message>
+        <source>not in the caller&apos;s log</source>
+        <translation>nicht im Log des Anrufers</translation>
+    </message>
+    <message>
+        <source>duplicate</source>
+        <translation>doppelt</translation>
+    </message>
+    <message>
+        <source>wrong call: %1</source>
+        <translation>falsches Rufzeichen: %1</translation>
+    </message>
+    <message>
+        <source>wrong exchange: %1</source>
+        <translation>falscher Austausch: %1</translation>
+    </message>
+    <message>
+        <source>Claimed: %1</source>
+        <translation>Gemeldet: %1</translation>
+    </message>
+    <message>
+        <source>Verified: %1</source>
+        <translation>Bestätigt: %1</translation>
+    </message>
+    <message>
+        <source>Points: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Rate: %1 an hour</source>
+        <translation>Rate: %1 pro Stunde</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The run could not be kept in the practice history.</source>
+        <translation>Der Durchgang konnte nicht im Übungsverlauf aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Contacts an hour</source>
+        <translation>Verbindungen pro Stunde</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Nicht gestartet</translation>
+    </message>
+    <message>
+        <source>Ended at %1</source>
+        <translation>Beendet bei %1</translation>
+    </message>
+    <message>
+        <source>The sidetone cannot be heard (%1); keying goes on without it.</source>
+        <translation>Der Mithörton ist nicht zu hören (%1); das Tasten geht ohne ihn weiter.</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>Gesendet: %1</translation>
     </message>
 </context>
 <context>
@@ -1554,7 +2031,7 @@
         <translation>Buchstaben, in häufigen Wörtern</translation>
     </message>
     <message>
-        <source>The form's text box is empty: put the text to practise there.</source>
+        <source>The form&apos;s text box is empty: put the text to practise there.</source>
         <translation>Das Textfeld im Hauptfenster ist leer: schreiben Sie den zu übenden Text hinein.</translation>
     </message>
     <message>
@@ -1967,7 +2444,7 @@
         <translation>Standard</translation>
     </message>
     <message>
-        <source>The tutor's own spacing: two dots between the characters of a word, Farnsworth as extra dots</source>
+        <source>The tutor&apos;s own spacing: two dots between the characters of a word, Farnsworth as extra dots</source>
         <translation>Die eigenen Abstände des Lernprogramms: zwei Punkte zwischen den Zeichen eines Wortes, Farnsworth als zusätzliche Punkte</translation>
     </message>
     <message>
@@ -1979,7 +2456,7 @@
         <translation>Effektive WpM:</translation>
     </message>
     <message>
-        <source>Standard timing: the overall speed, with the characters at the form's speed; 0 for the same speed</source>
+        <source>Standard timing: the overall speed, with the characters at the form&apos;s speed; 0 for the same speed</source>
         <translation>Standard-Zeitgebung: das Gesamttempo, die Zeichen im Tempo des Hauptfensters; 0 für dasselbe Tempo</translation>
     </message>
     <message>
@@ -2007,11 +2484,11 @@
         <translation>Den Standard-Eingang</translation>
     </message>
     <message>
-        <source>The tutor's own sound</source>
+        <source>The tutor&apos;s own sound</source>
         <translation>Den eigenen Klang des Lernprogramms</translation>
     </message>
     <message>
-        <source>Don't ask where session recordings go</source>
+        <source>Don&apos;t ask where session recordings go</source>
         <translation>Nicht fragen, wohin Aufnahmen gespeichert werden</translation>
     </message>
     <message>
@@ -2175,7 +2652,7 @@
 <context>
     <name>CQuillonApp</name>
     <message>
-        <source>The settings file "%1" is not a regular file: Quillon starts with the default settings and keeps no changes this time.</source>
+        <source>The settings file &quot;%1&quot; is not a regular file: Quillon starts with the default settings and keeps no changes this time.</source>
         <translation>Die Einstellungsdatei „%1“ ist keine gewöhnliche Datei: Quillon startet mit den Standardeinstellungen und speichert diesmal keine Änderungen.</translation>
     </message>
 </context>
@@ -2224,7 +2701,7 @@
         <translation>Toneingang</translation>
     </message>
     <message>
-        <source>The tutor's own output</source>
+        <source>The tutor&apos;s own output</source>
         <translation>Eigene Ausgabe des Trainers</translation>
     </message>
     <message>
@@ -2403,7 +2880,7 @@
 <context>
     <name>CRecognitionStatsTab</name>
     <message>
-        <source>The latest recognition drill's figures</source>
+        <source>The latest recognition drill&apos;s figures</source>
         <translation>Die Werte der letzten Erkennungsübung</translation>
     </message>
     <message>
@@ -2486,7 +2963,7 @@
         <translation>Zu übende Einträge</translation>
     </message>
     <message>
-        <source>A Koch lesson's characters</source>
+        <source>A Koch lesson&apos;s characters</source>
         <translation>Die Zeichen einer Koch-Lektion</translation>
     </message>
     <message>
@@ -2550,7 +3027,7 @@
         <translation>&amp;Antwort:</translation>
     </message>
     <message>
-        <source>Each item's accuracy and response time</source>
+        <source>Each item&apos;s accuracy and response time</source>
         <translation>Genauigkeit und Antwortzeit jedes Eintrags</translation>
     </message>
     <message>
@@ -2736,7 +3213,7 @@
         <translation>Tastenereignisse speichern</translation>
     </message>
     <message>
-        <source>Write the run's key presses and releases to a file</source>
+        <source>Write the run&apos;s key presses and releases to a file</source>
         <translation>Das Drücken und Loslassen der Taste in diesem Durchgang in eine Datei schreiben</translation>
     </message>
     <message>
@@ -2784,7 +3261,7 @@
         <translation>Geben mit %1 WpM</translation>
     </message>
     <message>
-        <source>The form's text box is empty: put the text to send there.</source>
+        <source>The form&apos;s text box is empty: put the text to send there.</source>
         <translation>Das Textfeld im Hauptfenster ist leer: schreiben Sie den zu gebenden Text hinein.</translation>
     </message>
     <message>
@@ -2882,7 +3359,7 @@
         <translation>Datum</translation>
     </message>
     <message>
-        <source>The latest sending run's figures</source>
+        <source>The latest sending run&apos;s figures</source>
         <translation>Die Werte des letzten Gebe-Durchgangs</translation>
     </message>
     <message>
@@ -3216,6 +3693,18 @@
         <source>No copy practice yet; the Call Signs tab shows the tests.</source>
         <translation>Noch keine Mitschreibübung; der Reiter Rufzeichen zeigt die Tests.</translation>
     </message>
+    <message>
+        <source>Pile-up runs</source>
+        <translation>Pile-up-Durchgänge</translation>
+    </message>
+    <message>
+        <source>Pile-ups</source>
+        <translation>Pile-ups</translation>
+    </message>
+    <message>
+        <source>No copy practice yet; the Pile-ups tab shows the runs.</source>
+        <translation>Noch keine Hörübung; die Registerkarte Pile-ups zeigt die Durchgänge.</translation>
+    </message>
 </context>
 <context>
     <name>CWaterfall</name>
@@ -3255,7 +3744,7 @@
         <translation>Ausgabeformat: PCM 44,100 kHz, 16 Bit, Mono</translation>
     </message>
     <message>
-        <source>Remember these Settings and don't ask again please</source>
+        <source>Remember these Settings and don&apos;t ask again please</source>
         <translation>Diese Einstellungen merken und nicht mehr fragen</translation>
     </message>
     <message>

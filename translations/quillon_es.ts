@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
@@ -43,7 +43,7 @@
         <translation>Exportar audio de ejercicio</translation>
     </message>
     <message>
-        <source>Exporting "%1"...</source>
+        <source>Exporting &quot;%1&quot;...</source>
         <translation>Exportando «%1»...</translation>
     </message>
     <message>
@@ -542,7 +542,7 @@
         <translation>Peor transmitidos: %1</translation>
     </message>
     <message>
-        <source> For one: "%1".</source>
+        <source> For one: &quot;%1&quot;.</source>
         <translation> Por ejemplo: «%1».</translation>
     </message>
 </context>
@@ -717,7 +717,7 @@
         <translation>Tono</translation>
     </message>
     <message>
-        <source>The tone's pitch in hertz</source>
+        <source>The tone&apos;s pitch in hertz</source>
         <translation>La frecuencia del tono en hercios</translation>
     </message>
     <message>
@@ -785,7 +785,7 @@
         <translation>&lt;center&gt;&lt;h2&gt;Texto aleatorio&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Crea secuencias aleatorias&lt;br&gt;de caracteres y las agrupa&lt;br&gt;en palabras&lt;/h4&gt;</translation>
     </message>
     <message>
-        <source>&lt;center&gt;&lt;h2&gt;Record Session&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Toggles Session Recording&lt;br&gt;Press to record next session&lt;br&gt;At the end of the session&lt;br&gt;You'll be prompted for a file name&lt;br&gt;To save the recorded session to&lt;/h4&gt;</source>
+        <source>&lt;center&gt;&lt;h2&gt;Record Session&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Toggles Session Recording&lt;br&gt;Press to record next session&lt;br&gt;At the end of the session&lt;br&gt;You&apos;ll be prompted for a file name&lt;br&gt;To save the recorded session to&lt;/h4&gt;</source>
         <translation>&lt;center&gt;&lt;h2&gt;Grabar la sesión&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Activa o desactiva la grabación&lt;br&gt;Pulse para grabar la próxima sesión&lt;br&gt;Al final de la sesión&lt;br&gt;se le pedirá un nombre de archivo&lt;br&gt;donde guardar la sesión grabada&lt;/h4&gt;</translation>
     </message>
     <message>
@@ -1352,7 +1352,7 @@
         <translation>Exportar audio de &amp;ejercicio...</translation>
     </message>
     <message>
-        <source>Write each item's code, its spoken answer and its code again to a sound file</source>
+        <source>Write each item&apos;s code, its spoken answer and its code again to a sound file</source>
         <translation>Escribir para cada elemento su código, la respuesta hablada y el código otra vez en un archivo de sonido</translation>
     </message>
     <message>
@@ -1380,7 +1380,7 @@
         <translation>Re&amp;cepción...</translation>
     </message>
     <message>
-        <source>Decode Morse code from the sound input, the tutor's own output or a file</source>
+        <source>Decode Morse code from the sound input, the tutor&apos;s own output or a file</source>
         <translation>Decodificar morse de la entrada de sonido, de la salida del propio programa o de un archivo</translation>
     </message>
     <message>
@@ -1398,6 +1398,483 @@
     <message>
         <source>Call Sign Test</source>
         <translation>Prueba de indicativos</translation>
+    </message>
+    <message>
+        <source>Pile-&amp;up...</source>
+        <translation>Pile-&amp;up...</translation>
+    </message>
+    <message>
+        <source>Work a pile-up of callers in a contest or a first contact, and see your score</source>
+        <translation>Trabajar un pile-up de llamadas en un concurso o un primer contacto, y ver su puntuación</translation>
+    </message>
+    <message>
+        <source>Pile-up</source>
+        <translation>Pile-up</translation>
+    </message>
+</context>
+<context>
+    <name>CPileupStatsTab</name>
+    <message>
+        <source>The pile-up runs and the most points</source>
+        <translation>Las sesiones de pile-up y la mayor puntuación</translation>
+    </message>
+    <message>
+        <source>Your best pile-up runs</source>
+        <translation>Sus mejores sesiones de pile-up</translation>
+    </message>
+    <message>
+        <source>No pile-up runs yet. Each ended Pile-up run is kept here.</source>
+        <translation>Aún no hay sesiones de pile-up. Cada sesión terminada se guarda aquí.</translation>
+    </message>
+    <message>
+        <source>1 pile-up run</source>
+        <translation>1 sesión de pile-up</translation>
+    </message>
+    <message>
+        <source>%1 pile-up runs</source>
+        <translation>%1 sesiones de pile-up</translation>
+    </message>
+    <message>
+        <source>%1, %2 minutes on the air. Most points in a run: %3.</source>
+        <translation>%1, %2 minutos en el aire. Mayor puntuación de una sesión: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CPileupTopTen</name>
+    <message>
+        <source>Place</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Verified of claimed</source>
+        <translation>Verificados de declarados</translation>
+    </message>
+    <message>
+        <source>Rate an hour</source>
+        <translation>Ritmo por hora</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Actividad</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>WPX</source>
+        <translation>WPX</translation>
+    </message>
+    <message>
+        <source>CQ WW</source>
+        <translation>CQ WW</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Single caller</source>
+        <translation>Una sola llamada</translation>
+    </message>
+    <message>
+        <source>Plain contact</source>
+        <translation>Contacto sencillo</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>CPileupWindow</name>
+    <message>
+        <source>F1 CQ</source>
+        <translation>F1 CQ</translation>
+    </message>
+    <message>
+        <source>Call CQ</source>
+        <translation>Llamar CQ</translation>
+    </message>
+    <message>
+        <source>F2 Exch</source>
+        <translation>F2 Intercambio</translation>
+    </message>
+    <message>
+        <source>Send his call and the exchange</source>
+        <translation>Enviar su indicativo y el intercambio</translation>
+    </message>
+    <message>
+        <source>F3 TU</source>
+        <translation>F3 TU</translation>
+    </message>
+    <message>
+        <source>Send TU and log the contact</source>
+        <translation>Enviar TU y registrar el contacto</translation>
+    </message>
+    <message>
+        <source>F4 My call</source>
+        <translation>F4 Mi indicativo</translation>
+    </message>
+    <message>
+        <source>Send my call</source>
+        <translation>Enviar mi indicativo</translation>
+    </message>
+    <message>
+        <source>F5 His call</source>
+        <translation>F5 Su indicativo</translation>
+    </message>
+    <message>
+        <source>Send his call</source>
+        <translation>Enviar su indicativo</translation>
+    </message>
+    <message>
+        <source>F8 AGN</source>
+        <translation>F8 AGN</translation>
+    </message>
+    <message>
+        <source>Ask for a repeat</source>
+        <translation>Pedir una repetición</translation>
+    </message>
+    <message>
+        <source>Ins Call+Exch</source>
+        <translation>Insert Indicativo+Intercambio</translation>
+    </message>
+    <message>
+        <source>+ TU and log</source>
+        <translation>+ TU y registrar</translation>
+    </message>
+    <message>
+        <source>Pile-up</source>
+        <translation>Pile-up</translation>
+    </message>
+    <message>
+        <source>%1 The keyboard still keys.</source>
+        <translation>%1 El teclado sigue manipulando.</translation>
+    </message>
+    <message>
+        <source>The sound output cannot be opened: %1</source>
+        <translation>La salida de sonido no se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>Station and band</source>
+        <translation>Estación y banda</translation>
+    </message>
+    <message>
+        <source>My call sign</source>
+        <translation>Mi indicativo</translation>
+    </message>
+    <message>
+        <source>My &amp;call:</source>
+        <translation>Mi i&amp;ndicativo:</translation>
+    </message>
+    <message>
+        <source> wpm</source>
+        <translation> ppm</translation>
+    </message>
+    <message>
+        <source>My speed</source>
+        <translation>Mi velocidad</translation>
+    </message>
+    <message>
+        <source>&amp;Speed:</source>
+        <translation>&amp;Velocidad:</translation>
+    </message>
+    <message>
+        <source>WPX (report and serial number)</source>
+        <translation>WPX (informe y número de serie)</translation>
+    </message>
+    <message>
+        <source>CQ WW (report and zone)</source>
+        <translation>CQ WW (informe y zona)</translation>
+    </message>
+    <message>
+        <source>Sprint (serial number and name)</source>
+        <translation>Sprint (número de serie y nombre)</translation>
+    </message>
+    <message>
+        <source>Single caller, slow</source>
+        <translation>Una sola llamada, lenta</translation>
+    </message>
+    <message>
+        <source>Plain contact</source>
+        <translation>Contacto sencillo</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Formato:</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Actividad</translation>
+    </message>
+    <message>
+        <source>&amp;Activity:</source>
+        <translation>&amp;Actividad:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Length of the run</source>
+        <translation>Duración de la sesión</translation>
+    </message>
+    <message>
+        <source>Le&amp;ngth:</source>
+        <translation>&amp;Duración:</translation>
+    </message>
+    <message>
+        <source>As on the Band page</source>
+        <translation>Como en la página Banda</translation>
+    </message>
+    <message>
+        <source>Band conditions</source>
+        <translation>Condiciones de banda</translation>
+    </message>
+    <message>
+        <source>&amp;Band:</source>
+        <translation>&amp;Banda:</translation>
+    </message>
+    <message>
+        <source>Keys and function keys</source>
+        <translation>Manipulador y teclas de función</translation>
+    </message>
+    <message>
+        <source>Function keys only</source>
+        <translation>Solo teclas de función</translation>
+    </message>
+    <message>
+        <source>Key from</source>
+        <translation>Manipular con</translation>
+    </message>
+    <message>
+        <source>Keys: the paddles on the Ctrl keys or [ and ], the key picture as a straight key, and the Key page&apos;s MIDI or serial input</source>
+        <translation>Manipulador: las paletas en las teclas Ctrl o [ y ], la imagen del manipulador como manipulador vertical, y la entrada MIDI o serie de la página Manipulador</translation>
+    </message>
+    <message>
+        <source>&amp;Key from:</source>
+        <translation>&amp;Manipular con:</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>Start the run</source>
+        <translation>Iniciar la sesión</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>De&amp;tener</translation>
+    </message>
+    <message>
+        <source>Stop the run</source>
+        <translation>Detener la sesión</translation>
+    </message>
+    <message>
+        <source>Time of the run</source>
+        <translation>Tiempo de la sesión</translation>
+    </message>
+    <message>
+        <source>Sound problem</source>
+        <translation>Problema de sonido</translation>
+    </message>
+    <message>
+        <source>Operating</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>His call</source>
+        <translation>Su indicativo</translation>
+    </message>
+    <message>
+        <source>His exchange</source>
+        <translation>Su intercambio</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ll:</source>
+        <translation>Indi&amp;cativo:</translation>
+    </message>
+    <message>
+        <source>E&amp;xchange:</source>
+        <translation>Inte&amp;rcambio:</translation>
+    </message>
+    <message>
+        <source>What you keyed</source>
+        <translation>Lo que ha manipulado</translation>
+    </message>
+    <message>
+        <source>Key problem</source>
+        <translation>Problema del manipulador</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Manipulador</translation>
+    </message>
+    <message>
+        <source>Press the mouse button on the key, or Space while it has the focus, to key</source>
+        <translation>Pulse el botón del ratón sobre el manipulador, o Espacio mientras tenga el foco, para manipular</translation>
+    </message>
+    <message>
+        <source>Log and score</source>
+        <translation>Registro y puntuación</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Indicativo</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Intercambio</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Log of the contacts</source>
+        <translation>Registro de los contactos</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Rate over the run</source>
+        <translation>Ritmo durante la sesión</translation>
+    </message>
+    <message>
+        <source>Your best pile-up runs</source>
+        <translation>Sus mejores sesiones de pile-up</translation>
+    </message>
+    <message>
+        <source>Your best r&amp;uns:</source>
+        <translation>Sus mejores se&amp;siones:</translation>
+    </message>
+    <message>
+        <source>Save Scr&amp;ipt...</source>
+        <translation>&amp;Guardar el guion...</translation>
+    </message>
+    <message>
+        <source>Save the run as a script that plays it again</source>
+        <translation>Guardar la sesión como un guion que la reproduce de nuevo</translation>
+    </message>
+    <message>
+        <source>Save the Run&apos;s Script</source>
+        <translation>Guardar el guion de la sesión</translation>
+    </message>
+    <message>
+        <source>Pile-up scripts (*.txt);;All files (*)</source>
+        <translation>Guiones de pile-up (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The script %1 could not be saved: %2</source>
+        <translation>El guion %1 no se pudo guardar: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>logged</source>
+        <translation>registrado</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>correcto</translation>
+    </message>
+    <message>
+        <source>wrong call</source>
+        <translation>indicativo erróneo</translation>
+    </message>
+    <message>
+        <source>wrong exchange</source>
+        <translation>intercambio erróneo</translation>
+    </message>
+    <message>
+        <source>not in the caller&apos;s log</source>
+        <translation>no está en el registro del corresponsal</translation>
+    </message>
+    <message>
+        <source>duplicate</source>
+        <translation>duplicado</translation>
+    </message>
+    <message>
+        <source>wrong call: %1</source>
+        <translation>indicativo erróneo: %1</translation>
+    </message>
+    <message>
+        <source>wrong exchange: %1</source>
+        <translation>intercambio erróneo: %1</translation>
+    </message>
+    <message>
+        <source>Claimed: %1</source>
+        <translation>Declarados: %1</translation>
+    </message>
+    <message>
+        <source>Verified: %1</source>
+        <translation>Verificados: %1</translation>
+    </message>
+    <message>
+        <source>Points: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+    <message>
+        <source>Rate: %1 an hour</source>
+        <translation>Ritmo: %1 por hora</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The run could not be kept in the practice history.</source>
+        <translation>La sesión no se pudo guardar en el historial de práctica.</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Contacts an hour</source>
+        <translation>Contactos por hora</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>No iniciada</translation>
+    </message>
+    <message>
+        <source>Ended at %1</source>
+        <translation>Terminada en %1</translation>
+    </message>
+    <message>
+        <source>The sidetone cannot be heard (%1); keying goes on without it.</source>
+        <translation>El tono local no se puede oír (%1); la manipulación sigue sin él.</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>Enviado: %1</translation>
     </message>
 </context>
 <context>
@@ -1554,7 +2031,7 @@
         <translation>Letras, en palabras comunes</translation>
     </message>
     <message>
-        <source>The form's text box is empty: put the text to practise there.</source>
+        <source>The form&apos;s text box is empty: put the text to practise there.</source>
         <translation>El cuadro de texto de la ventana principal está vacío: ponga allí el texto que practicar.</translation>
     </message>
     <message>
@@ -1967,7 +2444,7 @@
         <translation>Estándar</translation>
     </message>
     <message>
-        <source>The tutor's own spacing: two dots between the characters of a word, Farnsworth as extra dots</source>
+        <source>The tutor&apos;s own spacing: two dots between the characters of a word, Farnsworth as extra dots</source>
         <translation>El espaciado propio del tutor: dos puntos entre los caracteres de una palabra, Farnsworth como puntos adicionales</translation>
     </message>
     <message>
@@ -1979,7 +2456,7 @@
         <translation>ppm efectivas:</translation>
     </message>
     <message>
-        <source>Standard timing: the overall speed, with the characters at the form's speed; 0 for the same speed</source>
+        <source>Standard timing: the overall speed, with the characters at the form&apos;s speed; 0 for the same speed</source>
         <translation>Tiempos estándar: la velocidad global, con los caracteres a la velocidad de la ventana principal; 0 para la misma velocidad</translation>
     </message>
     <message>
@@ -2007,11 +2484,11 @@
         <translation>La entrada predeterminada</translation>
     </message>
     <message>
-        <source>The tutor's own sound</source>
+        <source>The tutor&apos;s own sound</source>
         <translation>El sonido propio del tutor</translation>
     </message>
     <message>
-        <source>Don't ask where session recordings go</source>
+        <source>Don&apos;t ask where session recordings go</source>
         <translation>No preguntar dónde se guardan las grabaciones</translation>
     </message>
     <message>
@@ -2175,7 +2652,7 @@
 <context>
     <name>CQuillonApp</name>
     <message>
-        <source>The settings file "%1" is not a regular file: Quillon starts with the default settings and keeps no changes this time.</source>
+        <source>The settings file &quot;%1&quot; is not a regular file: Quillon starts with the default settings and keeps no changes this time.</source>
         <translation>El archivo de configuración «%1» no es un archivo normal: Quillon arranca con la configuración predeterminada y esta vez no guarda ningún cambio.</translation>
     </message>
 </context>
@@ -2224,7 +2701,7 @@
         <translation>Entrada de sonido</translation>
     </message>
     <message>
-        <source>The tutor's own output</source>
+        <source>The tutor&apos;s own output</source>
         <translation>Salida del propio programa</translation>
     </message>
     <message>
@@ -2403,7 +2880,7 @@
 <context>
     <name>CRecognitionStatsTab</name>
     <message>
-        <source>The latest recognition drill's figures</source>
+        <source>The latest recognition drill&apos;s figures</source>
         <translation>Las cifras del último ejercicio de reconocimiento</translation>
     </message>
     <message>
@@ -2486,7 +2963,7 @@
         <translation>Elementos que practicar</translation>
     </message>
     <message>
-        <source>A Koch lesson's characters</source>
+        <source>A Koch lesson&apos;s characters</source>
         <translation>Los caracteres de una lección Koch</translation>
     </message>
     <message>
@@ -2550,7 +3027,7 @@
         <translation>&amp;Respuesta:</translation>
     </message>
     <message>
-        <source>Each item's accuracy and response time</source>
+        <source>Each item&apos;s accuracy and response time</source>
         <translation>Precisión y tiempo de respuesta de cada elemento</translation>
     </message>
     <message>
@@ -2736,7 +3213,7 @@
         <translation>Guardar los eventos de manipulación</translation>
     </message>
     <message>
-        <source>Write the run's key presses and releases to a file</source>
+        <source>Write the run&apos;s key presses and releases to a file</source>
         <translation>Escribir en un archivo las pulsaciones y liberaciones de la serie</translation>
     </message>
     <message>
@@ -2784,7 +3261,7 @@
         <translation>Transmitiendo a %1 ppm</translation>
     </message>
     <message>
-        <source>The form's text box is empty: put the text to send there.</source>
+        <source>The form&apos;s text box is empty: put the text to send there.</source>
         <translation>El cuadro de texto de la ventana principal está vacío: ponga allí el texto a transmitir.</translation>
     </message>
     <message>
@@ -2882,7 +3359,7 @@
         <translation>Fecha</translation>
     </message>
     <message>
-        <source>The latest sending run's figures</source>
+        <source>The latest sending run&apos;s figures</source>
         <translation>Las cifras de la última serie de transmisión</translation>
     </message>
     <message>
@@ -3216,6 +3693,18 @@
         <source>No copy practice yet; the Call Signs tab shows the tests.</source>
         <translation>Aún no hay práctica de copia; la pestaña Indicativos muestra las pruebas.</translation>
     </message>
+    <message>
+        <source>Pile-up runs</source>
+        <translation>Sesiones de pile-up</translation>
+    </message>
+    <message>
+        <source>Pile-ups</source>
+        <translation>Pile-ups</translation>
+    </message>
+    <message>
+        <source>No copy practice yet; the Pile-ups tab shows the runs.</source>
+        <translation>Aún no hay práctica de copia; la pestaña Pile-ups muestra las sesiones.</translation>
+    </message>
 </context>
 <context>
     <name>CWaterfall</name>
@@ -3255,7 +3744,7 @@
         <translation>Formato de salida: PCM 44,100 kHz, 16 bits, mono</translation>
     </message>
     <message>
-        <source>Remember these Settings and don't ask again please</source>
+        <source>Remember these Settings and don&apos;t ask again please</source>
         <translation>Recordar esta configuración y no volver a preguntar</translation>
     </message>
     <message>

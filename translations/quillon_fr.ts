@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
@@ -24,11 +24,11 @@
     </message>
     <message>
         <source>Export of %1 failed; no file was written</source>
-        <translation>L'export de %1 a échoué ; aucun fichier n'a été écrit</translation>
+        <translation>L&apos;export de %1 a échoué ; aucun fichier n&apos;a été écrit</translation>
     </message>
     <message>
         <source>Export of %1 cancelled; no file was written</source>
-        <translation>Export de %1 annulé ; aucun fichier n'a été écrit</translation>
+        <translation>Export de %1 annulé ; aucun fichier n&apos;a été écrit</translation>
     </message>
     <message>
         <source>Sound files (*.wav *.flac *.ogg *.mp3)</source>
@@ -36,14 +36,14 @@
     </message>
     <message>
         <source>Export Audio</source>
-        <translation>Exporter l'audio</translation>
+        <translation>Exporter l&apos;audio</translation>
     </message>
     <message>
         <source>Export Drill Audio</source>
-        <translation>Exporter l'audio d'exercice</translation>
+        <translation>Exporter l&apos;audio d&apos;exercice</translation>
     </message>
     <message>
-        <source>Exporting "%1"...</source>
+        <source>Exporting &quot;%1&quot;...</source>
         <translation>Export de « %1 »...</translation>
     </message>
     <message>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>There is no text to export.</source>
-        <translation>Il n'y a pas de texte à exporter.</translation>
+        <translation>Il n&apos;y a pas de texte à exporter.</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -67,38 +67,38 @@
     <name>CCallSignStatsTab</name>
     <message>
         <source>The call-sign tests and the best score</source>
-        <translation>Les tests d'indicatifs et le meilleur score</translation>
+        <translation>Les tests d&apos;indicatifs et le meilleur score</translation>
     </message>
     <message>
         <source>Your best call-sign tests</source>
-        <translation>Vos meilleurs tests d'indicatifs</translation>
+        <translation>Vos meilleurs tests d&apos;indicatifs</translation>
     </message>
     <message>
         <source>No call-sign tests yet. Each finished Call Sign Test is kept here.</source>
-        <translation>Pas encore de test d'indicatifs. Chaque test terminé est conservé ici.</translation>
+        <translation>Pas encore de test d&apos;indicatifs. Chaque test terminé est conservé ici.</translation>
     </message>
     <message>
         <source>1 call-sign test</source>
-        <translation>1 test d'indicatifs</translation>
+        <translation>1 test d&apos;indicatifs</translation>
     </message>
     <message>
         <source>%1 call-sign tests</source>
-        <translation>%1 tests d'indicatifs</translation>
+        <translation>%1 tests d&apos;indicatifs</translation>
     </message>
     <message>
         <source>%1. Best score %2; the fastest call copied right was at %3 wpm.</source>
-        <translation>%1. Meilleur score %2 ; l'indicatif le plus rapide bien copié était à %3 mots/min.</translation>
+        <translation>%1. Meilleur score %2 ; l&apos;indicatif le plus rapide bien copié était à %3 mots/min.</translation>
     </message>
 </context>
 <context>
     <name>CCallSignTestWindow</name>
     <message>
         <source>Call Sign Test</source>
-        <translation>Test d'indicatifs</translation>
+        <translation>Test d&apos;indicatifs</translation>
     </message>
     <message>
         <source>Where the calls come from</source>
-        <translation>D'où viennent les indicatifs</translation>
+        <translation>D&apos;où viennent les indicatifs</translation>
     </message>
     <message>
         <source>Call signs of the whole world</source>
@@ -106,11 +106,11 @@
     </message>
     <message>
         <source>A call list of your own</source>
-        <translation>Votre propre liste d'indicatifs</translation>
+        <translation>Votre propre liste d&apos;indicatifs</translation>
     </message>
     <message>
         <source>Call list file</source>
-        <translation>Fichier de liste d'indicatifs</translation>
+        <translation>Fichier de liste d&apos;indicatifs</translation>
     </message>
     <message>
         <source>C&amp;hoose...</source>
@@ -118,11 +118,11 @@
     </message>
     <message>
         <source>Choose a call list file</source>
-        <translation>Choisir un fichier de liste d'indicatifs</translation>
+        <translation>Choisir un fichier de liste d&apos;indicatifs</translation>
     </message>
     <message>
         <source>Number of calls</source>
-        <translation>Nombre d'indicatifs</translation>
+        <translation>Nombre d&apos;indicatifs</translation>
     </message>
     <message>
         <source>Starting speed in words per minute</source>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>Call &amp;list:</source>
-        <translation>&amp;Liste d'indicatifs :</translation>
+        <translation>&amp;Liste d&apos;indicatifs :</translation>
     </message>
     <message>
         <source>&amp;Number of calls:</source>
-        <translation>&amp;Nombre d'indicatifs :</translation>
+        <translation>&amp;Nombre d&apos;indicatifs :</translation>
     </message>
     <message>
         <source>Starting s&amp;peed (wpm):</source>
@@ -154,11 +154,11 @@
     </message>
     <message>
         <source>Each call is played once: type it and press Enter. The speed goes up after each call you copy and down after each you miss. F6 plays the call again, for half its points.</source>
-        <translation>Chaque indicatif est joué une fois : tapez-le et appuyez sur Entrée. La vitesse monte après chaque indicatif copié et descend après chaque indicatif manqué. F6 rejoue l'indicatif, pour la moitié de ses points.</translation>
+        <translation>Chaque indicatif est joué une fois : tapez-le et appuyez sur Entrée. La vitesse monte après chaque indicatif copié et descend après chaque indicatif manqué. F6 rejoue l&apos;indicatif, pour la moitié de ses points.</translation>
     </message>
     <message>
         <source>The call you heard</source>
-        <translation>L'indicatif entendu</translation>
+        <translation>L&apos;indicatif entendu</translation>
     </message>
     <message>
         <source>&amp;Again (F6)</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Play the call again, for half its points</source>
-        <translation>Rejouer l'indicatif, pour la moitié de ses points</translation>
+        <translation>Rejouer l&apos;indicatif, pour la moitié de ses points</translation>
     </message>
     <message>
         <source>S&amp;top</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Your best call-sign tests</source>
-        <translation>Vos meilleurs tests d'indicatifs</translation>
+        <translation>Vos meilleurs tests d&apos;indicatifs</translation>
     </message>
     <message>
         <source>&amp;New test</source>
@@ -222,23 +222,23 @@
     </message>
     <message>
         <source>Choose a call list file, one call a line.</source>
-        <translation>Choisissez un fichier de liste d'indicatifs, un indicatif par ligne.</translation>
+        <translation>Choisissez un fichier de liste d&apos;indicatifs, un indicatif par ligne.</translation>
     </message>
     <message>
         <source>Choose a Call List</source>
-        <translation>Choisir une liste d'indicatifs</translation>
+        <translation>Choisir une liste d&apos;indicatifs</translation>
     </message>
     <message>
         <source>Call lists (*.txt *.lst);;All files (*)</source>
-        <translation>Listes d'indicatifs (*.txt *.lst);;Tous les fichiers (*)</translation>
+        <translation>Listes d&apos;indicatifs (*.txt *.lst);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The call list %1 cannot be used: %2</source>
-        <translation>La liste d'indicatifs %1 ne peut pas être utilisée : %2</translation>
+        <translation>La liste d&apos;indicatifs %1 ne peut pas être utilisée : %2</translation>
     </message>
     <message>
         <source>it is not a file.</source>
-        <translation>ce n'est pas un fichier.</translation>
+        <translation>ce n&apos;est pas un fichier.</translation>
     </message>
     <message>
         <source>it is larger than %1 MB.</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>The test could not be kept in the practice history.</source>
-        <translation>Le test n'a pas pu être conservé dans l'historique d'entraînement.</translation>
+        <translation>Le test n&apos;a pas pu être conservé dans l&apos;historique d&apos;entraînement.</translation>
     </message>
     <message>
         <source>(nothing)</source>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>Export Drill Audio</source>
-        <translation>Exporter l'audio d'exercice</translation>
+        <translation>Exporter l&apos;audio d&apos;exercice</translation>
     </message>
     <message>
         <source>Words, calls or characters, separated by blanks</source>
@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>Letters run together: leave three dots between the letters of a word.</source>
-        <translation>Les lettres se touchent : laissez trois points entre les lettres d'un mot.</translation>
+        <translation>Les lettres se touchent : laissez trois points entre les lettres d&apos;un mot.</translation>
     </message>
     <message>
         <source>Word gaps too short: leave seven dots between words.</source>
@@ -542,7 +542,7 @@
         <translation>Les moins bien manipulés : %1</translation>
     </message>
     <message>
-        <source> For one: "%1".</source>
+        <source> For one: &quot;%1&quot;.</source>
         <translation> Par exemple : « %1 ».</translation>
     </message>
 </context>
@@ -626,7 +626,7 @@
     </message>
     <message>
         <source>Question Mark</source>
-        <translation>Point d'interrogation</translation>
+        <translation>Point d&apos;interrogation</translation>
     </message>
     <message>
         <source>Comma</source>
@@ -717,7 +717,7 @@
         <translation>Hauteur du son</translation>
     </message>
     <message>
-        <source>The tone's pitch in hertz</source>
+        <source>The tone&apos;s pitch in hertz</source>
         <translation>La hauteur du son en hertz</translation>
     </message>
     <message>
@@ -785,8 +785,8 @@
         <translation>&lt;center&gt;&lt;h2&gt;Texte aléatoire&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Crée des suites aléatoires&lt;br&gt;de caractères et les groupe&lt;br&gt;en mots&lt;/h4&gt;</translation>
     </message>
     <message>
-        <source>&lt;center&gt;&lt;h2&gt;Record Session&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Toggles Session Recording&lt;br&gt;Press to record next session&lt;br&gt;At the end of the session&lt;br&gt;You'll be prompted for a file name&lt;br&gt;To save the recorded session to&lt;/h4&gt;</source>
-        <translation>&lt;center&gt;&lt;h2&gt;Enregistrer la séance&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Active ou désactive l'enregistrement&lt;br&gt;Appuyez pour enregistrer la prochaine séance&lt;br&gt;À la fin de la séance&lt;br&gt;un nom de fichier vous sera demandé&lt;br&gt;pour y enregistrer la séance&lt;/h4&gt;</translation>
+        <source>&lt;center&gt;&lt;h2&gt;Record Session&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Toggles Session Recording&lt;br&gt;Press to record next session&lt;br&gt;At the end of the session&lt;br&gt;You&apos;ll be prompted for a file name&lt;br&gt;To save the recorded session to&lt;/h4&gt;</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Enregistrer la séance&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Active ou désactive l&apos;enregistrement&lt;br&gt;Appuyez pour enregistrer la prochaine séance&lt;br&gt;À la fin de la séance&lt;br&gt;un nom de fichier vous sera demandé&lt;br&gt;pour y enregistrer la séance&lt;/h4&gt;</translation>
     </message>
     <message>
         <source>&lt;center&gt;&lt;h2&gt;Pitch Control&lt;/h2&gt;&lt;/center&gt;&lt;br&gt;&lt;hr color=green&gt;&lt;br&gt;&lt;h4&gt;Scroll left to decrease and&lt;br&gt;right to increase pitch.&lt;/h4&gt;</source>
@@ -860,11 +860,11 @@
     </message>
     <message>
         <source>The volume control program %1 could not be started.</source>
-        <translation>Le programme de réglage du volume %1 n'a pas pu être lancé.</translation>
+        <translation>Le programme de réglage du volume %1 n&apos;a pas pu être lancé.</translation>
     </message>
     <message>
         <source>No volume control program was found. Install one of these: %1.</source>
-        <translation>Aucun programme de réglage du volume n'a été trouvé. Installez l'un de ceux-ci : %1.</translation>
+        <translation>Aucun programme de réglage du volume n&apos;a été trouvé. Installez l&apos;un de ceux-ci : %1.</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -906,11 +906,11 @@
     </message>
     <message>
         <source>More tool bar buttons</source>
-        <translation>Autres boutons de la barre d'outils</translation>
+        <translation>Autres boutons de la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation>Barre d'outils</translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -1017,15 +1017,15 @@
     </message>
     <message>
         <source>&amp;Export Audio...</source>
-        <translation>E&amp;xporter l'audio...</translation>
+        <translation>E&amp;xporter l&apos;audio...</translation>
     </message>
     <message>
         <source>Write the code as it is heard to a WAV, FLAC, Ogg or MP3 file</source>
-        <translation>Écrire le code tel qu'on l'entend dans un fichier WAV, FLAC, Ogg ou MP3</translation>
+        <translation>Écrire le code tel qu&apos;on l&apos;entend dans un fichier WAV, FLAC, Ogg ou MP3</translation>
     </message>
     <message>
         <source>Export Audio</source>
-        <translation>Exporter l'audio</translation>
+        <translation>Exporter l&apos;audio</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>Quit the application; prompts to save documents</source>
-        <translation>Quitter l'application ; propose d'enregistrer les documents</translation>
+        <translation>Quitter l&apos;application ; propose d&apos;enregistrer les documents</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1101,35 +1101,35 @@
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation>Barre d'&amp;outils</translation>
+        <translation>Barre d&apos;&amp;outils</translation>
     </message>
     <message>
         <source>Show or hide the toolbar</source>
-        <translation>Afficher ou masquer la barre d'outils</translation>
+        <translation>Afficher ou masquer la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Toggle ToolBar</source>
-        <translation>Barre d'outils oui/non</translation>
+        <translation>Barre d&apos;outils oui/non</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation>Barre d'&amp;état</translation>
+        <translation>Barre d&apos;&amp;état</translation>
     </message>
     <message>
         <source>Show or hide the status bar</source>
-        <translation>Afficher ou masquer la barre d'état</translation>
+        <translation>Afficher ou masquer la barre d&apos;état</translation>
     </message>
     <message>
         <source>Toggle StatusBar</source>
-        <translation>Barre d'état oui/non</translation>
+        <translation>Barre d&apos;état oui/non</translation>
     </message>
     <message>
         <source>&amp;Calculate Completion Time</source>
-        <translation>&amp;Calculer la durée de l'exercice</translation>
+        <translation>&amp;Calculer la durée de l&apos;exercice</translation>
     </message>
     <message>
         <source>Run the estimation tool to get exercise completion time\Calculate Time to Complete</source>
-        <translation>Calcule la durée de l'exercice\Calculer la durée</translation>
+        <translation>Calcule la durée de l&apos;exercice\Calculer la durée</translation>
     </message>
     <message>
         <source>Volume Control</source>
@@ -1221,11 +1221,11 @@
     </message>
     <message>
         <source>Select all letters that contain a single tone</source>
-        <translation>Choisir toutes les lettres d'un seul élément</translation>
+        <translation>Choisir toutes les lettres d&apos;un seul élément</translation>
     </message>
     <message>
         <source>Single tone characters</source>
-        <translation>Caractères d'un élément</translation>
+        <translation>Caractères d&apos;un élément</translation>
     </message>
     <message>
         <source>&amp;2 Tone Characters</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Read the Letters back to me for checking my answers</source>
-        <translation>Relire les lettres pour vérifier ce que j'ai noté</translation>
+        <translation>Relire les lettres pour vérifier ce que j&apos;ai noté</translation>
     </message>
     <message>
         <source>Read Back</source>
@@ -1349,15 +1349,15 @@
     </message>
     <message>
         <source>Export &amp;Drill Audio...</source>
-        <translation>Exporter l'audio d'exer&amp;cice...</translation>
+        <translation>Exporter l&apos;audio d&apos;exer&amp;cice...</translation>
     </message>
     <message>
-        <source>Write each item's code, its spoken answer and its code again to a sound file</source>
+        <source>Write each item&apos;s code, its spoken answer and its code again to a sound file</source>
         <translation>Écrire pour chaque élément son code, la réponse parlée et le code à nouveau dans un fichier son</translation>
     </message>
     <message>
         <source>Export Drill Audio</source>
-        <translation>Exporter l'audio d'exercice</translation>
+        <translation>Exporter l&apos;audio d&apos;exercice</translation>
     </message>
     <message>
         <source>Se&amp;nd Practice...</source>
@@ -1380,8 +1380,8 @@
         <translation>Ré&amp;ception...</translation>
     </message>
     <message>
-        <source>Decode Morse code from the sound input, the tutor's own output or a file</source>
-        <translation>Décoder le morse venant de l'entrée son, de la sortie du logiciel ou d'un fichier</translation>
+        <source>Decode Morse code from the sound input, the tutor&apos;s own output or a file</source>
+        <translation>Décoder le morse venant de l&apos;entrée son, de la sortie du logiciel ou d&apos;un fichier</translation>
     </message>
     <message>
         <source>Receive</source>
@@ -1389,7 +1389,7 @@
     </message>
     <message>
         <source>Call Sign &amp;Test...</source>
-        <translation>Test d'&amp;indicatifs...</translation>
+        <translation>Test d&apos;&amp;indicatifs...</translation>
     </message>
     <message>
         <source>Copy call signs one at a time at a speed that climbs with each one right</source>
@@ -1397,7 +1397,484 @@
     </message>
     <message>
         <source>Call Sign Test</source>
-        <translation>Test d'indicatifs</translation>
+        <translation>Test d&apos;indicatifs</translation>
+    </message>
+    <message>
+        <source>Pile-&amp;up...</source>
+        <translation>Pile-&amp;up...</translation>
+    </message>
+    <message>
+        <source>Work a pile-up of callers in a contest or a first contact, and see your score</source>
+        <translation>Travailler un pile-up d&apos;appelants en concours ou un premier contact, et voir votre score</translation>
+    </message>
+    <message>
+        <source>Pile-up</source>
+        <translation>Pile-up</translation>
+    </message>
+</context>
+<context>
+    <name>CPileupStatsTab</name>
+    <message>
+        <source>The pile-up runs and the most points</source>
+        <translation>Les sessions de pile-up et le meilleur score</translation>
+    </message>
+    <message>
+        <source>Your best pile-up runs</source>
+        <translation>Vos meilleures sessions de pile-up</translation>
+    </message>
+    <message>
+        <source>No pile-up runs yet. Each ended Pile-up run is kept here.</source>
+        <translation>Pas encore de session de pile-up. Chaque session terminée est conservée ici.</translation>
+    </message>
+    <message>
+        <source>1 pile-up run</source>
+        <translation>1 session de pile-up</translation>
+    </message>
+    <message>
+        <source>%1 pile-up runs</source>
+        <translation>%1 sessions de pile-up</translation>
+    </message>
+    <message>
+        <source>%1, %2 minutes on the air. Most points in a run: %3.</source>
+        <translation>%1, %2 minutes en l&apos;air. Meilleur score d&apos;une session : %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CPileupTopTen</name>
+    <message>
+        <source>Place</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Verified of claimed</source>
+        <translation>Vérifiés sur déclarés</translation>
+    </message>
+    <message>
+        <source>Rate an hour</source>
+        <translation>Cadence par heure</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Activité</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>WPX</source>
+        <translation>WPX</translation>
+    </message>
+    <message>
+        <source>CQ WW</source>
+        <translation>CQ WW</translation>
+    </message>
+    <message>
+        <source>Sprint</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>Single caller</source>
+        <translation>Un seul appelant</translation>
+    </message>
+    <message>
+        <source>Plain contact</source>
+        <translation>Contact simple</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>CPileupWindow</name>
+    <message>
+        <source>F1 CQ</source>
+        <translation>F1 CQ</translation>
+    </message>
+    <message>
+        <source>Call CQ</source>
+        <translation>Lancer appel CQ</translation>
+    </message>
+    <message>
+        <source>F2 Exch</source>
+        <translation>F2 Échange</translation>
+    </message>
+    <message>
+        <source>Send his call and the exchange</source>
+        <translation>Envoyer son indicatif et l&apos;échange</translation>
+    </message>
+    <message>
+        <source>F3 TU</source>
+        <translation>F3 TU</translation>
+    </message>
+    <message>
+        <source>Send TU and log the contact</source>
+        <translation>Envoyer TU et noter le contact</translation>
+    </message>
+    <message>
+        <source>F4 My call</source>
+        <translation>F4 Mon indicatif</translation>
+    </message>
+    <message>
+        <source>Send my call</source>
+        <translation>Envoyer mon indicatif</translation>
+    </message>
+    <message>
+        <source>F5 His call</source>
+        <translation>F5 Son indicatif</translation>
+    </message>
+    <message>
+        <source>Send his call</source>
+        <translation>Envoyer son indicatif</translation>
+    </message>
+    <message>
+        <source>F8 AGN</source>
+        <translation>F8 AGN</translation>
+    </message>
+    <message>
+        <source>Ask for a repeat</source>
+        <translation>Demander une répétition</translation>
+    </message>
+    <message>
+        <source>Ins Call+Exch</source>
+        <translation>Inser Indicatif+Échange</translation>
+    </message>
+    <message>
+        <source>+ TU and log</source>
+        <translation>+ TU et noter</translation>
+    </message>
+    <message>
+        <source>Pile-up</source>
+        <translation>Pile-up</translation>
+    </message>
+    <message>
+        <source>%1 The keyboard still keys.</source>
+        <translation>%1 Le clavier manipule toujours.</translation>
+    </message>
+    <message>
+        <source>The sound output cannot be opened: %1</source>
+        <translation>La sortie son ne peut pas être ouverte : %1</translation>
+    </message>
+    <message>
+        <source>Station and band</source>
+        <translation>Station et bande</translation>
+    </message>
+    <message>
+        <source>My call sign</source>
+        <translation>Mon indicatif</translation>
+    </message>
+    <message>
+        <source>My &amp;call:</source>
+        <translation>Mon &amp;indicatif :</translation>
+    </message>
+    <message>
+        <source> wpm</source>
+        <translation> mots/min</translation>
+    </message>
+    <message>
+        <source>My speed</source>
+        <translation>Ma vitesse</translation>
+    </message>
+    <message>
+        <source>&amp;Speed:</source>
+        <translation>&amp;Vitesse :</translation>
+    </message>
+    <message>
+        <source>WPX (report and serial number)</source>
+        <translation>WPX (report et numéro de série)</translation>
+    </message>
+    <message>
+        <source>CQ WW (report and zone)</source>
+        <translation>CQ WW (report et zone)</translation>
+    </message>
+    <message>
+        <source>Sprint (serial number and name)</source>
+        <translation>Sprint (numéro de série et nom)</translation>
+    </message>
+    <message>
+        <source>Single caller, slow</source>
+        <translation>Un seul appelant, lent</translation>
+    </message>
+    <message>
+        <source>Plain contact</source>
+        <translation>Contact simple</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Format :</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Activité</translation>
+    </message>
+    <message>
+        <source>&amp;Activity:</source>
+        <translation>&amp;Activité :</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Length of the run</source>
+        <translation>Durée de la session</translation>
+    </message>
+    <message>
+        <source>Le&amp;ngth:</source>
+        <translation>Du&amp;rée :</translation>
+    </message>
+    <message>
+        <source>As on the Band page</source>
+        <translation>Comme sur la page Bande</translation>
+    </message>
+    <message>
+        <source>Band conditions</source>
+        <translation>Conditions de bande</translation>
+    </message>
+    <message>
+        <source>&amp;Band:</source>
+        <translation>&amp;Bande :</translation>
+    </message>
+    <message>
+        <source>Keys and function keys</source>
+        <translation>Manipulateur et touches de fonction</translation>
+    </message>
+    <message>
+        <source>Function keys only</source>
+        <translation>Touches de fonction seulement</translation>
+    </message>
+    <message>
+        <source>Key from</source>
+        <translation>Manipuler avec</translation>
+    </message>
+    <message>
+        <source>Keys: the paddles on the Ctrl keys or [ and ], the key picture as a straight key, and the Key page&apos;s MIDI or serial input</source>
+        <translation>Manipulateur : les palettes sur les touches Ctrl ou [ et ], l&apos;image du manipulateur comme pioche, et l&apos;entrée MIDI ou série de la page Manipulateur</translation>
+    </message>
+    <message>
+        <source>&amp;Key from:</source>
+        <translation>&amp;Manipuler avec :</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>Start the run</source>
+        <translation>Démarrer la session</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>Arrê&amp;ter</translation>
+    </message>
+    <message>
+        <source>Stop the run</source>
+        <translation>Arrêter la session</translation>
+    </message>
+    <message>
+        <source>Time of the run</source>
+        <translation>Temps de la session</translation>
+    </message>
+    <message>
+        <source>Sound problem</source>
+        <translation>Problème de son</translation>
+    </message>
+    <message>
+        <source>Operating</source>
+        <translation>Trafic</translation>
+    </message>
+    <message>
+        <source>His call</source>
+        <translation>Son indicatif</translation>
+    </message>
+    <message>
+        <source>His exchange</source>
+        <translation>Son échange</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ll:</source>
+        <translation>Indi&amp;catif :</translation>
+    </message>
+    <message>
+        <source>E&amp;xchange:</source>
+        <translation>Éc&amp;hange :</translation>
+    </message>
+    <message>
+        <source>What you keyed</source>
+        <translation>Ce que vous avez manipulé</translation>
+    </message>
+    <message>
+        <source>Key problem</source>
+        <translation>Problème de manipulateur</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Manipulateur</translation>
+    </message>
+    <message>
+        <source>Press the mouse button on the key, or Space while it has the focus, to key</source>
+        <translation>Appuyez sur le bouton de la souris sur le manipulateur, ou sur Espace quand il a le focus, pour manipuler</translation>
+    </message>
+    <message>
+        <source>Log and score</source>
+        <translation>Journal et score</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Indicatif</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Échange</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Log of the contacts</source>
+        <translation>Journal des contacts</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Rate over the run</source>
+        <translation>Cadence sur la session</translation>
+    </message>
+    <message>
+        <source>Your best pile-up runs</source>
+        <translation>Vos meilleures sessions de pile-up</translation>
+    </message>
+    <message>
+        <source>Your best r&amp;uns:</source>
+        <translation>Vos meille&amp;ures sessions :</translation>
+    </message>
+    <message>
+        <source>Save Scr&amp;ipt...</source>
+        <translation>Enre&amp;gistrer le script...</translation>
+    </message>
+    <message>
+        <source>Save the run as a script that plays it again</source>
+        <translation>Enregistrer la session comme un script qui la rejoue</translation>
+    </message>
+    <message>
+        <source>Save the Run&apos;s Script</source>
+        <translation>Enregistrer le script de la session</translation>
+    </message>
+    <message>
+        <source>Pile-up scripts (*.txt);;All files (*)</source>
+        <translation>Scripts de pile-up (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The script %1 could not be saved: %2</source>
+        <translation>Le script %1 n&apos;a pas pu être enregistré : %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>logged</source>
+        <translation>noté</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>wrong call</source>
+        <translation>mauvais indicatif</translation>
+    </message>
+    <message>
+        <source>wrong exchange</source>
+        <translation>mauvais échange</translation>
+    </message>
+    <message>
+        <source>not in the caller&apos;s log</source>
+        <translation>absent du journal de l&apos;appelant</translation>
+    </message>
+    <message>
+        <source>duplicate</source>
+        <translation>doublon</translation>
+    </message>
+    <message>
+        <source>wrong call: %1</source>
+        <translation>mauvais indicatif : %1</translation>
+    </message>
+    <message>
+        <source>wrong exchange: %1</source>
+        <translation>mauvais échange : %1</translation>
+    </message>
+    <message>
+        <source>Claimed: %1</source>
+        <translation>Déclarés : %1</translation>
+    </message>
+    <message>
+        <source>Verified: %1</source>
+        <translation>Vérifiés : %1</translation>
+    </message>
+    <message>
+        <source>Points: %1</source>
+        <translation>Points : %1</translation>
+    </message>
+    <message>
+        <source>Rate: %1 an hour</source>
+        <translation>Cadence : %1 par heure</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>The run could not be kept in the practice history.</source>
+        <translation>La session n&apos;a pas pu être conservée dans l&apos;historique d&apos;entraînement.</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Contacts an hour</source>
+        <translation>Contacts par heure</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Cadence</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Non démarrée</translation>
+    </message>
+    <message>
+        <source>Ended at %1</source>
+        <translation>Terminée à %1</translation>
+    </message>
+    <message>
+        <source>The sidetone cannot be heard (%1); keying goes on without it.</source>
+        <translation>La tonalité locale ne peut pas être entendue (%1) ; la manipulation continue sans elle.</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>Envoyé : %1</translation>
     </message>
 </context>
 <context>
@@ -1491,15 +1968,15 @@
     </message>
     <message>
         <source>Select the characters to practise on the form first.</source>
-        <translation>Choisissez d'abord dans la fenêtre principale les caractères à travailler.</translation>
+        <translation>Choisissez d&apos;abord dans la fenêtre principale les caractères à travailler.</translation>
     </message>
     <message>
         <source>There is no text to practise.</source>
-        <translation>Il n'y a pas de texte à travailler.</translation>
+        <translation>Il n&apos;y a pas de texte à travailler.</translation>
     </message>
     <message>
         <source>Copy as you hear. Once the code has ended, the run waits while you type.</source>
-        <translation>Notez à l'écoute. Une fois le code terminé, la série attend tant que vous tapez.</translation>
+        <translation>Notez à l&apos;écoute. Une fois le code terminé, la série attend tant que vous tapez.</translation>
     </message>
     <message>
         <source>Scoring the copy...</source>
@@ -1511,7 +1988,7 @@
     </message>
     <message>
         <source>The run could not be kept in the practice history: %1</source>
-        <translation>La série n'a pas pu être conservée dans l'historique : %1</translation>
+        <translation>La série n&apos;a pas pu être conservée dans l&apos;historique : %1</translation>
     </message>
     <message>
         <source>Accuracy: %1</source>
@@ -1554,12 +2031,12 @@
         <translation>Lettres, dans des mots courants</translation>
     </message>
     <message>
-        <source>The form's text box is empty: put the text to practise there.</source>
+        <source>The form&apos;s text box is empty: put the text to practise there.</source>
         <translation>La zone de texte de la fenêtre principale est vide : mettez-y le texte à travailler.</translation>
     </message>
     <message>
         <source>No characters are selected on the form: select the ones to practise there.</source>
-        <translation>Aucun caractère n'est choisi dans la fenêtre principale : choisissez-y ceux à travailler.</translation>
+        <translation>Aucun caractère n&apos;est choisi dans la fenêtre principale : choisissez-y ceux à travailler.</translation>
     </message>
     <message>
         <source>Above the character speed: the run plays at %1 wpm.</source>
@@ -1578,7 +2055,7 @@
     </message>
     <message>
         <source>A run is going on. Score it as far as it went, or discard it?</source>
-        <translation>Une série est en cours. L'évaluer jusqu'où elle est allée, ou l'abandonner ?</translation>
+        <translation>Une série est en cours. L&apos;évaluer jusqu&apos;où elle est allée, ou l&apos;abandonner ?</translation>
     </message>
     <message>
         <source>&amp;Score the run</source>
@@ -1967,7 +2444,7 @@
         <translation>Standard</translation>
     </message>
     <message>
-        <source>The tutor's own spacing: two dots between the characters of a word, Farnsworth as extra dots</source>
+        <source>The tutor&apos;s own spacing: two dots between the characters of a word, Farnsworth as extra dots</source>
         <translation>L’espacement propre au tuteur : deux points entre les caractères d’un mot, Farnsworth en points supplémentaires</translation>
     </message>
     <message>
@@ -1979,7 +2456,7 @@
         <translation>Mots/min effectifs :</translation>
     </message>
     <message>
-        <source>Standard timing: the overall speed, with the characters at the form's speed; 0 for the same speed</source>
+        <source>Standard timing: the overall speed, with the characters at the form&apos;s speed; 0 for the same speed</source>
         <translation>Rythme standard : la vitesse globale, les caractères à la vitesse de la fenêtre principale ; 0 pour la même vitesse</translation>
     </message>
     <message>
@@ -2007,11 +2484,11 @@
         <translation>L’entrée par défaut</translation>
     </message>
     <message>
-        <source>The tutor's own sound</source>
+        <source>The tutor&apos;s own sound</source>
         <translation>Le son du tuteur lui-même</translation>
     </message>
     <message>
-        <source>Don't ask where session recordings go</source>
+        <source>Don&apos;t ask where session recordings go</source>
         <translation>Ne pas demander où vont les enregistrements</translation>
     </message>
     <message>
@@ -2175,7 +2652,7 @@
 <context>
     <name>CQuillonApp</name>
     <message>
-        <source>The settings file "%1" is not a regular file: Quillon starts with the default settings and keeps no changes this time.</source>
+        <source>The settings file &quot;%1&quot; is not a regular file: Quillon starts with the default settings and keeps no changes this time.</source>
         <translation>Le fichier de paramètres « %1 » n’est pas un fichier ordinaire : Quillon démarre avec les paramètres par défaut et ne garde aucune modification cette fois.</translation>
     </message>
 </context>
@@ -2214,7 +2691,7 @@
     <name>CQuillonView</name>
     <message>
         <source>There are no MIDI output devices.</source>
-        <translation>Il n'y a aucun périphérique de sortie MIDI.</translation>
+        <translation>Il n&apos;y a aucun périphérique de sortie MIDI.</translation>
     </message>
 </context>
 <context>
@@ -2224,7 +2701,7 @@
         <translation>Entrée son</translation>
     </message>
     <message>
-        <source>The tutor's own output</source>
+        <source>The tutor&apos;s own output</source>
         <translation>Sortie du logiciel</translation>
     </message>
     <message>
@@ -2305,7 +2782,7 @@
     </message>
     <message>
         <source>Read the file twice as fast as it can be, rather than as it plays</source>
-        <translation>Lire le fichier deux fois aussi vite que possible, plutôt qu'au rythme de la lecture</translation>
+        <translation>Lire le fichier deux fois aussi vite que possible, plutôt qu&apos;au rythme de la lecture</translation>
     </message>
     <message>
         <source>&amp;File:</source>
@@ -2357,7 +2834,7 @@
     </message>
     <message>
         <source>There is no sound input to listen to.</source>
-        <translation>Il n'y a pas d'entrée son à écouter.</translation>
+        <translation>Il n&apos;y a pas d&apos;entrée son à écouter.</translation>
     </message>
     <message>
         <source>The sound cannot be listened to: %1</source>
@@ -2369,11 +2846,11 @@
     </message>
     <message>
         <source>%1 could not be read to its end: %2</source>
-        <translation>%1 n'a pas pu être lu jusqu'au bout : %2</translation>
+        <translation>%1 n&apos;a pas pu être lu jusqu&apos;au bout : %2</translation>
     </message>
     <message>
         <source>The sound server stopped the sound input: %1</source>
-        <translation>Le serveur de son a arrêté l'entrée son : %1</translation>
+        <translation>Le serveur de son a arrêté l&apos;entrée son : %1</translation>
     </message>
     <message>
         <source>Pitch: %1 Hz</source>
@@ -2403,7 +2880,7 @@
 <context>
     <name>CRecognitionStatsTab</name>
     <message>
-        <source>The latest recognition drill's figures</source>
+        <source>The latest recognition drill&apos;s figures</source>
         <translation>Les chiffres du dernier exercice de reconnaissance</translation>
     </message>
     <message>
@@ -2486,7 +2963,7 @@
         <translation>Éléments à travailler</translation>
     </message>
     <message>
-        <source>A Koch lesson's characters</source>
+        <source>A Koch lesson&apos;s characters</source>
         <translation>Les caractères d’une leçon Koch</translation>
     </message>
     <message>
@@ -2550,7 +3027,7 @@
         <translation>&amp;Réponse :</translation>
     </message>
     <message>
-        <source>Each item's accuracy and response time</source>
+        <source>Each item&apos;s accuracy and response time</source>
         <translation>Précision et temps de réponse de chaque élément</translation>
     </message>
     <message>
@@ -2571,7 +3048,7 @@
     </message>
     <message>
         <source>No characters are selected on the form.</source>
-        <translation>Aucun caractère n'est choisi dans la fenêtre principale.</translation>
+        <translation>Aucun caractère n&apos;est choisi dans la fenêtre principale.</translation>
     </message>
     <message>
         <source>First your typing speed: press the key shown, %1 of %2: %3</source>
@@ -2736,7 +3213,7 @@
         <translation>Enregistrer les frappes</translation>
     </message>
     <message>
-        <source>Write the run's key presses and releases to a file</source>
+        <source>Write the run&apos;s key presses and releases to a file</source>
         <translation>Écrire dans un fichier les appuis et relâchements de la série</translation>
     </message>
     <message>
@@ -2784,7 +3261,7 @@
         <translation>Manipulation à %1 mots/min</translation>
     </message>
     <message>
-        <source>The form's text box is empty: put the text to send there.</source>
+        <source>The form&apos;s text box is empty: put the text to send there.</source>
         <translation>La zone de texte de la fenêtre principale est vide : mettez-y le texte à manipuler.</translation>
     </message>
     <message>
@@ -2809,7 +3286,7 @@
     </message>
     <message>
         <source>The run could not be kept in the practice history: %1</source>
-        <translation>La série n'a pas pu être conservée dans l'historique : %1</translation>
+        <translation>La série n&apos;a pas pu être conservée dans l&apos;historique : %1</translation>
     </message>
     <message>
         <source>Save Key Events</source>
@@ -2849,30 +3326,30 @@
     </message>
     <message>
         <source>There is no sound input to key from; the keyboard still keys.</source>
-        <translation>Il n'y a pas d'entrée son à manipuler ; le clavier manipule toujours.</translation>
+        <translation>Il n&apos;y a pas d&apos;entrée son à manipuler ; le clavier manipule toujours.</translation>
     </message>
     <message>
         <source>The sound input cannot be listened to (%1); the keyboard still keys.</source>
-        <translation>L'entrée son ne peut pas être écoutée (%1) ; le clavier manipule toujours.</translation>
+        <translation>L&apos;entrée son ne peut pas être écoutée (%1) ; le clavier manipule toujours.</translation>
     </message>
     <message>
         <source>The sound server stopped the sound input (%1); the keyboard still keys.</source>
-        <translation>Le serveur de son a arrêté l'entrée son (%1) ; le clavier manipule toujours.</translation>
+        <translation>Le serveur de son a arrêté l&apos;entrée son (%1) ; le clavier manipule toujours.</translation>
     </message>
 </context>
 <context>
     <name>CSendingKeys</name>
     <message>
         <source>there is no sound output</source>
-        <translation>il n'y a pas de sortie son</translation>
+        <translation>il n&apos;y a pas de sortie son</translation>
     </message>
     <message>
         <source>No MIDI port is chosen on the Key page.</source>
-        <translation>Aucun port MIDI n'est choisi sur la page Manipulateur.</translation>
+        <translation>Aucun port MIDI n&apos;est choisi sur la page Manipulateur.</translation>
     </message>
     <message>
         <source>No serial port is chosen on the Key page.</source>
-        <translation>Aucun port série n'est choisi sur la page Manipulateur.</translation>
+        <translation>Aucun port série n&apos;est choisi sur la page Manipulateur.</translation>
     </message>
 </context>
 <context>
@@ -2882,7 +3359,7 @@
         <translation>Date</translation>
     </message>
     <message>
-        <source>The latest sending run's figures</source>
+        <source>The latest sending run&apos;s figures</source>
         <translation>Les chiffres de la dernière série de manipulation</translation>
     </message>
     <message>
@@ -3086,7 +3563,7 @@
     </message>
     <message>
         <source>The practice history could not be read.</source>
-        <translation>L'historique d'entraînement n'a pas pu être lu.</translation>
+        <translation>L&apos;historique d&apos;entraînement n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>No practice yet</source>
@@ -3206,7 +3683,7 @@
     </message>
     <message>
         <source>Call-sign tests</source>
-        <translation>Tests d'indicatifs</translation>
+        <translation>Tests d&apos;indicatifs</translation>
     </message>
     <message>
         <source>Call Signs</source>
@@ -3214,7 +3691,19 @@
     </message>
     <message>
         <source>No copy practice yet; the Call Signs tab shows the tests.</source>
-        <translation>Pas encore de lecture au son ; l'onglet Indicatifs montre les tests.</translation>
+        <translation>Pas encore de lecture au son ; l&apos;onglet Indicatifs montre les tests.</translation>
+    </message>
+    <message>
+        <source>Pile-up runs</source>
+        <translation>Sessions de pile-up</translation>
+    </message>
+    <message>
+        <source>Pile-ups</source>
+        <translation>Pile-ups</translation>
+    </message>
+    <message>
+        <source>No copy practice yet; the Pile-ups tab shows the runs.</source>
+        <translation>Pas encore d&apos;entraînement à la copie ; l&apos;onglet Pile-ups montre les sessions.</translation>
     </message>
 </context>
 <context>
@@ -3229,7 +3718,7 @@
     </message>
     <message>
         <source>The sound from %1 to %2 Hz; no tone is heard yet</source>
-        <translation>Le son de %1 à %2 Hz ; aucune tonalité n'est encore entendue</translation>
+        <translation>Le son de %1 à %2 Hz ; aucune tonalité n&apos;est encore entendue</translation>
     </message>
 </context>
 <context>
@@ -3255,7 +3744,7 @@
         <translation>Format de sortie : PCM 44,100 kHz, 16 bits, mono</translation>
     </message>
     <message>
-        <source>Remember these Settings and don't ask again please</source>
+        <source>Remember these Settings and don&apos;t ask again please</source>
         <translation>Retenir ces paramètres et ne plus demander</translation>
     </message>
     <message>
