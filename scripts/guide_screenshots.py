@@ -151,6 +151,19 @@ def copy_run(app, win):
                                                     "Another run")), 30)
 
 
+def pileup_run(app, win):
+    """Calls CQ with F1 and lets the callers come: the clock runs and the band is heard."""
+    call = wait_for("the call field",
+                    lambda: next((n for n in nodes(win) if n.getRole() == pyatspi.ROLE_TEXT
+                                  and n.name == "His call"), None), 10)
+    call.queryComponent().grabFocus()
+    settle(0.5)
+    subprocess.run(["xdotool", "key", "F1"], check=True)
+    settle(5)
+    subprocess.run(["xdotool", "type", "--delay", "120", "K1"], check=True)
+    settle(2)
+
+
 SHEET = "Morse Code Configuration"
 
 SHOTS = [
@@ -167,13 +180,15 @@ SHOTS = [
     Shot("instant-recognition", "Instant Recognition..."),
     Shot("call-sign-test", "Call Sign Test..."),
     Shot("receive", "Receive..."),
+    Shot("pile-up", "Pile-up...", steps=pileup_run),
     Shot("statistics-accuracy", "Statistics...", tab="Accuracy", keep_open=True),
     Shot("statistics-characters", "Statistics...", tab="Characters", keep_open=True),
     Shot("statistics-confusions", "Statistics...", tab="Confusions", keep_open=True),
     Shot("statistics-minutes", "Statistics...", tab="Minutes", keep_open=True),
     Shot("statistics-sending", "Statistics...", tab="Sending", keep_open=True),
     Shot("statistics-recognition", "Statistics...", tab="Recognition", keep_open=True),
-    Shot("statistics-callsigns", "Statistics...", tab="Call Signs"),
+    Shot("statistics-callsigns", "Statistics...", tab="Call Signs", keep_open=True),
+    Shot("statistics-pileups", "Statistics...", tab="Pile-ups"),
 ]
 
 

@@ -150,6 +150,27 @@ SRecognitionRun RecognitionRun(const QDateTime& start, int lesson, double progre
     return run;
 }
 
+// A ten-minute pile-up run, more contacts and fewer errors as the learner gets on.
+SPileupRun PileupRun(const QDateTime& start, double progress, int day) {
+    SPileupRun run;
+    run.start = start;
+    run.minutes = 10;
+    run.seconds = 600;
+    run.mode = day % 3 == 0 ? QStringLiteral("cqww") : QStringLiteral("wpx");
+    run.activity = 3 + static_cast<int>(4 * progress);
+    run.seed = static_cast<quint64>(1000 + day);
+    run.myCall = QStringLiteral("DL0QQ");
+    run.wpm = 18 + static_cast<int>(10 * progress);
+    run.band = QStringLiteral("Contest");
+    run.claimed = 6 + static_cast<int>(14 * progress) + day % 3;
+    run.bustedCalls = 3 - static_cast<int>(2 * progress);
+    run.bustedExchanges = day % 4 == 1 ? 1 : 0;
+    run.verified = run.claimed - run.bustedCalls - run.bustedExchanges;
+    run.points = 2 * run.verified;
+    run.ratePerHour = 6.0 * run.claimed;
+    return run;
+}
+
 bool Fill(CPracticeHistory& history) {
     std::mt19937 random(7);
     std::uniform_real_distribution<double> noise(-0.04, 0.04);
@@ -175,6 +196,9 @@ bool Fill(CPracticeHistory& history) {
             return false;
         if (day % 2 == 1 && history.AddRecognitionRun(RecognitionRun(
                                 evening.addSecs(3000).toUTC(), lesson, Progress(day), random)) == 0)
+            return false;
+        if (day % 4 == 1 && history.AddPileupRun(PileupRun(evening.addSecs(3600).toUTC(),
+                                                           Progress(day), day)) == 0)
             return false;
     }
     return true;

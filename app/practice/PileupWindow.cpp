@@ -6,11 +6,11 @@
 #include "app/common/KeyboardKeys.h"
 #include "app/common/Resources.h"
 #include "app/common/SoundServices.h"
+#include "app/practice/KeyPicture.h"
 #include "app/practice/PileupPlayer.h"
 #include "app/practice/PileupTopTen.h"
 #include "app/practice/SendingKeys.h"
 #include "contest/ContestScript.h"
-#include "controls/LayerInfo.h"
 #include "controls/LayeredBitmapCtrl.h"
 #include "files/FileName.h"
 #include "files/OutputFile.h"
@@ -133,6 +133,9 @@ CPileupWindow::CPileupWindow(CQuillonSettings& settings, const SSoundServices& s
     pLayout->addWidget(MakeSetup());
     pLayout->addWidget(MakeOperating());
     pLayout->addWidget(MakeResult(), 1);
+    // The best runs so far, the learner's mark to beat, before the first run of the session.
+    if (m_history.IsOpen())
+        m_pTopTen->Show(m_history.PileupTopRuns(kTopCount), 0);
     ShowRunning();
     NewKeying(m_pWpm->value());
     m_pCall->setFocus();
@@ -355,25 +358,9 @@ QWidget* CPileupWindow::MakeKeying() {
     pText->addStretch();
     pRow->addLayout(pText, 1);
 
-    m_pKeyPicture = new CLayeredBitmapCtrl(pArea);
-    m_pKeyPicture->setObjectName(QStringLiteral("KeyPicture"));
-    m_pKeyPicture->setAccessibleName(tr("Key"));
-    m_pKeyPicture->setAccessibleDescription(
+    m_pKeyPicture = CKeyPicture::Make(
+        pArea, tr("Key"),
         tr("Press the mouse button on the key, or Space while it has the focus, to key"));
-    m_pKeyPicture->setToolTip(m_pKeyPicture->accessibleDescription());
-    LoadQuillonResources();
-    const QImage up(BitmapPath(QuillonBitmap::kKeyUp));
-    m_pKeyPicture->setFixedSize(up.size() + QSize(2, 2) * m_pKeyPicture->frameWidth());
-    const std::pair<unsigned, int> kLayers[] = {{QuillonLayer::kKeyUp, QuillonBitmap::kKeyUp},
-                                                {QuillonLayer::kKeyDown, QuillonBitmap::kKeyDown}};
-    for (const auto& [id, bitmap] : kLayers) {
-        CLayerInfo layer;
-        layer.m_nId = id;
-        layer.m_bitmap = QImage(BitmapPath(bitmap));
-        m_pKeyPicture->AddLayer(layer);
-    }
-    m_pKeyPicture->ShowLayer(QuillonLayer::kKeyDown, false);
-    m_pKeyPicture->RefreshLayers();
     m_pPictureKeys = new CKeyPictureKeys(m_pKeyPicture, [this](bool down) {
         if (!m_bKeysOpen)
             return;
@@ -944,9 +931,7 @@ void CPileupWindow::LetKeysUp() {
 // A change of the key, on the window's thread, from whichever input. Its time is moved onto
 // the run's clock as it comes: the two clocks run side by side.
 void CPileupWindow::OnKeyed(const SKeyEvent& event) {
-    m_pKeyPicture->ShowLayer(QuillonLayer::kKeyUp, !event.bDown);
-    m_pKeyPicture->ShowLayer(QuillonLayer::kKeyDown, event.bDown);
-    m_pKeyPicture->RefreshLayers();
+    CKeyPicture::Show(*m_pKeyPicture, event.bDown);
     ++m_nKeyChanges;
     if (event.bDown) {
         // A word whose gap has passed is sent before the next one begins.

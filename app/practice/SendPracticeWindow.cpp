@@ -11,9 +11,9 @@
 #include "app/practice/CopyMarkup.h"
 #include "app/practice/FistHistogram.h"
 #include "app/practice/FistReportText.h"
+#include "app/practice/KeyPicture.h"
 #include "app/practice/PracticeForm.h"
 #include "app/practice/SendingKeys.h"
-#include "controls/LayerInfo.h"
 #include "controls/LayeredBitmapCtrl.h"
 #include "files/FileName.h"
 #include "files/OutputFile.h"
@@ -297,33 +297,16 @@ QWidget* CSendPracticeWindow::MakeResult() {
 }
 
 void CSendPracticeWindow::AddKeyPicture() {
-    m_pKeyPicture = new CLayeredBitmapCtrl;
-    m_pKeyPicture->setObjectName("KeyPicture");
-    m_pKeyPicture->setAccessibleName(tr("Key"));
-    m_pKeyPicture->setAccessibleDescription(
+    m_pKeyPicture = CKeyPicture::Make(
+        nullptr, tr("Key"),
         tr("Press the mouse button on the key, or Space while it has the focus, to send"));
-    m_pKeyPicture->setToolTip(m_pKeyPicture->accessibleDescription());
-    LoadQuillonResources();
-    const QImage up(BitmapPath(QuillonBitmap::kKeyUp));
-    m_pKeyPicture->setFixedSize(up.size() + QSize(2, 2) * m_pKeyPicture->frameWidth());
-    const std::pair<unsigned, int> kLayers[] = {{QuillonLayer::kKeyUp, QuillonBitmap::kKeyUp},
-                                                {QuillonLayer::kKeyDown, QuillonBitmap::kKeyDown}};
-    for (const auto& [id, bitmap] : kLayers) {
-        CLayerInfo layer;
-        layer.m_nId = id;
-        layer.m_bitmap = QImage(BitmapPath(bitmap));
-        m_pKeyPicture->AddLayer(layer);
-    }
-    ShowKeyPicture(false);
     m_pPictureKeys = new CKeyPictureKeys(m_pKeyPicture, [this](bool down) {
         m_pKeys->Straight({m_clock(), EKeyLine::Straight, down});
     });
 }
 
 void CSendPracticeWindow::ShowKeyPicture(bool down) {
-    m_pKeyPicture->ShowLayer(QuillonLayer::kKeyUp, !down);
-    m_pKeyPicture->ShowLayer(QuillonLayer::kKeyDown, down);
-    m_pKeyPicture->RefreshLayers();
+    CKeyPicture::Show(*m_pKeyPicture, down);
 }
 
 void CSendPracticeWindow::SetClock(std::function<double()> now) {
