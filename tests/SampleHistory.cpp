@@ -197,8 +197,8 @@ bool Fill(CPracticeHistory& history) {
         if (day % 2 == 1 && history.AddRecognitionRun(RecognitionRun(
                                 evening.addSecs(3000).toUTC(), lesson, Progress(day), random)) == 0)
             return false;
-        if (day % 4 == 1 && history.AddPileupRun(PileupRun(evening.addSecs(3600).toUTC(),
-                                                           Progress(day), day)) == 0)
+        if (day % 4 == 1 &&
+            history.AddPileupRun(PileupRun(evening.addSecs(3600).toUTC(), Progress(day), day)) == 0)
             return false;
     }
     return true;
