@@ -663,6 +663,17 @@ TRun ReadColumns(const SColumn<TRun> (&columns)[N], const QSqlQuery& query, int 
     return run;
 }
 
+// Every run a query selects, its id first and its columns after it.
+template <class TRun, std::size_t N>
+std::vector<TRun> RunsOf(QSqlQuery& query, const SColumn<TRun> (&columns)[N]) {
+    std::vector<TRun> runs;
+    while (query.next()) {
+        runs.push_back(ReadColumns(columns, query, 1));
+        runs.back().id = query.value(0).toLongLong();
+    }
+    return runs;
+}
+
 template <class TRun, std::size_t N>
 QVariantList ColumnValues(const SColumn<TRun> (&columns)[N], const TRun& run) {
     QVariantList values;
@@ -1747,11 +1758,7 @@ std::vector<SCallSignRun> CPracticeHistory::CallSignRuns(const QDateTime& from,
               {ToMs(from, std::numeric_limits<qint64>::min()),
                ToMs(to, std::numeric_limits<qint64>::max())}))
         return runs;
-    while (query.next()) {
-        runs.push_back(ReadColumns(kCallSignColumns, query, 1));
-        runs.back().id = query.value(0).toLongLong();
-    }
-    return runs;
+    return RunsOf(query, kCallSignColumns);
 }
 
 std::vector<SCallSignRun> CPracticeHistory::CallSignTopScores(int count) const {
@@ -1766,11 +1773,7 @@ std::vector<SCallSignRun> CPracticeHistory::CallSignTopScores(int count) const {
                   .arg(CallSignColumns(kSchemaVersion)),
               {count}))
         return runs;
-    while (query.next()) {
-        runs.push_back(ReadColumns(kCallSignColumns, query, 1));
-        runs.back().id = query.value(0).toLongLong();
-    }
-    return runs;
+    return RunsOf(query, kCallSignColumns);
 }
 
 SCallSignSummary CPracticeHistory::CallSignSummary() const {
@@ -1867,11 +1870,7 @@ std::vector<SPileupRun> CPracticeHistory::PileupRunsWhere(const QString& rest,
                   .arg(PileupColumns(kSchemaVersion), rest),
               values))
         return runs;
-    while (query.next()) {
-        runs.push_back(ReadColumns(kPileupColumns, query, 1));
-        runs.back().id = query.value(0).toLongLong();
-    }
-    return runs;
+    return RunsOf(query, kPileupColumns);
 }
 
 SPileupSummary CPracticeHistory::PileupSummary() const {
