@@ -8,6 +8,7 @@
 #include "sound/wave/WaveIn.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -52,15 +53,38 @@ protected:
     }
 };
 
+// Plays 16-bit mono samples through the default sink with pacat, which holds them all in
+// the server before the sink starts them: a machine too busy to feed a low-latency
+// stream in time cannot then put gaps into what is played.
+bool PlayWhole(const std::vector<std::int16_t>& samples, int rate, std::string& error) {
+    const int milliseconds = int(samples.size() * 1000 / std::size_t(rate)) + 100;
+    QProcess pacat;
+    pacat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    pacat.start("pacat", {"--playback", "--raw", "--format=s16le", QString("--rate=%1").arg(rate),
+                          "--channels=1", QString("--latency-msec=%1").arg(milliseconds)});
+    if (!pacat.waitForStarted(5000)) {
+        error = "pacat did not start: " + pacat.errorString().toStdString();
+        return false;
+    }
+    pacat.write(reinterpret_cast<const char*>(samples.data()), qint64(samples.size() * 2));
+    pacat.closeWriteChannel();
+    if (!pacat.waitForFinished(10000)) {
+        pacat.kill();
+        pacat.waitForFinished(1000);
+        error = "pacat did not finish playing within 10 s";
+        return false;
+    }
+    if (pacat.exitStatus() != QProcess::NormalExit || pacat.exitCode() != 0) {
+        error = "pacat failed with exit code " + std::to_string(pacat.exitCode());
+        return false;
+    }
+    return true;
+}
+
 // A tone played through the test sink is recorded from its monitor (the default source)
 // whole: the capture holds as many samples as time went by until it was stopped, in
 // 4096-byte buffers, and the tone in it has its full length with no gap.
 TEST_F(PulseRecordingTest, RecordsTheMonitorWithoutGaps) {
-    CPulseAudioOutput output(kApplication);
-    struct SNoMarks : IMarkSink {
-        void OnMarkPlayed(std::uint64_t) override {}
-    } noMarks;
-    ASSERT_EQ(output.Open(&noMarks), 0) << output.ErrorText();
     CWaveIn recorder(std::make_unique<CPulseAudioInput>(kApplication));
     recorder.SetWaveFormat(Format(1, 44100, 16));
     ASSERT_TRUE(recorder.Open()) << recorder.GetError();
@@ -68,18 +92,20 @@ TEST_F(PulseRecordingTest, RecordsTheMonitorWithoutGaps) {
     ASSERT_TRUE(recorder.Record(4096)) << recorder.GetError();
     timer.start();
     QThread::msleep(200);
-    std::vector<std::uint8_t> tone(96000 / 2); // half a second at 1000 Hz
-    for (std::size_t i = 0; i < tone.size(); ++i)
-        tone[i] = static_cast<std::uint8_t>(
-            127.5 + 100 * std::sin(2 * std::numbers::pi * 1000 * double(i) / 96000));
-    ASSERT_TRUE(output.Write(tone.data(), tone.size()));
-    output.Drain();
+    // Half a second at 1000 Hz, at the test sink's own rate, after a tenth of silence: a
+    // sink that has mixed ahead takes a new stream in by mixing that part again.
+    constexpr std::size_t kLead = 96000 / 10;
+    std::vector<std::int16_t> tone(kLead + 96000 / 2);
+    for (std::size_t i = kLead; i < tone.size(); ++i)
+        tone[i] = static_cast<std::int16_t>(
+            std::lround(12000 * std::sin(2 * std::numbers::pi * 1000 * double(i - kLead) / 96000)));
+    std::string error;
+    ASSERT_TRUE(PlayWhole(tone, 96000, error)) << error;
     QThread::msleep(200);
     // The recording holds the sound up to the moment Close is called, however long Close
     // then takes on a busy machine.
     const double seconds = timer.elapsed() / 1000.0;
     ASSERT_TRUE(recorder.Close()) << recorder.GetError();
-    output.Close();
 
     const CWave& wave = recorder.GetWave();
     EXPECT_NEAR(wave.GetNumSamples(), seconds * 44100, 0.05 * 44100);
