@@ -36,6 +36,8 @@ constexpr int kRate = 8000;
 constexpr int kToneHz = 600;
 const double kSnrs[] = {6, 0, -6, -10, -13};
 const int kSpeeds[] = {15, 20, 25, 30};
+// The ratio the fading table measures against: about where steady code is lost.
+constexpr double kCopyFloorDb = -10;
 
 std::string Shell(const std::string& command) {
     std::string output;
@@ -100,6 +102,34 @@ std::vector<float> Noisy(const std::vector<float>& clean, double snrDb, bool fad
     for (std::size_t i = 0; i < clean.size(); ++i)
         noisy[i] = float((clean[i] * gains[i] + normal(random)) * scale);
     return noisy;
+}
+
+// The share of the keyed time a fade takes the tone below a ratio in 3000 Hz: what is sent
+// then is lost to a decoder that copies down to that ratio and no further.
+double ShareFadedBelow(const std::vector<float>& clean, double snrDb, std::uint64_t seed,
+                       double floorDb) {
+    float peak = 0;
+    for (float sample : clean)
+        peak = std::max(peak, std::abs(sample));
+    std::vector<double> gains(clean.size(), 1.0);
+    CFadingGain fade(0.1, 0.0, kRate, seed);
+    fade.Fill(gains.data(), gains.size());
+    const double least = std::pow(10, (floorDb - snrDb) / 10);
+    // Keyed where the tone reached half its peak within the last period of 600 Hz.
+    constexpr std::size_t kPeriod = kRate / kToneHz + 1;
+    std::size_t keyed = 0;
+    std::size_t below = 0;
+    std::size_t lastLoud = clean.size();
+    for (std::size_t i = 0; i < clean.size(); ++i) {
+        if (std::abs(clean[i]) >= 0.5f * peak)
+            lastLoud = i;
+        if (lastLoud == clean.size() || i - lastLoud > kPeriod)
+            continue;
+        ++keyed;
+        if (gains[i] * gains[i] < least)
+            ++below;
+    }
+    return keyed > 0 ? double(below) / double(keyed) : 0.0;
 }
 
 bool WriteWav(const fs::path& path, const std::vector<float>& samples) {
@@ -185,6 +215,7 @@ int main(int argc, char** argv) {
     double seconds = 0;
     double decodeSeconds = 0;
     std::string peerTable;
+    std::string fadeTable;
     for (bool fading : {false, true}) {
         for (int wpm : kSpeeds) {
             const std::vector<float> clean = Render(folder, wpm);
@@ -197,9 +228,16 @@ int main(int argc, char** argv) {
             line += std::to_string(wpm);
             line.resize(15, ' ');
             std::string peerLine = line;
+            std::string fadeLine = line;
             for (double snr : kSnrs) {
-                const std::vector<float> noisy =
-                    Noisy(clean, snr, fading, std::uint64_t(wpm * 1000 + (snr + 20) * 10 + fading));
+                const auto seed = std::uint64_t(wpm * 1000 + (snr + 20) * 10 + fading);
+                const std::vector<float> noisy = Noisy(clean, snr, fading, seed);
+                if (fading) {
+                    char share[32];
+                    std::snprintf(share, sizeof share, " %6.1f%%",
+                                  100 * ShareFadedBelow(clean, snr, seed, kCopyFloorDb));
+                    fadeLine += share;
+                }
                 const auto start = std::chrono::steady_clock::now();
                 const std::string text = Decode(noisy);
                 decodeSeconds +=
@@ -225,10 +263,16 @@ int main(int argc, char** argv) {
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
             peerTable += peerLine + "\n";
+            if (fading)
+                fadeTable += fadeLine + "\n";
         }
     }
     std::printf("\nDecoding (two readings of each file): %.0f times real time\n",
                 seconds / std::max(decodeSeconds, 1e-9));
+    std::printf("\nThe share of the keyed time the fade takes below %g dB in 3000 Hz:\n"
+                "%-8s %-6s %7s %7s %7s %7s %7s\n%s",
+                kCopyFloorDb, "fading", "wpm", "+6 dB", "0 dB", "-6 dB", "-10 dB", "-13 dB",
+                fadeTable.c_str());
     if (!peer.empty())
         std::printf("\nThe peer on the same files:\n%-8s %-6s %7s %7s %7s %7s %7s\n%s", "fading",
                     "wpm", "+6 dB", "0 dB", "-6 dB", "-10 dB", "-13 dB", peerTable.c_str());
