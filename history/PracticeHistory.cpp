@@ -674,6 +674,23 @@ std::vector<TRun> RunsOf(QSqlQuery& query, const SColumn<TRun> (&columns)[N]) {
     return runs;
 }
 
+// What every summary begins with: how many runs, their minutes, the first and the last.
+const QString kSpanColumns =
+    QStringLiteral("COUNT(*), TOTAL(seconds), MIN(start_ms), MAX(start_ms)");
+
+// Reads the summary's row, kSpanColumns first; false when there is none.
+template <class TSummary> bool ReadSpan(QSqlQuery& query, TSummary& summary) {
+    if (!query.next())
+        return false;
+    summary.runs = query.value(0).toInt();
+    summary.totalMinutes = query.value(1).toDouble() / 60.0;
+    if (summary.runs > 0) {
+        summary.first = QDateTime::fromMSecsSinceEpoch(query.value(2).toLongLong(), Qt::UTC);
+        summary.last = QDateTime::fromMSecsSinceEpoch(query.value(3).toLongLong(), Qt::UTC);
+    }
+    return true;
+}
+
 template <class TRun, std::size_t N>
 QVariantList ColumnValues(const SColumn<TRun> (&columns)[N], const TRun& run) {
     QVariantList values;
@@ -1678,16 +1695,9 @@ SRecognitionSummary CPracticeHistory::RecognitionSummary() const {
         return summary;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (Exec(query, QStringLiteral("SELECT COUNT(*), TOTAL(seconds), MIN(start_ms), "
-                                   "MAX(start_ms), TOTAL(items), TOTAL(correct) FROM "
-                                   "recognition_runs")) &&
-        query.next()) {
-        summary.runs = query.value(0).toInt();
-        summary.totalMinutes = query.value(1).toDouble() / 60.0;
-        if (summary.runs > 0) {
-            summary.first = QDateTime::fromMSecsSinceEpoch(query.value(2).toLongLong(), Qt::UTC);
-            summary.last = QDateTime::fromMSecsSinceEpoch(query.value(3).toLongLong(), Qt::UTC);
-        }
+    if (Exec(query, QStringLiteral("SELECT %1, TOTAL(items), TOTAL(correct) FROM recognition_runs")
+                        .arg(kSpanColumns)) &&
+        ReadSpan(query, summary)) {
         summary.items = int(query.value(4).toDouble());
         summary.correct = int(query.value(5).toDouble());
     }
@@ -1723,15 +1733,12 @@ qint64 CPracticeHistory::AddCallSignRun(const SCallSignRun& run) {
 std::optional<SCallSignRun> CPracticeHistory::CallSignRun(qint64 id) const {
     if (!IsOpen() || !m_bCallSign)
         return std::nullopt;
-    QSqlQuery query(m_db);
-    if (!Exec(query,
-              QStringLiteral("SELECT %1 FROM callsign_runs WHERE id = ?")
-                  .arg(CallSignColumns(kSchemaVersion)),
-              {id}) ||
-        !query.next())
+    std::vector<SCallSignRun> runs = CallSignRunsWhere(QStringLiteral("WHERE id = ?"), {id});
+    if (runs.empty())
         return std::nullopt;
-    SCallSignRun run = ReadColumns(kCallSignColumns, query, 0);
-    run.id = id;
+    SCallSignRun& run = runs[0];
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
     if (Exec(query,
              QStringLiteral("SELECT sent, typed, wpm, heard_again, points FROM callsign_answers "
                             "WHERE run_id = ? ORDER BY position"),
@@ -1746,32 +1753,29 @@ std::optional<SCallSignRun> CPracticeHistory::CallSignRun(qint64 id) const {
 
 std::vector<SCallSignRun> CPracticeHistory::CallSignRuns(const QDateTime& from,
                                                          const QDateTime& to) const {
+    return CallSignRunsWhere(QStringLiteral("WHERE start_ms >= ? AND start_ms < ? ORDER BY "
+                                            "start_ms, id"),
+                             {ToMs(from, std::numeric_limits<qint64>::min()),
+                              ToMs(to, std::numeric_limits<qint64>::max())});
+}
+
+std::vector<SCallSignRun> CPracticeHistory::CallSignTopScores(int count) const {
+    if (count <= 0)
+        return {};
+    return CallSignRunsWhere(QStringLiteral("ORDER BY score DESC, start_ms, id LIMIT ?"), {count});
+}
+
+std::vector<SCallSignRun> CPracticeHistory::CallSignRunsWhere(const QString& rest,
+                                                              const QVariantList& values) const {
     std::vector<SCallSignRun> runs;
     if (!IsOpen() || !m_bCallSign)
         return runs;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!Exec(query,
-              QStringLiteral("SELECT id, %1 FROM callsign_runs WHERE start_ms >= ? AND "
-                             "start_ms < ? ORDER BY start_ms, id")
-                  .arg(CallSignColumns(kSchemaVersion)),
-              {ToMs(from, std::numeric_limits<qint64>::min()),
-               ToMs(to, std::numeric_limits<qint64>::max())}))
-        return runs;
-    return RunsOf(query, kCallSignColumns);
-}
-
-std::vector<SCallSignRun> CPracticeHistory::CallSignTopScores(int count) const {
-    std::vector<SCallSignRun> runs;
-    if (!IsOpen() || !m_bCallSign || count <= 0)
-        return runs;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!Exec(query,
-              QStringLiteral("SELECT id, %1 FROM callsign_runs ORDER BY score DESC, start_ms, id "
-                             "LIMIT ?")
-                  .arg(CallSignColumns(kSchemaVersion)),
-              {count}))
+              QStringLiteral("SELECT id, %1 FROM callsign_runs %2")
+                  .arg(CallSignColumns(kSchemaVersion), rest),
+              values))
         return runs;
     return RunsOf(query, kCallSignColumns);
 }
@@ -1782,17 +1786,11 @@ SCallSignSummary CPracticeHistory::CallSignSummary() const {
         return summary;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (Exec(query, QStringLiteral("SELECT COUNT(*), TOTAL(seconds), MIN(start_ms), "
-                                   "MAX(start_ms), MAX(score), MAX(top_wpm) FROM callsign_runs")) &&
-        query.next()) {
-        summary.runs = query.value(0).toInt();
-        summary.totalMinutes = query.value(1).toDouble() / 60.0;
-        if (summary.runs > 0) {
-            summary.first = QDateTime::fromMSecsSinceEpoch(query.value(2).toLongLong(), Qt::UTC);
-            summary.last = QDateTime::fromMSecsSinceEpoch(query.value(3).toLongLong(), Qt::UTC);
-            summary.bestScore = query.value(4).toInt();
-            summary.topWpm = query.value(5).toInt();
-        }
+    if (Exec(query, QStringLiteral("SELECT %1, MAX(score), MAX(top_wpm) FROM callsign_runs")
+                        .arg(kSpanColumns)) &&
+        ReadSpan(query, summary) && summary.runs > 0) {
+        summary.bestScore = query.value(4).toInt();
+        summary.topWpm = query.value(5).toInt();
     }
     return summary;
 }
@@ -1879,17 +1877,9 @@ SPileupSummary CPracticeHistory::PileupSummary() const {
         return summary;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (Exec(query, QStringLiteral("SELECT COUNT(*), TOTAL(seconds), MIN(start_ms), "
-                                   "MAX(start_ms), MAX(points) FROM pileup_runs")) &&
-        query.next()) {
-        summary.runs = query.value(0).toInt();
-        summary.totalMinutes = query.value(1).toDouble() / 60.0;
-        if (summary.runs > 0) {
-            summary.first = QDateTime::fromMSecsSinceEpoch(query.value(2).toLongLong(), Qt::UTC);
-            summary.last = QDateTime::fromMSecsSinceEpoch(query.value(3).toLongLong(), Qt::UTC);
-            summary.bestPoints = query.value(4).toInt();
-        }
-    }
+    if (Exec(query, QStringLiteral("SELECT %1, MAX(points) FROM pileup_runs").arg(kSpanColumns)) &&
+        ReadSpan(query, summary) && summary.runs > 0)
+        summary.bestPoints = query.value(4).toInt();
     return summary;
 }
 

@@ -301,8 +301,10 @@ private:
     // The score's characters and confusions as a run's detail rows.
     bool WriteScore(const SRunTables& tables, qint64 id, const SCopyScore& score,
                     const FRowWriter& row);
-    // The pile-up runs of the statement's end (a condition, an order, a limit) with its
-    // values, without their contacts.
+    // The call-sign tests and pile-up runs of the statement's end (a condition, an order, a
+    // limit) with its values, without their answers or contacts.
+    std::vector<SCallSignRun> CallSignRunsWhere(const QString& rest,
+                                                const QVariantList& values) const;
     std::vector<SPileupRun> PileupRunsWhere(const QString& rest, const QVariantList& values) const;
     // Reads a run's characters and confusions into its score.
     void ReadDetails(const SRunTables& tables, qint64 id, SCopyScore& score) const;
