@@ -1,5 +1,6 @@
 #include "KeyingHand.h"
 
+#include "model/CodeTable.h"
 #include "sound/keying/LiveSchedule.h"
 
 #include <algorithm>
@@ -107,4 +108,23 @@ std::vector<SKeyingHand> KeyingHands() {
 std::vector<std::string> KeyingTexts() {
     return {"PARIS PARIS", "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG", "CQ CQ DE W1AW/3 K",
             "73 ES GL, UR RST 599? 0123456789 =", "KM5RV QTH NR BOSTON. NAME IS JO ES WX IS FINE"};
+}
+
+std::vector<SKeyEvent> StandardKeyed(std::string_view text, double dotMs, double startMs) {
+    std::vector<SKeyEvent> events;
+    double now = startMs;
+    for (const char ch : text) {
+        if (ch == ' ') {
+            now += 4 * dotMs; // a word gap is 7, of which the letter gap gave 3
+            continue;
+        }
+        for (const char element : CCodeTable::CodeOf(ch)) {
+            events.push_back({now, EKeyLine::Straight, true});
+            now += (element == '-' ? 3 : 1) * dotMs;
+            events.push_back({now, EKeyLine::Straight, false});
+            now += dotMs;
+        }
+        now += 2 * dotMs;
+    }
+    return events;
 }

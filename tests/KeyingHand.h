@@ -3,6 +3,7 @@
 #include "sending/KeyEvent.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A learner's hand on a straight key, for the decoder's tests and measurements: the
@@ -25,6 +26,10 @@ struct SKeyingHand {
     // The key events, from time 0.
     std::vector<SKeyEvent> Key(const std::string& upperText) const;
 };
+
+// The key changes of a text keyed with the standard spacing at a dot of dotMs, from
+// startMs on: each element's down and up, then 1, 3 or 7 dots of silence.
+std::vector<SKeyEvent> StandardKeyed(std::string_view text, double dotMs, double startMs);
 
 // The share of the sent characters, blanks counted, a decoded text got wrong: its
 // substitutions, drops and insertions over the length of what was sent.

@@ -1,5 +1,6 @@
 #include "app/practice/PileupWindow.h"
 #include "GuiSupport.h"
+#include "KeyingHand.h"
 #include "app/common/KeyboardKeys.h"
 #include "app/common/SoundServices.h"
 #include "app/practice/PileupTopTen.h"
@@ -7,7 +8,6 @@
 #include "fakes/FakeAudioOutput.h"
 #include "fakes/FakeSidetone.h"
 #include "history/PracticeHistory.h"
-#include "model/CodeTable.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/QuillonSettings.h"
 
@@ -39,27 +39,6 @@
 namespace {
 
 constexpr double kDotMs = 48; // 25 wpm, the window's speed
-
-// The key changes of a text keyed with the standard spacing at a dot of dotMs, from
-// startMs on: each element's down and up, then 1, 3 or 7 dots of silence.
-std::vector<SKeyEvent> KeyedText(std::string_view text, double dotMs, double startMs) {
-    std::vector<SKeyEvent> events;
-    double now = startMs;
-    for (const char ch : text) {
-        if (ch == ' ') {
-            now += 4 * dotMs; // a word gap is 7, of which the letter gap gave 3
-            continue;
-        }
-        for (const char element : CCodeTable::CodeOf(ch)) {
-            events.push_back({now, EKeyLine::Straight, true});
-            now += (element == '-' ? 3 : 1) * dotMs;
-            events.push_back({now, EKeyLine::Straight, false});
-            now += dotMs;
-        }
-        now += 2 * dotMs;
-    }
-    return events;
-}
 
 // The window on its own settings, a fake output that plays in real time and the fake
 // sidetone, its clocks stepped by the test, so that a seed gives the same run at every test.
@@ -130,7 +109,7 @@ protected:
     std::vector<SKeyEvent> KeyStraight(std::string_view text) {
         QWidget* pPicture = Find<QWidget>("KeyPicture");
         pPicture->setFocus();
-        const std::vector<SKeyEvent> events = KeyedText(text, kDotMs, m_dNow * 1000 + 100);
+        const std::vector<SKeyEvent> events = StandardKeyed(text, kDotMs, m_dNow * 1000 + 100);
         for (const SKeyEvent& event : events) {
             RunTo(event.dTimeMs / 1000);
             Key(pPicture, Qt::Key_Space, event.bDown);
@@ -141,7 +120,7 @@ protected:
     // Keys the text on the brackets as paddles in the call field, a tap of the paddle for
     // each element where a hand key would go down, the keyer timing it.
     std::vector<SKeyEvent> KeyPaddles(std::string_view text) {
-        const std::vector<SKeyEvent> elements = KeyedText(text, kDotMs, m_dNow * 1000 + 100);
+        const std::vector<SKeyEvent> elements = StandardKeyed(text, kDotMs, m_dNow * 1000 + 100);
         for (std::size_t i = 0; i < elements.size(); i += 2) {
             const bool dah = elements[i + 1].dTimeMs - elements[i].dTimeMs > 2 * kDotMs;
             const int paddle = dah ? Qt::Key_BracketRight : Qt::Key_BracketLeft;

@@ -1,5 +1,6 @@
 #include "app/practice/SendPracticeWindow.h"
 #include "FormFixture.h"
+#include "KeyingHand.h"
 #include "app/common/FormGlobals.h"
 #include "app/common/KeyboardKeys.h"
 #include "app/form/KeyPicturePart.h"
@@ -36,27 +37,6 @@
 namespace {
 
 constexpr double kDotMs = 60; // 20 wpm
-
-// The key changes of a text keyed with the standard spacing at a dot of dotMs, from
-// startMs on: each element's down and up, then 1, 3 or 7 dots of silence.
-std::vector<SKeyEvent> Keyed(std::string_view text, double dotMs, double startMs) {
-    std::vector<SKeyEvent> events;
-    double now = startMs;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ' ') {
-            now += 4 * dotMs; // a word gap is 7, of which the letter gap gave 3
-            continue;
-        }
-        for (const char element : CCodeTable::CodeOf(text[i])) {
-            events.push_back({now, EKeyLine::Straight, true});
-            now += (element == '-' ? 3 : 1) * dotMs;
-            events.push_back({now, EKeyLine::Straight, false});
-            now += dotMs;
-        }
-        now += 2 * dotMs;
-    }
-    return events;
-}
 
 // The window over a form that plays on the fake output, with the fake sidetone, a
 // history in a folder of the test's own and a clock the test sets.
@@ -160,7 +140,7 @@ TEST_F(SendPracticeWindowTest, ParisOnTheSpaceBarIsDecodedScoredReportedAndKept)
     EXPECT_EQ(window.TextToSend(), "PARIS PARIS");
     ASSERT_EQ(window.focusWidget(), Find<QPlainTextEdit>("Decoded"));
     QSignalSpy stored(&window, &CSendPracticeWindow::RunStored);
-    const std::vector<SKeyEvent> events = Keyed("PARIS PARIS", kDotMs, m_dNowMs);
+    const std::vector<SKeyEvent> events = StandardKeyed("PARIS PARIS", kDotMs, m_dNowMs);
 
     // Each character of the second word, once the speed has been learnt, shows by the end
     // of the letter gap after it.
@@ -247,7 +227,7 @@ TEST_F(SendPracticeWindowTest, PaddlesThroughTheKeyerGiveTheText) {
     g_nWordRate = 20;
     CSendPracticeWindow& window = Open();
     // Each element's paddle tapped where a hand key would go down.
-    const std::vector<SKeyEvent> elements = Keyed("PARIS", kDotMs, m_dNowMs);
+    const std::vector<SKeyEvent> elements = StandardKeyed("PARIS", kDotMs, m_dNowMs);
     std::size_t changes = 0;
     for (std::size_t i = 0; i < elements.size(); i += 2) {
         const bool dah = elements[i + 1].dTimeMs - elements[i].dTimeMs > 2 * kDotMs;
@@ -387,7 +367,7 @@ TEST_F(SendPracticeWindowTest, AHistoryThatCannotBeWrittenIsSaidAndTheRunStays) 
     EXPECT_EQ(FormMessages().size(), 1);
     Find<QComboBox>("Source")->setCurrentIndex(
         static_cast<int>(CSendPracticeWindow::ESource::TextBox));
-    KeyOnSpace(Keyed("EE", kDotMs, m_dNowMs));
+    KeyOnSpace(StandardKeyed("EE", kDotMs, m_dNowMs));
     Find<QPushButton>("Finish")->click();
     ASSERT_TRUE(WaitForScore());
     ASSERT_EQ(FormMessages().size(), 2);
@@ -406,7 +386,7 @@ TEST_F(SendPracticeWindowTest, ASilentSidetoneIsSaidOnceAndSendingGoesOn) {
     window.close();
     window.show();
     EXPECT_EQ(window.Notice().count("sidetone"), 1) << window.Notice().toStdString();
-    KeyOnSpace(Keyed("T", kDotMs, m_dNowMs));
+    KeyOnSpace(StandardKeyed("T", kDotMs, m_dNowMs));
     RunClockTo(m_dNowMs + 10 * kDotMs);
     window.Finish();
     EXPECT_EQ(window.DecodedText(), "T");
@@ -492,7 +472,7 @@ TEST_F(SendPracticeWindowTest, TheSoundInputKeysTheSameCopyAndFistAsTheKeyboard)
     window.SetKeyFrom(CSendPracticeWindow::EKeyFrom::Keys);
     EXPECT_FALSE(window.ListensForKey());
     window.AnotherRun();
-    KeyOnSpace(Keyed("CQ CQ DE", kDotMs, m_dNowMs + 500));
+    KeyOnSpace(StandardKeyed("CQ CQ DE", kDotMs, m_dNowMs + 500));
     window.Finish();
     ASSERT_TRUE(WaitForScore());
     EXPECT_EQ(window.DecodedText(), "CQ CQ DE");
@@ -515,7 +495,7 @@ TEST_F(SendPracticeWindowTest, ASoundInputThatCannotBeHadIsSaidAndTheKeyboardKey
     EXPECT_FALSE(window.ListensForKey());
     EXPECT_TRUE(window.Notice().contains("Cannot reach the sound server"))
         << window.Notice().toStdString();
-    KeyOnSpace(Keyed("E", kDotMs, m_dNowMs + 100));
+    KeyOnSpace(StandardKeyed("E", kDotMs, m_dNowMs + 100));
     EXPECT_EQ(window.RunEvents().size(), 2u);
 }
 
